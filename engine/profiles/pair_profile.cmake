@@ -1,0 +1,28 @@
+# The lead-convention tables stand on their own so that card play can check
+# chosen leads against them without the rest of the profile.
+add_library(orvell_lead_conventions
+  lead_convention.cpp
+  lead_convention_tables.cpp
+)
+target_include_directories(orvell_lead_conventions PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(orvell_lead_conventions PUBLIC orvell_model)
+
+orvell_add_test(lead_convention_test
+  SOURCES lead_convention_test.cpp
+  LIBS orvell_lead_conventions)
+
+if(TARGET orvell_convention_card AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/pair_profile.cpp)
+add_library(orvell_profiles
+  pair_profile.cpp
+  profile_signal_block.cpp
+  profile_signal_conversion.cpp
+)
+target_include_directories(orvell_profiles PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(orvell_profiles PUBLIC
+  orvell_convention_card orvell_play orvell_lead_conventions orvell_model)
+
+orvell_add_test(pair_profile_test
+  SOURCES pair_profile_test.cpp profile_signal_block_test.cpp
+          profile_signal_conversion_test.cpp
+  LIBS orvell_profiles)
+endif()
