@@ -1,0 +1,88 @@
+#include "engine/scoring/duplicate_score.h"
+
+#include <istream>
+#include <ostream>
+
+#include "engine/scoring/raw_score.h"
+
+void CDuplicateScore::mNewResult(ePlayer const& declarer, int const& level, eSuit const& strain,
+                                 int const& tricks, eContractDoubling const& doubling, bool const& nsVulnerable,
+                                 bool const& ewVulnerable)
+{
+    const int t = m_secondTableNext ? 1 : 0;
+    m_aTableScore[t] = CRawScore::mRawScoreWithComponents(declarer, level, strain, tricks, doubling, nsVulnerable,
+                                                          ewVulnerable, m_aTrickScore[t], m_aOverUnderScore[t],
+                                                          m_aBonusScore[t]);
+    if (t == 0) {
+        m_secondTableNext = true;
+        return;
+    }
+    ++m_boardsCompared;
+    m_lastImps = mImps(m_aTableScore[0] - m_aTableScore[1]);
+    if (m_lastImps > 0)
+        m_aImps[0] += m_lastImps;
+    else
+        m_aImps[1] -= m_lastImps;
+    m_secondTableNext = false;
+}
+
+void CDuplicateScore::mResetThisDeal()
+{
+    for (int t = 0; t < 2; ++t) {
+        m_aTableScore[t] = 0;
+        m_aTrickScore[t] = 0;
+        m_aOverUnderScore[t] = 0;
+        m_aBonusScore[t] = 0;
+    }
+    m_lastImps = 0;
+    m_secondTableNext = false;
+}
+
+void CDuplicateScore::mResetScore()
+{
+    m_aImps[0] = 0;
+    m_aImps[1] = 0;
+    m_lastImps = 0;
+    m_boardsCompared = 0;
+}
+
+int CDuplicateScore::mImps(int const& difference)
+{
+    // Lower bounds of the 25 steps of the standard IMP scale.
+    static const CFixedLenVec25<int> imps_table{0,    20,   50,   90,   130,  170,  220,  270,  320,
+                                                370,  430,  500,  600,  750,  900,  1100, 1300, 1500,
+                                                1750, 2000, 2250, 2500, 3000, 3500, 4000};
+    // Widened so that the most negative int has a magnitude.
+    const long long magnitude = difference < 0 ? -static_cast<long long>(difference) : difference;
+    int i = 24;
+    while (magnitude < imps_table[i]) --i;
+    return difference < 0 ? -i : i;
+}
+
+std::ostream& operator<<(std::ostream& out, CDuplicateScore const& score)
+{
+    for (const auto* values : {&score.m_aTableScore, &score.m_aTrickScore, &score.m_aOverUnderScore,
+                               &score.m_aBonusScore, &score.m_aImps})
+        out << (*values)[0] << '\n' << (*values)[1] << '\n';
+    out << score.m_lastImps << '\n' << score.m_boardsCompared << '\n' << (score.m_secondTableNext ? 1 : 0) << '\n';
+    return out;
+}
+
+std::istream& operator>>(std::istream& in, CDuplicateScore& score)
+{
+    CDuplicateScore read;
+    for (auto* values : {&read.m_aTableScore, &read.m_aTrickScore, &read.m_aOverUnderScore, &read.m_aBonusScore,
+                         &read.m_aImps})
+        in >> (*values)[0] >> (*values)[1];
+    int flag = 0;
+    in >> read.m_lastImps >> read.m_boardsCompared >> flag;
+    if (!in) return in;
+    // Values no match can produce: a flag other than 0/1, negative totals or counts.
+    if ((flag != 0 && flag != 1) || read.m_aImps[0] < 0 || read.m_aImps[1] < 0 || read.m_boardsCompared < 0) {
+        in.setstate(std::ios::failbit);
+        return in;
+    }
+    read.m_secondTableNext = flag == 1;
+    score = read;
+    return in;
+}
