@@ -83,9 +83,10 @@ void CVectorOfDigits::mMultiply(int n)
         m_digits.assign(1, 0);
         return;
     }
-    int64_t carry = 0;
+    // Unsigned, since the digit loop divides by ten and that is cheaper without a sign.
+    uint64_t carry = 0;
     for (int& digit : m_digits) {
-        const int64_t product = int64_t{digit} * n + carry;
+        const uint64_t product = static_cast<uint64_t>(digit) * static_cast<uint64_t>(n) + carry;
         digit = static_cast<int>(product % 10);
         carry = product / 10;
     }
@@ -97,11 +98,12 @@ void CVectorOfDigits::mDivideWithRemainder(int d, int& remainder)
 {
     remainder = 0;
     if (d <= 0) throw "CVectorOfDigits::mDivideWithRemainder";
-    int64_t rest = 0;
+    const uint64_t divisor = static_cast<uint64_t>(d);
+    uint64_t rest = 0;
     for (auto digit = m_digits.rbegin(); digit != m_digits.rend(); ++digit) {
-        const int64_t current = rest * 10 + *digit;
-        *digit = static_cast<int>(current / d);
-        rest = current % d;
+        const uint64_t current = rest * 10 + static_cast<uint64_t>(*digit);
+        *digit = static_cast<int>(current / divisor);
+        rest = current % divisor;
     }
     remainder = static_cast<int>(rest);
     mTrim();
@@ -291,16 +293,23 @@ void WalkDealRanks(Takes takes, const char* inexactText, const char* noSeatText)
 {
     CFixedLenVecPlayer4<int> need(13, 13, 13, 13);
     CVectorOfDigits total = DealCount();
+    CVectorOfDigits share;
     CVectorOfDigits block;
     for (int j = 0; j < 52; ++j) {
         const sCard card(static_cast<eSuit>(j / 13), ACE >> (j % 13));
+        const int cardsLeft = 52 - j;
+        // total x need / cardsLeft as need x (total div cardsLeft) plus
+        // need x (total mod cardsLeft) / cardsLeft: one long division per card.
+        int remainder = 0;
+        share = total;
+        share.mDivideWithRemainder(cardsLeft, remainder);
         int seat = NORTH;
         for (; seat <= WEST; ++seat) {
-            block = total;
+            const int rest = need[seat] * remainder;
+            if (rest % cardsLeft != 0) throw inexactText;
+            block = share;
             block.mMultiply(need[seat]);
-            int remainder = 0;
-            block.mDivideWithRemainder(52 - j, remainder);
-            if (remainder != 0) throw inexactText;
+            block.mAdd(rest / cardsLeft);
             if (takes(card, seat, block)) break;
         }
         if (seat > WEST) throw noSeatText;
@@ -370,8 +379,12 @@ CVectorOfDigits mRankOfDeal(CDeal const& deal)
 CDeal::CDeal(CVectorOfDigits const& number)
 {
     // Numbers 1 .. D stand for ranks 0 .. D-1; the number 0 is taken as 1.
+    // A number above D is refused rather than folded onto some other deal.
     CVectorOfDigits rank = number;
-    if (rank.mNonZero()) rank.mSubtract(CVectorOfDigits(1L));
+    if (rank.mNonZero()) {
+        if (!rank.mIsValidBridgeDealNumber()) throw "CDeal::CDeal()";
+        rank.mSubtract(CVectorOfDigits(1L));
+    }
     mUnscrambleDealRank(rank);
     *this = mDealOfRank(rank);
 }

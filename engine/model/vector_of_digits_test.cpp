@@ -219,6 +219,8 @@ TEST(DealNumber, BoundsAndSpecialNumbers)
         EXPECT_EQ(again.mGetString(), text);
     }
     EXPECT_EQ(CDeal(Number("0")), CDeal(Number("1")));
+    EXPECT_EQ(CDeal(Number("none")), CDeal(Number("1")));
+    EXPECT_EQ(Thrown([] { CDeal{Number("53644737765488792839237440001")}; }), "CDeal::CDeal()");
     EXPECT_NE(CDeal(Number("1")), CDeal(Number(kD)));
 
     // An incomplete or inconsistent deal has number 0.
