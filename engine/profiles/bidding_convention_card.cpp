@@ -7,6 +7,8 @@
 #include <istream>
 #include <ostream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -540,6 +542,7 @@ const char* CBiddingConventionCard::mReadConventionCardBlock(std::istream& in)
     };
     bool started = false;
     std::string line;
+    std::vector<std::pair<std::string, std::string>> applied;
     while (true) {
         const eLineRead read = ReadLine(in, line);
         if (read == eLineRead::END_OF_INPUT) break;
@@ -564,12 +567,29 @@ const char* CBiddingConventionCard::mReadConventionCardBlock(std::istream& in)
             firstBlank == std::string::npos ? line : line.substr(line.find_last_of(" \t") + 1);
         if (slotName == m_aSlotStrings[POINT_COUNTING_METHOD]) continue;
         try {
+            // A change of system starts from a clean card: the lines before
+            // it no longer count.
+            if (slotName == m_aSlotStrings[BIDDING_SYSTEM] && valueName != m_aValueStrings[work.mValue(BIDDING_SYSTEM)])
+                applied.clear();
             work.mSet(slotName, valueName);
+            applied.emplace_back(slotName, valueName);
         } catch (const char* reason) {
             return refuse(reason);
         }
     }
     if (in.bad()) return refuse(kUnreadableText);
+
+    // A rule run by a later line may have moved a slot that an earlier line
+    // set (the block is written in slot order, not in the order the user
+    // chose). One more pass gives such slots their stated values where that
+    // is still allowed.
+    for (const auto& [slotName, valueName] : applied) {
+        try {
+            work.mSet(slotName, valueName);
+        } catch (const char*) {
+            // Not allowed in this order: the first pass's value stays.
+        }
+    }
     *this = std::move(work);
     return nullptr;
 }
