@@ -85,6 +85,18 @@ int CBiddingConventionCard::mFindLegalPair(int slot, int value)
 
 void CBiddingConventionCard::mInitializeConventionCard()
 {
+    // The initial card is always the same, so it is worked out once (the
+    // rules make that costly) and copied from then on.
+    static const CBiddingConventionCard initial = [] {
+        CBiddingConventionCard card(sUninitialised{});
+        card.mApplyDefaults();
+        return card;
+    }();
+    *this = initial;
+}
+
+void CBiddingConventionCard::mApplyDefaults()
+{
     m_status = 0;
     for (eBiddingConventionCardValue& value : m_values) value = IGNORED;
     for (bool& flag : m_selectable) flag = true;

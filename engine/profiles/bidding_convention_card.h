@@ -158,6 +158,12 @@ public:
 private:
     friend struct sConventionCardTestAccess;
 
+    // A card whose members are left empty, for working out the initial card.
+    struct sUninitialised {};
+    explicit CBiddingConventionCard(sUninitialised) {}
+    // Every slot to its default in slot order, with the rules running.
+    void mApplyDefaults();
+
     void mReleaseLocks(int slot, int value);
     void mLockSlot(int slot, const tLock& lock);
     void mLockPair(int pair, const tLock& lock);
