@@ -5,3 +5,14 @@ target_link_libraries(orvell_deals PRIVATE orvell_model)
 
 add_executable(bench_model ${CMAKE_CURRENT_LIST_DIR}/bench_model.cpp)
 target_link_libraries(bench_model PRIVATE orvell_model benchmark::benchmark)
+
+if(ORVELL_BUILD_TESTS)
+  # The main job's input prints one diagram per line; a bad line is reported,
+  # the lines around it are still printed, and the exit status says so.
+  add_test(NAME orvell_deals.sample
+    COMMAND sh -c "\"$1\" < \"$2\" | grep -c '^ *North$' | grep -qx 7"
+            sh $<TARGET_FILE:orvell_deals> ${CMAKE_CURRENT_LIST_DIR}/data/sample-deals.txt)
+  add_test(NAME orvell_deals.bad_line
+    COMMAND sh -c "out=$(printf '1\\nhello\\n53644737765488792839237440001\\n00000000000000000000000000001\\n' | \"$1\" 2>/dev/null); rc=$?; test $rc -eq 1 && test $(printf '%s\\n' \"$out\" | grep -c '^ *North$') -eq 2 && printf '%s\\n' \"$out\" | grep -qx 1"
+            sh $<TARGET_FILE:orvell_deals>)
+endif()
