@@ -545,13 +545,14 @@ eLineRead ReadLine(std::istream& in, std::string& line)
 
 const char* CBiddingConventionCard::mReadConventionCardBlock(std::istream& in)
 {
-    // Lines are applied to a copy, which replaces the card only when the whole
-    // block has been read.
-    CBiddingConventionCard work(*this);
     auto refuse = [&in](const char* reason) {
         in.setstate(std::ios::failbit);
         return reason;
     };
+    if (!in) return refuse(kUnreadableText);
+    // Lines are applied to a copy, which replaces the card only when the whole
+    // block has been read.
+    CBiddingConventionCard work(*this);
     bool started = false;
     std::string line;
     std::vector<std::pair<std::string, std::string>> applied;

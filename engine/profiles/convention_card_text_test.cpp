@@ -181,6 +181,15 @@ TEST(ConventionCardText, RefusedBlockLeavesTheCardUnchanged)
     }
 }
 
+TEST(ConventionCardText, FailedStreamIsRefused)
+{
+    CBiddingConventionCard card;
+    std::istringstream in(Block("GOREN IS_ON\n"));
+    in.setstate(std::ios::failbit);
+    EXPECT_NE(card.mReadConventionCardBlock(in), nullptr);
+    EXPECT_TRUE(card == CBiddingConventionCard());
+}
+
 TEST(ConventionCardText, MissingEndLineRunsIntoTheNextBlockAndIsRefused)
 {
     CBiddingConventionCard card;
