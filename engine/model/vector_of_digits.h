@@ -70,8 +70,8 @@ std::ostream& operator<<(std::ostream& out, CVectorOfDigits const& number);
 
 // The two stages of the 29-digit mapping (number = scramble(rank) + 1), for
 // the tests and the benchmarks. The rank (0 .. D-1) is the position of a deal
-// in the order that deals the cards from the ace of clubs down to the two of
-// spades, each card to North, East, South or West in turn.
+// in the order that places the cards clubs first, each suit from the ace down,
+// trying North, East, South and West in turn for each card.
 // The deal of a rank; a rank of D or more throws "CDeal::CDeal()".
 CDeal mDealOfRank(CVectorOfDigits const& rank);
 // The rank of a valid full deal; a card nobody holds throws "CDealIndex::CDealIndex()".
