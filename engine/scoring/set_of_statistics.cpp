@@ -2,10 +2,15 @@
 
 #include "engine/scoring/statistics_counters.h"
 
-void CSetOfStatistics::mChange(sSingleDealStatistic const& record, bool add)
+void CSetOfStatistics::mCheckRecord(sSingleDealStatistic const& record)
 {
     CScoreTypeSetOfStatistics::mCheckContract(record.m_contract);
     if (record.m_scoreType == DUPLICATE_SCORING) CScoreTypeSetOfStatistics::mCheckContract(record.m_secondContract);
+}
+
+void CSetOfStatistics::mChange(sSingleDealStatistic const& record, bool add)
+{
+    mCheckRecord(record);
     m_all.mChangeDealStatistic(record, add);
     switch (record.m_scoreType) {
     case RUBBER_SCORING:

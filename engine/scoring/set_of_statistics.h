@@ -25,6 +25,10 @@ public:
 
     // The record goes to m_all and to the section of its score type (1..6).
     // A contract that is neither 0 nor a bid throws "BID_STRAIN" and changes nothing.
+    // Throws "BID_STRAIN" when the record could not be added: a contract (or
+    // a duplicate record's second contract) that is neither 0 nor a bid.
+    static void mCheckRecord(sSingleDealStatistic const& record);
+
     // The text form: 1340 lines.
     bool mReadFromFileStream(std::istream& in);
     bool mWriteToFileStream(std::ostream& out) const;
