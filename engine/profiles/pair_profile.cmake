@@ -11,7 +11,6 @@ orvell_add_test(lead_convention_test
   SOURCES lead_convention_test.cpp
   LIBS orvell_lead_conventions)
 
-if(TARGET orvell_convention_card AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/pair_profile.cpp)
 add_library(orvell_profiles
   pair_profile.cpp
   profile_signal_block.cpp
@@ -25,4 +24,3 @@ orvell_add_test(pair_profile_test
   SOURCES pair_profile_test.cpp profile_signal_block_test.cpp
           profile_signal_conversion_test.cpp
   LIBS orvell_profiles)
-endif()
