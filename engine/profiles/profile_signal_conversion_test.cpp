@@ -317,6 +317,24 @@ TEST(SignalConversion, ResultDependsOnlyOnTheOldSettingsAndIsValid)
     }
 }
 
+// The old settings the engine's own private tables use stay valid under the
+// stricter check of the general options.
+TEST(SignalConversion, SettingsInUseConvertToAValidProfile)
+{
+    sPairProfile p;
+    p.m_aOldSignalsAgainstSuit = {0, 2, 1, 0, 2, 0, 2, 3, 0, 0, 1, 0, 0, 0, 1,
+                                  1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2};
+    p.m_aOldSignalsAgainstNT = {0, 0, 1, 3, 2, 0, 2, 3, 1, 1, 1, 1, 0, 0, 0, 1,
+                                1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    p.m_aOldSignalsGeneral = {1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0};
+    EXPECT_TRUE(p.mValid());
+    ASSERT_TRUE(p.mSetNewSignalsBasedOnOldSignals());
+    EXPECT_TRUE(p.mValid());
+    EXPECT_EQ(UnbidSuit(p, "Txxxx+"), 512);  // fourth best against suits
+    EXPECT_EQ(p.m_generalCaseEnumerationAgreements.m_primaryPartnersLead, 1);
+    EXPECT_FALSE(p.m_aGeneralCaseAgreements[kGeneralCaseAllowDeceptiveSignals]);
+}
+
 TEST(SignalConversion, OutOfRangeOldSettingsAreRefusedNotThrown)
 {
     using Old = std::function<void(sPairProfile&)>;
