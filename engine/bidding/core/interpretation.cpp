@@ -75,6 +75,11 @@ CInterpretation& CInterpretation::operator&=(CMeaning const& meaning)
 
 CInterpretation& CInterpretation::operator&=(CInterpretation const& other)
 {
+    if (&other == this) {
+        // Both lists are read while they grow: work from a copy.
+        const CInterpretation copy(other);
+        return *this &= copy;
+    }
     m_denied.insert(m_denied.end(), other.m_denied.begin(), other.m_denied.end());
     if (m_alternatives.empty()) {
         m_alternatives = other.m_alternatives;

@@ -5,15 +5,9 @@
 
 #include "engine/bidding/core/meaning.h"
 #include "engine/model/test_marks.h"
+#include "engine/profiles/pair_profile.h"
 
 namespace {
-
-// The deduction reads no agreement of the profile it is given.
-const sPairProfile& UnreadProfile()
-{
-    alignas(64) static unsigned char storage[1 << 16] = {};
-    return *reinterpret_cast<const sPairProfile*>(storage);
-}
 
 struct NarrowCase {
     sRange range, other, expected;
@@ -216,7 +210,7 @@ TEST(Meaning, StrainsShown)
 TEST(Meaning, DeducePointsBoundsHighCardsByTotalPoints)
 {
     CTestMarks marks;
-    const sPairProfile& noProfile = UnreadProfile();
+    const sPairProfile noProfile;
 
     CMeaning m;
     m.m_TP = {15, 37};

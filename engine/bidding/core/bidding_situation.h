@@ -1,0 +1,91 @@
+// The situation of the player who is to call: the auction facts of the
+// interpretation situation plus the player's hand and its evaluation
+// (lengths, points by the partnership's counting method, fit adjustments,
+// quick and playing tricks, stoppers, balance, combined ranges with partner).
+// mHintCall returns the call the computer makes.
+//
+// Other texts name some members differently; the code uses the names here:
+//   m_holdings, m_lengths               -> m_holding, m_length
+//   m_hcp, m_totalPoints, m_playingTricksX2 -> m_HCP, m_TP, m_PTX2
+//   m_suitHcp, m_suitPlayingTricksX2    -> m_suitHCP, m_suitPTX2
+//   m_fitPoints                         -> m_fitAdjustment
+//   m_suitStoppers, m_stoppers          -> m_stopper (an eStopper grade per suit)
+//   m_combinedLengths, m_jointLengths   -> m_combinedLength (shown + actual; not m_jointLength)
+//   m_jointTP, m_jointHCP               -> m_combinedTP, m_combinedHCP
+//   m_suitHonours, m_topHonours         -> m_suitHonors
+#pragma once
+
+#include <string>
+
+#include "engine/bidding/core/interp_situation.h"
+#include "engine/model/hand.h"
+
+class CBiddingSituation : public CInterpSituation {
+public:
+    CBiddingSituation(ePlayer const& player, ePlayer const& dealer, CFixedLenVecPartnership2<bool> const& vulnerability,
+                      CFixedLenVecPartnership2<int> const& partScores, CVectorTCallFacade const& auction,
+                      int const& numCalls, int const& lowestBid, int const& highestBid, ePlayer const& highestBidder,
+                      bool const& doubleAllowed, bool const& redoubleAllowed, eContractDoubling const& doubling,
+                      eDealScoreType const& scoreType, CFixedLenVecPartnership2<sPairProfile> const& profiles,
+                      tHand const& hand, CFixedLenVecPlayer4<CInterpretation> const& interpretations,
+                      CFixedLenVecPlayer4<CMeaning> const& meanings, CVectorCEngineCallInfoFacade const& callInfos,
+                      CVectorCMeaningFacade const& callMeanings, CThreadCommunicator& communicator);
+
+    // Evaluates the hand; runs after mGeneralCaseAnalysis and mInterpAnalysis.
+    void mBiddingSpecificAnalysis(CTestMarks& marks);
+    // Playing tricks of one suit, times two.
+    int mCalculatePTX2(eSuit const& suit) const;
+    // The call to make: a random legal call when the partnership plays at
+    // random (the profile's m_randomPlay, also called m_randomBidding), otherwise the choice of the compute charts, whose short name
+    // and y/n path are written to chartName and path.
+    int mHintCall(CTestMarks& marks, bool const& recordPath, std::string& chartName, std::string& path);
+    // A random legal call from the one generator of the program run.
+    int mRandomCall() const;
+    // The player of the side who would declare the strain: the first of the
+    // side to bid it, or the player to call when that is the side.
+    ePlayer mFindDeclarer(eSuit const& strain, ePartnership const& side) const;
+
+    tHand const& m_hand;
+    // Set by mBiddingSpecificAnalysis.
+    CFixedLenVecSuit4<int> m_holding;
+    CFixedLenVecSuit4<int> m_length;
+    // Among equal lengths the higher-ranking suit.
+    eSuit m_longestSuit = SPADES;
+    eSuit m_shortestSuit = SPADES;
+    // Hearts when hearts is longer than spades, else spades.
+    eSuit m_longerMajor = SPADES;
+    int m_longestLength = 0;
+    int m_shortestLength = 0;
+    int m_longerMajorLength = 0;
+    int m_HCP = 0;
+    CFixedLenVecSuit4<int> m_suitHCP;
+    int m_quickTricksX2 = 0;
+    CFixedLenVecSuit4<int> m_suitQuickTricksX2;
+    int m_PTX2 = 0;
+    CFixedLenVecSuit4<int> m_suitPTX2;
+    int m_distributionPoints = 0;
+    CFixedLenVecSuit4<int> m_suitDistributionPoints;
+    int m_fitAdjustment = 0;
+    CFixedLenVecSuit4<int> m_suitFitAdjustment;
+    // High-card points + distribution points + fit adjustment.
+    int m_TP = 0;
+    CFixedLenVecSuit4<eStopper> m_stopper;
+    // Honours (A, K, Q, J, 10) held in each suit.
+    CFixedLenVecSuit4<int> m_suitHonors;
+    bool m_balanced = false;
+    // Own length plus partner's shown length range.
+    CFixedLenVecSuit4<sRange> m_combinedLength{sRange{0, 13}};
+    sRange m_combinedTP{0, CMeaning::m_maxPossibleJointTP};
+    sRange m_combinedHCP{0, CMeaning::m_maxPossibleJointHCP};
+
+private:
+    void mAnalyseShape();
+    void mCountDistributionPoints();
+    void mAdjustForFit();
+    void mGradeStoppers();
+    // Shortness points in suits partner has not shown, added to the fit
+    // adjustment when a trump fit makes them count.
+    void mAddShortnessForFit();
+    // The suit's distribution points no longer count.
+    void mCancelDistributionPoints(int suit) { m_suitFitAdjustment[suit] = -m_suitDistributionPoints[suit]; }
+};

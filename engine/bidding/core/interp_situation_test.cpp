@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/bidding/core/situation_test_table.h"
+
+namespace {
+
+struct AuctionCase {
+    const char* name;
+    ePlayer dealer;
+    std::vector<int> calls;
+    int openingBid;
+    ePlayer opener;
+    std::array<int, 5> cheapest;
+    std::array<int, 4> callBack;  // m_callBack1 .. 4
+    bool weHold;
+    ePlayer declarer;
+    std::array<bool, 4> unbid, partnerSuits, opponentSuits;
+};
+
+constexpr int X = DBL;
+constexpr int XX = REDOUBLE;
+constexpr int P = PASS;
+constexpr int NB = INVALID_BID;
+
+// Each call of these auctions has the type 100 + its number; bids show their strain.
+const AuctionCase kAuctions[] = {
+    {"nothing yet", NORTH, {}, 0, NO_PLAYER, {16, 17, 18, 19, 20}, {NB, NB, NB, NB}, false, NO_PLAYER,
+     {true, true, true, true}, {}, {}},
+    {"three passes", SOUTH, {P, P, P}, 0, NO_PLAYER, {16, 17, 18, 19, 20}, {P, P, P, NB}, false, NO_PLAYER,
+     {true, true, true, true}, {}, {}},
+    {"South over 1H", NORTH, {P, ONE_HEART}, ONE_HEART, EAST, {32, 33, 34, 19, 20}, {ONE_HEART, P, NB, NB}, false,
+     EAST, {true, true, false, true}, {}, {false, false, true, false}},
+    {"after 7NT", WEST, {SEVEN_NOTRUMPS}, SEVEN_NOTRUMPS, WEST, {0, 0, 0, 0, 0}, {SEVEN_NOTRUMPS, NB, NB, NB}, false,
+     WEST, {true, true, true, true}, {}, {}},
+    {"partner's 1S raised to 4S", NORTH, {ONE_SPADE, P, FOUR_SPADES, P, P, P}, ONE_SPADE, NORTH,
+     {80, 81, 82, 83, 68}, {P, P, P, FOUR_SPADES}, true, NORTH, {true, true, true, false},
+     {false, false, false, true}, {}},
+    {"doubled and redoubled, competing to 3H", EAST,
+     {ONE_HEART, X, XX, ONE_SPADE, P, TWO_SPADES, X, P, THREE_HEARTS, P, P, X}, ONE_HEART, EAST,
+     {64, 65, 66, 51, 52}, {X, P, P, THREE_HEARTS}, true, EAST, {true, true, false, false}, {},
+     {false, false, false, true}},
+    {"2NT over partner's notrump", SOUTH, {ONE_NOTRUMP, P, TWO_NOTRUMPS, P}, ONE_NOTRUMP, SOUTH,
+     {48, 49, 50, 51, 52}, {P, TWO_NOTRUMPS, P, ONE_NOTRUMP}, true, SOUTH, {true, true, true, true}, {}, {}},
+};
+
+TEST(InterpSituation, AuctionFacts)
+{
+    for (const AuctionCase& c : kAuctions) {
+        sSituationTable table;
+        table.m_dealer = c.dealer;
+        for (std::size_t i = 0; i < c.calls.size(); ++i) table.mCall(c.calls[i], 100 + static_cast<int>(i));
+        CBiddingSituation situation = table.mSituation();
+        CTestMarks marks;
+        situation.mGeneralCaseAnalysis(marks);
+        situation.mInterpAnalysis(marks);
+
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(situation.m_openingBid, c.openingBid);
+        EXPECT_EQ(situation.m_opener, c.opener);
+        for (int t = CLUBS; t <= NOTRUMP; ++t) EXPECT_EQ(situation.m_cheapestBid[t], c.cheapest[t]) << "strain " << t;
+        const int callBack[] = {situation.m_callBack1, situation.m_callBack2, situation.m_callBack3,
+                                situation.m_callBack4};
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(callBack[k], c.callBack[k]) << "back " << k + 1;
+        const int n = static_cast<int>(c.calls.size());
+        const int typeBack[] = {situation.m_typeBack1, situation.m_typeBack2, situation.m_typeBack3,
+                                situation.m_typeBack4, situation.m_typeBack5, situation.m_typeBack6};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(typeBack[k], n - 1 - k >= 0 ? 100 + n - 1 - k : 0) << "back " << k + 1;
+        EXPECT_EQ(situation.m_weHoldContract, c.weHold);
+        EXPECT_EQ(situation.m_declarer, c.declarer);
+        for (int s = CLUBS; s <= SPADES; ++s) {
+            EXPECT_EQ(situation.m_unbid[s], c.unbid[s]) << "suit " << s;
+            EXPECT_EQ(situation.m_partnerSuits[s], c.partnerSuits[s]) << "suit " << s;
+            EXPECT_EQ(situation.m_opponentSuits[s], c.opponentSuits[s]) << "suit " << s;
+        }
+    }
+}
+
+TEST(InterpSituation, RecentCallsReachTenBackAndOwnSuitsAreOnlyUnbid)
+{
+    sSituationTable table;
+    table.mCalls({ONE_CLUB, P, ONE_DIAMOND, P, ONE_HEART, P, ONE_SPADE, P, ONE_NOTRUMP, P, TWO_DIAMONDS, P});
+    CBiddingSituation situation = table.mSituation();
+    CTestMarks marks;
+    situation.mGeneralCaseAnalysis(marks);
+    situation.mInterpAnalysis(marks);
+    ASSERT_EQ(situation.m_player, NORTH);
+    const int back[] = {situation.m_callBack1, situation.m_callBack2, situation.m_callBack3,
+                        situation.m_callBack4, situation.m_callBack5, situation.m_callBack6,
+                        situation.m_callBack7, situation.m_callBack8, situation.m_callBack9,
+                        situation.m_callBack10};
+    const int expected[] = {P, TWO_DIAMONDS, P, ONE_NOTRUMP, P, ONE_SPADE, P, ONE_HEART, P, ONE_DIAMOND};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(back[k], expected[k]) << "back " << k + 1;
+    // Hearts only North has bid: no longer unbid, but no side's suit.
+    EXPECT_FALSE(situation.m_unbid[HEARTS]);
+    EXPECT_FALSE(situation.m_partnerSuits[HEARTS]);
+    EXPECT_FALSE(situation.m_opponentSuits[HEARTS]);
+    EXPECT_TRUE(situation.m_partnerSuits[DIAMONDS]);
+    EXPECT_TRUE(situation.m_partnerSuits[SPADES]);
+    EXPECT_FALSE(situation.m_partnerSuits[CLUBS]);
+}
+
+TEST(InterpSituation, SeatsVulnerabilityAndShownValues)
+{
+    sSituationTable table;
+    table.m_dealer = WEST;
+    table.m_vulnerability[EAST_WEST] = true;
+    table.mCalls({P, ONE_HEART, P});  // North opened; South to act
+    CMeaning& partner = table.m_meanings[NORTH];
+    partner.m_TP = {12, 21};
+    partner.m_HCP = {11, 21};
+    partner.m_length[HEARTS] = {5, 13};
+    partner.m_bestFit = HEARTS;
+    table.m_meanings[SOUTH].m_length[HEARTS] = {3, 4};
+    table.m_meanings[SOUTH].m_TP = {6, 9};
+
+    CBiddingSituation situation = table.mSituation();
+    CTestMarks marks;
+    situation.mGeneralCaseAnalysis(marks);
+    situation.mInterpAnalysis(marks);
+    EXPECT_EQ(situation.m_lho, WEST);
+    EXPECT_EQ(situation.m_partner, NORTH);
+    EXPECT_EQ(situation.m_rho, EAST);
+    EXPECT_FALSE(situation.m_weVulnerable);
+    EXPECT_TRUE(situation.m_theyVulnerable);
+    EXPECT_EQ(situation.m_partnerTP, (sRange{12, 21}));
+    EXPECT_EQ(situation.m_partnerHCP, (sRange{11, 21}));
+    EXPECT_EQ(situation.m_partnerLength[HEARTS], (sRange{5, 13}));
+    EXPECT_EQ(situation.m_ownTP, (sRange{6, 9}));
+    EXPECT_EQ(situation.m_jointLength[HEARTS], (sRange{8, 17}));
+    EXPECT_EQ(situation.m_jointLength[CLUBS], (sRange{0, 26}));
+    EXPECT_EQ(situation.m_partnerBestFit, HEARTS);
+    EXPECT_TRUE(situation.m_partnerSuits[HEARTS]);
+
+    // West's view of the same auction: the other side's profile and card.
+    CBiddingSituation west = table.mSituation(WEST);
+    EXPECT_EQ(&west.m_ourProfile, &table.m_profiles[EAST_WEST]);
+    EXPECT_EQ(&west.m_theirCard, &table.m_profiles[NORTH_SOUTH].m_conventionCard.mValues());
+}
+
+TEST(InterpSituation, ExplainingBeforeTheChartsExistFailsAndLeavesTheExplanation)
+{
+    sSituationTable table;
+    table.mCalls({ONE_CLUB});
+    CInterpSituation situation = table.mSituation();
+    CCallInfo info;
+    info.m_convention = 7;
+    CTestMarks marks;
+    try {
+        situation.mInterpretCall(P, marks, info);
+        ADD_FAILURE() << "no failure";
+    } catch (const char* text) {
+        EXPECT_EQ(std::string(text).rfind("CInterpChart::mChooseAndInterpret()", 0), 0u);
+    }
+    EXPECT_EQ(info.m_convention, 7);
+    EXPECT_EQ(situation.m_partner, WEST);  // the analyses ran first
+    EXPECT_EQ(situation.m_openingBid, ONE_CLUB);
+}
+
+}  // namespace
