@@ -77,8 +77,10 @@ std::istream& operator>>(std::istream& in, CDuplicateScore& score)
     int flag = 0;
     in >> read.m_lastImps >> read.m_boardsCompared >> flag;
     if (!in) return in;
-    // Values no match can produce: a flag other than 0/1, negative totals or counts.
-    if ((flag != 0 && flag != 1) || read.m_aImps[0] < 0 || read.m_aImps[1] < 0 || read.m_boardsCompared < 0) {
+    // Values no match can produce: a flag other than 0/1, negative totals or
+    // counts, more IMPs on one deal than the scale has.
+    if ((flag != 0 && flag != 1) || read.m_aImps[0] < 0 || read.m_aImps[1] < 0 || read.m_boardsCompared < 0 ||
+        read.m_lastImps < -24 || read.m_lastImps > 24) {
         in.setstate(std::ios::failbit);
         return in;
     }

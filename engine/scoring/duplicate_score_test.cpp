@@ -83,7 +83,7 @@ TEST(DuplicateScore, TextFormRoundTripsAndRefusesBadInput)
     EXPECT_EQ(back, score);
 
     for (const char* bad : {"1 2 3 4 5 6 7 8 9 10 11 12", "1 2 3 4 5 6 7 8 9 10 11 12 2",
-                            "1 2 3 4 5 6 7 8 -9 10 11 12 0", "1 2 3 4 5 6 7 8 9 10 11 -1 0", "x"}) {
+                            "1 2 3 4 5 6 7 8 -9 10 11 12 0", "1 2 3 4 5 6 7 8 9 10 11 -1 0", "1 2 3 4 5 6 7 8 9 10 25 12 0", "x"}) {
         SCOPED_TRACE(bad);
         std::istringstream in(bad);
         CDuplicateScore kept = score;

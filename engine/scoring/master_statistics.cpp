@@ -164,6 +164,8 @@ eStatisticsOpening CMasterStatistics::mOpenFileName(std::string const& path, std
     }
     if (!exists) return mStartNewFileName(path) ? STATISTICS_NEW_FILE : STATISTICS_WRITE_FAILED;
     if (mReadFromFileName(path)) return STATISTICS_READ;
+    // Only a plain file is ever moved aside, never a folder that happens to carry the name.
+    if (!std::filesystem::is_regular_file(path, error)) return STATISTICS_WRITE_FAILED;
     mClearStatistics();
     // Keep the unreadable file: only once it is safely aside may a new one take its name.
     if (!mSetAsideFile(path, setAsidePath)) return STATISTICS_WRITE_FAILED;

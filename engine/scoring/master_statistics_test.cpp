@@ -323,6 +323,13 @@ TEST_F(StatisticsFile, OpeningKeepsAnUnreadableFile)
     EXPECT_EQ(aside, m_path + ".bad2");
     EXPECT_EQ(Read(m_path + ".bad"), damaged);
     EXPECT_EQ(Read(aside), "V 3\n");
+
+    // A folder under the file's name is neither read nor moved.
+    const std::string folder = (m_folder / "South.stats").string();
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(statistics->mOpenFileName(folder, aside), STATISTICS_WRITE_FAILED);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_FALSE(std::filesystem::exists(folder + ".bad"));
 }
 
 }  // namespace

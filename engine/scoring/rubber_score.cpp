@@ -5,6 +5,10 @@
 
 #include "engine/model/card.h"
 #include "engine/scoring/raw_score.h"
+#include "engine/scoring/statistics_counters.h"
+
+using orvell_statistics::Negate;
+using orvell_statistics::Sum;
 
 CRubberScore::CRubberScore()
 {
@@ -68,7 +72,7 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
     };
     auto push = [&](int partnership, sAboveLineEntry const& entry) {
         m_aAboveTheLine[partnership].mPush(entry);
-        m_aRubberTotal[partnership] += entry.amount;
+        m_aRubberTotal[partnership] = Sum(m_aRubberTotal[partnership], entry.amount);
     };
 
     if (over < 0) {
@@ -80,7 +84,7 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
         const int slam = level == 6 ? (vulnerable ? 750 : 500) : level == 7 ? (vulnerable ? 1500 : 1000) : 0;
 
         m_aPartScore[side] += trickPoints;
-        m_aRubberTotal[side] += trickPoints;
+        m_aRubberTotal[side] = Sum(m_aRubberTotal[side], trickPoints);
         for (sBelowLineEntry& entry : m_aBelowTheLine[side][m_gameNumber])
             if (entry.amount == 0) {
                 entry = {trickPoints, level, strain, doubling, declarer, m_dealCount};
@@ -112,11 +116,12 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
         ++m_rubbersFinished;
         m_aVulnerable[0] = false;
         m_aVulnerable[1] = false;
-        for (int p = 0; p < 2; ++p) m_aGrandTotal[p] += m_aRubberTotal[p];
+        // The totals of a loaded sheet may be anything, so they wrap rather than overflow.
+        for (int p = 0; p < 2; ++p) m_aGrandTotal[p] = Sum(m_aGrandTotal[p], m_aRubberTotal[p]);
         for (int p = 0; p < 2; ++p)
             if (m_aRubberTotal[p] > m_aRubberTotal[1 - p]) {
-                ++m_aRubbersWon[p];
-                m_aRubberMargins[p] += m_aRubberTotal[p] - m_aRubberTotal[1 - p];
+                m_aRubbersWon[p] = Sum(m_aRubbersWon[p], 1);
+                m_aRubberMargins[p] = Sum(m_aRubberMargins[p], Sum(m_aRubberTotal[p], Negate(m_aRubberTotal[1 - p])));
             }
     }
 }

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "engine/scoring/statistics_section.h"
-
 #include "engine/model/fixed_len_vec.h"
 #include "engine/scoring/contract_and_result_set_of_statistics.h"
 #include "engine/scoring/single_deal_statistic.h"
+#include "engine/scoring/statistics_section.h"
 
 class CScoreTypeSetOfStatistics : public CStatisticsSection<CScoreTypeSetOfStatistics> {
 public:

@@ -1,6 +1,6 @@
-// Helpers shared by the statistics sets: wrap-around counter arithmetic (a
-// counter is a 32-bit long, and values from a file may be anything) and the
-// rows of their text form.
+// Helpers of the statistics sets and the score sheets: wrap-around 32-bit
+// arithmetic for counters and totals (they are 32-bit longs, and values read
+// from a file may be anything), and the rows of the statistics text form.
 #pragma once
 
 #include <cstdint>
