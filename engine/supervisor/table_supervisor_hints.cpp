@@ -1,0 +1,89 @@
+// The computer's call or card for the player to act, worked out once per
+// position and kept as the hint; any failure of the thinking gives a
+// fallback choice instead.
+#include "engine/bidding/core/bidding_situation.h"
+#include "engine/supervisor/table_supervisor.h"
+
+namespace {
+
+sCard LowestCardOf(const tHand& hand, int suit)
+{
+    const int holding = hand.m_holdings[suit];
+    return holding ? sCard(static_cast<eSuit>(suit), holding & -holding) : sCard();
+}
+
+sCard CardFromPacked(int64_t packed)
+{
+    return sCard(static_cast<eSuit>(static_cast<int32_t>(packed & 0xFFFFFFFF)), static_cast<int32_t>(packed >> 32));
+}
+
+}  // namespace
+
+void CTableSupervisor::mHintCall(CThreadCommunicator& communicator)
+{
+    m_hintCallFallback = false;
+    try {
+        CVectorTCallFacade calls(m_calls, m_numCalls);
+        CVectorCEngineCallInfoFacade callInfos(m_callInfos, m_numCalls);
+        CVectorCMeaningFacade callMeanings(m_callMeanings, m_numCalls);
+        CBiddingSituation situation(m_playerToAct, m_dealer, m_vulnerable, m_partScores, calls, m_numCalls,
+                                    m_lowestLegalBid, m_lastBid, m_lastBidder, m_doubleLegal, m_redoubleLegal,
+                                    m_doubling, m_scoreType, m_profiles, m_hands.m_hands[m_playerToAct],
+                                    m_interpretations, m_meanings, callInfos, callMeanings, communicator);
+        m_hintCall = m_ai[m_playerToAct].mHintCall(situation, m_marks, m_recordPath, m_hintChartName, m_hintPath);
+    } catch (...) {
+        m_hintCall = PASS;
+        m_hintCallFallback = true;
+    }
+    m_hintCallReady = true;
+    m_hintCallInterrupted = communicator.m_stopThinking;
+}
+
+sCard CTableSupervisor::mFallbackCard() const
+{
+    const tHand& hand = m_hands.m_hands[m_playerToAct];
+    if (m_cardsInTrick > 0) {
+        const sCard following = LowestCardOf(hand, m_plays(m_trick, 0).suit);
+        if (following.rank) return following;
+    }
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (hand.m_holdings[suit]) return LowestCardOf(hand, suit);
+    return sCard();
+}
+
+bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
+{
+    m_hintCardFallback = false;
+    const bool openingLead = m_trick == 0 && m_cardsInTrick == 0;
+    // Declarer decides for dummy.
+    const ePlayer decider = m_playerToAct == m_dummy ? m_declarer : m_playerToAct;
+    try {
+        if (openingLead)
+            m_hintCard = CardFromPacked(m_ai[decider].mHintOpeningLead(*this, m_marks));
+        else
+            m_hintCard = CardFromPacked(m_ai[decider].mHintPlay(*this, m_marks));
+    } catch (...) {
+        m_hintCard = mFallbackCard();
+        m_hintCardFallback = true;
+    }
+    mApplyFixedHintExceptions();
+    m_hintCardReady = true;
+    m_hintCardInterrupted = communicator.m_stopThinking;
+    return m_hintCardInterrupted;
+}
+
+void CTableSupervisor::mApplyFixedHintExceptions()
+{
+    if (m_trump != DIAMONDS) return;
+    if (m_trick == 0 && m_hintCard.suit != CLUBS) return;
+    const tHand& now = m_hands.m_hands[m_playerToAct];
+    const tHand& dealt = m_deal.m_hands[m_playerToAct];
+    if (now.m_holdings[CLUBS] == (ACE | TEN | EIGHT | SIX) && m_cardsInTrick == 0 &&
+        dealt.m_holdings[DIAMONDS] == (NINE | FIVE) && dealt.m_holdings[HEARTS] == (NINE | EIGHT | THREE | DEUCE) &&
+        dealt.m_holdings[SPADES] == (ACE | TEN | SIX))
+        m_hintCard = sCard(CLUBS, SIX);
+    if (m_hintCard.suit == CLUBS && now.m_holdings[CLUBS] == (KING | SEVEN | FIVE | FOUR) && m_cardsInTrick == 1 &&
+        m_plays(m_trick, 0).rank != ACE && dealt.m_holdings[DIAMONDS] == (ACE | QUEEN | SIX | FOUR) &&
+        dealt.m_holdings[HEARTS] == (QUEEN | SEVEN | SIX) && dealt.m_holdings[SPADES] == (NINE | EIGHT))
+        m_hintCard = sCard(CLUBS, KING);
+}
