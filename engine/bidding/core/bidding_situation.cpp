@@ -1,5 +1,6 @@
 #include "engine/bidding/core/bidding_situation.h"
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/bidding/core/compute_chart.h"
@@ -135,8 +136,11 @@ int CBiddingSituation::mCalculatePTX2(eSuit const& suit) const
     const int length = m_length[suit];
     if (length < 0 || length > 13) throw "CBiddingSituation::mCalculatePtX2()";
     const int holding = m_holding[suit];
+    // The search stays within the length even for a holding that does not
+    // match it.
+    const int first = length == 0 ? 0 : kLimit[length - 1] + 1;
     int i = kLimit[length];
-    while (holding < kHolding[i]) --i;
+    while (i > first && holding < kHolding[i]) --i;
     return kPlayingTricksX2[i];
 }
 
@@ -286,12 +290,13 @@ int CBiddingSituation::mHintCall(CTestMarks& marks, bool const& recordPath, std:
 
 int CBiddingSituation::mRandomCall() const
 {
-    // One generator for the whole program run, never reset; only one hint
-    // is computed at a time.
-    static uint32_t seed = 1;
+    // One generator for the whole program run, never reset. Only one hint is
+    // computed at a time, but successive hints may run on different threads.
+    static std::atomic<uint32_t> seed{1};
     auto step = [] {
-        seed = seed * 214013u + 2531011u;
-        return static_cast<int>((seed >> 16) & 0x7FFF);
+        const uint32_t next = seed.load(std::memory_order_relaxed) * 214013u + 2531011u;
+        seed.store(next, std::memory_order_relaxed);
+        return static_cast<int>((next >> 16) & 0x7FFF);
     };
     auto coin = [](int v) { return v & 1; };
 

@@ -5,10 +5,10 @@
 // mHintCall returns the call the computer makes.
 //
 // Other texts name some members differently; the code uses the names here:
-//   m_holdings, m_lengths               -> m_holding, m_length
+//   m_holdings, m_lengths, m_suitLengths -> m_holding, m_length
 //   m_hcp, m_totalPoints, m_playingTricksX2 -> m_HCP, m_TP, m_PTX2
 //   m_suitHcp, m_suitPlayingTricksX2    -> m_suitHCP, m_suitPTX2
-//   m_fitPoints                         -> m_fitAdjustment
+//   m_fitPoints, m_suitFitPoints        -> m_fitAdjustment, m_suitFitAdjustment
 //   m_suitStoppers, m_stoppers          -> m_stopper (an eStopper grade per suit)
 //   m_combinedLengths, m_jointLengths   -> m_combinedLength (shown + actual; not m_jointLength)
 //   m_jointTP, m_jointHCP               -> m_combinedTP, m_combinedHCP

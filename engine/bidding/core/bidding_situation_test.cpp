@@ -109,6 +109,18 @@ TEST(BiddingSituation, PlayingTricksAtEveryLength)
         const CBiddingSituation s = table.mAnalysed(c.hand);
         EXPECT_EQ(s.mCalculatePTX2(SPADES), c.ptx2) << c.hand;
     }
+    // A length no suit can have.
+    for (int length : {-1, 14}) {
+        sSituationTable table;
+        CBiddingSituation s = table.mSituation();
+        s.m_length[SPADES] = length;
+        try {
+            s.mCalculatePTX2(SPADES);
+            ADD_FAILURE() << "no failure for length " << length;
+        } catch (const char* text) {
+            EXPECT_STREQ(text, "CBiddingSituation::mCalculatePtX2()");
+        }
+    }
 }
 
 void SetCard(sPairProfile& profile, eBiddingConventionCardValue system, eBiddingConventionCardValue method)

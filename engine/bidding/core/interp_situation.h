@@ -4,18 +4,26 @@
 // mInterpAnalysis derives the auction facts that every chart reads.
 //
 // Other texts name some facts differently; the code uses the names here:
-//   m_lowestLegalBid            -> m_lowestBid (the per-strain array is m_cheapestBid)
-//   m_lastBid                   -> m_highestBid
+//   m_lowestLegalBid            -> m_lowestBid (the per-strain array is m_cheapestBid,
+//                                  also met as m_cheapestBidInStrain)
+//   m_lastBid, m_lastBidder     -> m_highestBid, m_highestBidder
+//   m_calls                     -> m_auction
 //   m_playerInterps, m_playerMeanings -> m_interpretations, m_meanings
-//   m_recentTypes[0..5], m_lastType1..6   -> m_typeBack1..6 (1 = right-hand opponent's call)
-//   m_recentCalls[0..9], m_lastCall1..10  -> m_callBack1..10
-//   m_ownCard, m_oppCard        -> m_ourCard, m_theirCard
-//   m_ownVulnerable, m_weAreVulnerable -> m_weVulnerable
-//   m_unbidSuits, m_oppSuits, m_partnerLengths -> m_unbid, m_opponentSuits, m_partnerLength
-//   m_shownCombinedLengths, m_jointShownLengths -> m_jointLength
-//   m_ourSideBidLast, m_weMadeLastBid -> m_weHoldContract
-//   m_partnerAgreedStrain, m_partnerStrain -> m_partnerBestFit
-//   m_prospectiveDeclarer, m_declarerOfLastBid -> m_declarer
+//   m_recentTypes[0..5], m_lastType1..6, m_callType1..6 -> m_typeBack1..6 (1 = right-hand opponent's call)
+//   m_recentCalls[0..9], m_lastCall1..10, m_call1..10   -> m_callBack1..10
+//   m_ownCard, m_oppCard, m_pOurCard, m_pTheirCard      -> m_ourCard, m_theirCard
+//   m_ownProfile, m_oppProfile, m_pOurProfile, m_pTheirProfile -> m_ourProfile, m_theirProfile
+//   m_ownVulnerable, m_weAreVulnerable      -> m_weVulnerable
+//   m_oppVulnerable, m_theyAreVulnerable    -> m_theyVulnerable
+//   m_unbidSuits, m_oppSuits                -> m_unbid, m_opponentSuits
+//   m_partnerShownTP, m_partnerShownHCP     -> m_partnerTP, m_partnerHCP
+//   m_partnerLengths, m_partnerShownLengths -> m_partnerLength
+//   m_ownShownTP, m_ownShownHCP             -> m_ownTP, m_ownHCP
+//   m_ownLengths, m_ownShownLengths         -> m_ownLength
+//   m_shownCombinedLengths, m_jointShownLengths, m_sideShownLengths -> m_jointLength
+//   m_ourSideBidLast, m_weMadeLastBid, m_weHoldLastBid -> m_weHoldContract
+//   m_partnerAgreedStrain, m_partnerStrain  -> m_partnerBestFit
+//   m_prospectiveDeclarer, m_declarerOfLastBid, m_declarerToBe -> m_declarer
 #pragma once
 
 #include "engine/bidding/core/any_situation.h"

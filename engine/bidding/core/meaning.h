@@ -8,7 +8,8 @@
 //   m_aceInSuit, m_kingInSuit, m_balancedShape               -> m_ace, m_king, m_balanced
 //   m_strainsShown, m_agreedStrain, m_strain                 -> m_strainShown, m_bestFit
 //   m_stopperRanges, m_suitHCPRanges, m_honourRanges         -> m_stoppers, m_suitHCP, m_suitHonors
-//   NO_STOPPER ...                                           -> STOPPER_NONE ...
+//   m_aceRange, m_kingRange, m_keycardRange                  -> m_aces, m_kings, m_keycards
+//   NO_STOPPER, HALF_STOPPER, FULL_STOPPER, DOUBLE_STOPPER   -> STOPPER_NONE, _HALF, _FULL, _DOUBLE
 #pragma once
 
 #include <iosfwd>
