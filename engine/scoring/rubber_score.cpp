@@ -173,8 +173,9 @@ bool CRubberScore::mValid() const
                     seenEmpty = true;
                     continue;
                 }
-                // Rows fill from entry 0; no entries in games not yet begun.
-                if (entry.amount < 0 || seenEmpty || game > m_gameNumber ||
+                // Trick points are 20 at the least; rows fill from entry 0; no
+                // entries in games not yet begun.
+                if (entry.amount < 20 || seenEmpty || game > m_gameNumber ||
                     !ValidContractFields(entry.level, entry.strain, entry.doubling, entry.declarer, entry.dealId,
                                          m_dealCount) ||
                     (entry.declarer & 1) != side)
@@ -185,6 +186,9 @@ bool CRubberScore::mValid() const
             if (game == m_gameNumber && rowSum != m_aPartScore[side]) return false;
             total += rowSum;
         }
+        // 100 below the line completes a game, so no part score reaches it
+        // (and five entries of at least 20 can never fill a row without a game).
+        if (m_aPartScore[side] < 0 || m_aPartScore[side] >= 100) return false;
         if (m_gameNumber == 3 && m_aPartScore[side] != 0) return false;
         const CStack<sAboveLineEntry>& stack = m_aAboveTheLine[side];
         for (int i = 0; i < stack.mCount(); ++i) {

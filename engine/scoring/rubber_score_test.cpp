@@ -209,6 +209,16 @@ TEST(RubberScore, ReaderRefusesSheetsPlayCannotProduce)
         {"part score disagrees with its row", [](CRubberScore& s) { s.m_aPartScore[NORTH_SOUTH] = 30; }},
         {"entry in a game not begun", [](CRubberScore& s) { s.m_aBelowTheLine[NORTH_SOUTH][2][0] = {20, 1, 0, 0, 0, 1}; }},
         {"gap in a row", [](CRubberScore& s) { s.m_aBelowTheLine[EAST_WEST][1][3] = {20, 1, 0, 0, 1, 1}; }},
+        {"part score of a whole game", [](CRubberScore& s) {
+             s.m_aBelowTheLine[NORTH_SOUTH][1][1] = {90, 3, 4, 0, 0, 4};
+             s.m_aPartScore[NORTH_SOUTH] += 90;
+             s.m_aRubberTotal[NORTH_SOUTH] += 90;
+         }},
+        {"trick points below 20", [](CRubberScore& s) {
+             s.m_aBelowTheLine[NORTH_SOUTH][1][1] = {10, 1, 0, 0, 0, 4};
+             s.m_aPartScore[NORTH_SOUTH] += 10;
+             s.m_aRubberTotal[NORTH_SOUTH] += 10;
+         }},
         {"bad strain below", [](CRubberScore& s) { s.m_aBelowTheLine[NORTH_SOUTH][1][0].strain = 9; }},
         {"bad kind above", [](CRubberScore& s) {
              sAboveLineEntry e{50, 9, 1, 0, 0, 0, 0, 1};
