@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <tuple>
 
 #include "engine/model/calls.h"
 
@@ -111,6 +113,10 @@ TEST(RawScore, TableOfPossibleResultsHasEveryResultOnceInOrder)
                                                            table[i].vulnerable, false));
         }
     }
+    std::set<std::tuple<bool, bool, int, int, int, int>> distinct;
+    for (const sPossibleResult& row : table)
+        distinct.insert({row.vulnerable, row.made, row.contract, row.doubling, row.tricks, row.undertricks});
+    EXPECT_EQ(distinct.size(), 920u);
     EXPECT_EQ(made, 840);
     EXPECT_EQ(defeated, 80);  // 78 penalties and the two passed-out rows
 }
