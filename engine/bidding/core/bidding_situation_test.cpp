@@ -157,6 +157,7 @@ TEST(BiddingSituation, DistributionPointsByCountingMethod)
         SetCard(table.m_profiles[NORTH_SOUTH], STANDARD_AMERICAN, c.method);
         const CBiddingSituation s = table.mAnalysed(c.hand);
         EXPECT_EQ(s.m_distributionPoints, c.points);
+        EXPECT_EQ(s.m_TP, s.m_HCP + c.points);
         for (int suit = CLUBS; suit <= SPADES; ++suit) EXPECT_EQ(s.m_suitDistributionPoints[suit], c.perSuit[suit]);
     }
 }
