@@ -157,7 +157,7 @@ TEST(BiddingSituation, DistributionPointsByCountingMethod)
         SetCard(table.m_profiles[NORTH_SOUTH], STANDARD_AMERICAN, c.method);
         const CBiddingSituation s = table.mAnalysed(c.hand);
         EXPECT_EQ(s.m_distributionPoints, c.points);
-        EXPECT_EQ(s.m_TP, s.m_HCP + c.points);
+        EXPECT_EQ(s.m_TP, s.m_HCP + c.points + s.m_fitAdjustment);
         for (int suit = CLUBS; suit <= SPADES; ++suit) EXPECT_EQ(s.m_suitDistributionPoints[suit], c.perSuit[suit]);
     }
 }
@@ -191,6 +191,8 @@ const FitCase kFits[] = {
     {"long minor fit: length and shortness", STANDARD_AMERICAN, {{CLUBS, {6, 13}, true}}, {0, 13},
      "5.A32.K432.AQ432", {2, 0, 0, 1}, 18},
     {"Forum D fit", FORUM_D, {{CLUBS, {6, 13}, true}}, {0, 13}, "5.A32.K432.AQ432", {3, 0, 0, 2}, 20},
+    {"a suit of eight or more is its own fit", STANDARD_AMERICAN, {}, {0, 13}, "-.T98765432.5432.", {2, 0, 0, 2},
+     10},
     {"La Majeure nine-card major fit", LA_MAJEURE, {{HEARTS, {5, 13}, false}}, {0, 13}, "K.QJ32.A5432.432",
      {0, 0, 2, 1}, 14},
 };
