@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 
 #include "engine/bidding/core/situation_test_table.h"
@@ -296,6 +297,56 @@ TEST(BiddingSituation, HintBeforeTheChartsExistFails)
     // The analyses ran before the hand-over.
     EXPECT_EQ(s.m_HCP, 17);
     EXPECT_EQ(s.m_partner, SOUTH);
+}
+
+}  // namespace
+
+namespace {
+
+// Every legal auction, seen by every player to act with any hand and any
+// shown ranges, is analysed without a failure.
+TEST(BiddingSituation, AnalysesNeverFailOnLegalAuctions)
+{
+    std::mt19937 random(20110428);
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int deal = 0; deal < 200; ++deal) {
+        sSituationTable table;
+        table.m_dealer = static_cast<ePlayer>(deal % 4);
+        table.m_vulnerability[pick(0, 1)] = true;
+        const CDeal cards(static_cast<long>(deal + 1));
+        int passes = 0;
+        while (!(passes == 3 && table.m_highestBid != 0) && passes < 4) {
+            for (CMeaning& shown : table.m_meanings) {
+                const int low = pick(0, 20);
+                shown.m_TP = {low, pick(low, 37)};
+                shown.m_length[pick(0, 3)] = {pick(0, 6), 13};
+                shown.m_bestFit = static_cast<eSuit>(pick(0, 5));
+            }
+            table.m_hand = cards.m_hands[table.mToAct()];
+            CBiddingSituation s = table.mSituation();
+            CTestMarks marks;
+            ASSERT_NO_THROW({
+                s.mGeneralCaseAnalysis(marks);
+                s.mInterpAnalysis(marks);
+                s.mBiddingSpecificAnalysis(marks);
+            }) << "deal " << deal << " call " << table.m_numCalls;
+            EXPECT_EQ(s.m_TP, s.m_HCP + s.m_distributionPoints + s.m_fitAdjustment);
+
+            // The next call: mostly passes and cheap bids, now and then a double.
+            int call = PASS;
+            const int roll = pick(0, 9);
+            if (roll < 3 && table.m_lowestBid <= SEVEN_NOTRUMPS) {
+                call = table.m_lowestBid + (pick(0, 4) < 4 ? 0 : 16);
+                if (!mIsBid(call)) call = table.m_lowestBid;
+            } else if (roll == 3 && table.m_doubleAllowed) {
+                call = DBL;
+            } else if (roll == 4 && table.m_redoubleAllowed) {
+                call = REDOUBLE;
+            }
+            passes = call == PASS ? passes + 1 : 0;
+            table.mCall(call);
+        }
+    }
 }
 
 }  // namespace
