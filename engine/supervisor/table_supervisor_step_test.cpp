@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/model/deal_text.h"
+#include "engine/supervisor/table_supervisor.h"
+
+namespace {
+
+struct sResult {
+    eCommandVariety next;
+    eTableSupervisorErrorCode error;
+};
+
+sResult Step(CTableSupervisor& table, const sCommand& command)
+{
+    const uint64_t packed = table.mStep(command, CTableSupervisor::m_uncommunicativeCommunicator);
+    return {static_cast<eCommandVariety>(packed & 0xFFFFFFFFu), static_cast<eTableSupervisorErrorCode>(packed >> 32)};
+}
+
+sResult Step(CTableSupervisor& table, eCommandVariety variety)
+{
+    sCommand command;
+    command.m_variety = variety;
+    return Step(table, command);
+}
+
+std::unique_ptr<CTableSupervisor> Table(eDealSourceType source, int scoreType,
+                                        CFixedLenVecPlayer4<bool> human = CFixedLenVecPlayer4<bool>(false, false,
+                                                                                                    false, false),
+                                        CFixedLenVecPlayer4<CMasterStatistics>& statistics =
+                                            CTableSupervisor::m_unkeptStatistics,
+                                        long firstNumber = 1, int dealerType = 0, int bestHand = 0)
+{
+    sDealSourceSpecification spec(source);
+    spec.m_firstDealNumber = firstNumber;
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    return std::make_unique<CTableSupervisor>(spec, static_cast<eDealScoreType>(scoreType), human, profiles,
+                                              static_cast<eDealerType>(dealerType),
+                                              static_cast<eBestHandType>(bestHand), false,
+                                              CFixedLenVecPlayer4<bool>(false, false, false, false), true, statistics);
+}
+
+// Feeds the supervisor its own suggestions, from the one it holds, until it
+// suggests `until` again (or a step fails); returns the states passed through.
+std::vector<int> Drive(CTableSupervisor& table, eCommandVariety until, int maxSteps = 400)
+{
+    std::vector<int> states{table.m_state};
+    sCommand command;
+    command.m_variety = table.m_nextVariety;
+    for (int i = 0; i < maxSteps && (i == 0 || command.m_variety != until); ++i) {
+        const sResult result = Step(table, command);
+        EXPECT_EQ(result.error, TS_NO_ERROR) << "variety " << command.m_variety << " in state " << states.back();
+        if (result.error != TS_NO_ERROR) break;
+        if (states.back() != table.m_state) states.push_back(table.m_state);
+        command.m_variety = result.next;
+    }
+    return states;
+}
+
+TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
+{
+    auto table = Table(DS_CONSECUTIVE, 4);
+    EXPECT_EQ(table->m_nextVariety, CV_NEXT_DEAL_NORMAL);
+    const std::vector<int> states = Drive(*table, CV_NEXT_DEAL_NORMAL, 20);
+    EXPECT_EQ(states, (std::vector<int>{1, 3, 4, 8, 11, 1}));
+    EXPECT_EQ(table->m_numCalls, 0);  // the deal was left for the next one
+    EXPECT_EQ(table->m_dealNumber, 1);
+    EXPECT_EQ(table->m_rawScore, 0);
+    EXPECT_TRUE(table->m_hintCallFallback);  // the stand-in player cannot bid yet
+}
+
+TEST(TableSupervisorStep, SpecifiedContractIsPlayedOutAndScored)
+{
+    auto table = Table(DS_CONSECUTIVE, 4);
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{SOUTH, THREE_NOTRUMPS, UNDOUBLED};
+    const sResult result = Step(*table, contract);
+    EXPECT_EQ(result.error, TS_NO_ERROR);
+    EXPECT_EQ(result.next, CV_STEP_FORWARD);
+    EXPECT_EQ(table->m_state, START_OF_CARDPLAY);
+
+    const std::vector<int> states = Drive(*table, CV_INITIALIZE_DEAL);
+    EXPECT_EQ(states, (std::vector<int>{6, 7, 8, 11}));
+    EXPECT_EQ(table->m_trick, 13);
+    EXPECT_EQ(table->m_tricksWon[0] + table->m_tricksWon[1], 13);
+    const int tricks = table->m_tricksWon[NORTH_SOUTH];
+    const int expected = CRawScore::mRawScore(SOUTH, 3, NOTRUMP, tricks, UNDOUBLED, table->m_vulnerable[0],
+                                              table->m_vulnerable[1]);
+    EXPECT_EQ(table->m_rawScore, expected);
+    EXPECT_TRUE(table->m_hintCardFallback);
+}
+
+TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
+{
+    auto table = Table(DS_CONSECUTIVE, 2, CFixedLenVecPlayer4<bool>(false, false, true, false));
+    Step(*table, CV_NEXT_DEAL_NORMAL);  // deal 1: North deals
+    // North passes (computer), East passes, South (the user) opens 1NT, then three passes.
+    Step(*table, CV_STEP_FORWARD);
+    Step(*table, CV_STEP_FORWARD);
+    sCommand call;
+    call.m_variety = CV_CALL;
+    call.m_call = ONE_NOTRUMP;
+    EXPECT_EQ(Step(*table, call).error, TS_NO_ERROR);
+    Drive(*table, CV_PLAY);  // the auction ends and West, a computer seat, leads
+    EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+    EXPECT_EQ(table->m_declarer, SOUTH);
+    EXPECT_TRUE(table->m_humanSeats[NORTH]);
+    // The user plays declarer's and dummy's cards; the computer the defenders'.
+    sCommand play;
+    while (table->m_state == START_OF_CARDPLAY || table->m_state == DURING_CARDPLAY) {
+        if (table->m_nextVariety == CV_PLAY) {
+            play.m_variety = CV_PLAY;
+            const tHand& hand = table->m_hands.m_hands[table->m_playerToAct];
+            int suit = table->m_cardsInTrick > 0 ? table->m_plays(table->m_trick, 0).suit : CLUBS;
+            if (hand.m_holdings[suit] == 0)
+                for (suit = CLUBS; hand.m_holdings[suit] == 0; ++suit) {
+                }
+            play.m_card = sCard(static_cast<eSuit>(suit), hand.m_holdings[suit] & -hand.m_holdings[suit]);
+            ASSERT_EQ(Step(*table, play).error, TS_NO_ERROR);
+        } else {
+            ASSERT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+        }
+    }
+    EXPECT_EQ(Step(*table, CV_SCORE_THIS_DEAL).next, CV_INITIALIZE_DEAL);
+    EXPECT_TRUE(table->m_duplicateScore.m_secondTableNext);
+    EXPECT_EQ(Step(*table, CV_INITIALIZE_DEAL).next, CV_DUPLICATE_REPLAY);
+    EXPECT_EQ(table->m_state, READY_FOR_DUPLICATE_REPLAY);
+    EXPECT_EQ(table->m_firstTableContract, ONE_NOTRUMP);
+
+    // Four computer players replay it: with the stand-in everyone passes.
+    const std::vector<int> replay = Drive(*table, CV_INITIALIZE_DEAL);
+    EXPECT_EQ(replay, (std::vector<int>{9, 3, 4, 8, 11}));
+    EXPECT_FALSE(table->m_duplicateScore.m_secondTableNext);
+    EXPECT_EQ(table->m_duplicateScore.m_boardsCompared, 1);
+    const int firstScore = table->m_duplicateScore.m_aTableScore[0];
+    EXPECT_EQ(table->m_duplicateScore.m_lastImps, CDuplicateScore::mImps(firstScore));
+    EXPECT_EQ(Step(*table, CV_INITIALIZE_DEAL).next, CV_NEXT_DEAL_NORMAL);
+}
+
+TEST(TableSupervisorStep, RefusedSupervisorAnswersEveryCommandWith29)
+{
+    auto table = Table(DS_QUEUE, 0);  // an empty queue is refused
+    for (int variety : {0, 2, 21, 22, 33, 34, -1}) {
+        sCommand command;
+        command.m_variety = static_cast<eCommandVariety>(variety);
+        const sResult result = Step(*table, command);
+        EXPECT_EQ(result.error, ILLEGAL_CONSTRUCTOR_ARGUMENTS) << variety;
+        EXPECT_EQ(result.next, CV_STEP_BACK) << variety;
+    }
+}
+
+TEST(TableSupervisorStep, RefusalsByState)
+{
+    auto table = Table(DS_SPECIFIED, 0, CFixedLenVecPlayer4<bool>(true, false, false, false));
+    struct Case {
+        int variety;
+        eTableSupervisorErrorCode error;
+    } betweenDeals[] = {
+        {CV_CALL, NEED_DEAL_TO_PROCEED},       {CV_PLAY, NEED_DEAL_TO_PROCEED},
+        {CV_NEXT_DEAL_NORMAL, NO_NORMAL_ENTERED_DEAL}, {CV_SCORE_THIS_DEAL, NEED_DEAL_TO_PROCEED},
+        {CV_INITIALIZE_DEAL, NOT_TIME_TO_INITIALIZE_DEAL}, {CV_SPECIFY_DUMMY, NOT_TIME_TO_SPECIFY_DUMMY},
+        {34, UNKNOWN_COMMAND},
+    };
+    for (const Case& c : betweenDeals) {
+        EXPECT_EQ(Step(*table, static_cast<eCommandVariety>(c.variety)).error, c.error) << c.variety;
+        EXPECT_EQ(table->m_state, READY_FOR_SPECIFIED_DEAL);
+    }
+
+    sCommand deal;
+    deal.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    deal.m_dealNumber = 1;  // North deals; North is the user's
+    ASSERT_EQ(Step(*table, deal).error, TS_NO_ERROR);
+    EXPECT_EQ(table->m_nextVariety, CV_CALL);
+    const Case inAuction[] = {
+        {CV_STEP_FORWARD, NOT_TURN_FOR_COMPUTER}, {CV_PLAY, NO_PLAY_DURING_AUCTION},
+        {CV_STEP_BACK, CANNOT_STEP_BACK},          {CV_CLAIM, NO_CLAIM_DURING_AUCTION},
+        {CV_SCORE_THIS_DEAL, NOT_TIME_TO_SCORE_THIS_DEAL}, {CV_NEXT_DEAL_SPECIFIED, NOT_TIME_FOR_NEXT_DEAL},
+        {CV_DUPLICATE_REPLAY, NOT_TIME_FOR_DUPLICATE_REPLAY}, {CV_LOAD_SCORE, NOT_TIME_TO_LOAD_SCORE},
+        {CV_CHANGE_SCORE_METHOD, NOT_TIME_TO_CHANGE_SCORE_METHOD}, {34, UNKNOWN_COMMAND},
+    };
+    for (const Case& c : inAuction) {
+        EXPECT_EQ(Step(*table, static_cast<eCommandVariety>(c.variety)).error, c.error) << c.variety;
+        EXPECT_EQ(table->m_state, START_OF_AUCTION);
+        EXPECT_EQ(table->m_nextVariety, CV_CALL);
+    }
+
+    sCommand call;
+    call.m_variety = CV_CALL;
+    for (int bad : {21, 117, 3, DBL, REDOUBLE}) {
+        call.m_call = bad;
+        EXPECT_EQ(Step(*table, call).error, INVALID_HUMAN_CALL) << bad;
+    }
+    sCommand seat;
+    seat.m_variety = CV_MAKE_HUMAN;
+    seat.m_player = NO_PLAYER;
+    EXPECT_EQ(Step(*table, seat).error, ARGUMENT_BEYOND_BOUNDS_OF_ARRAY);
+    sCommand level;
+    level.m_variety = CV_CHANGE_PLAYING_LEVEL;
+    level.m_partnership = static_cast<ePartnership>(2);
+    EXPECT_EQ(Step(*table, level).error, ARGUMENT_BEYOND_BOUNDS_OF_ARRAY);
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{NO_PLAYER, ONE_CLUB, UNDOUBLED};
+    EXPECT_EQ(Step(*table, contract).error, INVALID_SPECIFIED_CONTRACT);
+    sCommand claim;
+    claim.m_variety = CV_CLAIM;
+    claim.m_claimTricks = 3;
+    EXPECT_EQ(Step(*table, claim).error, NO_CLAIM_DURING_AUCTION);
+}
+
+TEST(TableSupervisorStep, ScoreMethodMustBeKnown)
+{
+    for (eDealSourceType source : {DS_CONSECUTIVE, DS_SPECIFIED}) {
+        auto table = Table(source, 4);
+        sCommand method;
+        method.m_variety = CV_CHANGE_SCORE_METHOD;
+        for (int bad : {7, 9, -1}) {
+            method.m_scoreMethod = bad;
+            EXPECT_EQ(Step(*table, method).error, INVALID_SCORE_METHOD) << bad;
+            EXPECT_EQ(table->m_scoreType, 4);
+        }
+        method.m_scoreMethod = 1;
+        EXPECT_EQ(Step(*table, method).error, TS_NO_ERROR);
+        EXPECT_EQ(table->m_scoreType, 1);
+    }
+}
+
+TEST(TableSupervisorStep, RefusedComputerChoiceIsNotOfferedAgain)
+{
+    auto table = Table(DS_CONSECUTIVE, 4);
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    auto offer = [&](int call) {
+        table->m_hintCallReady = true;
+        table->m_hintCallInterrupted = false;
+        table->m_hintCall = call;
+    };
+    offer(DBL);  // no bid yet: illegal
+    EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, INTERNAL_ERROR_INVALID_COMPUTER_CALL);
+    EXPECT_FALSE(table->m_hintCallReady);
+    EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);  // thought out again
+    EXPECT_EQ(table->m_numCalls, 1);
+
+    offer(REDOUBLE);
+    EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, INTERNAL_ERROR_INVALID_COMPUTER_CALL);
+    offer(REDOUBLE);  // refused twice in a row: the always-legal pass is made
+    EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+    EXPECT_EQ(table->mGetCallArray(1), PASS);
+
+    // The same for cards.
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{SOUTH, FOUR_SPADES, UNDOUBLED};
+    Step(*table, contract);
+    auto offerCard = [&](sCard card) {
+        table->m_hintCardReady = true;
+        table->m_hintCardInterrupted = false;
+        table->m_hintCard = card;
+    };
+    offerCard(sCard(NOTRUMP, ACE));
+    EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, INTERNAL_ERROR_INVALID_COMPUTER_PLAY);
+    offerCard(sCard(NOTRUMP, ACE));
+    EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+    EXPECT_EQ(table->m_cardsInTrick, 1);
+}
+
+TEST(TableSupervisorStep, FallbackCardFollowsSuit)
+{
+    auto table = Table(DS_SPECIFIED, 4);
+    sCommand deal;
+    deal.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    ASSERT_TRUE(ParsePbnDeal("N:AKQJT9876..A.AK2 5432.A.2.QJT9876 .KQJT9876.KQJT9. .5432.876543.543", deal.m_deal));
+    deal.m_player = NORTH;
+    ASSERT_EQ(Step(*table, deal).error, TS_NO_ERROR);
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{SOUTH, THREE_NOTRUMPS, UNDOUBLED};
+    Step(*table, contract);
+    Step(*table, CV_STEP_FORWARD);  // West leads its lowest club
+    EXPECT_EQ(table->m_plays(0, 0), sCard(CLUBS, THREE));
+    Step(*table, CV_STEP_FORWARD);  // North follows low
+    EXPECT_EQ(table->m_plays(0, 1), sCard(CLUBS, DEUCE));
+    Step(*table, CV_STEP_FORWARD);
+    Step(*table, CV_STEP_FORWARD);  // South has no club: lowest of the first suit held
+    EXPECT_EQ(table->m_plays(0, 3), sCard(DIAMONDS, NINE));
+}
+
+TEST(TableSupervisorStep, StepBackThroughTheDeal)
+{
+    auto table = Table(DS_SPECIFIED, 4, CFixedLenVecPlayer4<bool>(true, true, true, true));
+    sCommand deal;
+    deal.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    deal.m_dealNumber = 3;  // South deals
+    Step(*table, deal);
+    sCommand call;
+    call.m_variety = CV_CALL;
+    for (int c : {ONE_SPADE, PASS, PASS, PASS}) {
+        call.m_call = c;
+        ASSERT_EQ(Step(*table, call).error, TS_NO_ERROR);
+    }
+    EXPECT_EQ(table->m_state, START_OF_CARDPLAY);
+    EXPECT_EQ(Step(*table, CV_STEP_BACK).error, TS_NO_ERROR);
+    EXPECT_EQ(table->m_state, DURING_AUCTION);
+    EXPECT_EQ(table->m_contract, 0);
+    EXPECT_EQ(table->m_declarer, NO_PLAYER);
+    EXPECT_TRUE(table->m_auctionInProgress);
+    EXPECT_EQ(table->m_numCalls, 3);
+
+    // A passed-out deal steps back into the auction.
+    call.m_call = PASS;
+    Step(*table, CV_STEP_BACK);
+    Step(*table, CV_STEP_BACK);
+    Step(*table, CV_STEP_BACK);
+    EXPECT_EQ(table->m_state, START_OF_AUCTION);
+    for (int i = 0; i < 4; ++i) Step(*table, call);
+    EXPECT_EQ(table->m_state, END_OF_CARDPLAY);
+    EXPECT_EQ(Step(*table, CV_STEP_BACK).error, TS_NO_ERROR);
+    EXPECT_EQ(table->m_state, DURING_AUCTION);
+    EXPECT_EQ(table->m_numCalls, 3);
+}
+
+TEST(TableSupervisorStep, ClaimTooManyIsIgnored)
+{
+    auto table = Table(DS_CONSECUTIVE, 4);
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{NORTH, TWO_HEARTS, UNDOUBLED};
+    Step(*table, contract);
+    for (int i = 0; i < 16; ++i) Step(*table, CV_STEP_FORWARD);
+    sCommand claim;
+    claim.m_variety = CV_CLAIM;
+    claim.m_claimTricks = 10;
+    claim.m_partnership = EAST_WEST;
+    EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
+    EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+    claim.m_claimTricks = 9;
+    EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
+    EXPECT_EQ(table->m_state, END_OF_CARDPLAY);
+    EXPECT_EQ(table->m_tricksWon[0] + table->m_tricksWon[1], 13);
+}
+
+// --- deal sources ---
+
+TEST(TableSupervisorDeals, ConsecutiveNumbersDealerAndVulnerability)
+{
+    auto table = Table(DS_CONSECUTIVE, 4);
+    struct Expected {
+        long number;
+        ePlayer dealer;
+        bool ns, ew;
+    };
+    std::vector<Expected> seen;
+    for (int n = 1; n <= 17; ++n) {
+        ASSERT_EQ(table->mNextDealNormal(), TS_NO_ERROR);
+        seen.push_back({table->m_dealNumber, table->m_dealer, table->m_vulnerable[0], table->m_vulnerable[1]});
+        EXPECT_EQ(table->m_deal, CDeal(static_cast<long>(n)));
+    }
+    EXPECT_EQ(seen[0].dealer, NORTH);
+    EXPECT_FALSE(seen[0].ns || seen[0].ew);
+    EXPECT_EQ(seen[1].dealer, EAST);
+    EXPECT_TRUE(seen[1].ns && !seen[1].ew);
+    EXPECT_EQ(seen[15].dealer, WEST);
+    EXPECT_TRUE(!seen[15].ns && seen[15].ew);
+    EXPECT_EQ(seen[16].dealer, NORTH);
+    EXPECT_FALSE(seen[16].ns || seen[16].ew);
+
+    auto last = Table(DS_CONSECUTIVE, 4, CFixedLenVecPlayer4<bool>(false, false, false, false),
+                      CTableSupervisor::m_unkeptStatistics, 2147483647L);
+    last->mNextDealNormal();
+    EXPECT_EQ(last->m_dealNumber, 2147483647L);
+    last->mNextDealNormal();
+    EXPECT_EQ(last->m_dealNumber, 1);
+}
+
+TEST(TableSupervisorDeals, SpecifiedDealsKeepTheSequence)
+{
+    auto table = Table(DS_CONSECUTIVE, 4);
+    table->mNextDealNormal();
+    EXPECT_EQ(table->mNextDealSpecified(CDeal(77L), NORTH, false, false, 0, CVectorOfDigits()), TS_NO_ERROR);
+    EXPECT_EQ(table->m_dealNumber, 0);
+    table->mNextDealNormal();
+    EXPECT_EQ(table->m_dealNumber, 2);  // the sequence goes on where it stood
+    table->mNextDealSpecified(CDeal(), NORTH, false, false, 500, CVectorOfDigits());
+    table->mNextDealNormal();
+    EXPECT_EQ(table->m_dealNumber, 501);
+
+    EXPECT_EQ(table->mNextDealSpecified(CDeal(), NORTH, false, false, 0, CVectorOfDigits()), INVALID_SPECIFIED_DEAL);
+    EXPECT_EQ(table->mNextDealSpecified(CDeal(5L), NO_PLAYER, false, false, 0, CVectorOfDigits()),
+              ARGUMENT_BEYOND_BOUNDS_OF_ARRAY);
+    EXPECT_EQ(table->m_deal, CDeal(501L));  // the table keeps its deal
+}
+
+TEST(TableSupervisorDeals, DealerTypeBestHandAndNumbers)
+{
+    auto south = Table(DS_CONSECUTIVE, 4, CFixedLenVecPlayer4<bool>(false, false, false, false),
+                       CTableSupervisor::m_unkeptStatistics, 1, DEALER_SOUTH);
+    south->mNextDealNormal();
+    south->mNextDealNormal();
+    EXPECT_EQ(south->m_dealer, SOUTH);
+    EXPECT_TRUE(south->m_vulnerable[NORTH_SOUTH]);  // board 2
+
+    for (int type = BEST_HAND_NORTH; type <= BEST_HAND_WEST; ++type) {
+        auto table = Table(DS_CONSECUTIVE, 4, CFixedLenVecPlayer4<bool>(false, false, false, false),
+                           CTableSupervisor::m_unkeptStatistics, 1, 0, type);
+        table->mNextDealNormal();
+        const int strongest = table->m_hands.m_hands[type - BEST_HAND_NORTH].mCountTotalPoints();
+        for (const tHand& hand : table->m_hands.m_hands) EXPECT_LE(hand.mCountTotalPoints(), strongest);
+        CVectorOfDigits expected;
+        table->m_hands.mComputeNewDealNumber(expected);
+        EXPECT_EQ(table->mGetNewDealNumber().mGetString(), expected.mGetString());
+    }
+}
+
+TEST(TableSupervisorDeals, QueuesAndSkipping)
+{
+    sDealSourceSpecification spec(DS_QUEUE);
+    spec.m_dealNumberQueue.mEnqueue(10);
+    spec.m_dealNumberQueue.mEnqueue(-4);
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    CTableSupervisor table(spec, static_cast<eDealScoreType>(4), CFixedLenVecPlayer4<bool>(false, false, false, false),
+                           profiles, DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
+                           CFixedLenVecPlayer4<bool>(false, false, false, false), true,
+                           CTableSupervisor::m_unkeptStatistics);
+    EXPECT_EQ(Step(table, CV_NEXT_DEAL_NORMAL).error, TS_NO_ERROR);
+    EXPECT_EQ(table.m_dealNumber, 10);
+    EXPECT_EQ(Step(table, CV_SKIP_TO_NEXT_DEAL).next, CV_NEXT_DEAL_NORMAL);  // the deal is abandoned
+    EXPECT_EQ(table.m_state, READY_FOR_ANY_DEAL);
+    EXPECT_EQ(Step(table, CV_SKIP_TO_NEXT_DEAL).error, TS_NO_ERROR);  // skips -4 (taken as 1)
+    EXPECT_EQ(table.m_normalDealNumber, 1);
+    EXPECT_EQ(table.m_state, END_OF_NORMAL_DEALS);
+    EXPECT_EQ(Step(table, CV_NEXT_DEAL_NORMAL).error, NO_MORE_NORMAL_DEALS);
+}
+
+// --- scoring and statistics ---
+
+TEST(TableSupervisorScoring, HumanSeatsGetTheirRecords)
+{
+    auto statistics = std::make_unique<CFixedLenVecPlayer4<CMasterStatistics>>();
+    for (CMasterStatistics& seat : *statistics) seat.m_enabled = true;
+    auto table = Table(DS_CONSECUTIVE, 4, CFixedLenVecPlayer4<bool>(false, true, false, false), *statistics);
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{NORTH, THREE_NOTRUMPS, DOUBLED};
+    Step(*table, contract);
+    Step(*table, CV_AUTOMATIC_REST);
+    Drive(*table, CV_INITIALIZE_DEAL);
+    EXPECT_EQ(table->m_state, END_OF_DEAL);
+
+    EXPECT_EQ((*statistics)[NORTH].mDealsRecorded(), 0);
+    ASSERT_EQ((*statistics)[EAST].mDealsRecorded(), 1);
+    const sSingleDealStatistic& record = (*statistics)[EAST].m_aRecentDeals[0];
+    EXPECT_EQ(record.m_declarerPosition, RIGHT_HAND_OPPONENT);
+    EXPECT_EQ(record.m_contract, THREE_NOTRUMPS);
+    EXPECT_EQ(record.m_doubling, DOUBLED);
+    EXPECT_EQ(record.m_rawScore, -table->m_rawScore);
+    EXPECT_EQ(record.m_score, record.m_rawScore);
+    EXPECT_EQ(record.m_aHighCardPoints[SELF], table->m_deal.m_hands[EAST].mCountHighCardPoints());
+    EXPECT_EQ(record.m_minScore, -7000);
+}
+
+}  // namespace
