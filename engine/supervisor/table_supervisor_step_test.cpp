@@ -343,6 +343,123 @@ TEST(TableSupervisorStep, ClaimTooManyIsIgnored)
     EXPECT_EQ(table->m_tricksWon[0] + table->m_tricksWon[1], 13);
 }
 
+// The state/command table: one row per variety, one cell per state 1..11.
+// "eN" is a refusal with error N; "=" leaves the state; numbers are the states
+// the command may lead to.
+const char* const kStateTable[34][11] = {
+    {"e1", "e1", "4/6/8", "4/6/8", "e12", "e13", "e13", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "e4", "e4", "e4", "7", "7/8", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "4/6/8", "4/6/8", "5/6/8", "7", "7/8", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "=", "=", "e12", "e13", "e13", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "e4", "e4", "e4", "=", "=", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "e6", "3/4", "e12", "3/4", "6/7", "3/4/6/7", "e1", "e1", "e31"},
+    {"e1", "e1", "6/8", "6/8", "6/8", "e13", "e13", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "4/6/8", "4/6/8", "5/6/8", "e13", "e13", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "e4", "e4", "e4", "7", "7/8", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "4/6/8", "4/6/8", "5/6/8", "7", "7/8", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "=", "=", "3/4", "=", "=", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "5", "5", "=", "e13", "e13", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "=", "3", "3", "3", "3", "3", "e1", "e1", "e31"},
+    {"e1", "e1", "e7", "e7", "e7", "8", "8", "e15", "e1", "e1", "e31"},
+    {"e1", "e1", "=", "=", "=", "=", "=", "=", "e1", "e1", "e31"},
+    {"e1", "e1", "=", "=", "=", "=", "=", "=", "e1", "e1", "e31"},
+    {"=", "=", "=", "=", "=", "=", "=", "=", "=", "=", "="},
+    {"=", "=", "=", "=", "=", "=", "=", "=", "=", "=", "="},
+    {"e1", "e1", "e8", "e8", "e8", "e8", "e8", "11", "e1", "e1", "e31"},
+    {"1/10", "=", "1/2/10", "1/2/10", "1/2/10", "1/2/10", "1/2/10", "1/2/10", "1/2/10", "=", "1/2/10"},
+    {"e1", "e1", "e9", "e9", "e9", "e9", "e9", "e9", "3", "e1", "e31"},
+    {"3", "e2", "e10", "e10", "e10", "e10", "e10", "e10", "e10", "e16", "e31"},
+    {"3", "3", "e10", "e10", "e10", "e10", "e10", "e10", "e10", "3", "e31"},
+    {"=", "=", "=", "=", "=", "=", "=", "=", "=", "=", "="},
+    {"=", "=", "=", "e11", "e11", "e11", "e11", "e11", "=", "=", "="},
+    {"e30", "e30", "e30", "e30", "e30", "e30", "e30", "e30", "e30", "e30", "9/1/2/10"},
+    {"e32", "e32", "e32", "e32", "e32", "e32", "=", "e32", "e32", "e32", "e32"},
+    {"=", "=", "=", "=", "=", "=", "=", "=", "=", "=", "="},
+    {"e1", "e1", "=", "e35", "e35", "e35", "e35", "e35", "e35", "e35", "e35"},
+    {"e1", "e1", "e4", "e4", "e4", "7", "7/8", "e15", "e1", "e1", "e31"},
+    {"=", "=", "e36", "e36", "e36", "e36", "e36", "e36", "e36", "=", "e36"},
+    {"e32", "e32", "e32", "e32", "e32", "e32", "=", "e32", "e32", "e32", "e32"},
+    {"e1", "e1", "=", "=", "=", "=", "=", "=", "e1", "e1", "e31"},
+    {"=", "=", "e39", "e39", "e39", "e39", "e39", "e39", "e39", "=", "e39"},
+};
+
+// A table of four computer players brought to the given state.
+std::unique_ptr<CTableSupervisor> TableInState(int state)
+{
+    const bool duplicate = state == READY_FOR_DUPLICATE_REPLAY;
+    sDealSourceSpecification spec(state == READY_FOR_SPECIFIED_DEAL ? DS_SPECIFIED
+                                  : state == END_OF_NORMAL_DEALS    ? DS_QUEUE
+                                                                    : DS_CONSECUTIVE);
+    spec.m_dealNumberQueue.mEnqueue(5);
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    auto table = std::make_unique<CTableSupervisor>(
+        spec, static_cast<eDealScoreType>(duplicate ? 2 : 4), CFixedLenVecPlayer4<bool>(false, false, false, false),
+        profiles, DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
+        CFixedLenVecPlayer4<bool>(false, false, false, false), true, CTableSupervisor::m_unkeptStatistics);
+    if (state <= READY_FOR_SPECIFIED_DEAL) return table;
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    if (state == END_OF_NORMAL_DEALS) Step(*table, CV_SKIP_TO_NEXT_DEAL);
+    if (state == DURING_AUCTION) Step(*table, CV_STEP_FORWARD);
+    if (state == COMPUTER_CONDUCTED_AUCTION) Step(*table, CV_AUTOCALL_REST);
+    if (state >= START_OF_CARDPLAY && state != END_OF_NORMAL_DEALS) {
+        sCommand contract;
+        contract.m_variety = CV_SPECIFY_CONTRACT;
+        contract.m_contract = sContract{NORTH, FOUR_HEARTS, UNDOUBLED};
+        Step(*table, contract);
+    }
+    if (state == DURING_CARDPLAY) Step(*table, CV_STEP_FORWARD);
+    if (state == END_OF_CARDPLAY || state == END_OF_DEAL || duplicate) {
+        sCommand claim;
+        claim.m_variety = CV_CLAIM;
+        claim.m_claimTricks = 10;
+        Step(*table, claim);
+    }
+    if (state == END_OF_DEAL || duplicate) Step(*table, CV_SCORE_THIS_DEAL);
+    if (duplicate) Step(*table, CV_INITIALIZE_DEAL);
+    EXPECT_EQ(table->m_state, state);
+    return table;
+}
+
+TEST(TableSupervisorStep, EveryCellOfTheStateTable)
+{
+    const eCommandVariety suggestion[12] = {CV_STEP_BACK,        CV_NEXT_DEAL_NORMAL, CV_NEXT_DEAL_SPECIFIED,
+                                            CV_STEP_FORWARD,     CV_STEP_FORWARD,     CV_STEP_FORWARD,
+                                            CV_STEP_FORWARD,     CV_STEP_FORWARD,     CV_SCORE_THIS_DEAL,
+                                            CV_DUPLICATE_REPLAY, CV_NEXT_DEAL_SPECIFIED, CV_INITIALIZE_DEAL};
+    for (int state = 1; state <= 11; ++state) {
+        for (int variety = 0; variety < 34; ++variety) {
+            auto table = TableInState(state);
+            sCommand command;
+            command.m_variety = static_cast<eCommandVariety>(variety);
+            command.m_player = SOUTH;
+            command.m_dealNumber = 9;
+            command.m_contract = sContract{EAST, TWO_SPADES, UNDOUBLED};
+            command.m_claimTricks = 0;
+            command.m_scoreMethod = 4;
+            const std::string cell = kStateTable[variety][state - 1];
+            const sResult result = Step(*table, command);
+            const std::string where = std::string(uTS_CommandVariety[variety]) + " in " + uTS_State[state];
+            if (cell[0] == 'e') {
+                EXPECT_EQ(result.error, std::stoi(cell.substr(1))) << where;
+                EXPECT_EQ(table->m_state, state) << where;
+            } else if (result.error == TS_NO_ERROR) {
+                const std::string after = std::to_string(table->m_state);
+                if (cell == "=")
+                    EXPECT_EQ(table->m_state, state) << where;
+                else
+                    EXPECT_NE(("/" + cell + "/").find("/" + after + "/"), std::string::npos) << where << " -> " << after;
+            }
+            EXPECT_EQ(result.next, table->m_nextVariety) << where;
+            eCommandVariety expected = suggestion[table->m_state];
+            const int toAct = table->m_playerToAct;
+            if (table->m_state >= START_OF_AUCTION && table->m_state <= DURING_CARDPLAY &&
+                table->m_state != COMPUTER_CONDUCTED_AUCTION && toAct < 4 && table->m_humanSeats[toAct])
+                expected = table->m_state <= DURING_AUCTION ? CV_CALL : CV_PLAY;
+            EXPECT_EQ(result.next, expected) << where;
+        }
+    }
+}
+
 // --- deal sources ---
 
 TEST(TableSupervisorDeals, ConsecutiveNumbersDealerAndVulnerability)
@@ -433,6 +550,93 @@ TEST(TableSupervisorDeals, QueuesAndSkipping)
     EXPECT_EQ(table.m_normalDealNumber, 1);
     EXPECT_EQ(table.m_state, END_OF_NORMAL_DEALS);
     EXPECT_EQ(Step(table, CV_NEXT_DEAL_NORMAL).error, NO_MORE_NORMAL_DEALS);
+}
+
+TEST(TableSupervisorDeals, EverySourceTypeDealsItsKind)
+{
+    auto sidePoints = [](const CDeal& deal, int side) {
+        return deal.m_hands[side].mCountTotalPoints() + deal.m_hands[side + 2].mCountTotalPoints();
+    };
+    for (int type = DS_CONSECUTIVE; type <= DS_NEW_QUEUE; ++type) {
+        sDealSourceSpecification spec(static_cast<eDealSourceType>(type));
+        spec.m_firstDealNumber = 1;
+        spec.m_firstNewDealNumber = CVectorOfDigits(1L);
+        spec.m_dealNumberQueue.mEnqueue(42);
+        spec.m_newDealNumberQueue.mEnqueue(CVectorOfDigits(std::string("12345678901234567890")));
+        CFixedLenVecPartnership2<sPairProfile> profiles;
+        CTableSupervisor table(spec, static_cast<eDealScoreType>(4),
+                               CFixedLenVecPlayer4<bool>(false, false, false, false), profiles,
+                               DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
+                               CFixedLenVecPlayer4<bool>(false, false, false, false), true,
+                               CTableSupervisor::m_unkeptStatistics);
+        for (int n = 0; n < (type == DS_QUEUE || type == DS_NEW_QUEUE ? 1 : 3); ++n) {
+            ASSERT_EQ(table.mNextDealNormal(), TS_NO_ERROR) << type;
+            const CDeal& deal = table.m_deal;
+            ASSERT_TRUE(deal.mValidFullDeal()) << type;
+            const int kind = type >= DS_NEW_CONSECUTIVE ? type - 6 : type;
+            const int ns = sidePoints(deal, NORTH_SOUTH), ew = sidePoints(deal, EAST_WEST);
+            bool kept = true;
+            switch (kind) {
+            case DS_POINTS_21_25: kept = (ns >= 21 && ns <= 25) || (ew >= 21 && ew <= 25); break;
+            case DS_POINTS_26_32: kept = (ns >= 26 && ns <= 32) || (ew >= 26 && ew <= 32); break;
+            case DS_POINTS_33_PLUS: kept = ns >= 33 || ew >= 33; break;
+            case DS_NOTRUMP: kept = deal.mNotrumpDeal(); break;
+            default: break;
+            }
+            EXPECT_TRUE(kept) << type;
+            if (type <= DS_QUEUE) {
+                EXPECT_EQ(deal, CDeal(table.m_dealNumber)) << type;
+                EXPECT_EQ(table.m_dealer, mDealerOfDealNumber(table.m_dealNumber)) << type;
+            } else {
+                EXPECT_EQ(deal, CDeal(table.m_newDealNumber)) << type;
+                EXPECT_TRUE(table.m_newDealNumberKnown) << type;
+                EXPECT_EQ(table.m_vulnerable, mVulnerabilityOfDealNumber(table.m_newDealNumber)) << type;
+            }
+        }
+        switch (type) {
+        case DS_CONSECUTIVE: EXPECT_EQ(table.m_dealNumber, 3); break;
+        case DS_NEW_CONSECUTIVE: EXPECT_EQ(table.m_newDealNumber.mGetString(), "3"); break;
+        case DS_QUEUE: EXPECT_EQ(table.m_dealNumber, 42); break;
+        case DS_NEW_QUEUE: EXPECT_EQ(table.m_dealer, mDealerOfDealNumber(CVectorOfDigits(7890L))); break;
+        default: break;
+        }
+    }
+    eTableSupervisorErrorCode error = TS_NO_ERROR;
+    auto specified = Table(DS_SPECIFIED, 4);
+    EXPECT_EQ(specified->mNextDealNormal(), INTERNAL_ERROR_NORMAL_DEAL_ERROR);
+    specified->mSkipDealNormal(error);
+    EXPECT_EQ(error, INTERNAL_ERROR_NORMAL_DEAL_ERROR);
+}
+
+TEST(TableSupervisorScoring, RubberCarriesVulnerabilityAndGames)
+{
+    auto statistics = std::make_unique<CFixedLenVecPlayer4<CMasterStatistics>>();
+    (*statistics)[SOUTH].m_enabled = true;
+    auto table = Table(DS_CONSECUTIVE, 1, CFixedLenVecPlayer4<bool>(false, false, true, false), *statistics);
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{NORTH, FOUR_SPADES, UNDOUBLED};
+    Step(*table, contract);
+    sCommand claim;
+    claim.m_variety = CV_CLAIM;
+    claim.m_claimTricks = 10;
+    Step(*table, claim);
+    Step(*table, CV_SCORE_THIS_DEAL);
+    EXPECT_TRUE(table->m_rubberScore.m_aVulnerable[NORTH_SOUTH]);
+    ASSERT_EQ((*statistics)[SOUTH].mDealsRecorded(), 1);
+    const sSingleDealStatistic& record = (*statistics)[SOUTH].m_aRecentDeals[0];
+    EXPECT_EQ(record.m_gameResult, 1);
+    EXPECT_EQ(record.m_rawScore, 420);
+    EXPECT_EQ(record.m_score, table->m_rubberScore.m_aRubberTotal[0] - table->m_rubberScore.m_aRubberTotal[1]);
+
+    // The next deal takes its vulnerability from the sheet, not from the board number.
+    Step(*table, CV_INITIALIZE_DEAL);
+    Step(*table, CV_SKIP_TO_NEXT_DEAL);  // board 2 is skipped; board 3 makes only East-West vulnerable
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    EXPECT_EQ(table->m_dealNumber, 3);
+    EXPECT_TRUE(table->m_vulnerable[NORTH_SOUTH]);
+    EXPECT_FALSE(table->m_vulnerable[EAST_WEST]);
 }
 
 // --- scoring and statistics ---

@@ -1,0 +1,3 @@
+# Whole deals through the table supervisor with four computer players.
+add_executable(orvell_table ${CMAKE_CURRENT_LIST_DIR}/orvell_table.cpp)
+target_link_libraries(orvell_table PRIVATE orvell_supervisor)
