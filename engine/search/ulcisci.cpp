@@ -1,0 +1,638 @@
+#include "engine/search/ulcisci.h"
+
+#include "engine/model/clock.h"
+#include "engine/model/thread_communicator.h"
+
+namespace {
+
+constexpr const char* kEntryName = "CUlcisci::mDoubleDummyCard";
+
+inline int Lowest(int h) { return h & -h; }
+inline int Highest(int h) { return h ? 1 << (31 - __builtin_clz(static_cast<unsigned>(h))) : 0; }
+inline int Count(int h) { return __builtin_popcount(static_cast<unsigned>(h)); }
+// Position of a rank bit: two 0 ... ace 12.
+inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
+// Every rank strictly above the given rank bit.
+inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
+
+}  // namespace
+
+CUlcisci::CUlcisci() : m_buckets(size_t{1} << kBucketBits, -1)
+{
+    for (auto& player : m_hold)
+        for (auto& holding : player) holding = 0;
+}
+
+CUlcisci::~CUlcisci() = default;
+
+int CUlcisci::mGetWindow(int min, int max)
+{
+    if (!(min < max)) throw "CUlcisci::mGetWindow";
+    return (min + max + 1) / 2;
+}
+
+void CUlcisci::mSetThirteenLengths(tUlcisciHand* hands)
+{
+    for (int p = 0; p < 4; ++p)
+        for (int s = 0; s < 4; ++s) hands[p].m_lengths[s] = Count(hands[p].m_cards[s] & 8191);
+}
+
+void CUlcisci::mClearHashTable()
+{
+    for (int32_t bucket : m_usedBuckets) m_buckets[bucket] = -1;
+    m_usedBuckets.clear();
+    m_entries.clear();
+}
+
+sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUlcisciHand gone, ePlayer to_play,
+                                          eSuit trump, int completed, int which_hand, sCard const* trick,
+                                          CThreadCommunicator& communicator, int min_tricks, int max_tricks)
+{
+    m_startTicks = ClockTicks();
+    m_tickLimit = limit;
+    m_pollCount = 0;
+    m_interrupted = false;
+    m_communicator = &communicator;
+
+    if (h == nullptr || to_play < 0 || to_play > 3 || trump < 0 || trump > 4 || completed < 0 || completed > 12 ||
+        which_hand < 0 || which_hand > 3 || (which_hand > 0 && trick == nullptr))
+        throw kEntryName;
+    if (max_tricks == 13) max_tricks = 13 - completed;
+    if (!(min_tricks >= 0 && min_tricks < max_tricks && max_tricks <= 13)) throw kEntryName;
+
+    // The position must be one that play can reach: every card in one place,
+    // hands of the sizes the trick in progress implies.
+    const int leader = (to_play - which_hand + 4) & 3;
+    const int tricksLeft = 13 - completed;
+    int seen[4] = {0, 0, 0, 0};
+    for (int s = 0; s < 4; ++s) {
+        if (gone.m_cards[s] & ~8191) throw kEntryName;
+        seen[s] = gone.m_cards[s];
+    }
+    for (int p = 0; p < 4; ++p) {
+        int cards = 0;
+        for (int s = 0; s < 4; ++s) {
+            const int holding = h[p].m_cards[s];
+            if ((holding & ~8191) || (holding & seen[s])) throw kEntryName;
+            seen[s] |= holding;
+            m_hold[p][s] = static_cast<uint16_t>(holding);
+            cards += Count(holding);
+        }
+        const int position = (p - leader + 4) & 3;
+        if (cards != tricksLeft - (position < which_hand ? 1 : 0)) throw kEntryName;
+    }
+    for (int i = 0; i < which_hand; ++i) {
+        const sCard c = trick[i];
+        if (c.suit < 0 || c.suit > 3 || Count(c.rank) != 1 || (c.rank & ~8191) || (c.rank & seen[c.suit]))
+            throw kEntryName;
+        seen[c.suit] |= c.rank;
+        m_table[i] = c;
+    }
+
+    m_trump = trump;
+    m_leader = leader;
+    m_completed = completed;
+
+    // Default card: the lowest of the suit led when following, else the
+    // highest card of the first suit held.
+    sUlcisciResult result;
+    const int led = which_hand > 0 ? trick[0].suit : -1;
+    if (led >= 0 && m_hold[to_play][led]) {
+        result.m_card = sCard(static_cast<eSuit>(led), Lowest(m_hold[to_play][led]));
+    } else {
+        for (int s = 0; s < 4; ++s)
+            if (m_hold[to_play][s]) {
+                result.m_card = sCard(static_cast<eSuit>(s), Highest(m_hold[to_play][s]));
+                break;
+            }
+    }
+
+    int lo = min_tricks;
+    int hi = max_tricks;
+    sRel successRel, failRel;
+    while (lo < hi) {
+        const int window = mGetWindow(lo, hi);
+        bool success = false;
+        sRel rel;
+        if (window <= tricksLeft) {
+            m_counted = to_play & 1;
+            m_need[m_counted] = window;
+            m_need[1 - m_counted] = tricksLeft - window + 1;
+            m_won[0] = m_won[1] = 0;
+            m_rootFlag = true;
+            success = mSearchNode(to_play, which_hand, rel);
+        }
+        if (m_interrupted) break;
+        if (success) {
+            result.m_card = m_rootBest;
+            successRel = rel;
+            lo = window;
+        } else {
+            failRel = rel;
+            hi = window - 1;
+        }
+    }
+    m_communicator = nullptr;
+    if (m_interrupted) {
+        result.m_tricks = 0;
+        result.m_interrupted = true;
+        return result;
+    }
+    result.m_tricks = lo;
+    for (int s = 0; s < 4; ++s) {
+        const int a = Lowest(successRel.m[s]);
+        const int b = Lowest(failRel.m[s]);
+        result.m_lowestRelevant[s] = static_cast<uint16_t>(a && b ? (a < b ? a : b) : (a | b));
+    }
+    result.m_interrupted = false;
+    return result;
+}
+
+bool CUlcisci::mPoll()
+{
+    ++m_stats.m_nodes;
+    if (++m_pollCount < 10000) return m_interrupted;
+    m_pollCount = 0;
+    if (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit ||
+        (m_communicator && m_communicator->m_stopThinking.load(std::memory_order_acquire)))
+        m_interrupted = true;
+    return m_interrupted;
+}
+
+// ---------------------------------------------------------------------------
+// Null-window search
+
+bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
+{
+    const bool isRoot = m_rootFlag;
+    m_rootFlag = false;
+    const int side = player & 1;
+    const bool wantsSuccess = side == m_counted;
+
+    uint64_t key = 0;
+    uint32_t owners[4];
+    int need = 0;
+    const int remaining = 13 - m_completed;
+    if (pos == 0) {
+        if (!isRoot) {
+            if (m_won[m_counted] >= m_need[m_counted]) return true;
+            if (m_won[1 - m_counted] >= m_need[1 - m_counted]) return false;
+            if (remaining == 1) return mLastTrick(player, rel);
+        }
+        need = m_need[side] - m_won[side];
+        if (!isRoot) {
+            sRel quick;
+            if (mQuickTricks(player, quick) >= need) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(quick);
+                return wantsSuccess;
+            }
+        }
+        key = mKey(player);
+        mOwnerStrings(owners);
+        if (!isRoot) {
+            ++m_stats.m_probes;
+            const sEntry* entry = mProbe(key, owners, need);
+            if (entry) {
+                ++m_stats.m_hits;
+                for (int s = 0; s < 4; ++s) {
+                    int k = entry->m_depth[s];
+                    if (k == 0) continue;
+                    int u = m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s];
+                    while (--k > 0) u &= ~Highest(u);
+                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(u));
+                }
+                const bool leaderSucceeds = entry->m_low >= need;
+                return leaderSucceeds == wantsSuccess;
+            }
+        }
+    }
+
+    sMove moves[13];
+    const int count = mGenerateMoves(player, pos, moves);
+    if (pos == 0)
+        mOrderLead(player, moves, count);
+    else
+        mOrderFollow(player, pos, moves, count);
+
+    bool tried[13] = {};
+    bool pruned[13] = {};
+    sRel failed;
+    bool settled = false;
+    int bestIndex = -1;
+    for (int i = 0; i < count; ++i) {
+        if (pruned[i]) continue;
+        if (mPoll()) return false;
+        const sMove mv = moves[i];
+        const int s = mv.m_suit;
+        m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
+        m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
+        sRel childRel;
+        bool childResult;
+        if (pos == 3) {
+            // The trick is complete: find its winner and play on from his lead.
+            int winPos = 0;
+            for (int q = 1; q < 4; ++q) {
+                const sCard& c = m_table[q];
+                const sCard& w = m_table[winPos];
+                if (c.suit == w.suit ? c.rank > w.rank : c.suit == m_trump) winPos = q;
+            }
+            const sCard win = m_table[winPos];
+            int sameSuit = 0;
+            for (int q = 0; q < 4; ++q) sameSuit += m_table[q].suit == win.suit;
+            const int winner = (m_leader + winPos) & 3;
+            const int savedLeader = m_leader;
+            sCard savedTable[4] = {m_table[0], m_table[1], m_table[2], m_table[3]};
+            m_leader = winner;
+            ++m_won[winner & 1];
+            ++m_completed;
+            childResult = mSearchNode(winner, 0, childRel);
+            --m_completed;
+            --m_won[winner & 1];
+            m_leader = savedLeader;
+            for (int q = 0; q < 4; ++q) m_table[q] = savedTable[q];
+            if (sameSuit > 1) childRel.m[win.suit] = static_cast<uint16_t>(childRel.m[win.suit] | win.rank);
+        } else {
+            childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
+        }
+        m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
+        if (m_interrupted) return false;
+
+        if (childResult == wantsSuccess) {
+            rel.mOr(childRel);
+            settled = true;
+            bestIndex = i;
+            break;
+        }
+        tried[i] = true;
+        failed.mOr(childRel);
+        // Cards of this suit below everything the refutation depended on
+        // would meet the same refutation.
+        const int threshold = childRel.m[s] ? Lowest(childRel.m[s]) : 8192;
+        if (mv.m_rank < threshold)
+            for (int j = i + 1; j < count; ++j)
+                if (moves[j].m_suit == s && moves[j].m_rank < threshold) pruned[j] = true;
+    }
+
+    if (!settled) {
+        // A move that stands for folded cards and turned out to matter makes
+        // the folded cards matter too.
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int i = 0; i < count; ++i) {
+                if (!tried[i]) continue;
+                const int s = moves[i].m_suit;
+                if (failed.m[s] == 0 || moves[i].m_rank < Lowest(failed.m[s])) continue;
+                const uint16_t widened = static_cast<uint16_t>(failed.m[s] | moves[i].m_equal);
+                if (Lowest(widened) != Lowest(failed.m[s])) changed = true;
+                failed.m[s] = widened;
+            }
+        }
+        rel.mOr(failed);
+    }
+    const bool result = settled ? wantsSuccess : !wantsSuccess;
+    if (isRoot && bestIndex >= 0)
+        m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
+    if (pos == 0) {
+        const bool leaderSucceeds = result == (side == m_counted);
+        mStore(key, owners, rel, remaining, need, leaderSucceeds);
+    }
+    return result;
+}
+
+bool CUlcisci::mLastTrick(int leader, sRel& rel)
+{
+    sCard cards[4];
+    for (int q = 0; q < 4; ++q) {
+        const int p = (leader + q) & 3;
+        for (int s = 0; s < 4; ++s)
+            if (m_hold[p][s]) cards[q] = sCard(static_cast<eSuit>(s), m_hold[p][s]);
+    }
+    int winPos = 0;
+    int sameSuit = 1;
+    for (int q = 1; q < 4; ++q) {
+        const sCard& c = cards[q];
+        const sCard& w = cards[winPos];
+        if (c.suit == w.suit ? c.rank > w.rank : c.suit == m_trump) winPos = q;
+    }
+    const sCard win = cards[winPos];
+    sameSuit = 0;
+    for (int q = 0; q < 4; ++q) sameSuit += cards[q].suit == win.suit;
+    if (sameSuit > 1) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | win.rank);
+    const int winnerSide = ((leader + winPos) & 3) & 1;
+    return m_won[m_counted] + (winnerSide == m_counted ? 1 : 0) >= m_need[m_counted];
+}
+
+// ---------------------------------------------------------------------------
+// Sure tricks of the side on lead: the leader's own cards above every card of
+// the opponents, cashed side suits first and trumps last, each side suit only
+// as long as an opponent who holds trumps still follows.
+
+int CUlcisci::mQuickTricks(int leader, sRel& rel) const
+{
+    const int lho = (leader + 1) & 3;
+    const int rho = (leader + 3) & 3;
+    const bool trumps = m_trump != NOTRUMP;
+    const bool lhoTrumps = trumps && m_hold[lho][m_trump];
+    const bool rhoTrumps = trumps && m_hold[rho][m_trump];
+    int total = 0;
+    for (int s = 0; s < 4; ++s) {
+        const int mine = m_hold[leader][s];
+        if (!mine) continue;
+        const int lhoH = m_hold[lho][s];
+        const int rhoH = m_hold[rho][s];
+        int cap = 13;
+        const bool sideSuit = trumps && s != m_trump;
+        if (sideSuit) {
+            if (lhoTrumps && Count(lhoH) < cap) cap = Count(lhoH);
+            if (rhoTrumps && Count(rhoH) < cap) cap = Count(rhoH);
+        }
+        if (cap == 0) continue;
+        const int opp = lhoH | rhoH;
+        const int top = opp ? mine & Above(Highest(opp)) : mine;
+        int n = Count(top);
+        if (n == 0) continue;
+        // Partner follows below the leader's cards only while he has lower
+        // cards; otherwise he may have to overtake and take the lead.
+        const int partner = m_hold[(leader + 2) & 3][s];
+        const int partnerLength = Count(partner);
+        const int lowTop = Lowest(top);
+        const int lowMine = Lowest(mine);
+        bool allLength = false;
+        if ((!sideSuit || (!lhoTrumps && !rhoTrumps)) && Count(lhoH) <= n && Count(rhoH) <= n) {
+            const int length = Count(mine);
+            if (Count(partner & (lowMine - 1)) >= (length < partnerLength ? length : partnerLength)) {
+                n = length;
+                allLength = true;
+            }
+        }
+        if (!allLength) {
+            const int under = Count(partner & (lowTop - 1));
+            if (under < (n < partnerLength ? n : partnerLength)) n = under;
+        }
+        total += n < cap ? n : cap;
+        const int relevant = partner ? (allLength ? lowMine : lowTop) : (opp ? lowTop : 0);
+        rel.m[s] = static_cast<uint16_t>(rel.m[s] | relevant);
+    }
+    const int remaining = 13 - m_completed;
+    return total < remaining ? total : remaining;
+}
+
+// ---------------------------------------------------------------------------
+// Moves: one per group of equivalent cards (no card of another player, nor
+// one on the table, lies between them), the highest card standing for the group.
+
+int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
+{
+    int count = 0;
+    const int led = pos > 0 ? m_table[0].suit : -1;
+    const bool follow = led >= 0 && m_hold[player][led];
+    for (int s = 0; s < 4; ++s) {
+        if (follow && s != led) continue;
+        int others = 0;
+        for (int p = 0; p < 4; ++p)
+            if (p != player) others |= m_hold[p][s];
+        for (int q = 0; q < pos; ++q)
+            if (m_table[q].suit == s) others |= m_table[q].rank;
+        int h = m_hold[player][s];
+        while (h) {
+            const int top = Highest(h);
+            h &= ~top;
+            int group = top;
+            int low = top;
+            while (h) {
+                const int next = Highest(h);
+                const int between = (low - 1) & ~((next << 1) - 1);
+                if (between & others) break;
+                group |= next;
+                low = next;
+                h &= ~next;
+            }
+            moves[count].m_suit = static_cast<int8_t>(s);
+            moves[count].m_rank = static_cast<int16_t>(top);
+            moves[count].m_equal = static_cast<int16_t>(group);
+            ++count;
+        }
+    }
+    return count;
+}
+
+namespace {
+
+// Stable sort of the moves by descending weight.
+template <typename Move>
+void SortByWeight(Move* moves, int* weights, int count)
+{
+    for (int i = 1; i < count; ++i) {
+        const Move m = moves[i];
+        const int w = weights[i];
+        int j = i - 1;
+        while (j >= 0 && weights[j] < w) {
+            moves[j + 1] = moves[j];
+            weights[j + 1] = weights[j];
+            --j;
+        }
+        moves[j + 1] = m;
+        weights[j + 1] = w;
+    }
+}
+
+}  // namespace
+
+void CUlcisci::mOrderLead(int player, sMove* moves, int count)
+{
+    if (count < 2) return;
+    const int lho = (player + 1) & 3;
+    const int pd = (player + 2) & 3;
+    const int rho = (player + 3) & 3;
+    const bool trumps = m_trump != NOTRUMP;
+    int weights[13];
+    for (int i = 0; i < count; ++i) {
+        const int s = moves[i].m_suit;
+        const int c = moves[i].m_rank;
+        const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
+        const int opp = lhoH | rhoH;
+        const bool sideSuit = trumps && s != m_trump;
+        const bool lhoRuff = sideSuit && !lhoH && m_hold[lho][m_trump];
+        const bool rhoRuff = sideSuit && !rhoH && m_hold[rho][m_trump];
+        const bool pdRuff = sideSuit && !pdH && m_hold[pd][m_trump];
+        int w;
+        if (lhoRuff || rhoRuff) {
+            w = 0;
+        } else if (c > opp) {
+            w = 100 + (s == m_trump ? 4 : 0);
+        } else if (pdH > opp) {
+            w = 90 - RankIndex(c) / 2;
+        } else if (pdRuff) {
+            w = 80 - RankIndex(c) / 2;
+        } else {
+            // Lead low towards honours; a sequence from the top forces out the stopper.
+            w = 40 - RankIndex(c);
+            if (Count(moves[i].m_equal) >= 2 && c > Highest(opp) / 4) w += 12;
+        }
+        weights[i] = w;
+    }
+    SortByWeight(moves, weights, count);
+}
+
+void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
+{
+    if (count < 2) return;
+    const int led = m_table[0].suit;
+    int winPos = 0;
+    for (int q = 1; q < pos; ++q) {
+        const sCard& c = m_table[q];
+        const sCard& w = m_table[winPos];
+        if (c.suit == w.suit ? c.rank > w.rank : c.suit == m_trump) winPos = q;
+    }
+    const sCard win = m_table[winPos];
+    const bool partnerWinning = winPos == pos - 2;
+    const int lho = (player + 1) & 3;
+    const bool trumps = m_trump != NOTRUMP;
+    int weights[13];
+    const bool following = m_hold[player][led] != 0;
+
+    // Can the players still to come beat a card of ours that wins now?
+    auto laterBeats = [&](sCard const& card) {
+        for (int q = pos + 1; q < 4; ++q) {
+            const int p = (m_leader + q) & 3;
+            if ((p & 1) == (player & 1)) continue;
+            const int h = m_hold[p][led];
+            if (h) {
+                if (card.suit == led && h > card.rank) return true;
+            } else if (trumps && m_hold[p][m_trump]) {
+                if (card.suit != m_trump || m_hold[p][m_trump] > card.rank) return true;
+            }
+        }
+        return false;
+    };
+    const bool partnerSafe = partnerWinning && !laterBeats(win);
+
+    for (int i = 0; i < count; ++i) {
+        const int s = moves[i].m_suit;
+        const int c = moves[i].m_rank;
+        const sCard card(static_cast<eSuit>(s), c);
+        const bool beats = s == win.suit ? c > win.rank : s == m_trump;
+        int w;
+        if (following) {
+            if (partnerSafe || !beats) {
+                w = 50 - RankIndex(c);  // lowest first
+            } else if (!laterBeats(card)) {
+                w = 100 - RankIndex(c);  // cheapest sure winner
+            } else if (pos == 1) {
+                w = 45 - RankIndex(c);  // second hand low
+            } else {
+                w = 70 - RankIndex(c);
+            }
+        } else {
+            // Void in the suit led: ruff when it wins and partner does not, else discard.
+            if (trumps && s == m_trump) {
+                if (partnerSafe || !beats)
+                    w = -20 - RankIndex(c);
+                else
+                    w = (laterBeats(card) ? 60 : 100) - RankIndex(c);
+            } else {
+                const int lhoH = m_hold[lho][s];
+                const int pdH = m_hold[(player + 2) & 3][s];
+                const int rhoH = m_hold[(player + 3) & 3][s];
+                const bool winner = c > (lhoH | rhoH) && c > pdH;
+                w = 40 - RankIndex(c) - (winner ? 20 : 0) + (Count(m_hold[player][s]) > 2 ? 3 : 0);
+            }
+        }
+        weights[i] = w;
+    }
+    SortByWeight(moves, weights, count);
+}
+
+// ---------------------------------------------------------------------------
+// Transposition table
+
+uint64_t CUlcisci::mKey(int leader) const
+{
+    // Thirteen lengths fix all sixteen at a trick start (the hands are equal in size).
+    uint64_t key = 0;
+    for (int s = 0; s < 4; ++s) key = (key << 4) | static_cast<uint64_t>(Count(m_hold[0][s]));
+    for (int p = 1; p < 4; ++p)
+        for (int s = 1; s < 4; ++s) key = (key << 4) | static_cast<uint64_t>(Count(m_hold[p][s]));
+    key = (key << 2) | static_cast<uint64_t>(leader);
+    key = (key << 3) | static_cast<uint64_t>(m_trump);
+    return key;
+}
+
+// Per suit the owners of the cards not yet played, from the highest down, two
+// bits each, the highest card in bits 24-25.
+void CUlcisci::mOwnerStrings(uint32_t* owners) const
+{
+    for (int s = 0; s < 4; ++s) {
+        const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
+        int u = m_hold[0][s] | east | south | west;
+        uint32_t code = 0;
+        int shift = 24;
+        while (u) {
+            const int c = Highest(u);
+            u &= ~c;
+            const uint32_t owner = (east & c) ? 1u : (south & c) ? 2u : (west & c) ? 3u : 0u;
+            code |= owner << shift;
+            shift -= 2;
+        }
+        owners[s] = code;
+    }
+}
+
+namespace {
+inline uint32_t BucketOf(uint64_t key, int bits)
+{
+    return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+}
+}  // namespace
+
+const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need) const
+{
+    for (int32_t i = m_buckets[BucketOf(key, kBucketBits)]; i >= 0;) {
+        const sEntry& e = m_entries[static_cast<size_t>(i)];
+        if (e.m_key == key && (e.m_low >= need || e.m_high < need) && (owners[0] & e.m_mask[0]) == e.m_value[0] &&
+            (owners[1] & e.m_mask[1]) == e.m_value[1] && (owners[2] & e.m_mask[2]) == e.m_value[2] &&
+            (owners[3] & e.m_mask[3]) == e.m_value[3])
+            return &e;
+        i = e.m_next;
+    }
+    return nullptr;
+}
+
+void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success)
+{
+    ++m_stats.m_stores;
+    sEntry entry;
+    entry.m_key = key;
+    entry.m_low = static_cast<int8_t>(success ? need : 0);
+    entry.m_high = static_cast<int8_t>(success ? remaining : need - 1);
+    for (int s = 0; s < 4; ++s) {
+        const int lowest = Lowest(rel.m[s]);
+        int k = 0;
+        if (lowest) {
+            const int u = m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s];
+            k = Count(u & ~(lowest - 1));
+        }
+        entry.m_depth[s] = static_cast<uint8_t>(k);
+        entry.m_mask[s] = k ? ((1u << (2 * k)) - 1) << (26 - 2 * k) : 0u;
+        entry.m_value[s] = owners[s] & entry.m_mask[s];
+    }
+    const uint32_t bucket = BucketOf(key, kBucketBits);
+    // The same class of positions already stored: narrow its bounds.
+    for (int32_t i = m_buckets[bucket]; i >= 0;) {
+        sEntry& e = m_entries[static_cast<size_t>(i)];
+        if (e.m_key == key && e.m_mask[0] == entry.m_mask[0] && e.m_mask[1] == entry.m_mask[1] &&
+            e.m_mask[2] == entry.m_mask[2] && e.m_mask[3] == entry.m_mask[3] && e.m_value[0] == entry.m_value[0] &&
+            e.m_value[1] == entry.m_value[1] && e.m_value[2] == entry.m_value[2] && e.m_value[3] == entry.m_value[3]) {
+            if (entry.m_low > e.m_low) e.m_low = entry.m_low;
+            if (entry.m_high < e.m_high) e.m_high = entry.m_high;
+            return;
+        }
+        i = e.m_next;
+    }
+    if (m_entries.size() >= static_cast<size_t>(kMaxEntries)) mClearHashTable();
+    if (m_buckets[bucket] < 0) m_usedBuckets.push_back(static_cast<int32_t>(bucket));
+    entry.m_next = m_buckets[bucket];
+    m_buckets[bucket] = static_cast<int32_t>(m_entries.size());
+    m_entries.push_back(entry);
+}

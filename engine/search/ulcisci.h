@@ -1,0 +1,134 @@
+// The double-dummy solver: with all four hands known, how many of the
+// remaining tricks the side to move takes with best play, and a card that
+// achieves it. A bisection of null-window searches over a transposition table
+// whose entries cover whole classes of positions (same lengths, same leader,
+// same owners of the cards that mattered, compared by relative rank).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/model/card.h"
+#include "engine/model/seats.h"
+
+class CThreadCommunicator;
+
+// One hand as the solver sees it: a 13-bit holding per suit (ace 4096 down
+// to two 1) and the lengths. The solver recomputes the lengths it needs.
+struct tUlcisciHand {
+    int32_t m_cards[4] = {0, 0, 0, 0};
+    int32_t m_lengths[4] = {0, 0, 0, 0};
+};
+
+struct sUlcisciResult {
+    sCard m_card;                          // the card to play
+    int m_tricks = 0;                      // tricks of the side to move (0/1 for one null-window search)
+    uint16_t m_lowestRelevant[4] = {0, 0, 0, 0};  // per suit the lowest card whose owner mattered
+    bool m_interrupted = false;            // stopped by the budget or a stop request
+};
+
+class CUlcisci {
+public:
+    CUlcisci();
+    ~CUlcisci();
+    CUlcisci(const CUlcisci&) = delete;
+    CUlcisci& operator=(const CUlcisci&) = delete;
+
+    // Solves the position: `h` the four hands without the cards on the table,
+    // `gone` the cards of completed tricks, `which_hand` cards of the current
+    // trick in `trick` (led by the player `which_hand` seats before `to_play`).
+    // The answer is sought in [min_tricks, max_tricks] (13 meaning all the
+    // remaining tricks); outside that range the nearer bound is reported.
+    // `limit` is the budget in clock ticks; the budget and the communicator's
+    // stop flag are polled every 10,000 passes through the move loop.
+    sUlcisciResult mDoubleDummyCard(long limit, tUlcisciHand const* h, tUlcisciHand gone, ePlayer to_play,
+                                    eSuit trump, int completed, int which_hand, sCard const* trick,
+                                    CThreadCommunicator& communicator, int min_tricks, int max_tricks);
+
+    // Forgets every stored position.
+    void mClearHashTable();
+
+    // The window of the next bisection step in (min, max].
+    static int mGetWindow(int min, int max);
+
+    // Recomputes the lengths of every hand from its holdings.
+    static void mSetThirteenLengths(tUlcisciHand* hands);
+
+    // Search effort since construction, for the measuring programs.
+    struct sStats {
+        uint64_t m_nodes = 0;      // passes through the move loop
+        uint64_t m_probes = 0;     // table look-ups at trick starts
+        uint64_t m_hits = 0;       // look-ups that settled the position
+        uint64_t m_stores = 0;
+        uint64_t m_quickTricks = 0;  // trick starts settled by sure tricks
+    };
+    sStats const& mGetStats() const { return m_stats; }
+
+    // Static tables by 13-bit holding.
+    static int mCardsHeld(int holding) { return __builtin_popcount(static_cast<unsigned>(holding)); }
+    static int mHighestCard(int holding) { return holding ? 1 << (31 - __builtin_clz(static_cast<unsigned>(holding))) : 0; }
+
+private:
+    struct sMove {
+        int8_t m_suit;
+        int16_t m_rank;
+        int16_t m_equal;  // the rank with the cards folded into it
+    };
+    struct sEntry {
+        uint64_t m_key;
+        uint32_t m_mask[4];
+        uint32_t m_value[4];
+        int32_t m_next;
+        int8_t m_low;
+        int8_t m_high;
+        uint8_t m_depth[4];  // per suit how many top cards the entry fixes
+    };
+    struct sRel {
+        uint16_t m[4] = {0, 0, 0, 0};
+        void mOr(sRel const& o)
+        {
+            for (int s = 0; s < 4; ++s) m[s] = static_cast<uint16_t>(m[s] | o.m[s]);
+        }
+    };
+
+    bool mSearchNode(int player, int pos, sRel& rel);
+    bool mLastTrick(int leader, sRel& rel);
+    int mGenerateMoves(int player, int pos, sMove* moves);
+    void mOrderLead(int player, sMove* moves, int count);
+    void mOrderFollow(int player, int pos, sMove* moves, int count);
+    int mQuickTricks(int leader, sRel& rel) const;
+    bool mPoll();
+
+    uint64_t mKey(int leader) const;
+    void mOwnerStrings(uint32_t* owners) const;
+    const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need) const;
+    void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success);
+
+    // The position during a search.
+    uint16_t m_hold[4][4];  // [player][suit]
+    int m_trump = NOTRUMP;
+    int m_leader = 0;
+    int m_completed = 0;
+    sCard m_table[4];
+    int m_won[2] = {0, 0};
+    int m_counted = 0;       // side whose success the search decides
+    int m_need[2] = {0, 0};  // tricks each side needs from the root to win the question
+    bool m_rootFlag = false; // the next node entered is the root
+    sCard m_rootBest;        // the root's move that settled it
+
+    // Budget.
+    int64_t m_startTicks = 0;
+    int64_t m_tickLimit = 0;
+    int m_pollCount = 0;
+    bool m_interrupted = false;
+    CThreadCommunicator* m_communicator = nullptr;
+
+    // Transposition table: chained buckets over a pool that is cleared when full.
+    static constexpr int kBucketBits = 17;
+    static constexpr int kMaxEntries = 1 << 19;
+    std::vector<int32_t> m_buckets;
+    std::vector<sEntry> m_entries;
+    std::vector<int32_t> m_usedBuckets;
+
+    sStats m_stats;
+};

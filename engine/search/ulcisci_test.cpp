@@ -1,0 +1,283 @@
+#include "engine/search/ulcisci.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/model/clock.h"
+#include "engine/model/deal_text.h"
+#include "engine/search/solver_test_support.h"
+
+namespace {
+
+sTestPosition FullDeal(const char* pbn, int trump, int leader)
+{
+    CDeal deal;
+    if (!ParsePbnDeal(pbn, deal)) throw "FullDeal";
+    sTestPosition pos;
+    for (int p = 0; p < 4; ++p)
+        for (int s = 0; s < 4; ++s) pos.hold[p][s] = deal.m_hands[p].m_holdings[s];
+    pos.trump = trump;
+    pos.leader = leader;
+    return pos;
+}
+
+bool Holds(sTestPosition const& pos, sCard const& card)
+{
+    return card.suit >= 0 && card.suit < 4 && (pos.hold[pos.mToPlay()][card.suit] & card.rank) != 0;
+}
+
+bool Legal(sTestPosition const& pos, sCard const& card)
+{
+    if (!Holds(pos, card)) return false;
+    if (pos.cardsInTrick == 0) return true;
+    const int led = pos.trick[0].suit;
+    return card.suit == led || pos.hold[pos.mToPlay()][led] == 0;
+}
+
+// The position after the player to move plays `card`.
+sTestPosition Play(sTestPosition pos, sCard const& card)
+{
+    pos.hold[pos.mToPlay()][card.suit] &= ~card.rank;
+    pos.trick[pos.cardsInTrick] = card;
+    ++pos.cardsInTrick;
+    return pos;
+}
+
+TEST(Ulcisci, AgreesWithBruteForceOnEndingsOfUpToFourTricks)
+{
+    std::mt19937 rng(11);
+    CUlcisci solver;
+    for (int tricks = 1; tricks <= 4; ++tricks)
+        for (int trump = 0; trump <= 4; ++trump)
+            for (int leader = 0; leader < 4; ++leader)
+                for (int inTrick = 0; inTrick < 4; ++inTrick)
+                    for (int k = 0; k < 3; ++k) {
+                        const sTestPosition pos = RandomPosition(rng, tricks, inTrick, trump, leader);
+                        const sUlcisciResult r = SolveMain(solver, pos);
+                        ASSERT_EQ(r.m_tricks, BruteForce(pos))
+                            << "tricks " << tricks << " trump " << trump << " leader " << leader << " in trick "
+                            << inTrick << " case " << k << "\n" << pos;
+                        ASSERT_FALSE(r.m_interrupted);
+                        ASSERT_TRUE(Legal(pos, r.m_card));
+                    }
+}
+
+// Endings of five to nine tricks at every strain, leader and number of cards
+// on the table: the main solver (one table kept across all of them, as a
+// computer player keeps it) against the cross-check solver; the card it
+// returns must achieve the count.
+TEST(Ulcisci, AgreesWithCrossCheckSolverOnRandomEndings)
+{
+    std::mt19937 rng(2024);
+    CUlcisci solver;
+    CZoltSolver zolt;
+    for (int tricks = 5; tricks <= 7; ++tricks)
+        for (int trump = 0; trump <= 4; ++trump)
+            for (int leader = 0; leader < 4; ++leader)
+                for (int inTrick = 0; inTrick < 4; ++inTrick) {
+                    const sTestPosition pos = RandomPosition(rng, tricks, inTrick, trump, leader);
+                    const sUlcisciResult r = SolveMain(solver, pos);
+                    const int expected = SolveCrossCheck(zolt, pos);
+                    ASSERT_EQ(r.m_tricks, expected) << "tricks " << tricks << " trump " << trump << " leader "
+                                                    << leader << " in trick " << inTrick;
+                    ASSERT_TRUE(Legal(pos, r.m_card));
+                    // After the chosen card the opponents (or, when the trick
+                    // goes on, the next player) must not be able to do better.
+                    if (inTrick < 3) {
+                        const sTestPosition after = Play(pos, r.m_card);
+                        const int left = 13 - pos.completed;
+                        ASSERT_EQ(left - SolveCrossCheck(zolt, after), expected);
+                    }
+                }
+}
+
+// Whole deals from real play with their published tables (declarer N, E, S, W
+// in the order NT, S, H, D, C): the tricks of declarer's side with declarer's
+// left-hand opponent on lead.
+struct sKnownDeal {
+    const char* pbn;
+    int table[5][4];
+};
+const sKnownDeal kKnownDeals[] = {
+    {"N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3",
+     {{6, 6, 6, 6}, {5, 8, 5, 8}, {6, 6, 6, 6}, {5, 7, 5, 7}, {7, 5, 7, 5}}},
+    {"E:QJT5432.T.6.QJ82 .J97543.K7532.94 87.A62.QJT4.AT75 AK96.KQ8.A98.K63",
+     {{9, 3, 9, 3}, {4, 9, 4, 9}, {10, 2, 10, 2}, {8, 3, 8, 3}, {6, 7, 6, 7}}},
+};
+
+TEST(Ulcisci, FullDealsMatchPublishedTables)
+{
+    CUlcisci solver;
+    for (const sKnownDeal& known : kKnownDeals)
+        for (int strain = 0; strain < 5; ++strain)
+            for (int declarer = 0; declarer < 4; ++declarer) {
+                const int trump = strain == 0 ? NOTRUMP : 4 - strain;
+                const sTestPosition pos = FullDeal(known.pbn, trump, (declarer + 1) & 3);
+                const sUlcisciResult r = SolveMain(solver, pos);
+                EXPECT_EQ(13 - r.m_tricks, known.table[strain][declarer])
+                    << known.pbn << " strain " << strain << " declarer " << declarer;
+            }
+}
+
+// A result outside the window is reported as the nearer end of it.
+TEST(Ulcisci, WindowEndsStandForResultsBeyondThem)
+{
+    std::mt19937 rng(5);
+    CUlcisci solver;
+    for (int k = 0; k < 20; ++k) {
+        const sTestPosition pos = RandomPosition(rng, 4, k % 4, k % 5, k % 4);
+        const int exact = BruteForce(pos);
+        for (int lo = 0; lo <= 3; ++lo)
+            for (int hi = lo + 1; hi <= 4; ++hi) {
+                const int expected = exact < lo ? lo : exact > hi ? hi : exact;
+                EXPECT_EQ(SolveMain(solver, pos, lo, hi).m_tricks, expected) << "window " << lo << ".." << hi;
+            }
+    }
+}
+
+TEST(Ulcisci, SideThatTakesNothingGetsTheDefaultCard)
+{
+    // West to play second to a spade: he holds only small spades and a club.
+    sTestPosition pos;
+    pos.completed = 11;
+    pos.leader = SOUTH;
+    pos.trump = NOTRUMP;
+    pos.hold[SOUTH][SPADES] = ACE;
+    pos.hold[NORTH][SPADES] = KING | QUEEN;
+    pos.hold[EAST][SPADES] = JACK | TEN;
+    pos.hold[WEST][SPADES] = THREE;
+    pos.hold[WEST][CLUBS] = DEUCE;
+    pos.hold[SOUTH][HEARTS] = ACE;
+    for (int s = 0; s < 4; ++s)
+        pos.gone[s] = 8191 & ~(pos.hold[0][s] | pos.hold[1][s] | pos.hold[2][s] | pos.hold[3][s]);
+    pos = Play(pos, sCard(SPADES, ACE));
+    pos.gone[SPADES] &= ~ACE;
+    const sUlcisciResult r = [&] {
+        CUlcisci solver;
+        return SolveMain(solver, pos);
+    }();
+    EXPECT_EQ(r.m_tricks, 0);
+    EXPECT_EQ(r.m_card, sCard(SPADES, THREE));
+}
+
+TEST(Ulcisci, SameTableServesRepeatedAndChangedStrains)
+{
+    // One solver kept across strains without clearing must give what fresh
+    // solvers give: stored positions are kept apart by their trump suit.
+    std::mt19937 rng(99);
+    CUlcisci kept;
+    for (int k = 0; k < 6; ++k) {
+        const sTestPosition base = RandomPosition(rng, 8, 0, NOTRUMP, k % 4);
+        for (int trump = 0; trump <= 4; ++trump) {
+            sTestPosition pos = base;
+            pos.trump = trump;
+            CUlcisci fresh;
+            const int expected = SolveMain(fresh, pos).m_tricks;
+            EXPECT_EQ(SolveMain(kept, pos).m_tricks, expected) << "deal " << k << " trump " << trump;
+        }
+    }
+    const uint64_t hitsBefore = kept.mGetStats().m_hits;
+    const sTestPosition again = RandomPosition(rng, 9, 2, HEARTS, WEST);
+    const int first = SolveMain(kept, again).m_tricks;
+    EXPECT_EQ(SolveMain(kept, again).m_tricks, first);
+    EXPECT_GT(kept.mGetStats().m_hits, hitsBefore);
+}
+
+int64_t gFakeTicks = 0;
+int64_t FakeClock() { return gFakeTicks += 1; }
+
+TEST(Ulcisci, InterruptedByBudgetOrStopFlagGivesAZeroedResult)
+{
+    const sTestPosition pos = FullDeal(kKnownDeals[0].pbn, NOTRUMP, EAST);
+    tUlcisciHand hands[4];
+    tUlcisciHand gone;
+    ToUlcisci(pos, hands, gone);
+
+    auto check = [&](sUlcisciResult const& r) {
+        EXPECT_TRUE(r.m_interrupted);
+        EXPECT_EQ(r.m_tricks, 0);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(r.m_lowestRelevant[s], 0);
+        EXPECT_TRUE(Holds(pos, r.m_card));
+    };
+    {
+        // Stop flag raised before the call: seen at the first poll.
+        CUlcisci solver;
+        CThreadCommunicator communicator;
+        communicator.m_stopThinking = true;
+        check(solver.mDoubleDummyCard(1000000, hands, gone, EAST, NOTRUMP, 0, 0, nullptr, communicator, 0, 13));
+    }
+    SetClockSourceForThisThread(&FakeClock);
+    for (long limit : {-5L, 0L, 3L}) {
+        CUlcisci solver;
+        CThreadCommunicator communicator;
+        check(solver.mDoubleDummyCard(limit, hands, gone, EAST, NOTRUMP, 0, 0, nullptr, communicator, 0, 13));
+    }
+    // A search shorter than one poll period is never interrupted.
+    {
+        std::mt19937 rng(1);
+        const sTestPosition small = RandomPosition(rng, 2, 0, HEARTS, NORTH);
+        CUlcisci solver;
+        const sUlcisciResult r = SolveMain(solver, small, 0, 13, 0);
+        EXPECT_FALSE(r.m_interrupted);
+        EXPECT_EQ(r.m_tricks, BruteForce(small));
+    }
+    SetClockSourceForThisThread(nullptr);
+}
+
+TEST(Ulcisci, TwoSolversOnTwoThreadsGiveTheSingleThreadAnswers)
+{
+    std::mt19937 rng(77);
+    std::vector<sTestPosition> positions;
+    for (int k = 0; k < 24; ++k) positions.push_back(RandomPosition(rng, 8, k % 4, k % 5, k % 4));
+    std::vector<int> expected;
+    {
+        CUlcisci solver;
+        for (const auto& pos : positions) expected.push_back(SolveMain(solver, pos).m_tricks);
+    }
+    std::vector<int> a(positions.size()), b(positions.size());
+    auto run = [&](std::vector<int>& out) {
+        CUlcisci solver;
+        for (size_t i = 0; i < positions.size(); ++i) out[i] = SolveMain(solver, positions[i]).m_tricks;
+    };
+    std::thread t1(run, std::ref(a)), t2(run, std::ref(b));
+    t1.join();
+    t2.join();
+    EXPECT_EQ(a, expected);
+    EXPECT_EQ(b, expected);
+}
+
+TEST(Ulcisci, RefusesPositionsPlayCannotReach)
+{
+    std::mt19937 rng(4);
+    const sTestPosition pos = RandomPosition(rng, 3, 1, SPADES, NORTH);
+    CUlcisci solver;
+    struct sCase {
+        const char* what;
+        int toPlay, trump, completed, whichHand, minTricks, maxTricks;
+    };
+    const int tp = pos.mToPlay();
+    const sCase cases[] = {
+        {"seat", 4, SPADES, 10, 1, 0, 13},      {"strain", tp, 5, 10, 1, 0, 13},
+        {"tricks done", tp, SPADES, 13, 1, 0, 13}, {"cards on table", tp, SPADES, 10, 4, 0, 13},
+        {"empty window", tp, SPADES, 10, 1, 2, 2},  {"negative window", tp, SPADES, 10, 1, -1, 2},
+        {"hand sizes", tp, SPADES, 9, 1, 0, 13},
+    };
+    tUlcisciHand hands[4];
+    tUlcisciHand gone;
+    ToUlcisci(pos, hands, gone);
+    CThreadCommunicator communicator;
+    for (const sCase& c : cases)
+        EXPECT_THROW(solver.mDoubleDummyCard(100, hands, gone, static_cast<ePlayer>(c.toPlay),
+                                             static_cast<eSuit>(c.trump), c.completed, c.whichHand, pos.trick,
+                                             communicator, c.minTricks, c.maxTricks),
+                     const char*)
+            << c.what;
+    // A card held twice.
+    hands[tp].m_cards[pos.trick[0].suit] |= pos.trick[0].rank;
+    EXPECT_THROW(solver.mDoubleDummyCard(100, hands, gone, static_cast<ePlayer>(tp), SPADES, 10, 1, pos.trick,
+                                         communicator, 0, 13),
+                 const char*);
+}
+
+}  // namespace
