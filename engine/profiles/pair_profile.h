@@ -123,6 +123,36 @@ struct sPairProfile {
     // other places throw "sPairProfile::mConvertHoldingIndexToOrdinalBitmap".
     static int mConvertHoldingIndexToOrdinalBitmap(int position);
 
+    // Named lead agreements (lead_presets.h). Each test tells whether the
+    // chosen leads follow the agreement; each turn-on rewrites only the
+    // entries the agreement names (and, for lowest leads, sets its special
+    // opening-lead flag). A row missing from its table throws the member's
+    // own name, such as "sPairProfile::mTurnOnMUDLeadsVsNT()".
+    bool mJournalistLeadsVsSuitAreOn() const;
+    void mTurnOnJournalistLeadsVsSuit();
+    bool mJournalistLeadsAreOnVsNT() const;
+    void mTurnOnJournalistLeadsVsNT();
+    bool mRusinowLeadsAreOnVsSuit() const;
+    void mTurnOnRusinowLeadsVsSuit();
+    bool mZeroOrTwoHigherLeadsVsSuitAreOn() const;
+    void mTurnOnZeroOrTwoHigherLeadsVsSuit();
+    bool mZeroOrTwoHigherLeadsAreOnVsNT() const;
+    void mTurnOnZeroOrTwoHigherLeadsVsNT();
+    bool mMUDLeadsVsSuitAreOn() const;
+    void mTurnOnMUDLeadsVsSuit();
+    bool mMUDLeadsAreOnVsNT() const;
+    void mTurnOnMUDLeadsVsNT();
+    bool mThirdFifthLeadsVsSuitAreOn() const;
+    void mTurnOnThirdFifthLeadsVsSuit();
+    bool mThirdFifthLeadsAreOnVsNT() const;
+    void mTurnOnThirdFifthLeadsVsNT();
+    bool mFourthBestLeadsVsSuitAreOn() const;
+    void mTurnOnFourthBestLeadsVsSuit();
+    bool mFourthBestLeadsAreOnVsNT() const;
+    void mTurnOnFourthBestLeadsVsNT();
+    bool mLowestLeadsAreOnVsNT() const;
+    void mTurnOnLowestLeadsVsNT();
+
 private:
     // Copies the new lead and signal choices (the members the signal-choices
     // block carries) from another profile.
