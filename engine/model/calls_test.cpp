@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/model/test_support.h"
+
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -9,16 +11,6 @@
 #include "engine/model/card.h"
 
 namespace {
-
-std::string Thrown(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
 
 TEST(Calls, PackAndUnpack)
 {
@@ -52,7 +44,7 @@ TEST(Calls, ThrownTexts)
         {[] { BID_STRAIN(21); }, "BID_STRAIN"},
         {[] { BID_STRAIN(133); }, "BID_STRAIN"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Thrown(c.action), c.text);
+    for (const Case& c : cases) EXPECT_EQ(ThrownText(c.action), c.text);
 }
 
 TEST(Card, Names)
@@ -76,7 +68,7 @@ TEST(Card, Writers)
     out << COutDenom(ACE | KING | TEN | DEUCE) << '|' << COutDenom(0) << '|' << sCard(HEARTS, TEN) << '|'
         << sCard() << '|' << COutPlayer(WEST);
     EXPECT_EQ(out.str(), "AK102||10H|??|West");
-    EXPECT_EQ(Thrown([] {
+    EXPECT_EQ(ThrownText([] {
                   std::ostringstream o;
                   o << COutPlayer(NO_PLAYER);
               }),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/model/test_support.h"
+
 #include <functional>
 #include <string>
 
@@ -8,16 +10,6 @@
 
 namespace {
 
-std::string Thrown(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
-
 // Index N, N + 1 and -1 throw the kind's text; 0 and N - 1 succeed.
 template <typename Array>
 void ExpectBounds(int n, const std::string& text)
@@ -25,10 +17,10 @@ void ExpectBounds(int n, const std::string& text)
     Array array;
     const Array& readOnly = array;
     for (int bad : {n, n + 1, -1}) {
-        EXPECT_EQ(Thrown([&] { array[static_cast<decltype(n)>(bad)]; }), text) << text << " " << bad;
-        EXPECT_EQ(Thrown([&] { readOnly[bad]; }), text) << text << " " << bad;
+        EXPECT_EQ(ThrownText([&] { array[static_cast<decltype(n)>(bad)]; }), text) << text << " " << bad;
+        EXPECT_EQ(ThrownText([&] { readOnly[bad]; }), text) << text << " " << bad;
     }
-    EXPECT_EQ(Thrown([&] { array[0] = 1; array[n - 1] = 2; }), "");
+    EXPECT_EQ(ThrownText([&] { array[0] = 1; array[n - 1] = 2; }), "");
     EXPECT_EQ(readOnly[n - 1], 2);
 }
 
@@ -66,12 +58,12 @@ TEST(FixedLenVec, EveryKindThrowsItsText)
 TEST(FixedLenVec, EnumerationIndices)
 {
     CFixedLenVecPlayer4<int> seats;
-    EXPECT_EQ(Thrown([&] { seats[NO_PLAYER]; }), "CFixedLenVecPlayer4::operator[]");
+    EXPECT_EQ(ThrownText([&] { seats[NO_PLAYER]; }), "CFixedLenVecPlayer4::operator[]");
     CFixedLenVecSuit5<int> strains;
-    EXPECT_EQ(Thrown([&] { strains[NOTRUMP] = 3; }), "");
-    EXPECT_EQ(Thrown([&] { strains[NO_SUIT]; }), "CFixedLenVecSuit5::operator[]");
+    EXPECT_EQ(ThrownText([&] { strains[NOTRUMP] = 3; }), "");
+    EXPECT_EQ(ThrownText([&] { strains[NO_SUIT]; }), "CFixedLenVecSuit5::operator[]");
     CFixedLenVecSuit4<int> suits;
-    EXPECT_EQ(Thrown([&] { suits[NOTRUMP]; }), "CFixedLenVecSuit4::operator[]");
+    EXPECT_EQ(ThrownText([&] { suits[NOTRUMP]; }), "CFixedLenVecSuit4::operator[]");
 }
 
 TEST(FixedLenVec, TrickByPosition)
@@ -80,7 +72,7 @@ TEST(FixedLenVec, TrickByPosition)
     played(12, 3) = 7;
     EXPECT_EQ(*(played.end() - 1), 7);
     for (auto [trick, position] : {std::pair{13, 0}, {0, 4}, {0, -1}, {-1, 0}})
-        EXPECT_EQ(Thrown([&] { played(trick, position); }), "CFixedLenVec13By4::operator[]");
+        EXPECT_EQ(ThrownText([&] { played(trick, position); }), "CFixedLenVec13By4::operator[]");
 }
 
 TEST(FixedLenVec, CallIndexed)
@@ -94,9 +86,9 @@ TEST(FixedLenVec, CallIndexed)
     EXPECT_EQ(count, 35);
     EXPECT_EQ(bids[16], 1);
     EXPECT_EQ(bids[116], 35);
-    EXPECT_EQ(Thrown([&] { bids[3]; }), "BID_STRAIN");
-    EXPECT_EQ(Thrown([&] { bids[21]; }), "BID_STRAIN");
-    EXPECT_EQ(Thrown([&] { bids[132]; }), "CFixedLenVec7::operator[]");
+    EXPECT_EQ(ThrownText([&] { bids[3]; }), "BID_STRAIN");
+    EXPECT_EQ(ThrownText([&] { bids[21]; }), "BID_STRAIN");
+    EXPECT_EQ(ThrownText([&] { bids[132]; }), "CFixedLenVec7::operator[]");
 
     CFixedLenVecCall<int> calls;
     calls[0] = 100;
@@ -107,7 +99,7 @@ TEST(FixedLenVec, CallIndexed)
     EXPECT_EQ(calls[1], 101);
     EXPECT_EQ(calls[2], 102);
     EXPECT_EQ(calls[16], 116);
-    EXPECT_EQ(Thrown([&] { calls[3]; }), "BID_STRAIN");
+    EXPECT_EQ(ThrownText([&] { calls[3]; }), "BID_STRAIN");
 }
 
 TEST(FixedLenVec, ValuesAndCopies)

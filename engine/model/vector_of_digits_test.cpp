@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/model/test_support.h"
+
 #include <climits>
 #include <functional>
 #include <random>
@@ -15,16 +17,6 @@ namespace {
 const std::string kD = "53644737765488792839237440000";
 
 CVectorOfDigits Number(const std::string& text) { return CVectorOfDigits(text); }
-
-std::string Thrown(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
 
 // Each seat holding one whole suit: seats[suit] holds that suit.
 CDeal SuitPerSeat(ePlayer clubs, ePlayer diamonds, ePlayer hearts, ePlayer spades)
@@ -119,7 +111,7 @@ TEST(VectorOfDigits, ThrownTexts)
          "CVectorOfDigits::mDivideWithRemainder"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Thrown(c.action), c.text);
+        EXPECT_EQ(ThrownText(c.action), c.text);
         EXPECT_EQ(n.mGetString(), "1000") << c.text;  // a refused operation leaves the number as it was
     }
     EXPECT_EQ(remainder, 0);
@@ -205,8 +197,8 @@ TEST(DealNumber, UnrankingAtTheEnds)
     EXPECT_EQ(mDealOfRank(maximumRank), last);
     EXPECT_EQ(mRankOfDeal(first).mGetString(), "0");
     EXPECT_EQ(mRankOfDeal(last).mGetString(), maximumRank.mGetString());
-    EXPECT_EQ(Thrown([] { mDealOfRank(Number(kD)); }), "CDeal::CDeal()");
-    EXPECT_EQ(Thrown([] { mRankOfDeal(CDeal()); }), "CDealIndex::CDealIndex()");
+    EXPECT_EQ(ThrownText([] { mDealOfRank(Number(kD)); }), "CDeal::CDeal()");
+    EXPECT_EQ(ThrownText([] { mRankOfDeal(CDeal()); }), "CDealIndex::CDealIndex()");
 }
 
 TEST(DealNumber, BoundsAndSpecialNumbers)
@@ -220,7 +212,7 @@ TEST(DealNumber, BoundsAndSpecialNumbers)
     }
     EXPECT_EQ(CDeal(Number("0")), CDeal(Number("1")));
     EXPECT_EQ(CDeal(Number("none")), CDeal(Number("1")));
-    EXPECT_EQ(Thrown([] { CDeal{Number("53644737765488792839237440001")}; }), "CDeal::CDeal()");
+    EXPECT_EQ(ThrownText([] { CDeal{Number("53644737765488792839237440001")}; }), "CDeal::CDeal()");
     EXPECT_NE(CDeal(Number("1")), CDeal(Number(kD)));
 
     // An incomplete or inconsistent deal has number 0.

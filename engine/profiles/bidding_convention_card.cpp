@@ -1,12 +1,11 @@
 #include "engine/profiles/bidding_convention_card.h"
 
+#include "engine/model/file_replacement.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -626,22 +625,8 @@ const char* CBiddingConventionCard::mSetConventionCardFromFile(std::string fileN
 
 bool CBiddingConventionCard::mOutputConventionCardToFile(std::string fileName) const
 {
-    const std::string temporary = fileName + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::out | std::ios::trunc);
-        if (!out.is_open()) return false;
+    return WriteFileReplacing(fileName, [this](std::ostream& out) {
         out << *this;
-        out.close();
-        if (out.fail()) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, fileName, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+        return !out.fail();
+    });
 }

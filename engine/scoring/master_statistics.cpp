@@ -6,7 +6,7 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/scoring/file_replacement.h"
+#include "engine/model/file_replacement.h"
 
 CSetOfStatistics& CMasterStatistics::mWindow(int i)
 {

@@ -4,7 +4,7 @@
 #include <istream>
 #include <ostream>
 
-#include "engine/scoring/file_replacement.h"
+#include "engine/model/file_replacement.h"
 
 void CScoreFile::mWrite(std::ostream& out, CRubberScore const& score)
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/model/deal_text.h"
+#include "engine/model/test_support.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -300,14 +301,7 @@ TEST(TableSupervisorAuction, ViewsSeeOnlyCallsMade)
     Calls(*table, {ONE_CLUB, PASS});
     CVectorTCallFacade calls(table->m_calls, table->m_numCalls);
     EXPECT_EQ(calls[1], PASS);
-    EXPECT_STREQ([&] {
-        try {
-            calls[2];
-        } catch (const char* text) {
-            return text;
-        }
-        return "";
-    }(), "CVectorTCallFacade::operator[]");
+    EXPECT_EQ(ThrownText([&] { calls[2]; }), "CVectorTCallFacade::operator[]");
     table->mRewindCall();
     EXPECT_THROW(calls[1], const char*);
 }

@@ -1,4 +1,4 @@
-#include "engine/scoring/file_replacement.h"
+#include "engine/model/file_replacement.h"
 
 #include <cstdio>
 #include <filesystem>
