@@ -36,7 +36,8 @@ enum eLeadPresetRule : int8_t {
     kPresetExact,
     // The entry holds none of m_positions (an empty entry holds). Turning on
     // an entry that holds any of them removes them all and adds m_replacement;
-    // other entries stay as they are.
+    // other entries stay as they are. (The Journalist lists call these entries
+    // conditional.)
     kPresetReplacing,
     // Like replacing, but the added card is the one the partnership leads
     // from its one-honour row m_lengthRow of the same table: the highest of

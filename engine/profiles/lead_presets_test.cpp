@@ -217,6 +217,43 @@ TEST(LeadPresets, TheLastTurnedOnWinsItsEntries)
     }
 }
 
+// Rows that the published agreements say they leave alone; a turn-on must
+// keep whatever they hold.
+TEST(LeadPresets, RowsOutsideAListKeepTheirValues)
+{
+    constexpr auto S = kChosenUnbidOpeningVsSuit;
+    constexpr auto N = kChosenUnbidOpeningVsNT;
+    struct sLeftAlone {
+        const char* m_preset;
+        eChosenLeadTable m_table;
+        std::vector<std::string> m_holdings;
+    };
+    const sLeftAlone cases[] = {
+        {"JournalistVsSuit", S, {"AK", "KQ", "QJ", "JT", "T9", "Hx", "HH", "HHx"}},
+        {"JournalistVsSuit", kChosenUnbidLaterVsSuit, {"KQ"}},
+        {"JournalistVsNT", N, {"Hx", "HH"}},
+        {"JournalistVsNT", kChosenPdSuitOpeningVsNT, {"Hx", "HH"}},
+        {"RusinowVsSuit", S, {"xx", "Hx", "HH", "Txxxx+", "Txxx", "Txx", "Axx", "Axxx+", "Hxxxx+", "Hxxx"}},
+        {"RusinowVsSuit", kChosenBothSuitOpeningVsSuit, {"xxx", "xxxx", "xxxxx+"}},
+        {"ZeroOrTwoHigherVsSuit", S, {"KQT", "KQTx+", "98x", "9xx", "Txxxx+", "Txxx", "Txx"}},
+        {"ZeroOrTwoHigherVsNT", N, {"AKQ+", "AKJx+", "AK", "98x", "xx", "Hxxxx+", "Hxxx"}},
+        {"ZeroOrTwoHigherVsNT", kChosenOppSuitOpeningVsNT, {"AKQJ+", "AKQx+"}},
+        {"MUDVsSuit", S, {"Txx", "T9x"}},
+        {"MUDVsNT", N, {"Txx", "T9x"}},
+        {"ThirdFifthVsSuit", S, {"KQT9+", "AKQx", "KJTx+"}},
+        {"FourthBestVsSuit", S, {"KQT9+", "AKQx", "KJTx+"}},
+        {"LowestVsNT", N, {"KQT9+", "AJT9+", "HHHx"}},
+        {"LowestVsNT", kChosenPdSuitOpeningVsNT, {"xxx", "Hxx", "AK", "JT", "xx", "Hx", "HH"}},
+    };
+    for (const sLeftAlone& c : cases) {
+        const auto owned = OwnedRows(*Preset(c.m_preset).m_preset);
+        for (const std::string& holding : c.m_holdings) {
+            EXPECT_EQ(owned.count({c.m_table, Row(c.m_table, holding)}), 0u)
+                << c.m_preset << " names " << holding;
+        }
+    }
+}
+
 TEST(LeadPresets, JournalistAgainstANewProfile)
 {
     const sPairProfile fresh;
