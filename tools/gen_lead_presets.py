@@ -597,6 +597,14 @@ def parse_journalist(block):
     return resolved
 
 
+def table_lines_any(block):
+    """Body rows of a list whose first cell names a situation."""
+    for line in block.strip().splitlines():
+        row = cells(line)
+        if line.startswith("| ") and ((row[0], "suit") in SITUATIONS or (row[0], "nt") in SITUATIONS):
+            yield line, row
+
+
 def parse_lists(block, side, name):
     """'| table | entry | rows |' lists: the tables in the order they first
     appear, within a table ascending row index unless ORDER_EXCEPTIONS says."""
@@ -618,14 +626,6 @@ def parse_lists(block, side, name):
                 listed[place] = chosen[index]
         entries.extend(listed)
     return entries
-
-
-def table_lines_any(block):
-    """Body rows of a list whose first cell names a situation."""
-    for line in block.strip().splitlines():
-        row = cells(line)
-        if line.startswith("| ") and ((row[0], "suit") in SITUATIONS or (row[0], "nt") in SITUATIONS):
-            yield line, row
 
 
 def parse_mud(block, side):
