@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/test_support.h"
+
 #include <cstring>
 #include <random>
 #include <set>
@@ -401,18 +403,6 @@ constexpr sLeadPresetEntry kBrokenLengthEntries[] = {
 constexpr sLeadPreset kBrokenLength{kBrokenLengthEntries, "length test", "length turn-on",
                                     sLeadPreset::kNoFlag};
 
-// The text a preset operation throws, or "" when it throws nothing.
-template <typename Action>
-std::string ThrownBy(Action action)
-{
-    try {
-        action();
-    } catch (const char* text) {
-        return text;
-    }
-    return "";
-}
-
 TEST(LeadPresets, AMissingRowThrowsTheOperationsName)
 {
     sPairProfile p;
@@ -422,17 +412,17 @@ TEST(LeadPresets, AMissingRowThrowsTheOperationsName)
     EXPECT_FALSE(kBroken.mIsOn(p));
 
     // The turn-on keeps what it wrote before the missing row, no more.
-    EXPECT_EQ(ThrownBy([&] { kBroken.mTurnOn(p); }), "broken turn-on");
+    EXPECT_EQ(ThrownText([&] { kBroken.mTurnOn(p); }), "broken turn-on");
     EXPECT_EQ(p.m_aChosenUnbidOpeningLeadsAgainstSuit[19], k2nd);
     EXPECT_EQ(p.m_aChosenUnbidOpeningLeadsAgainstSuit[23], sPairProfile().m_aChosenUnbidOpeningLeadsAgainstSuit[23]);
     EXPECT_FALSE(p.m_aSpecialOpeningLeads[kSpecialOpeningLeadAgainstNTSecondFrom10xxxForSwitch]);
-    EXPECT_EQ(ThrownBy([&] { (void)kBroken.mIsOn(p); }), "broken test");
+    EXPECT_EQ(ThrownText([&] { (void)kBroken.mIsOn(p); }), "broken test");
 
     // A length lead whose one-honour row is missing has lost its 2nd already;
     // its test never looks that row up.
     p.m_aChosenUnbidOpeningLeadsAgainstSuit[40] = k1st | k2nd;
     EXPECT_FALSE(kBrokenLength.mIsOn(p));
-    EXPECT_EQ(ThrownBy([&] { kBrokenLength.mTurnOn(p); }), "length turn-on");
+    EXPECT_EQ(ThrownText([&] { kBrokenLength.mTurnOn(p); }), "length turn-on");
     EXPECT_EQ(p.m_aChosenUnbidOpeningLeadsAgainstSuit[40], k1st);
     EXPECT_TRUE(kBrokenLength.mIsOn(p));
 }
