@@ -128,8 +128,6 @@ eTableSupervisorErrorCode CTableSupervisor::mSetSeat(sCommand const& command, bo
     const int state = m_state;
     if (static_cast<unsigned>(command.m_player) > 3u) return ARGUMENT_BEYOND_BOUNDS_OF_ARRAY;
     const ePlayer seat = command.m_player;
-    if (!permanent && (BetweenDeals(state) || state == END_OF_DEAL))
-        return BetweenDeals(state) ? NEED_DEAL_TO_PROCEED : NOT_VALID_AT_END_OF_DEAL;
     if (!human && m_playerSupervisor && !m_knownSeats[seat]) {
         const bool checked = permanent ? (state == START_OF_AUCTION || state == DURING_AUCTION || InPlay(state) ||
                                           state == END_OF_CARDPLAY || state == END_OF_DEAL)

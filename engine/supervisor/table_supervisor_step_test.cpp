@@ -460,6 +460,52 @@ TEST(TableSupervisorStep, EveryCellOfTheStateTable)
     }
 }
 
+TEST(TableSupervisorStep, PlayerSupervisorWaitsForDummy)
+{
+    sDealSourceSpecification spec(DS_SPECIFIED);
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    CTableSupervisor table(spec, static_cast<eDealScoreType>(0), CFixedLenVecPlayer4<bool>(true, true, false, true),
+                           profiles, DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, true,
+                           CFixedLenVecPlayer4<bool>(false, false, true, false), true,
+                           CTableSupervisor::m_unkeptStatistics);
+    ASSERT_EQ(table.m_state, READY_FOR_SPECIFIED_DEAL);
+    CDeal full;
+    ASSERT_TRUE(ParsePbnDeal("N:AKQJT9876..A.AK2 5432.A.2.QJT9876 .KQJT9876.KQJT9. .5432.876543.543", full));
+    sCommand deal;
+    deal.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    deal.m_deal.m_hands[SOUTH] = full.m_hands[SOUTH];  // only the user's hand is known
+    deal.m_player = WEST;
+    ASSERT_EQ(Step(table, deal).error, TS_NO_ERROR);
+    EXPECT_EQ(table.m_hands.mGetHand(NORTH).mCountTotalLength(), 0);
+
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{SOUTH, THREE_NOTRUMPS, UNDOUBLED};
+    EXPECT_EQ(Step(table, contract).next, CV_PLAY);  // West, a person, leads
+    sCommand dummy;
+    dummy.m_variety = CV_SPECIFY_DUMMY;
+    dummy.m_deal.m_hands[NORTH] = full.m_hands[NORTH];
+    EXPECT_EQ(Step(table, dummy).error, NOT_TIME_TO_SPECIFY_DUMMY);
+
+    sCommand play;
+    play.m_variety = CV_PLAY;
+    play.m_card = sCard(HEARTS, FIVE);
+    EXPECT_EQ(Step(table, play).next, CV_SPECIFY_DUMMY);
+    EXPECT_EQ(table.m_deal.m_hands[WEST].m_holdings[HEARTS], FIVE);  // the hidden seat's card is collected
+    play.m_card = sCard(SPADES, ACE);
+    EXPECT_EQ(Step(table, play).error, MUST_SPECIFY_DUMMY);
+    EXPECT_EQ(Step(table, CV_STEP_FORWARD).error, MUST_SPECIFY_DUMMY);
+
+    sCommand wrong = dummy;
+    wrong.m_deal.m_hands[NORTH].m_lengths[SPADES] = 3;
+    EXPECT_EQ(Step(table, wrong).error, INVALID_SPECIFIED_DEAL);
+    const sResult given = Step(table, dummy);
+    EXPECT_EQ(given.error, TS_NO_ERROR);
+    EXPECT_EQ(given.next, CV_STEP_FORWARD);  // dummy follows the computer declarer
+    EXPECT_EQ(Step(table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+    EXPECT_EQ(table.m_cardsInTrick, 2);
+}
+
 // --- deal sources ---
 
 TEST(TableSupervisorDeals, ConsecutiveNumbersDealerAndVulnerability)
