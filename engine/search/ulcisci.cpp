@@ -1,5 +1,7 @@
 #include "engine/search/ulcisci.h"
 
+#include <array>
+
 #include "engine/model/clock.h"
 #include "engine/model/thread_communicator.h"
 
@@ -9,7 +11,14 @@ constexpr const char* kEntryName = "CUlcisci::mDoubleDummyCard";
 
 inline int Lowest(int h) { return h & -h; }
 inline int Highest(int h) { return h ? 1 << (31 - __builtin_clz(static_cast<unsigned>(h))) : 0; }
-inline int Count(int h) { return __builtin_popcount(static_cast<unsigned>(h)); }
+// Cards in each 13-bit holding.
+constexpr auto kCardsHeld = [] {
+    std::array<uint8_t, 8192> table{};
+    for (int h = 0; h < 8192; ++h)
+        for (int b = h; b; b &= b - 1) ++table[static_cast<size_t>(h)];
+    return table;
+}();
+inline int Count(int h) { return kCardsHeld[static_cast<size_t>(h & 8191)]; }
 // Position of a rank bit: two 0 ... ace 12.
 inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
 // Every rank strictly above the given rank bit.
@@ -24,6 +33,8 @@ CUlcisci::CUlcisci() : m_buckets(size_t{1} << kBucketBits, -1)
 }
 
 CUlcisci::~CUlcisci() = default;
+
+int CUlcisci::mCardsHeld(int holding) { return Count(holding); }
 
 int CUlcisci::mGetWindow(int min, int max)
 {
@@ -41,6 +52,7 @@ void CUlcisci::mClearHashTable()
 {
     for (int32_t bucket : m_usedBuckets) m_buckets[bucket] = -1;
     m_usedBuckets.clear();
+    m_keys.clear();
     m_entries.clear();
 }
 
@@ -172,6 +184,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     uint64_t key = 0;
     uint32_t owners[4];
     int need = 0;
+    sHint hint;
     const int remaining = 13 - m_completed;
     if (pos == 0) {
         if (!isRoot) {
@@ -182,17 +195,25 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         need = m_need[side] - m_won[side];
         if (!isRoot) {
             sRel quick;
-            if (mQuickTricks(player, quick) >= need) {
+            if (mQuickTricks(player, need, quick) >= need) {
                 ++m_stats.m_quickTricks;
                 rel.mOr(quick);
                 return wantsSuccess;
             }
         }
+        if (!isRoot && m_trump != NOTRUMP) {
+            // The opponents' top trumps are tricks the side on lead cannot have.
+            sRel trumpRel;
+            if (need > remaining - mOpponentsTopTrumps(player, trumpRel)) {
+                rel.mOr(trumpRel);
+                return !wantsSuccess;
+            }
+        }
         key = mKey(player);
         mOwnerStrings(owners);
+        ++m_stats.m_probes;
+        const sEntry* entry = mProbe(key, owners, need, hint);
         if (!isRoot) {
-            ++m_stats.m_probes;
-            const sEntry* entry = mProbe(key, owners, need);
             if (entry) {
                 ++m_stats.m_hits;
                 for (int s = 0; s < 4; ++s) {
@@ -210,10 +231,24 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 
     sMove moves[13];
     const int count = mGenerateMoves(player, pos, moves);
-    if (pos == 0)
+    if (pos == 0) {
         mOrderLead(player, moves, count);
-    else
+        if (hint.m_suit >= 0) {
+            // The card that proved a stored result for this class goes first.
+            int u = m_hold[0][hint.m_suit] | m_hold[1][hint.m_suit] | m_hold[2][hint.m_suit] | m_hold[3][hint.m_suit];
+            for (int k = hint.m_above; k > 0 && u; --k) u &= ~Highest(u);
+            const int card = Highest(u);
+            for (int i = 0; i < count; ++i)
+                if (moves[i].m_suit == hint.m_suit && (moves[i].m_equal & card)) {
+                    const sMove first = moves[i];
+                    for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
+                    moves[0] = first;
+                    break;
+                }
+        }
+    } else {
         mOrderFollow(player, pos, moves, count);
+    }
 
     bool tried[13] = {};
     bool pruned[13] = {};
@@ -295,7 +330,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
     if (pos == 0) {
         const bool leaderSucceeds = result == (side == m_counted);
-        mStore(key, owners, rel, remaining, need, leaderSucceeds);
+        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr);
     }
     return result;
 }
@@ -328,19 +363,19 @@ bool CUlcisci::mLastTrick(int leader, sRel& rel)
 // the opponents, cashed side suits first and trumps last, each side suit only
 // as long as an opponent who holds trumps still follows.
 
-int CUlcisci::mQuickTricks(int leader, sRel& rel) const
+int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const
 {
     const int lho = (leader + 1) & 3;
     const int rho = (leader + 3) & 3;
     const bool trumps = m_trump != NOTRUMP;
-    const bool lhoTrumps = trumps && m_hold[lho][m_trump];
-    const bool rhoTrumps = trumps && m_hold[rho][m_trump];
+    const bool lhoTrumps = trumps && hold[lho][m_trump];
+    const bool rhoTrumps = trumps && hold[rho][m_trump];
     int total = 0;
     for (int s = 0; s < 4; ++s) {
-        const int mine = m_hold[leader][s];
+        const int mine = hold[leader][s];
         if (!mine) continue;
-        const int lhoH = m_hold[lho][s];
-        const int rhoH = m_hold[rho][s];
+        const int lhoH = hold[lho][s];
+        const int rhoH = hold[rho][s];
         int cap = 13;
         const bool sideSuit = trumps && s != m_trump;
         if (sideSuit) {
@@ -354,7 +389,7 @@ int CUlcisci::mQuickTricks(int leader, sRel& rel) const
         if (n == 0) continue;
         // Partner follows below the leader's cards only while he has lower
         // cards; otherwise he may have to overtake and take the lead.
-        const int partner = m_hold[(leader + 2) & 3][s];
+        const int partner = hold[(leader + 2) & 3][s];
         const int partnerLength = Count(partner);
         const int lowTop = Lowest(top);
         const int lowMine = Lowest(mine);
@@ -373,9 +408,36 @@ int CUlcisci::mQuickTricks(int leader, sRel& rel) const
         total += n < cap ? n : cap;
         const int relevant = partner ? (allLength ? lowMine : lowTop) : (opp ? lowTop : 0);
         rel.m[s] = static_cast<uint16_t>(rel.m[s] | relevant);
+        if (total >= need) break;  // the suits cashed so far are enough
     }
+    return total;
+}
+
+int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
+{
+    const int tricks = mCashTricks(m_hold, leader, need, rel);
     const int remaining = 13 - m_completed;
-    return total < remaining ? total : remaining;
+    return tricks < remaining ? tricks : remaining;
+}
+
+// Tricks the opponents of the leader surely take with trumps: every trump of
+// theirs above all of ours wins a trick, those of one hand on different tricks.
+int CUlcisci::mOpponentsTopTrumps(int leader, sRel& rel) const
+{
+    const int t = m_trump;
+    const int lho = m_hold[(leader + 1) & 3][t];
+    const int rho = m_hold[(leader + 3) & 3][t];
+    const int ours = m_hold[leader][t] | m_hold[(leader + 2) & 3][t];
+    if (!ours) {
+        const int a = Count(lho), b = Count(rho);
+        return a > b ? a : b;
+    }
+    const int above = Above(Highest(ours));
+    const int a = lho & above, b = rho & above;
+    const int best = Count(a) >= Count(b) ? a : b;
+    if (!best) return 0;
+    rel.m[t] = static_cast<uint16_t>(rel.m[t] | Lowest(best));
+    return Count(best);
 }
 
 // ---------------------------------------------------------------------------
@@ -586,24 +648,60 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 }
 }  // namespace
 
-const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need) const
+int32_t CUlcisci::mFindKey(uint64_t key, bool create)
 {
-    for (int32_t i = m_buckets[BucketOf(key, kBucketBits)]; i >= 0;) {
-        const sEntry& e = m_entries[static_cast<size_t>(i)];
-        if (e.m_key == key && (e.m_low >= need || e.m_high < need) && (owners[0] & e.m_mask[0]) == e.m_value[0] &&
-            (owners[1] & e.m_mask[1]) == e.m_value[1] && (owners[2] & e.m_mask[2]) == e.m_value[2] &&
-            (owners[3] & e.m_mask[3]) == e.m_value[3])
-            return &e;
+    const uint32_t bucket = BucketOf(key, kBucketBits);
+    for (int32_t k = m_buckets[bucket]; k >= 0; k = m_keys[static_cast<size_t>(k)].m_next)
+        if (m_keys[static_cast<size_t>(k)].m_key == key) return k;
+    if (!create) return -1;
+    if (m_buckets[bucket] < 0) m_usedBuckets.push_back(static_cast<int32_t>(bucket));
+    m_keys.push_back(sKeyNode{key, -1, m_buckets[bucket]});
+    m_buckets[bucket] = static_cast<int32_t>(m_keys.size() - 1);
+    return m_buckets[bucket];
+}
+
+const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint)
+{
+    const int32_t k = mFindKey(key, false);
+    if (k < 0) return nullptr;
+    sKeyNode& node = m_keys[static_cast<size_t>(k)];
+    for (int32_t i = node.m_head, prev = -1; i >= 0;) {
+        sEntry& e = m_entries[static_cast<size_t>(i)];
+        if ((owners[0] & e.m_mask[0]) == e.m_value[0] && (owners[1] & e.m_mask[1]) == e.m_value[1] &&
+            (owners[2] & e.m_mask[2]) == e.m_value[2] && (owners[3] & e.m_mask[3]) == e.m_value[3]) {
+            if (e.m_low >= need || e.m_high < need) {
+                if (prev >= 0) {
+                    // A hit moves to the front of its list.
+                    m_entries[static_cast<size_t>(prev)].m_next = e.m_next;
+                    e.m_next = node.m_head;
+                    node.m_head = i;
+                }
+                return &e;
+            }
+            if (hint.m_suit < 0 && e.m_bestSuit >= 0) {
+                hint.m_suit = e.m_bestSuit;
+                hint.m_above = e.m_bestAbove;
+            }
+        }
+        prev = i;
         i = e.m_next;
     }
     return nullptr;
 }
 
-void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success)
+void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
+                      sMove const* best)
 {
     ++m_stats.m_stores;
     sEntry entry;
-    entry.m_key = key;
+    entry.m_bestSuit = -1;
+    entry.m_bestAbove = 0;
+    if (best) {
+        const int s = best->m_suit;
+        entry.m_bestSuit = static_cast<int8_t>(s);
+        const int u = m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s];
+        entry.m_bestAbove = static_cast<uint8_t>(Count(u & Above(best->m_rank)));
+    }
     entry.m_low = static_cast<int8_t>(success ? need : 0);
     entry.m_high = static_cast<int8_t>(success ? remaining : need - 1);
     for (int s = 0; s < 4; ++s) {
@@ -617,22 +715,26 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         entry.m_mask[s] = k ? ((1u << (2 * k)) - 1) << (26 - 2 * k) : 0u;
         entry.m_value[s] = owners[s] & entry.m_mask[s];
     }
-    const uint32_t bucket = BucketOf(key, kBucketBits);
+    if (m_entries.size() >= static_cast<size_t>(kMaxEntries)) mClearHashTable();
+    const int32_t k = mFindKey(key, true);
     // The same class of positions already stored: narrow its bounds.
-    for (int32_t i = m_buckets[bucket]; i >= 0;) {
+    for (int32_t i = m_keys[static_cast<size_t>(k)].m_head; i >= 0;) {
         sEntry& e = m_entries[static_cast<size_t>(i)];
-        if (e.m_key == key && e.m_mask[0] == entry.m_mask[0] && e.m_mask[1] == entry.m_mask[1] &&
+        if (e.m_mask[0] == entry.m_mask[0] && e.m_mask[1] == entry.m_mask[1] &&
             e.m_mask[2] == entry.m_mask[2] && e.m_mask[3] == entry.m_mask[3] && e.m_value[0] == entry.m_value[0] &&
             e.m_value[1] == entry.m_value[1] && e.m_value[2] == entry.m_value[2] && e.m_value[3] == entry.m_value[3]) {
             if (entry.m_low > e.m_low) e.m_low = entry.m_low;
             if (entry.m_high < e.m_high) e.m_high = entry.m_high;
+            if (best) {
+                e.m_bestSuit = entry.m_bestSuit;
+                e.m_bestAbove = entry.m_bestAbove;
+            }
             return;
         }
         i = e.m_next;
     }
-    if (m_entries.size() >= static_cast<size_t>(kMaxEntries)) mClearHashTable();
-    if (m_buckets[bucket] < 0) m_usedBuckets.push_back(static_cast<int32_t>(bucket));
-    entry.m_next = m_buckets[bucket];
-    m_buckets[bucket] = static_cast<int32_t>(m_entries.size());
+    sKeyNode& node = m_keys[static_cast<size_t>(k)];
+    entry.m_next = node.m_head;
+    node.m_head = static_cast<int32_t>(m_entries.size());
     m_entries.push_back(entry);
 }

@@ -65,7 +65,7 @@ public:
     sStats const& mGetStats() const { return m_stats; }
 
     // Static tables by 13-bit holding.
-    static int mCardsHeld(int holding) { return __builtin_popcount(static_cast<unsigned>(holding)); }
+    static int mCardsHeld(int holding);
     static int mHighestCard(int holding) { return holding ? 1 << (31 - __builtin_clz(static_cast<unsigned>(holding))) : 0; }
 
 private:
@@ -74,14 +74,27 @@ private:
         int16_t m_rank;
         int16_t m_equal;  // the rank with the cards folded into it
     };
+    // One class of positions with a known bound: the owners of the top cards
+    // of each suit (masked owner strings) and the bounds of the leader's side.
     struct sEntry {
-        uint64_t m_key;
         uint32_t m_mask[4];
         uint32_t m_value[4];
         int32_t m_next;
         int8_t m_low;
         int8_t m_high;
         uint8_t m_depth[4];  // per suit how many top cards the entry fixes
+        int8_t m_bestSuit;   // the card that proved it, -1 for none
+        uint8_t m_bestAbove; // that card's place: cards of its suit not yet played above it
+    };
+    // All entries of one key (lengths, leader, trump), newest or last hit first.
+    struct sKeyNode {
+        uint64_t m_key;
+        int32_t m_head;
+        int32_t m_next;  // next key in the same bucket
+    };
+    struct sHint {
+        int m_suit = -1;
+        int m_above = 0;
     };
     struct sRel {
         uint16_t m[4] = {0, 0, 0, 0};
@@ -96,13 +109,17 @@ private:
     int mGenerateMoves(int player, int pos, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
     void mOrderFollow(int player, int pos, sMove* moves, int count);
-    int mQuickTricks(int leader, sRel& rel) const;
+    int mQuickTricks(int leader, int need, sRel& rel) const;
+    int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
     bool mPoll();
 
     uint64_t mKey(int leader) const;
     void mOwnerStrings(uint32_t* owners) const;
-    const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need) const;
-    void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success);
+    const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
+    int32_t mFindKey(uint64_t key, bool create);
+    void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
+                sMove const* best);
+    int mOpponentsTopTrumps(int leader, sRel& rel) const;
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
@@ -123,10 +140,12 @@ private:
     bool m_interrupted = false;
     CThreadCommunicator* m_communicator = nullptr;
 
-    // Transposition table: chained buckets over a pool that is cleared when full.
+    // Transposition table: buckets of keys, each key with its list of
+    // entries, in pools that are cleared when full.
     static constexpr int kBucketBits = 17;
     static constexpr int kMaxEntries = 1 << 19;
     std::vector<int32_t> m_buckets;
+    std::vector<sKeyNode> m_keys;
     std::vector<sEntry> m_entries;
     std::vector<int32_t> m_usedBuckets;
 

@@ -109,8 +109,10 @@ void CZoltSolver::mUnplayCard(int p, int suit, int rank)
 
 int CZoltSolver::mSearch(int alpha, int beta, bool& interrupted)
 {
-    ++m_nodes;
-    if (m_completed <= 10 && (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit)) {
+    // The clock is read every 1024 nodes (reading it costs a system call);
+    // the last two tricks are never interrupted.
+    if ((++m_nodes & 1023) == 1 && m_completed <= 10 &&
+        (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit)) {
         interrupted = true;
         return 0;
     }

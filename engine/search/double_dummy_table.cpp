@@ -1,0 +1,81 @@
+#include "engine/search/double_dummy_table.h"
+
+#include "engine/model/thread_communicator.h"
+#include "engine/search/ulcisci.h"
+#include "engine/search/zolt_solver.h"
+
+namespace {
+
+// Tricks of the leader's side, searched outwards one window at a time from a
+// guess; usually two null-window searches where a bisection needs four.
+int SolveFromGuess(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, eSuit strain, int guess)
+{
+    const tUlcisciHand gone;
+    CThreadCommunicator communicator;
+    auto atLeast = [&](int tricks) {
+        return solver.mDoubleDummyCard(1000000, hands, gone, leader, strain, 0, 0, nullptr, communicator, tricks - 1,
+                                       tricks)
+                   .m_tricks == tricks;
+    };
+    if (guess < 0) {
+        return solver.mDoubleDummyCard(1000000, hands, gone, leader, strain, 0, 0, nullptr, communicator, 0, 13)
+            .m_tricks;
+    }
+    int tricks = guess;
+    if (tricks > 0 && !atLeast(tricks)) {
+        do --tricks;
+        while (tricks > 0 && !atLeast(tricks));
+        return tricks;
+    }
+    while (tricks < 13 && atLeast(tricks + 1)) ++tricks;
+    return tricks;
+}
+
+}  // namespace
+
+sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
+{
+    tUlcisciHand hands[4];
+    for (int p = 0; p < 4; ++p)
+        for (int s = 0; s < 4; ++s) hands[p].m_cards[s] = deal.m_hands[p].m_holdings[s];
+    CUlcisci::mSetThirteenLengths(hands);
+    solver.mClearHashTable();
+    sDoubleDummyTable table;
+    for (int row = 0; row < 5; ++row)
+        for (int declarer = 0; declarer < 4; ++declarer) {
+            // Partners as declarers usually take the same number of tricks.
+            const int guess = declarer >= 2 ? 13 - table.m_tricks[row][declarer - 2] : -1;
+            table.m_tricks[row][declarer] =
+                13 - SolveFromGuess(solver, hands, mNextPlayer(declarer), kTableStrains[row], guess);
+        }
+    return table;
+}
+
+bool SolveDoubleDummyTableCrossCheck(CZoltSolver& solver, CDeal const& deal, long limit, sDoubleDummyTable& table)
+{
+    const CFixedLenVec13By4<sCard> played;
+    const CFixedLenVecSuit4<int> gone;
+    for (int row = 0; row < 5; ++row)
+        for (int declarer = 0; declarer < 4; ++declarer) {
+            CFixedLenVec<ePlayer, 14> leaders;
+            const ePlayer leader = mNextPlayer(declarer);
+            leaders[0] = leader;
+            bool interrupted = false;
+            const int tricks =
+                solver.mDoubleDummyValue(limit, deal, played, 0, 0, leaders, gone, leader, kTableStrains[row], interrupted);
+            if (interrupted) return false;
+            table.m_tricks[row][declarer] = 13 - tricks;
+        }
+    return true;
+}
+
+std::string FormatDoubleDummyTable(sDoubleDummyTable const& table)
+{
+    std::string line;
+    for (int row = 0; row < 5; ++row)
+        for (int declarer = 0; declarer < 4; ++declarer) {
+            if (!line.empty()) line += ' ';
+            line += std::to_string(table.m_tricks[row][declarer]);
+        }
+    return line;
+}

@@ -1,0 +1,27 @@
+// The double-dummy table of a deal: for each strain (NT, S, H, D, C) and each
+// declarer (N, E, S, W) the tricks declarer's side takes when the player on
+// declarer's left leads.
+#pragma once
+
+#include <string>
+
+#include "engine/model/deal.h"
+
+class CUlcisci;
+class CZoltSolver;
+
+struct sDoubleDummyTable {
+    int m_tricks[5][4] = {};  // [strain in the order NT, S, H, D, C][declarer]
+};
+
+// Strain of each row of the table.
+constexpr eSuit kTableStrains[5] = {NOTRUMP, SPADES, HEARTS, DIAMONDS, CLUBS};
+
+// Solves the 20 results with the main solver; its table is cleared first.
+sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal);
+
+// The same with the cross-check solver; false when the budget ran out.
+bool SolveDoubleDummyTableCrossCheck(CZoltSolver& solver, CDeal const& deal, long limit, sDoubleDummyTable& table);
+
+// The 20 counts on one line, separated by blanks, strain by strain.
+std::string FormatDoubleDummyTable(sDoubleDummyTable const& table);
