@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <ostream>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "engine/model/deal.h"
 #include "engine/model/thread_communicator.h"
@@ -162,4 +164,23 @@ inline std::ostream& operator<<(std::ostream& out, sTestPosition const& pos)
     for (int i = 0; i < pos.cardsInTrick; ++i)
         out << ' ' << "CDHS"[pos.trick[i].suit] << kRanks[__builtin_ctz(static_cast<unsigned>(pos.trick[i].rank))];
     return out;
+}
+
+// Calls check(position, description) on three random endings of one to four
+// tricks for every strain, leader and number of cards on the table.
+template <typename Check>
+void ForEachSmallEnding(std::mt19937& rng, Check check)
+{
+    for (int tricks = 1; tricks <= 4; ++tricks)
+        for (int trump = 0; trump <= 4; ++trump)
+            for (int leader = 0; leader < 4; ++leader)
+                for (int inTrick = 0; inTrick < 4; ++inTrick)
+                    for (int k = 0; k < 3; ++k) {
+                        const sTestPosition pos = RandomPosition(rng, tricks, inTrick, trump, leader);
+                        std::ostringstream text;
+                        text << "tricks " << tricks << " trump " << trump << " leader " << leader << " in trick "
+                             << inTrick << " case " << k << "\n"
+                             << pos;
+                        check(pos, text.str());
+                    }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/model/clock.h"
 #include "engine/model/thread_communicator.h"
+#include "engine/search/sort_by_key.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ constexpr auto kCardsHeld = [] {
 inline int Count(int h) { return kCardsHeld[static_cast<size_t>(h & 8191)]; }
 // Position of a rank bit: two 0 ... ace 12.
 inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
+// Which of the first `count` cards of a trick wins it so far.
+inline int WinningPosition(sCard const* cards, int count, int trump)
+{
+    int win = 0;
+    for (int q = 1; q < count; ++q)
+        if (cards[q].suit == cards[win].suit ? cards[q].rank > cards[win].rank : cards[q].suit == trump) win = q;
+    return win;
+}
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 
@@ -266,12 +275,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         bool childResult;
         if (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
-            int winPos = 0;
-            for (int q = 1; q < 4; ++q) {
-                const sCard& c = m_table[q];
-                const sCard& w = m_table[winPos];
-                if (c.suit == w.suit ? c.rank > w.rank : c.suit == m_trump) winPos = q;
-            }
+            const int winPos = WinningPosition(m_table, 4, m_trump);
             const sCard win = m_table[winPos];
             int sameSuit = 0;
             for (int q = 0; q < 4; ++q) sameSuit += m_table[q].suit == win.suit;
@@ -343,15 +347,9 @@ bool CUlcisci::mLastTrick(int leader, sRel& rel)
         for (int s = 0; s < 4; ++s)
             if (m_hold[p][s]) cards[q] = sCard(static_cast<eSuit>(s), m_hold[p][s]);
     }
-    int winPos = 0;
-    int sameSuit = 1;
-    for (int q = 1; q < 4; ++q) {
-        const sCard& c = cards[q];
-        const sCard& w = cards[winPos];
-        if (c.suit == w.suit ? c.rank > w.rank : c.suit == m_trump) winPos = q;
-    }
+    const int winPos = WinningPosition(cards, 4, m_trump);
     const sCard win = cards[winPos];
-    sameSuit = 0;
+    int sameSuit = 0;
     for (int q = 0; q < 4; ++q) sameSuit += cards[q].suit == win.suit;
     if (sameSuit > 1) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | win.rank);
     const int winnerSide = ((leader + winPos) & 3) & 1;
@@ -479,27 +477,6 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
     return count;
 }
 
-namespace {
-
-// Stable sort of the moves by descending weight.
-template <typename Move>
-void SortByWeight(Move* moves, int* weights, int count)
-{
-    for (int i = 1; i < count; ++i) {
-        const Move m = moves[i];
-        const int w = weights[i];
-        int j = i - 1;
-        while (j >= 0 && weights[j] < w) {
-            moves[j + 1] = moves[j];
-            weights[j + 1] = weights[j];
-            --j;
-        }
-        moves[j + 1] = m;
-        weights[j + 1] = w;
-    }
-}
-
-}  // namespace
 
 void CUlcisci::mOrderLead(int player, sMove* moves, int count)
 {
@@ -534,19 +511,14 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         }
         weights[i] = w;
     }
-    SortByWeight(moves, weights, count);
+    SortByKeyDescending(moves, weights, count);
 }
 
 void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
 {
     if (count < 2) return;
     const int led = m_table[0].suit;
-    int winPos = 0;
-    for (int q = 1; q < pos; ++q) {
-        const sCard& c = m_table[q];
-        const sCard& w = m_table[winPos];
-        if (c.suit == w.suit ? c.rank > w.rank : c.suit == m_trump) winPos = q;
-    }
+    const int winPos = WinningPosition(m_table, pos, m_trump);
     const sCard win = m_table[winPos];
     const bool partnerWinning = winPos == pos - 2;
     const int lho = (player + 1) & 3;
@@ -603,7 +575,7 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
         }
         weights[i] = w;
     }
-    SortByWeight(moves, weights, count);
+    SortByKeyDescending(moves, weights, count);
 }
 
 // ---------------------------------------------------------------------------

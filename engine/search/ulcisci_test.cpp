@@ -6,6 +6,7 @@
 
 #include "engine/model/clock.h"
 #include "engine/model/deal_text.h"
+#include "engine/search/double_dummy_table.h"
 #include "engine/search/solver_test_support.h"
 
 namespace {
@@ -48,22 +49,15 @@ TEST(Ulcisci, AgreesWithBruteForceOnEndingsOfUpToFourTricks)
 {
     std::mt19937 rng(11);
     CUlcisci solver;
-    for (int tricks = 1; tricks <= 4; ++tricks)
-        for (int trump = 0; trump <= 4; ++trump)
-            for (int leader = 0; leader < 4; ++leader)
-                for (int inTrick = 0; inTrick < 4; ++inTrick)
-                    for (int k = 0; k < 3; ++k) {
-                        const sTestPosition pos = RandomPosition(rng, tricks, inTrick, trump, leader);
-                        const sUlcisciResult r = SolveMain(solver, pos);
-                        ASSERT_EQ(r.m_tricks, BruteForce(pos))
-                            << "tricks " << tricks << " trump " << trump << " leader " << leader << " in trick "
-                            << inTrick << " case " << k << "\n" << pos;
-                        ASSERT_FALSE(r.m_interrupted);
-                        ASSERT_TRUE(Legal(pos, r.m_card));
-                    }
+    ForEachSmallEnding(rng, [&](sTestPosition const& pos, std::string const& what) {
+        const sUlcisciResult r = SolveMain(solver, pos);
+        ASSERT_EQ(r.m_tricks, BruteForce(pos)) << what;
+        ASSERT_FALSE(r.m_interrupted);
+        ASSERT_TRUE(Legal(pos, r.m_card)) << what;
+    });
 }
 
-// Endings of five to nine tricks at every strain, leader and number of cards
+// Endings of five to seven tricks at every strain, leader and number of cards
 // on the table: the main solver (one table kept across all of them, as a
 // computer player keeps it) against the cross-check solver; the card it
 // returns must achieve the count.
@@ -75,8 +69,8 @@ TEST(Ulcisci, AgreesWithCrossCheckSolverOnRandomEndings)
     for (int tricks = 5; tricks <= 7; ++tricks)
         for (int trump = 0; trump <= 4; ++trump)
             for (int leader = 0; leader < 4; ++leader)
-                for (int inTrick = 0; inTrick < 4; ++inTrick) {
-                    const sTestPosition pos = RandomPosition(rng, tricks, inTrick, trump, leader);
+                for (int inTrick = 0; inTrick < 8; ++inTrick) {
+                    const sTestPosition pos = RandomPosition(rng, tricks, inTrick % 4, trump, leader);
                     const sUlcisciResult r = SolveMain(solver, pos);
                     const int expected = SolveCrossCheck(zolt, pos);
                     ASSERT_EQ(r.m_tricks, expected) << "tricks " << tricks << " trump " << trump << " leader "
@@ -84,7 +78,7 @@ TEST(Ulcisci, AgreesWithCrossCheckSolverOnRandomEndings)
                     ASSERT_TRUE(Legal(pos, r.m_card));
                     // After the chosen card the opponents (or, when the trick
                     // goes on, the next player) must not be able to do better.
-                    if (inTrick < 3) {
+                    if (pos.cardsInTrick < 3) {
                         const sTestPosition after = Play(pos, r.m_card);
                         const int left = 13 - pos.completed;
                         ASSERT_EQ(left - SolveCrossCheck(zolt, after), expected);
@@ -92,32 +86,28 @@ TEST(Ulcisci, AgreesWithCrossCheckSolverOnRandomEndings)
                 }
 }
 
-// Whole deals from real play with their published tables (declarer N, E, S, W
-// in the order NT, S, H, D, C): the tricks of declarer's side with declarer's
-// left-hand opponent on lead.
+// Whole deals from real play with their published tables, which the
+// cross-check solver reproduces (orvell_dd --cross-check): the line the
+// measuring program prints, declarer N, E, S, W in NT, S, H, D, C.
 struct sKnownDeal {
     const char* pbn;
-    int table[5][4];
+    const char* table;
 };
 const sKnownDeal kKnownDeals[] = {
     {"N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3",
-     {{6, 6, 6, 6}, {5, 8, 5, 8}, {6, 6, 6, 6}, {5, 7, 5, 7}, {7, 5, 7, 5}}},
+     "6 6 6 6 5 8 5 8 6 6 6 6 5 7 5 7 7 5 7 5"},
     {"E:QJT5432.T.6.QJ82 .J97543.K7532.94 87.A62.QJT4.AT75 AK96.KQ8.A98.K63",
-     {{9, 3, 9, 3}, {4, 9, 4, 9}, {10, 2, 10, 2}, {8, 3, 8, 3}, {6, 7, 6, 7}}},
+     "9 3 9 3 4 9 4 9 10 2 10 2 8 3 8 3 6 7 6 7"},
 };
 
-TEST(Ulcisci, FullDealsMatchPublishedTables)
+TEST(Ulcisci, MeasuringProgramTablesOfKnownDeals)
 {
     CUlcisci solver;
-    for (const sKnownDeal& known : kKnownDeals)
-        for (int strain = 0; strain < 5; ++strain)
-            for (int declarer = 0; declarer < 4; ++declarer) {
-                const int trump = strain == 0 ? NOTRUMP : 4 - strain;
-                const sTestPosition pos = FullDeal(known.pbn, trump, (declarer + 1) & 3);
-                const sUlcisciResult r = SolveMain(solver, pos);
-                EXPECT_EQ(13 - r.m_tricks, known.table[strain][declarer])
-                    << known.pbn << " strain " << strain << " declarer " << declarer;
-            }
+    for (const sKnownDeal& known : kKnownDeals) {
+        CDeal deal;
+        ASSERT_TRUE(ParsePbnDeal(known.pbn, deal));
+        EXPECT_EQ(FormatDoubleDummyTable(SolveDoubleDummyTable(solver, deal)), known.table) << known.pbn;
+    }
 }
 
 // A result outside the window is reported as the nearer end of it.
@@ -189,7 +179,7 @@ int64_t FakeClock() { return gFakeTicks += 1; }
 
 TEST(Ulcisci, InterruptedByBudgetOrStopFlagGivesAZeroedResult)
 {
-    const sTestPosition pos = FullDeal(kKnownDeals[0].pbn, NOTRUMP, EAST);
+    const sTestPosition pos = FullDeal(kKnownDeals[0].pbn, NOTRUMP, EAST);  // a search of many polls
     tUlcisciHand hands[4];
     tUlcisciHand gone;
     ToUlcisci(pos, hands, gone);

@@ -1,6 +1,7 @@
 #include "engine/search/zolt_solver.h"
 
 #include "engine/model/clock.h"
+#include "engine/search/sort_by_key.h"
 
 namespace {
 
@@ -337,17 +338,6 @@ int CZoltSolver::mSortCards(int p, sPlayed* list) const
         }
         keys[i] = key;
     }
-    for (int i = 1; i < count; ++i) {
-        const sPlayed c = list[i];
-        const int k = keys[i];
-        int j = i - 1;
-        while (j >= 0 && keys[j] < k) {
-            list[j + 1] = list[j];
-            keys[j + 1] = keys[j];
-            --j;
-        }
-        list[j + 1] = c;
-        keys[j + 1] = k;
-    }
+    SortByKeyDescending(list, keys, count);
     return count;
 }

@@ -12,17 +12,10 @@ TEST(ZoltSolver, AgreesWithBruteForceOnEndingsOfUpToFourTricks)
     std::mt19937 rng(7);
     CZoltSolver solver;
     int checked = 0;
-    for (int tricks = 1; tricks <= 4; ++tricks)
-        for (int trump = 0; trump <= 4; ++trump)
-            for (int leader = 0; leader < 4; ++leader)
-                for (int inTrick = 0; inTrick < 4; ++inTrick)
-                    for (int k = 0; k < 3; ++k) {
-                        const sTestPosition pos = RandomPosition(rng, tricks, inTrick, trump, leader);
-                        ASSERT_EQ(SolveCrossCheck(solver, pos), BruteForce(pos))
-                            << "tricks " << tricks << " trump " << trump << " leader " << leader << " in trick "
-                            << inTrick << " case " << k << "\n" << pos;
-                        ++checked;
-                    }
+    ForEachSmallEnding(rng, [&](sTestPosition const& pos, std::string const& what) {
+        ASSERT_EQ(SolveCrossCheck(solver, pos), BruteForce(pos)) << what;
+        ++checked;
+    });
     EXPECT_EQ(checked, 4 * 5 * 4 * 4 * 3);
 }
 
