@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kEntryName = "CUlcisci::mDoubleDummyCard";
 
+// Positions of fewer tricks are searched faster than they are looked up.
+constexpr int kTableMinTricks = 3;
 inline int Lowest(int h) { return h & -h; }
 inline int Highest(int h) { return h ? 1 << (31 - __builtin_clz(static_cast<unsigned>(h))) : 0; }
 // Cards in each 13-bit holding.
@@ -22,6 +24,42 @@ constexpr auto kCardsHeld = [] {
 inline int Count(int h) { return kCardsHeld[static_cast<size_t>(h & 8191)]; }
 // Position of a rank bit: two 0 ... ace 12.
 inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
+// Bit compression in two halves (7 and 6 bits): the bits of x selected by m,
+// moved down together.
+constexpr auto kCompress = [] {
+    std::array<std::array<uint8_t, 128>, 128> table{};
+    for (int m = 0; m < 128; ++m)
+        for (int x = 0; x < 128; ++x) {
+            int out = 0, k = 0;
+            for (int b = 0; b < 7; ++b)
+                if (m & (1 << b)) out |= ((x >> b) & 1) << k++;
+            table[static_cast<size_t>(m)][static_cast<size_t>(x)] = static_cast<uint8_t>(out);
+        }
+    return table;
+}();
+inline int Compress(int x, int m)
+{
+    const int low = kCompress[static_cast<size_t>(m & 127)][static_cast<size_t>(x & 127)];
+    const int high = kCompress[static_cast<size_t>(m >> 7)][static_cast<size_t>((x >> 7) & 127)];
+    return low | (high << kCardsHeld[static_cast<size_t>(m & 127)]);
+}
+// Bit i of a 13-bit value moved to bit 2i.
+constexpr auto kSpread = [] {
+    std::array<uint32_t, 8192> table{};
+    for (int x = 0; x < 8192; ++x)
+        for (int b = 0; b < 13; ++b)
+            if (x & (1 << b)) table[static_cast<size_t>(x)] |= 1u << (2 * b);
+    return table;
+}();
+
+// Owner-string mask of the top k cards of a suit.
+constexpr auto kTopMask = [] {
+    std::array<uint32_t, 14> table{};
+    for (int k = 1; k <= 13; ++k) table[static_cast<size_t>(k)] = ((1u << (2 * k)) - 1) << (26 - 2 * k);
+    return table;
+}();
+inline uint32_t TopMask(int k) { return kTopMask[static_cast<size_t>(k)]; }
+
 // Which of the first `count` cards of a trick wins it so far.
 inline int WinningPosition(sCard const* cards, int count, int trump)
 {
@@ -194,6 +232,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     uint32_t owners[4];
     int need = 0;
     sHint hint;
+    bool useTable = false;
     const int remaining = 13 - m_completed;
     if (pos == 0) {
         if (!isRoot) {
@@ -218,6 +257,9 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 return !wantsSuccess;
             }
         }
+        useTable = remaining >= kTableMinTricks;
+    }
+    if (useTable) {
         key = mKey(player);
         mOwnerStrings(owners);
         ++m_stats.m_probes;
@@ -332,7 +374,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     const bool result = settled ? wantsSuccess : !wantsSuccess;
     if (isRoot && bestIndex >= 0)
         m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
-    if (pos == 0) {
+    if (useTable) {
         const bool leaderSucceeds = result == (side == m_counted);
         mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr);
     }
@@ -413,9 +455,43 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
 
 int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
 {
-    const int tricks = mCashTricks(m_hold, leader, need, rel);
+    sRel own;
+    int best = mCashTricks(m_hold, leader, need, own);
+    sRel bestRel = own;
+    // Or lead low to partner's top card in one suit and let him cash his.
+    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const bool trumps = m_trump != NOTRUMP;
+    for (int e = 0; e < 4 && best < need; ++e) {
+        const int mine = m_hold[leader][e], partner = m_hold[pd][e];
+        const int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
+        if (!mine || !partner) continue;
+        const int top = Highest(partner);
+        if (top < (lhoH | rhoH) || top < Lowest(mine)) continue;
+        if (trumps && e != m_trump && ((!lhoH && m_hold[lho][m_trump]) || (!rhoH && m_hold[rho][m_trump])))
+            continue;
+        // The entry trick: the opponents follow low (a void one keeps his
+        // cards, which can only cost us tricks).
+        uint16_t after[4][4];
+        for (int p = 0; p < 4; ++p)
+            for (int s = 0; s < 4; ++s) after[p][s] = m_hold[p][s];
+        after[leader][e] = static_cast<uint16_t>(mine & ~Lowest(mine));
+        after[pd][e] = static_cast<uint16_t>(partner & ~top);
+        after[lho][e] = static_cast<uint16_t>(lhoH & ~Lowest(lhoH));
+        after[rho][e] = static_cast<uint16_t>(rhoH & ~Lowest(rhoH));
+        sRel viaPartner;
+        const int tricks = 1 + mCashTricks(after, pd, need - 1, viaPartner);
+        if (tricks > best) {
+            best = tricks;
+            // Fixing the owners down to partner's top card and to what the
+            // rest of the count used fixes the low cards of the entry trick too.
+            const int later = Lowest(viaPartner.m[e]);
+            viaPartner.m[e] = static_cast<uint16_t>(later && later < top ? later : top);
+            bestRel = viaPartner;
+        }
+    }
+    rel.mOr(bestRel);
     const int remaining = 13 - m_completed;
-    return tricks < remaining ? tricks : remaining;
+    return best < remaining ? best : remaining;
 }
 
 // Tricks the opponents of the leader surely take with trumps: every trump of
@@ -599,17 +675,11 @@ void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
     for (int s = 0; s < 4; ++s) {
         const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
-        int u = m_hold[0][s] | east | south | west;
-        uint32_t code = 0;
-        int shift = 24;
-        while (u) {
-            const int c = Highest(u);
-            u &= ~c;
-            const uint32_t owner = (east & c) ? 1u : (south & c) ? 2u : (west & c) ? 3u : 0u;
-            code |= owner << shift;
-            shift -= 2;
-        }
-        owners[s] = code;
+        const int u = m_hold[0][s] | east | south | west;
+        // Owner code bit 0: East or West; bit 1: South or West.
+        const uint32_t odd = kSpread[static_cast<size_t>(Compress(east | west, u))];
+        const uint32_t far = kSpread[static_cast<size_t>(Compress(south | west, u))];
+        owners[s] = (odd | (far << 1)) << (2 * (13 - Count(u)));
     }
 }
 
@@ -639,8 +709,8 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     for (int32_t i = node.m_head, prev = -1; i >= 0;) {
         sEntry& e = m_entries[static_cast<size_t>(i)];
-        if ((owners[0] & e.m_mask[0]) == e.m_value[0] && (owners[1] & e.m_mask[1]) == e.m_value[1] &&
-            (owners[2] & e.m_mask[2]) == e.m_value[2] && (owners[3] & e.m_mask[3]) == e.m_value[3]) {
+        if ((owners[0] & TopMask(e.m_depth[0])) == e.m_value[0] && (owners[1] & TopMask(e.m_depth[1])) == e.m_value[1] &&
+            (owners[2] & TopMask(e.m_depth[2])) == e.m_value[2] && (owners[3] & TopMask(e.m_depth[3])) == e.m_value[3]) {
             if (e.m_low >= need || e.m_high < need) {
                 if (prev >= 0) {
                     // A hit moves to the front of its list.
@@ -684,16 +754,15 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
             k = Count(u & ~(lowest - 1));
         }
         entry.m_depth[s] = static_cast<uint8_t>(k);
-        entry.m_mask[s] = k ? ((1u << (2 * k)) - 1) << (26 - 2 * k) : 0u;
-        entry.m_value[s] = owners[s] & entry.m_mask[s];
+        entry.m_value[s] = owners[s] & TopMask(k);
     }
     if (m_entries.size() >= static_cast<size_t>(kMaxEntries)) mClearHashTable();
     const int32_t k = mFindKey(key, true);
     // The same class of positions already stored: narrow its bounds.
     for (int32_t i = m_keys[static_cast<size_t>(k)].m_head; i >= 0;) {
         sEntry& e = m_entries[static_cast<size_t>(i)];
-        if (e.m_mask[0] == entry.m_mask[0] && e.m_mask[1] == entry.m_mask[1] &&
-            e.m_mask[2] == entry.m_mask[2] && e.m_mask[3] == entry.m_mask[3] && e.m_value[0] == entry.m_value[0] &&
+        if (e.m_depth[0] == entry.m_depth[0] && e.m_depth[1] == entry.m_depth[1] &&
+            e.m_depth[2] == entry.m_depth[2] && e.m_depth[3] == entry.m_depth[3] && e.m_value[0] == entry.m_value[0] &&
             e.m_value[1] == entry.m_value[1] && e.m_value[2] == entry.m_value[2] && e.m_value[3] == entry.m_value[3]) {
             if (entry.m_low > e.m_low) e.m_low = entry.m_low;
             if (entry.m_high < e.m_high) e.m_high = entry.m_high;

@@ -77,8 +77,7 @@ private:
     // One class of positions with a known bound: the owners of the top cards
     // of each suit (masked owner strings) and the bounds of the leader's side.
     struct sEntry {
-        uint32_t m_mask[4];
-        uint32_t m_value[4];
+        uint32_t m_value[4];  // per suit the owners of the fixed top cards
         int32_t m_next;
         int8_t m_low;
         int8_t m_high;
