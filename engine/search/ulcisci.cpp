@@ -249,6 +249,14 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 return wantsSuccess;
             }
         }
+        if (!isRoot && need == remaining) {
+            // All the tricks are needed, the one led to now first.
+            sRel entryRel;
+            if (!mCanWinLead(player, entryRel)) {
+                rel.mOr(entryRel);
+                return !wantsSuccess;
+            }
+        }
         if (!isRoot && m_trump != NOTRUMP) {
             // The opponents' top trumps are tricks the side on lead cannot have.
             sRel trumpRel;
@@ -492,6 +500,26 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     rel.mOr(bestRel);
     const int remaining = 13 - m_completed;
     return best < remaining ? best : remaining;
+}
+
+// Whether the side on lead can win the trick it leads to: a card of the
+// leader or of partner above both opponents in a suit the leader holds, or
+// partner ruffing. When it cannot, the opponents' top cards are what decided.
+bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
+{
+    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const bool trumps = m_trump != NOTRUMP;
+    sRel tops;
+    for (int s = 0; s < 4; ++s) {
+        const int mine = m_hold[leader][s];
+        if (!mine) continue;
+        const int opp = m_hold[lho][s] | m_hold[rho][s];
+        if (mine > opp || m_hold[pd][s] > opp) return true;
+        if (trumps && s != m_trump && !m_hold[pd][s] && m_hold[pd][m_trump]) return true;
+        tops.m[s] = static_cast<uint16_t>(Highest(opp));
+    }
+    rel.mOr(tops);
+    return false;
 }
 
 // Tricks the opponents of the leader surely take with trumps: every trump of

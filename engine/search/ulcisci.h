@@ -119,6 +119,7 @@ private:
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
                 sMove const* best);
     int mOpponentsTopTrumps(int leader, sRel& rel) const;
+    bool mCanWinLead(int leader, sRel& rel) const;
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
