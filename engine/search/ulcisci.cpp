@@ -73,7 +73,7 @@ inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 
 }  // namespace
 
-CUlcisci::CUlcisci() : m_buckets(size_t{1} << kBucketBits, -1)
+CUlcisci::CUlcisci() : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0})
 {
     for (auto& player : m_hold)
         for (auto& holding : player) holding = 0;
@@ -97,9 +97,8 @@ void CUlcisci::mSetThirteenLengths(tUlcisciHand* hands)
 
 void CUlcisci::mClearHashTable()
 {
-    for (int32_t bucket : m_usedBuckets) m_buckets[bucket] = -1;
-    m_usedBuckets.clear();
-    m_keys.clear();
+    for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0};
+    m_usedKeys.clear();
     m_entries.clear();
 }
 
@@ -466,34 +465,54 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     sRel own;
     int best = mCashTricks(m_hold, leader, need, own);
     sRel bestRel = own;
-    // Or lead low to partner's top card in one suit and let him cash his.
+    // Or cash the leader's top cards of one suit, lead a low one of it to
+    // partner's top card and let partner cash his.
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
     const bool trumps = m_trump != NOTRUMP;
+    const bool lhoTrumps = trumps && m_hold[lho][m_trump];
+    const bool rhoTrumps = trumps && m_hold[rho][m_trump];
     for (int e = 0; e < 4 && best < need; ++e) {
-        const int mine = m_hold[leader][e], partner = m_hold[pd][e];
-        const int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
+        int mine = m_hold[leader][e], partner = m_hold[pd][e];
+        int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
+        if (!mine || !partner) continue;
+        const bool sideSuit = trumps && e != m_trump;
+        auto ruffed = [&] { return sideSuit && ((!lhoH && lhoTrumps) || (!rhoH && rhoTrumps)); };
+        // A void opponent is left his cards: that can only cost us tricks.
+        auto opponentsFollow = [&] {
+            lhoH &= ~Lowest(lhoH);
+            rhoH &= ~Lowest(rhoH);
+        };
+        int cashed = 0;
+        int lowestCashed = 0;
+        while (mine && Highest(mine) > (lhoH | rhoH) && !ruffed() && (!partner || Lowest(partner) < Highest(mine))) {
+            lowestCashed = Highest(mine);
+            mine &= ~lowestCashed;
+            partner &= ~Lowest(partner);
+            opponentsFollow();
+            ++cashed;
+        }
         if (!mine || !partner) continue;
         const int top = Highest(partner);
-        if (top < (lhoH | rhoH) || top < Lowest(mine)) continue;
-        if (trumps && e != m_trump && ((!lhoH && m_hold[lho][m_trump]) || (!rhoH && m_hold[rho][m_trump])))
-            continue;
-        // The entry trick: the opponents follow low (a void one keeps his
-        // cards, which can only cost us tricks).
+        if (top < (lhoH | rhoH) || top < Lowest(mine) || ruffed()) continue;
         uint16_t after[4][4];
         for (int p = 0; p < 4; ++p)
             for (int s = 0; s < 4; ++s) after[p][s] = m_hold[p][s];
+        opponentsFollow();
         after[leader][e] = static_cast<uint16_t>(mine & ~Lowest(mine));
         after[pd][e] = static_cast<uint16_t>(partner & ~top);
-        after[lho][e] = static_cast<uint16_t>(lhoH & ~Lowest(lhoH));
-        after[rho][e] = static_cast<uint16_t>(rhoH & ~Lowest(rhoH));
+        after[lho][e] = static_cast<uint16_t>(lhoH);
+        after[rho][e] = static_cast<uint16_t>(rhoH);
         sRel viaPartner;
-        const int tricks = 1 + mCashTricks(after, pd, need - 1, viaPartner);
+        const int tricks = cashed + 1 + mCashTricks(after, pd, need - cashed - 1, viaPartner);
         if (tricks > best) {
             best = tricks;
-            // Fixing the owners down to partner's top card and to what the
-            // rest of the count used fixes the low cards of the entry trick too.
+            // Fixing the owners down to the lowest card compared fixes the
+            // low cards the others followed with too.
+            int lowest = top;
+            if (lowestCashed && lowestCashed < lowest) lowest = lowestCashed;
             const int later = Lowest(viaPartner.m[e]);
-            viaPartner.m[e] = static_cast<uint16_t>(later && later < top ? later : top);
+            if (later && later < lowest) lowest = later;
+            viaPartner.m[e] = static_cast<uint16_t>(lowest);
             bestRel = viaPartner;
         }
     }
@@ -720,14 +739,18 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 
 int32_t CUlcisci::mFindKey(uint64_t key, bool create)
 {
-    const uint32_t bucket = BucketOf(key, kBucketBits);
-    for (int32_t k = m_buckets[bucket]; k >= 0; k = m_keys[static_cast<size_t>(k)].m_next)
-        if (m_keys[static_cast<size_t>(k)].m_key == key) return k;
-    if (!create) return -1;
-    if (m_buckets[bucket] < 0) m_usedBuckets.push_back(static_cast<int32_t>(bucket));
-    m_keys.push_back(sKeyNode{key, -1, m_buckets[bucket]});
-    m_buckets[bucket] = static_cast<int32_t>(m_keys.size() - 1);
-    return m_buckets[bucket];
+    constexpr uint32_t mask = (1u << kKeyBits) - 1;
+    for (uint32_t slot = BucketOf(key, kKeyBits);; slot = (slot + 1) & mask) {
+        sKeyNode& node = m_keys[slot];
+        if (node.m_key == key) return static_cast<int32_t>(slot);
+        if (node.m_key == 0) {
+            if (!create) return -1;
+            node.m_key = key;
+            node.m_head = -1;
+            m_usedKeys.push_back(static_cast<int32_t>(slot));
+            return static_cast<int32_t>(slot);
+        }
+    }
 }
 
 const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint)
@@ -784,7 +807,7 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         entry.m_depth[s] = static_cast<uint8_t>(k);
         entry.m_value[s] = owners[s] & TopMask(k);
     }
-    if (m_entries.size() >= static_cast<size_t>(kMaxEntries)) mClearHashTable();
+    if (m_entries.size() >= kMaxEntries || m_usedKeys.size() >= kMaxKeys) mClearHashTable();
     const int32_t k = mFindKey(key, true);
     // The same class of positions already stored: narrow its bounds.
     for (int32_t i = m_keys[static_cast<size_t>(k)].m_head; i >= 0;) {

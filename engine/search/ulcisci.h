@@ -85,11 +85,12 @@ private:
         int8_t m_bestSuit;   // the card that proved it, -1 for none
         uint8_t m_bestAbove; // that card's place: cards of its suit not yet played above it
     };
-    // All entries of one key (lengths, leader, trump), newest or last hit first.
+    // All entries of one key (lengths, leader, trump), newest or last hit
+    // first; a slot of the open-addressed key table (key 0: a free slot).
     struct sKeyNode {
         uint64_t m_key;
         int32_t m_head;
-        int32_t m_next;  // next key in the same bucket
+        int32_t m_unused;
     };
     struct sHint {
         int m_suit = -1;
@@ -140,14 +141,14 @@ private:
     bool m_interrupted = false;
     CThreadCommunicator* m_communicator = nullptr;
 
-    // Transposition table: buckets of keys, each key with its list of
-    // entries, in pools that are cleared when full.
-    static constexpr int kBucketBits = 17;
-    static constexpr int kMaxEntries = 1 << 19;
-    std::vector<int32_t> m_buckets;
+    // Transposition table: an open-addressed table of keys, each key with
+    // its list of entries in a pool; all is cleared when either fills up.
+    static constexpr int kKeyBits = 17;
+    static constexpr size_t kMaxKeys = (size_t{1} << kKeyBits) / 10 * 7;
+    static constexpr size_t kMaxEntries = size_t{1} << 19;
     std::vector<sKeyNode> m_keys;
     std::vector<sEntry> m_entries;
-    std::vector<int32_t> m_usedBuckets;
+    std::vector<int32_t> m_usedKeys;
 
     sStats m_stats;
 };
