@@ -608,6 +608,11 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
     const int pd = (player + 2) & 3;
     const int rho = (player + 3) & 3;
     const bool trumps = m_trump != NOTRUMP;
+    const int handSize = 13 - m_completed;
+    auto length = [&](int p, int s) {
+        const int n = Count(m_hold[p][s]);
+        return n ? n : handSize;  // a void counts as the longest holding
+    };
     int weights[13];
     for (int i = 0; i < count; ++i) {
         const int s = moves[i].m_suit;
@@ -615,23 +620,13 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
         const int opp = lhoH | rhoH;
         const bool sideSuit = trumps && s != m_trump;
-        const bool lhoRuff = sideSuit && !lhoH && m_hold[lho][m_trump];
-        const bool rhoRuff = sideSuit && !rhoH && m_hold[rho][m_trump];
-        const bool pdRuff = sideSuit && !pdH && m_hold[pd][m_trump];
-        int w;
-        if (lhoRuff || rhoRuff) {
-            w = 0;
-        } else if (c > opp) {
-            w = 100 + (s == m_trump ? 4 : 0);
-        } else if (pdH > opp) {
-            w = 90 - RankIndex(c) / 2;
-        } else if (pdRuff) {
-            w = 80 - RankIndex(c) / 2;
-        } else {
-            // Lead low towards honours; a sequence from the top forces out the stopper.
-            w = 40 - RankIndex(c);
-            if (Count(moves[i].m_equal) >= 2 && c > Highest(opp) / 4) w += 12;
-        }
+        const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][m_trump]) || (!rhoH && m_hold[rho][m_trump]));
+        // Cash a winner first, then reach partner's winner; otherwise prefer
+        // suits short with partner and with both opponents (lengths weighed
+        // as partner + 16 x left x right), the low card first.
+        int w = -16 * (length(pd, s) + 16 * length(lho, s) * length(rho, s)) - RankIndex(c);
+        if (!ruffed && c > opp) w += 10000;
+        if (!ruffed && pdH > opp) w += 5000;
         weights[i] = w;
     }
     SortByKeyDescending(moves, weights, count);
@@ -692,8 +687,9 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
                 const int lhoH = m_hold[lho][s];
                 const int pdH = m_hold[(player + 2) & 3][s];
                 const int rhoH = m_hold[(player + 3) & 3][s];
+                // Discard the low card of a long suit without winners.
                 const bool winner = c > (lhoH | rhoH) && c > pdH;
-                w = 40 - RankIndex(c) - (winner ? 20 : 0) + (Count(m_hold[player][s]) > 2 ? 3 : 0);
+                w = 40 - RankIndex(c) - (winner ? 20 : 0) + 2 * Count(m_hold[player][s]);
             }
         }
         weights[i] = w;
