@@ -570,13 +570,12 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
     int count = 0;
     const int led = pos > 0 ? m_table[0].suit : -1;
     const bool follow = led >= 0 && m_hold[player][led];
+    int onTable[4] = {0, 0, 0, 0};
+    for (int q = 0; q < pos; ++q) onTable[m_table[q].suit] |= m_table[q].rank;
     for (int s = 0; s < 4; ++s) {
         if (follow && s != led) continue;
-        int others = 0;
-        for (int p = 0; p < 4; ++p)
-            if (p != player) others |= m_hold[p][s];
-        for (int q = 0; q < pos; ++q)
-            if (m_table[q].suit == s) others |= m_table[q].rank;
+        const int others =
+            ((m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s]) & ~m_hold[player][s]) | onTable[s];
         int h = m_hold[player][s];
         while (h) {
             const int top = Highest(h);
