@@ -33,10 +33,10 @@ std::unique_ptr<CTableSupervisor> Table(eDealSourceType source, int scoreType,
                                             CTableSupervisor::m_unkeptStatistics,
                                         long firstNumber = 1, int dealerType = 0, int bestHand = 0)
 {
-    sDealSourceSpecification spec(source);
-    spec.m_firstDealNumber = firstNumber;
+    sDealSourceSpecification dealSource(source);
+    dealSource.m_firstDealNumber = firstNumber;
     CFixedLenVecPartnership2<sPairProfile> profiles;
-    return std::make_unique<CTableSupervisor>(spec, static_cast<eDealScoreType>(scoreType), human, profiles,
+    return std::make_unique<CTableSupervisor>(dealSource, static_cast<eDealScoreType>(scoreType), human, profiles,
                                               static_cast<eDealerType>(dealerType),
                                               static_cast<eBestHandType>(bestHand), false,
                                               CFixedLenVecPlayer4<bool>(false, false, false, false), true, statistics);
@@ -387,13 +387,13 @@ const char* const kStateTable[34][11] = {
 std::unique_ptr<CTableSupervisor> TableInState(int state)
 {
     const bool duplicate = state == READY_FOR_DUPLICATE_REPLAY;
-    sDealSourceSpecification spec(state == READY_FOR_SPECIFIED_DEAL ? DS_SPECIFIED
+    sDealSourceSpecification dealSource(state == READY_FOR_SPECIFIED_DEAL ? DS_SPECIFIED
                                   : state == END_OF_NORMAL_DEALS    ? DS_QUEUE
                                                                     : DS_CONSECUTIVE);
-    spec.m_dealNumberQueue.mEnqueue(5);
+    dealSource.m_dealNumberQueue.mEnqueue(5);
     CFixedLenVecPartnership2<sPairProfile> profiles;
     auto table = std::make_unique<CTableSupervisor>(
-        spec, static_cast<eDealScoreType>(duplicate ? 2 : 4), CFixedLenVecPlayer4<bool>(false, false, false, false),
+        dealSource, static_cast<eDealScoreType>(duplicate ? 2 : 4), CFixedLenVecPlayer4<bool>(false, false, false, false),
         profiles, DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
         CFixedLenVecPlayer4<bool>(false, false, false, false), true, CTableSupervisor::m_unkeptStatistics);
     if (state <= READY_FOR_SPECIFIED_DEAL) return table;
@@ -462,9 +462,9 @@ TEST(TableSupervisorStep, EveryCellOfTheStateTable)
 
 TEST(TableSupervisorStep, PlayerSupervisorWaitsForDummy)
 {
-    sDealSourceSpecification spec(DS_SPECIFIED);
+    sDealSourceSpecification dealSource(DS_SPECIFIED);
     CFixedLenVecPartnership2<sPairProfile> profiles;
-    CTableSupervisor table(spec, static_cast<eDealScoreType>(0), CFixedLenVecPlayer4<bool>(true, true, false, true),
+    CTableSupervisor table(dealSource, static_cast<eDealScoreType>(0), CFixedLenVecPlayer4<bool>(true, true, false, true),
                            profiles, DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, true,
                            CFixedLenVecPlayer4<bool>(false, false, true, false), true,
                            CTableSupervisor::m_unkeptStatistics);
@@ -580,11 +580,11 @@ TEST(TableSupervisorDeals, DealerTypeBestHandAndNumbers)
 
 TEST(TableSupervisorDeals, QueuesAndSkipping)
 {
-    sDealSourceSpecification spec(DS_QUEUE);
-    spec.m_dealNumberQueue.mEnqueue(10);
-    spec.m_dealNumberQueue.mEnqueue(-4);
+    sDealSourceSpecification dealSource(DS_QUEUE);
+    dealSource.m_dealNumberQueue.mEnqueue(10);
+    dealSource.m_dealNumberQueue.mEnqueue(-4);
     CFixedLenVecPartnership2<sPairProfile> profiles;
-    CTableSupervisor table(spec, static_cast<eDealScoreType>(4), CFixedLenVecPlayer4<bool>(false, false, false, false),
+    CTableSupervisor table(dealSource, static_cast<eDealScoreType>(4), CFixedLenVecPlayer4<bool>(false, false, false, false),
                            profiles, DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
                            CFixedLenVecPlayer4<bool>(false, false, false, false), true,
                            CTableSupervisor::m_unkeptStatistics);
@@ -604,13 +604,13 @@ TEST(TableSupervisorDeals, EverySourceTypeDealsItsKind)
         return deal.m_hands[side].mCountTotalPoints() + deal.m_hands[side + 2].mCountTotalPoints();
     };
     for (int type = DS_CONSECUTIVE; type <= DS_NEW_QUEUE; ++type) {
-        sDealSourceSpecification spec(static_cast<eDealSourceType>(type));
-        spec.m_firstDealNumber = 1;
-        spec.m_firstNewDealNumber = CVectorOfDigits(1L);
-        spec.m_dealNumberQueue.mEnqueue(42);
-        spec.m_newDealNumberQueue.mEnqueue(CVectorOfDigits(std::string("12345678901234567890")));
+        sDealSourceSpecification dealSource(static_cast<eDealSourceType>(type));
+        dealSource.m_firstDealNumber = 1;
+        dealSource.m_firstNewDealNumber = CVectorOfDigits(1L);
+        dealSource.m_dealNumberQueue.mEnqueue(42);
+        dealSource.m_newDealNumberQueue.mEnqueue(CVectorOfDigits(std::string("12345678901234567890")));
         CFixedLenVecPartnership2<sPairProfile> profiles;
-        CTableSupervisor table(spec, static_cast<eDealScoreType>(4),
+        CTableSupervisor table(dealSource, static_cast<eDealScoreType>(4),
                                CFixedLenVecPlayer4<bool>(false, false, false, false), profiles,
                                DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
                                CFixedLenVecPlayer4<bool>(false, false, false, false), true,

@@ -23,9 +23,9 @@ struct TableSetup {
     int bestHandType = 0;
     CFixedLenVecPartnership2<sPairProfile> profiles;
 
-    std::unique_ptr<CTableSupervisor> Build(const sDealSourceSpecification& spec) const
+    std::unique_ptr<CTableSupervisor> Build(const sDealSourceSpecification& dealSource) const
     {
-        return std::make_unique<CTableSupervisor>(spec, score, human, profiles, static_cast<eDealerType>(dealerType),
+        return std::make_unique<CTableSupervisor>(dealSource, score, human, profiles, static_cast<eDealerType>(dealerType),
                                                   static_cast<eBestHandType>(bestHandType), playerSupervisor, known,
                                                   true, CTableSupervisor::m_unkeptStatistics);
     }
