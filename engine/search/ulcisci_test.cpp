@@ -84,9 +84,8 @@ TEST(Ulcisci, AgreesWithCrossCheckSolverOnRandomEndings)
                 }
 }
 
-// Whole deals from real play with their published tables, which the
-// cross-check solver reproduces (orvell_dd --cross-check): the line the
-// measuring program prints, declarer N, E, S, W in NT, S, H, D, C.
+// Whole deals from real play with their published double-dummy tables, as
+// the line the measuring program prints: declarer N, E, S, W in NT, S, H, D, C.
 struct sKnownDeal {
     const char* pbn;
     const char* table;
@@ -106,6 +105,22 @@ TEST(Ulcisci, MeasuringProgramTablesOfKnownDeals)
         ASSERT_TRUE(ParsePbnDeal(known.pbn, deal));
         EXPECT_EQ(FormatDoubleDummyTable(SolveDoubleDummyTable(solver, deal)), known.table) << known.pbn;
     }
+}
+
+// A deal whose whole table the cross-check solver finishes quickly (a long
+// solid suit against scattered honours): the line the measuring program
+// prints against the cross-check solver's own solves.
+TEST(Ulcisci, MeasuringProgramTableMatchesTheCrossCheckSolver)
+{
+    CDeal deal;
+    ASSERT_TRUE(ParsePbnDeal("N:AKQJT9876.AK.A.A 5432.QJT9.KQ.KQJ .87654.JT98.T987 .32.765432.65432", deal));
+    CUlcisci solver;
+    const std::string line = FormatDoubleDummyTable(SolveDoubleDummyTable(solver, deal));
+    CZoltSolver zolt;
+    sDoubleDummyTable crossChecked;
+    ASSERT_TRUE(SolveDoubleDummyTableCrossCheck(zolt, deal, 1000000, crossChecked));
+    EXPECT_EQ(line, FormatDoubleDummyTable(crossChecked));
+    EXPECT_EQ(line, "13 0 13 0 13 0 13 0 11 2 11 2 6 6 6 6 6 6 6 6");
 }
 
 // A result outside the window is reported as the nearer end of it.
