@@ -57,9 +57,19 @@ public:
     sPairProfile mGetPairProfile(ePartnership const& partnership) const;
     // Plain accessors for the windows and the lesson player.
     eTableSupervisorState mGetState() const { return m_state; }
-    eCommandVariety mGetNextVariety() const { return m_nextVariety; }
     int mGetNumCalls() const { return m_numCalls; }
-    ePlayer mGetPlayerToAct() const { return m_playerToAct; }
+    // The seat to call or play; 4 once the thirteenth trick is complete.
+    ePlayer mGetPlayer() const { return m_playerToAct; }
+    int mGetHintCall() const { return m_hintCall; }
+    sCard mGetHintCard() const { return m_hintCard; }
+    int mGetTrickNumber() const { return m_trick; }
+    int mGetPositionInTrick() const { return m_cardsInTrick; }
+    int mGetTricksWon(ePartnership const& partnership) const { return m_tricksWon[partnership]; }
+    // The cards not yet played (m_hands), not the hands as dealt.
+    CDeal mGetDeal() const { return m_hands; }
+    eSuit mGetTrumpSuit() const { return m_trump; }
+    ePlayer mGetDeclarer() const { return m_declarer; }
+    ePlayer mGetDummy() const { return m_dummy; }
 
     // Auction.
     bool mValidCall(int const& call) const;

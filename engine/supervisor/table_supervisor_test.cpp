@@ -395,6 +395,16 @@ TEST(TableSupervisorPlay, WholeDealTakeBackAndClaims)
     EXPECT_EQ(table->m_trick, 13);
     EXPECT_EQ(table->m_playerToAct, NO_PLAYER);
     EXPECT_FALSE(table->m_playInProgress);
+    // What the lesson player reads: the remaining hands, not the hands as dealt.
+    EXPECT_EQ(table->mGetPlayer(), NO_PLAYER);
+    EXPECT_EQ(table->mGetTrickNumber(), 13);
+    EXPECT_EQ(table->mGetPositionInTrick(), 0);
+    EXPECT_EQ(table->mGetTricksWon(NORTH_SOUTH), 13);
+    EXPECT_EQ(table->mGetDeal().mGetHand(NORTH).mCountTotalLength(), 0);
+    EXPECT_EQ(table->m_deal.mGetHand(NORTH).mCountTotalLength(), 13);
+    EXPECT_EQ(table->mGetTrumpSuit(), SPADES);
+    EXPECT_EQ(table->mGetDeclarer(), NORTH);
+    EXPECT_EQ(table->mGetDummy(), SOUTH);
     EXPECT_EQ(table->m_leaders[13], NORTH);
     EXPECT_EQ(table->m_tricksWon[NORTH_SOUTH], 13);
     EXPECT_FALSE(table->mValidPlay(Card("2S")));  // nobody is to play
