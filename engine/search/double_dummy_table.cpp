@@ -31,6 +31,25 @@ int SolveFromGuess(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, 
     return tricks;
 }
 
+// A rough count of the tricks the side of `leader` takes, to start the
+// searches near the answer: high-card points share the tricks, and trump
+// length beyond the opponents' adds to them.
+int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
+{
+    int points = 0, trumps = 0;
+    for (int p = 0; p < 4; ++p) {
+        const bool ours = (p & 1) == (leader & 1);
+        for (int s = 0; s < 4; ++s) {
+            const int h = hands[p].m_cards[s];
+            if (ours)
+                points += 4 * ((h & ACE) != 0) + 3 * ((h & KING) != 0) + 2 * ((h & QUEEN) != 0) + ((h & JACK) != 0);
+            if (s == strain) trumps += ours ? hands[p].m_lengths[s] : -hands[p].m_lengths[s];
+        }
+    }
+    const int guess = (points * 13 + 20) / 40 + trumps / 2;
+    return guess < 0 ? 0 : guess > 13 ? 13 : guess;
+}
+
 }  // namespace
 
 sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
@@ -43,10 +62,14 @@ sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
     sDoubleDummyTable table;
     for (int row = 0; row < 5; ++row)
         for (int declarer = 0; declarer < 4; ++declarer) {
-            // Partners as declarers usually take the same number of tricks.
-            const int guess = declarer >= 2 ? 13 - table.m_tricks[row][declarer - 2] : -1;
+            // Partners as declarers usually take the same number of tricks,
+            // and the other side's declarer about the tricks the first left.
+            const ePlayer leader = mNextPlayer(static_cast<ePlayer>(declarer));
+            const int guess = declarer >= 2   ? 13 - table.m_tricks[row][declarer - 2]
+                              : declarer == 1 ? table.m_tricks[row][0]
+                                              : GuessTricks(hands, leader, kTableStrains[row]);
             table.m_tricks[row][declarer] =
-                13 - SolveFromGuess(solver, hands, mNextPlayer(declarer), kTableStrains[row], guess);
+                13 - SolveFromGuess(solver, hands, leader, kTableStrains[row], guess);
         }
     return table;
 }

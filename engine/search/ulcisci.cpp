@@ -73,8 +73,9 @@ inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 
 }  // namespace
 
-CUlcisci::CUlcisci() : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0})
+CUlcisci::CUlcisci() : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0})
 {
+    m_entries.reserve(kMaxEntries);
     for (auto& player : m_hold)
         for (auto& holding : player) holding = 0;
 }
@@ -97,7 +98,7 @@ void CUlcisci::mSetThirteenLengths(tUlcisciHand* hands)
 
 void CUlcisci::mClearHashTable()
 {
-    for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0};
+    for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0, 0};
     m_usedKeys.clear();
     m_entries.clear();
 }
@@ -741,7 +742,9 @@ int32_t CUlcisci::mFindKey(uint64_t key, bool create)
         if (node.m_key == 0) {
             if (!create) return -1;
             node.m_key = key;
-            node.m_head = -1;
+            node.m_first = -1;
+            node.m_count = 0;
+            node.m_capacity = 0;
             m_usedKeys.push_back(static_cast<int32_t>(slot));
             return static_cast<int32_t>(slot);
         }
@@ -753,28 +756,52 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     const int32_t k = mFindKey(key, false);
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
-    for (int32_t i = node.m_head, prev = -1; i >= 0;) {
-        sEntry& e = m_entries[static_cast<size_t>(i)];
+    sEntry* block = m_entries.data() + node.m_first;
+    for (int i = 0; i < node.m_count; ++i) {
+        sEntry& e = block[i];
         if ((owners[0] & TopMask(e.m_depth[0])) == e.m_value[0] && (owners[1] & TopMask(e.m_depth[1])) == e.m_value[1] &&
             (owners[2] & TopMask(e.m_depth[2])) == e.m_value[2] && (owners[3] & TopMask(e.m_depth[3])) == e.m_value[3]) {
             if (e.m_low >= need || e.m_high < need) {
-                if (prev >= 0) {
-                    // A hit moves to the front of its list.
-                    m_entries[static_cast<size_t>(prev)].m_next = e.m_next;
-                    e.m_next = node.m_head;
-                    node.m_head = i;
-                }
-                return &e;
+                // A hit moves to the front of its block.
+                const sEntry hit = e;
+                for (int j = i; j > 0; --j) block[j] = block[j - 1];
+                block[0] = hit;
+                return &block[0];
             }
             if (hint.m_suit < 0 && e.m_bestSuit >= 0) {
                 hint.m_suit = e.m_bestSuit;
                 hint.m_above = e.m_bestAbove;
             }
         }
-        prev = i;
-        i = e.m_next;
     }
     return nullptr;
+}
+
+// Room for one more entry at the front of the key's block, the table cleared
+// first when the pool or the key table is full.
+CUlcisci::sEntry* CUlcisci::mAppendEntry(uint64_t key)
+{
+    int32_t k = mFindKey(key, true);
+    sKeyNode* node = &m_keys[static_cast<size_t>(k)];
+    if (node->m_count == node->m_capacity) {
+        const size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
+        if (capacity > 0xFFFF || m_entries.size() + capacity > kMaxEntries || m_usedKeys.size() >= kMaxKeys) {
+            mClearHashTable();
+            k = mFindKey(key, true);
+            node = &m_keys[static_cast<size_t>(k)];
+        }
+        const size_t capacityNow = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
+        const size_t first = m_entries.size();
+        m_entries.resize(first + capacityNow);
+        for (int i = 0; i < node->m_count; ++i)
+            m_entries[first + static_cast<size_t>(i)] = m_entries[static_cast<size_t>(node->m_first + i)];
+        node->m_first = static_cast<int32_t>(first);
+        node->m_capacity = static_cast<uint16_t>(capacityNow);
+    }
+    sEntry* block = m_entries.data() + node->m_first;
+    for (int i = node->m_count; i > 0; --i) block[i] = block[i - 1];
+    ++node->m_count;
+    return &block[0];
 }
 
 void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
@@ -802,26 +829,26 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         entry.m_depth[s] = static_cast<uint8_t>(k);
         entry.m_value[s] = owners[s] & TopMask(k);
     }
-    if (m_entries.size() >= kMaxEntries || m_usedKeys.size() >= kMaxKeys) mClearHashTable();
-    const int32_t k = mFindKey(key, true);
     // The same class of positions already stored: narrow its bounds.
-    for (int32_t i = m_keys[static_cast<size_t>(k)].m_head; i >= 0;) {
-        sEntry& e = m_entries[static_cast<size_t>(i)];
-        if (e.m_depth[0] == entry.m_depth[0] && e.m_depth[1] == entry.m_depth[1] &&
-            e.m_depth[2] == entry.m_depth[2] && e.m_depth[3] == entry.m_depth[3] && e.m_value[0] == entry.m_value[0] &&
-            e.m_value[1] == entry.m_value[1] && e.m_value[2] == entry.m_value[2] && e.m_value[3] == entry.m_value[3]) {
-            if (entry.m_low > e.m_low) e.m_low = entry.m_low;
-            if (entry.m_high < e.m_high) e.m_high = entry.m_high;
-            if (best) {
-                e.m_bestSuit = entry.m_bestSuit;
-                e.m_bestAbove = entry.m_bestAbove;
+    const int32_t k = mFindKey(key, false);
+    if (k >= 0) {
+        sKeyNode const& node = m_keys[static_cast<size_t>(k)];
+        sEntry* block = m_entries.data() + node.m_first;
+        for (int i = 0; i < node.m_count; ++i) {
+            sEntry& e = block[i];
+            if (e.m_depth[0] == entry.m_depth[0] && e.m_depth[1] == entry.m_depth[1] &&
+                e.m_depth[2] == entry.m_depth[2] && e.m_depth[3] == entry.m_depth[3] &&
+                e.m_value[0] == entry.m_value[0] && e.m_value[1] == entry.m_value[1] &&
+                e.m_value[2] == entry.m_value[2] && e.m_value[3] == entry.m_value[3]) {
+                if (entry.m_low > e.m_low) e.m_low = entry.m_low;
+                if (entry.m_high < e.m_high) e.m_high = entry.m_high;
+                if (best) {
+                    e.m_bestSuit = entry.m_bestSuit;
+                    e.m_bestAbove = entry.m_bestAbove;
+                }
+                return;
             }
-            return;
         }
-        i = e.m_next;
     }
-    sKeyNode& node = m_keys[static_cast<size_t>(k)];
-    entry.m_next = node.m_head;
-    node.m_head = static_cast<int32_t>(m_entries.size());
-    m_entries.push_back(entry);
+    *mAppendEntry(key) = entry;
 }

@@ -78,7 +78,6 @@ private:
     // of each suit (masked owner strings) and the bounds of the leader's side.
     struct sEntry {
         uint32_t m_value[4];  // per suit the owners of the fixed top cards
-        int32_t m_next;
         int8_t m_low;
         int8_t m_high;
         uint8_t m_depth[4];  // per suit how many top cards the entry fixes
@@ -86,11 +85,14 @@ private:
         uint8_t m_bestAbove; // that card's place: cards of its suit not yet played above it
     };
     // All entries of one key (lengths, leader, trump), newest or last hit
-    // first; a slot of the open-addressed key table (key 0: a free slot).
+    // first, side by side in one block of the pool so that a look-up reads
+    // them in sequence; a slot of the open-addressed key table (key 0: a
+    // free slot).
     struct sKeyNode {
         uint64_t m_key;
-        int32_t m_head;
-        int32_t m_unused;
+        int32_t m_first;     // the block's first entry in the pool
+        uint16_t m_count;    // entries in use
+        uint16_t m_capacity; // entries the block holds
     };
     struct sHint {
         int m_suit = -1;
@@ -117,6 +119,7 @@ private:
     void mOwnerStrings(uint32_t* owners) const;
     const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
     int32_t mFindKey(uint64_t key, bool create);
+    sEntry* mAppendEntry(uint64_t key);
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
                 sMove const* best);
     int mOpponentsTopTrumps(int leader, sRel& rel) const;
@@ -142,10 +145,11 @@ private:
     CThreadCommunicator* m_communicator = nullptr;
 
     // Transposition table: an open-addressed table of keys, each key with
-    // its list of entries in a pool; all is cleared when either fills up.
+    // its block of entries in a pool; a full block moves to a block twice its
+    // size at the end of the pool. All is cleared when either fills up.
     static constexpr int kKeyBits = 17;
     static constexpr size_t kMaxKeys = (size_t{1} << kKeyBits) / 10 * 7;
-    static constexpr size_t kMaxEntries = size_t{1} << 19;
+    static constexpr size_t kMaxEntries = size_t{1} << 21;
     std::vector<sKeyNode> m_keys;
     std::vector<sEntry> m_entries;
     std::vector<int32_t> m_usedKeys;
