@@ -98,6 +98,27 @@ void CUlcisci::mSetThirteenLengths(tUlcisciHand* hands)
 
 void CUlcisci::mClearHashTable()
 {
+    mClearPositions();
+    for (auto& player : m_history)
+        for (auto& suit : player)
+            for (auto& score : suit) score = 0;
+}
+
+// A lead that refuted the position after other leads failed: leads of that
+// card by that player go earlier from now on, the more so the more tricks
+// were left. The scores are halved before they could outgrow the weights.
+void CUlcisci::mRecordCutoff(int player, int suit, int rank, int remaining)
+{
+    int32_t& score = m_history[player][suit][RankIndex(rank)];
+    score += remaining * remaining;
+    if (score < (1 << 20)) return;
+    for (auto& p : m_history)
+        for (auto& s : p)
+            for (auto& v : s) v /= 2;
+}
+
+void CUlcisci::mClearPositions()
+{
     for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0, 0};
     m_usedKeys.clear();
     m_entries.clear();
@@ -351,6 +372,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             rel.mOr(childRel);
             settled = true;
             bestIndex = i;
+            if (i > 0 && pos == 0) mRecordCutoff(player, s, mv.m_rank, remaining);
             break;
         }
         tried[i] = true;
@@ -627,7 +649,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         int w = -16 * (length(pd, s) + 16 * length(lho, s) * length(rho, s)) - RankIndex(c);
         if (!ruffed && c > opp) w += 10000;
         if (!ruffed && pdH > opp) w += 5000;
-        weights[i] = w;
+        weights[i] = w + m_history[player][s][RankIndex(c)];
     }
     SortByKeyDescending(moves, weights, count);
 }
@@ -786,7 +808,7 @@ CUlcisci::sEntry* CUlcisci::mAppendEntry(uint64_t key)
     if (node->m_count == node->m_capacity) {
         const size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
         if (capacity > 0xFFFF || m_entries.size() + capacity > kMaxEntries || m_usedKeys.size() >= kMaxKeys) {
-            mClearHashTable();
+            mClearPositions();
             k = mFindKey(key, true);
             node = &m_keys[static_cast<size_t>(k)];
         }

@@ -45,7 +45,7 @@ public:
                                     eSuit trump, int completed, int which_hand, sCard const* trick,
                                     CThreadCommunicator& communicator, int min_tricks, int max_tricks);
 
-    // Forgets every stored position.
+    // Forgets every stored position and what the move order learnt.
     void mClearHashTable();
 
     // The window of the next bisection step in (min, max].
@@ -114,6 +114,8 @@ private:
     int mQuickTricks(int leader, int need, sRel& rel) const;
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
     bool mPoll();
+    void mRecordCutoff(int player, int suit, int rank, int remaining);
+    void mClearPositions();
 
     uint64_t mKey(int leader) const;
     void mOwnerStrings(uint32_t* owners) const;
@@ -155,4 +157,8 @@ private:
     std::vector<int32_t> m_usedKeys;
 
     sStats m_stats;
+
+    // Per player, suit and rank: how often and how deep a lead refuted a
+    // position after other leads had failed; orders later leads.
+    int32_t m_history[4][4][13] = {};
 };
