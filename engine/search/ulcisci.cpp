@@ -128,6 +128,10 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
                                           eSuit trump, int completed, int which_hand, sCard const* trick,
                                           CThreadCommunicator& communicator, int min_tricks, int max_tricks)
 {
+    // What the earlier searches learnt about leads counts half as much.
+    for (auto& player : m_history)
+        for (auto& suit : player)
+            for (auto& score : suit) score /= 2;
     m_startTicks = ClockTicks();
     m_tickLimit = limit;
     m_pollCount = 0;
