@@ -803,11 +803,11 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     return nullptr;
 }
 
-// Room for one more entry at the front of the key's block, the table cleared
-// first when the pool or the key table is full.
-CUlcisci::sEntry* CUlcisci::mAppendEntry(uint64_t key)
+// Room for one more entry at the front of the block of the key in `slot`,
+// the table cleared first when the pool or the key table is full.
+CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
 {
-    int32_t k = mFindKey(key, true);
+    int32_t k = slot;
     sKeyNode* node = &m_keys[static_cast<size_t>(k)];
     if (node->m_count == node->m_capacity) {
         const size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
@@ -856,9 +856,8 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         entry.m_value[s] = owners[s] & TopMask(k);
     }
     // The same class of positions already stored: narrow its bounds.
-    const int32_t k = mFindKey(key, false);
-    if (k >= 0) {
-        sKeyNode const& node = m_keys[static_cast<size_t>(k)];
+    const int32_t slot = mFindKey(key, true);
+    if (sKeyNode const& node = m_keys[static_cast<size_t>(slot)]; node.m_count > 0) {
         sEntry* block = m_entries.data() + node.m_first;
         for (int i = 0; i < node.m_count; ++i) {
             sEntry& e = block[i];
@@ -876,5 +875,5 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
             }
         }
     }
-    *mAppendEntry(key) = entry;
+    *mAppendEntry(slot, key) = entry;
 }
