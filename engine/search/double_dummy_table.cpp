@@ -46,8 +46,9 @@ int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
             if (s == strain) trumps += ours ? hands[p].m_lengths[s] : -hands[p].m_lengths[s];
         }
     }
-    const int guess = (points * 13 + 20) / 40 + trumps / 2;
-    return guess < 0 ? 0 : guess > 13 ? 13 : guess;
+    // Weights fitted to the tables of random deals.
+    const int guess = 36 * points + 60 * trumps;
+    return guess < 0 ? 0 : guess > 1300 ? 13 : guess / 100;
 }
 
 }  // namespace
