@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kEntryName = "CUlcisci::mDoubleDummyCard";
 
 // Positions of fewer tricks are searched faster than they are looked up.
-constexpr int kTableMinTricks = 3;
+constexpr int kTableMinTricks = 2;
 inline int Lowest(int h) { return h & -h; }
 inline int Highest(int h) { return h ? 1 << (31 - __builtin_clz(static_cast<unsigned>(h))) : 0; }
 // Cards in each 13-bit holding.
@@ -444,6 +444,12 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && hold[lho][m_trump];
     const bool rhoTrumps = trumps && hold[rho][m_trump];
+    // Per suit: the tricks, the cards cashed from the top (0 when the count
+    // rests on length and cannot be cut short) and the lowest card whose
+    // owner the count depends on.
+    int tricks[4] = {0, 0, 0, 0};
+    int fromTop[4] = {0, 0, 0, 0};
+    int lowest[4] = {0, 0, 0, 0};
     int total = 0;
     for (int s = 0; s < 4; ++s) {
         const int mine = hold[leader][s];
@@ -479,10 +485,43 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
             const int under = Count(partner & (lowTop - 1));
             if (under < (n < partnerLength ? n : partnerLength)) n = under;
         }
-        total += n < cap ? n : cap;
-        const int relevant = partner ? (allLength ? lowMine : lowTop) : (opp ? lowTop : 0);
-        rel.m[s] = static_cast<uint16_t>(rel.m[s] | relevant);
-        if (total >= need) break;  // the suits cashed so far are enough
+        if (n > cap) n = cap;
+        if (n == 0) continue;
+        tricks[s] = n;
+        fromTop[s] = allLength || !(partner || opp) ? 0 : n;
+        lowest[s] = partner ? (allLength ? lowMine : lowTop) : (opp ? lowTop : 0);
+        if (allLength && !partner && !opp) lowest[s] = 0;
+        total += n;
+    }
+    if (total < need) {
+        for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | lowest[s]);
+        return total;
+    }
+    // Enough: take the suits that depend on no card first, then the largest
+    // counts, and from the last suit only the top cards still needed.
+    int order[4] = {0, 1, 2, 3};
+    for (int i = 1; i < 4; ++i)
+        for (int j = i; j > 0; --j) {
+            const int a = order[j - 1], b = order[j];
+            const bool swap = lowest[b] == 0 && tricks[b] ? lowest[a] != 0 || !tricks[a] : (lowest[a] != 0 && tricks[b] > tricks[a]);
+            if (!swap) break;
+            order[j - 1] = b;
+            order[j] = a;
+        }
+    int taken = 0;
+    for (int i = 0; i < 4 && taken < need; ++i) {
+        const int s = order[i];
+        if (!tricks[s]) continue;
+        int n = tricks[s];
+        int low = lowest[s];
+        if (taken + n > need && fromTop[s] > 0) {
+            n = need - taken;
+            int cards = hold[leader][s];
+            for (int k = 1; k < n; ++k) cards &= ~Highest(cards);
+            low = Highest(cards);
+        }
+        taken += n;
+        rel.m[s] = static_cast<uint16_t>(rel.m[s] | low);
     }
     return total;
 }
@@ -653,6 +692,9 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         int w = -16 * (length(pd, s) + 16 * length(lho, s) * length(rho, s)) - RankIndex(c);
         if (!ruffed && c > opp) w += 10000;
         if (!ruffed && pdH > opp) w += 5000;
+        // Partner ruffs a side suit the opponents still follow to.
+        if (sideSuit && !pdH && m_hold[pd][m_trump] && lhoH && rhoH) w += 3000;
+        if (ruffed) w -= 3000;
         weights[i] = w + m_history[player][s][RankIndex(c)];
     }
     SortByKeyDescending(moves, weights, count);
@@ -783,8 +825,13 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.data() + node.m_first;
+    sHint other;
     for (int i = 0; i < node.m_count; ++i) {
         sEntry& e = block[i];
+        if (other.m_suit < 0 && e.m_bestSuit >= 0) {
+            other.m_suit = e.m_bestSuit;
+            other.m_above = e.m_bestAbove;
+        }
         if ((owners[0] & TopMask(e.m_depth[0])) == e.m_value[0] && (owners[1] & TopMask(e.m_depth[1])) == e.m_value[1] &&
             (owners[2] & TopMask(e.m_depth[2])) == e.m_value[2] && (owners[3] & TopMask(e.m_depth[3])) == e.m_value[3]) {
             if (e.m_low >= need || e.m_high < need) {
@@ -800,6 +847,7 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
             }
         }
     }
+    if (hint.m_suit < 0) hint = other;
     return nullptr;
 }
 
