@@ -67,7 +67,7 @@ sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
             // and the other side's declarer about the tricks the first left.
             const ePlayer leader = mNextPlayer(static_cast<ePlayer>(declarer));
             const int guess = declarer >= 2   ? 13 - table.m_tricks[row][declarer - 2]
-                              : declarer == 1 ? table.m_tricks[row][0]
+                              : declarer == 1 ? (table.m_tricks[row][0] < 13 ? table.m_tricks[row][0] + 1 : 13)
                                               : GuessTricks(hands, leader, kTableStrains[row]);
             table.m_tricks[row][declarer] =
                 13 - SolveFromGuess(solver, hands, leader, kTableStrains[row], guess);

@@ -832,8 +832,11 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
             other.m_suit = e.m_bestSuit;
             other.m_above = e.m_bestAbove;
         }
-        if ((owners[0] & TopMask(e.m_depth[0])) == e.m_value[0] && (owners[1] & TopMask(e.m_depth[1])) == e.m_value[1] &&
-            (owners[2] & TopMask(e.m_depth[2])) == e.m_value[2] && (owners[3] & TopMask(e.m_depth[3])) == e.m_value[3]) {
+        const uint32_t differs = ((owners[0] & TopMask(e.m_depth[0])) ^ e.m_value[0]) |
+                                 ((owners[1] & TopMask(e.m_depth[1])) ^ e.m_value[1]) |
+                                 ((owners[2] & TopMask(e.m_depth[2])) ^ e.m_value[2]) |
+                                 ((owners[3] & TopMask(e.m_depth[3])) ^ e.m_value[3]);
+        if (differs == 0) {
             if (e.m_low >= need || e.m_high < need) {
                 // A hit moves to the front of its block.
                 const sEntry hit = e;
