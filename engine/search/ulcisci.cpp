@@ -776,7 +776,11 @@ uint64_t CUlcisci::mKey(int leader) const
     for (int p = 1; p < 4; ++p)
         for (int s = 1; s < 4; ++s) key = (key << 4) | static_cast<uint64_t>(Count(m_hold[p][s]));
     key = (key << 2) | static_cast<uint64_t>(leader);
-    key = (key << 3) | static_cast<uint64_t>(m_trump);
+    // Once every trump is played the play is that of notrump, and so are
+    // the stored results.
+    const bool trumpsLeft =
+        m_trump != NOTRUMP && (m_hold[0][m_trump] | m_hold[1][m_trump] | m_hold[2][m_trump] | m_hold[3][m_trump]);
+    key = (key << 3) | static_cast<uint64_t>(trumpsLeft ? m_trump : NOTRUMP);
     return key;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "engine/model/clock.h"
 #include "engine/model/deal_text.h"
 #include "engine/search/double_dummy_table.h"
@@ -185,6 +188,34 @@ TEST(Ulcisci, SameTableServesRepeatedAndChangedStrains)
     const int first = SolveMain(kept, again).m_tricks;
     EXPECT_EQ(SolveMain(kept, again).m_tricks, first);
     EXPECT_GT(kept.mGetStats().m_hits, hitsBefore);
+}
+
+TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
+{
+    // With no trump left the stored notrump results serve the suit contract.
+    std::mt19937 rng(7);
+    for (int k = 0; k < 4; ++k) {
+        sTestPosition pos;
+        int deck[39];
+        for (int i = 0; i < 39; ++i) deck[i] = i;
+        std::shuffle(deck, deck + 39, rng);
+        for (int i = 0; i < 39; ++i) {
+            const int suit = deck[i] / 13, rank = 1 << (deck[i] % 13);
+            (i < 32 ? pos.hold[i % 4][suit] : pos.gone[suit]) |= rank;
+        }
+        pos.gone[SPADES] = 8191;
+        pos.completed = 5;
+        pos.leader = k;
+        pos.trump = NOTRUMP;
+        CUlcisci kept;
+        const int atNotrump = SolveMain(kept, pos).m_tricks;
+        pos.trump = SPADES;
+        CUlcisci fresh;
+        EXPECT_EQ(SolveMain(fresh, pos).m_tricks, atNotrump) << "case " << k;
+        const uint64_t storesBefore = kept.mGetStats().m_stores;
+        EXPECT_EQ(SolveMain(kept, pos).m_tricks, atNotrump) << "case " << k;
+        EXPECT_LT(kept.mGetStats().m_stores - storesBefore, fresh.mGetStats().m_stores) << "case " << k;
+    }
 }
 
 int64_t gFakeTicks = 0;
