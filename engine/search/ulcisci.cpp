@@ -60,6 +60,23 @@ constexpr auto kTopMask = [] {
 }();
 inline uint32_t TopMask(int k) { return kTopMask[static_cast<size_t>(k)]; }
 
+// Each hand's length in each suit has four bits of CUlcisci::m_lengthFields:
+// North's four suits, then the diamonds, hearts and spades of East, South and
+// West, and last the clubs of East, South and West.
+constexpr auto kLengthShift = [] {
+    std::array<std::array<uint8_t, 4>, 4> table{};
+    int field = 0;
+    for (int s = 0; s < 4; ++s) table[0][static_cast<size_t>(s)] = static_cast<uint8_t>(4 * field++);
+    for (int p = 1; p < 4; ++p)
+        for (int s = 1; s < 4; ++s) table[static_cast<size_t>(p)][static_cast<size_t>(s)] = static_cast<uint8_t>(4 * field++);
+    for (int p = 1; p < 4; ++p) table[static_cast<size_t>(p)][0] = static_cast<uint8_t>(4 * field++);
+    return table;
+}();
+inline uint64_t LengthUnit(int player, int suit)
+{
+    return uint64_t{1} << kLengthShift[static_cast<size_t>(player)][static_cast<size_t>(suit)];
+}
+
 // Which of the first `count` cards of a trick wins it so far.
 inline int WinningPosition(sCard const* cards, int count, int trump)
 {
@@ -153,6 +170,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
         if (gone.m_cards[s] & ~8191) throw kEntryName;
         seen[s] = gone.m_cards[s];
     }
+    m_lengthFields = 0;
     for (int p = 0; p < 4; ++p) {
         int cards = 0;
         for (int s = 0; s < 4; ++s) {
@@ -160,6 +178,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             if ((holding & ~8191) || (holding & seen[s])) throw kEntryName;
             seen[s] |= holding;
             m_hold[p][s] = static_cast<uint16_t>(holding);
+            m_lengthFields += LengthUnit(p, s) * static_cast<uint64_t>(Count(holding));
             cards += Count(holding);
         }
         const int position = (p - leader + 4) & 3;
@@ -345,6 +364,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         const sMove mv = moves[i];
         const int s = mv.m_suit;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
+        m_lengthFields -= LengthUnit(player, s);
         m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
         sRel childRel;
         bool childResult;
@@ -370,6 +390,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
+        m_lengthFields += LengthUnit(player, s);
         if (m_interrupted) return false;
 
         if (childResult == wantsSuccess) {
@@ -770,17 +791,15 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
 
 uint64_t CUlcisci::mKey(int leader) const
 {
-    // Thirteen lengths fix all sixteen at a trick start (the hands are equal in size).
-    uint64_t key = 0;
-    for (int s = 0; s < 4; ++s) key = (key << 4) | static_cast<uint64_t>(Count(m_hold[0][s]));
-    for (int p = 1; p < 4; ++p)
-        for (int s = 1; s < 4; ++s) key = (key << 4) | static_cast<uint64_t>(Count(m_hold[p][s]));
-    key = (key << 2) | static_cast<uint64_t>(leader);
+    // Thirteen lengths fix all sixteen at a trick start (the hands are equal
+    // in size): East's, South's and West's clubs in the top bits are left out.
+    uint64_t key = m_lengthFields & ((uint64_t{1} << 52) - 1);
+    key |= static_cast<uint64_t>(leader) << 52;
     // Once every trump is played the play is that of notrump, and so are
     // the stored results.
     const bool trumpsLeft =
         m_trump != NOTRUMP && (m_hold[0][m_trump] | m_hold[1][m_trump] | m_hold[2][m_trump] | m_hold[3][m_trump]);
-    key = (key << 3) | static_cast<uint64_t>(trumpsLeft ? m_trump : NOTRUMP);
+    key |= static_cast<uint64_t>(trumpsLeft ? m_trump : NOTRUMP) << 54;
     return key;
 }
 

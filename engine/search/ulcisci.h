@@ -129,6 +129,7 @@ private:
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
+    uint64_t m_lengthFields = 0;  // every hand's length in every suit, four bits each
     int m_trump = NOTRUMP;
     int m_leader = 0;
     int m_completed = 0;
