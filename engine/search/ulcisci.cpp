@@ -707,15 +707,15 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         const int opp = lhoH | rhoH;
         const bool sideSuit = trumps && s != m_trump;
         const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][m_trump]) || (!rhoH && m_hold[rho][m_trump]));
-        // Cash a winner first, then reach partner's winner; otherwise prefer
-        // suits short with partner and with both opponents (lengths weighed
-        // as partner + 16 x left x right), the low card first.
+        // Prefer suits short with partner and with both opponents (lengths
+        // weighed as partner + 16 x left x right), the low card first; a
+        // winner of the leader's or of partner's (not to be ruffed) counts
+        // for about one card less with the opponents, a ruff for partner more.
         int w = -16 * (length(pd, s) + 16 * length(lho, s) * length(rho, s)) - RankIndex(c);
-        if (!ruffed && c > opp) w += 10000;
-        if (!ruffed && pdH > opp) w += 5000;
+        if (!ruffed && c > opp) w += 1000;
+        if (!ruffed && pdH > opp) w += 1000;
         // Partner ruffs a side suit the opponents still follow to.
         if (sideSuit && !pdH && m_hold[pd][m_trump] && lhoH && rhoH) w += 3000;
-        if (ruffed) w -= 3000;
         weights[i] = w + m_history[player][s][RankIndex(c)];
     }
     SortByKeyDescending(moves, weights, count);
@@ -760,10 +760,8 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
                 w = 50 - RankIndex(c);  // lowest first
             } else if (!laterBeats(card)) {
                 w = 100 - RankIndex(c);  // cheapest sure winner
-            } else if (pos == 1) {
-                w = 45 - RankIndex(c);  // second hand low
             } else {
-                w = 70 - RankIndex(c);
+                w = 70 - RankIndex(c);  // then the cheapest card that wins for now
             }
         } else {
             // Void in the suit led: ruff when it wins and partner does not, else discard.
