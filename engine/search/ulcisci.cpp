@@ -708,10 +708,10 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         const bool sideSuit = trumps && s != m_trump;
         const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][m_trump]) || (!rhoH && m_hold[rho][m_trump]));
         // Prefer suits short with partner and with both opponents (lengths
-        // weighed as partner + 16 x left x right), the low card first; a
+        // weighed as partner + 32 x left x right), the low card first; a
         // winner of the leader's or of partner's (not to be ruffed) counts
         // for about one card less with the opponents, a ruff for partner more.
-        int w = -16 * (length(pd, s) + 16 * length(lho, s) * length(rho, s)) - RankIndex(c);
+        int w = -8 * (length(pd, s) + 32 * length(lho, s) * length(rho, s)) - RankIndex(c);
         if (!ruffed && c > opp) w += 1000;
         if (!ruffed && pdH > opp) w += 1000;
         // Partner ruffs a side suit the opponents still follow to.
@@ -728,7 +728,6 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
     const int winPos = WinningPosition(m_table, pos, m_trump);
     const sCard win = m_table[winPos];
     const bool partnerWinning = winPos == pos - 2;
-    const int lho = (player + 1) & 3;
     const bool trumps = m_trump != NOTRUMP;
     int weights[13];
     const bool following = m_hold[player][led] != 0;
@@ -771,12 +770,8 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
                 else
                     w = (laterBeats(card) ? 60 : 100) - RankIndex(c);
             } else {
-                const int lhoH = m_hold[lho][s];
-                const int pdH = m_hold[(player + 2) & 3][s];
-                const int rhoH = m_hold[(player + 3) & 3][s];
-                // Discard the low card of a long suit without winners.
-                const bool winner = c > (lhoH | rhoH) && c > pdH;
-                w = 40 - RankIndex(c) - (winner ? 20 : 0) + 2 * Count(m_hold[player][s]);
+                // Discard the low card of a long suit.
+                w = 40 - RankIndex(c) + 2 * Count(m_hold[player][s]);
             }
         }
         weights[i] = w;
