@@ -122,13 +122,20 @@ void CUlcisci::mClearHashTable()
 }
 
 // A lead that refuted the position after other leads failed: leads of that
-// card by that player go earlier from now on, the more so the more tricks
-// were left. The scores are halved before they could outgrow the weights.
-void CUlcisci::mRecordCutoff(int player, int suit, int rank, int remaining)
+// card by that player go earlier from now on, and those tried before it
+// later, the more so the more tricks were left. The scores are halved before
+// they could outgrow the weights.
+void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining)
 {
-    int32_t& score = m_history[player][suit][RankIndex(rank)];
-    score += remaining * remaining;
-    if (score < (1 << 20)) return;
+    const int32_t weight = remaining * remaining;
+    auto& scores = m_history[player];
+    int32_t most = scores[moves[cut].m_suit][RankIndex(moves[cut].m_rank)] += weight;
+    for (int i = 0; i < cut; ++i)
+        if (tried[i]) {
+            const int32_t score = scores[moves[i].m_suit][RankIndex(moves[i].m_rank)] -= weight;
+            if (-score > most) most = -score;
+        }
+    if (most < (1 << 20)) return;
     for (auto& p : m_history)
         for (auto& s : p)
             for (auto& v : s) v /= 2;
@@ -397,7 +404,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             rel.mOr(childRel);
             settled = true;
             bestIndex = i;
-            if (i > 0 && pos == 0) mRecordCutoff(player, s, mv.m_rank, remaining);
+            if (i > 0 && pos == 0) mRecordCutoff(player, moves, tried, i, remaining);
             break;
         }
         tried[i] = true;

@@ -114,7 +114,7 @@ private:
     int mQuickTricks(int leader, int need, sRel& rel) const;
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
     bool mPoll();
-    void mRecordCutoff(int player, int suit, int rank, int remaining);
+    void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
     void mClearPositions();
 
     uint64_t mKey(int leader) const;
@@ -160,6 +160,7 @@ private:
     sStats m_stats;
 
     // Per player, suit and rank: how often and how deep a lead refuted a
-    // position after other leads had failed; orders later leads.
+    // position after other leads had failed, less how often it failed before
+    // another refuted it; orders later leads.
     int32_t m_history[4][4][13] = {};
 };
