@@ -311,7 +311,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         if (!isRoot && m_trump != NOTRUMP) {
             // The opponents' top trumps are tricks the side on lead cannot have.
             sRel trumpRel;
-            if (need > remaining - mOpponentsTopTrumps(player, trumpRel)) {
+            if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
                 rel.mOr(trumpRel);
                 return !wantsSuccess;
             }
@@ -637,7 +637,7 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
 
 // Tricks the opponents of the leader surely take with trumps: every trump of
 // theirs above all of ours wins a trick, those of one hand on different tricks.
-int CUlcisci::mOpponentsTopTrumps(int leader, sRel& rel) const
+int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
 {
     const int t = m_trump;
     const int lho = m_hold[(leader + 1) & 3][t];
@@ -651,7 +651,10 @@ int CUlcisci::mOpponentsTopTrumps(int leader, sRel& rel) const
     const int a = lho & above, b = rho & above;
     const int best = Count(a) >= Count(b) ? a : b;
     if (!best) return 0;
-    rel.m[t] = static_cast<uint16_t>(rel.m[t] | Lowest(best));
+    // Only the top `wanted` of them need to be where they are.
+    int named = best;
+    for (int k = Count(best); k > wanted && named; --k) named &= ~Lowest(named);
+    rel.m[t] = static_cast<uint16_t>(rel.m[t] | Lowest(named));
     return Count(best);
 }
 

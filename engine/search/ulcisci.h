@@ -124,7 +124,7 @@ private:
     sEntry* mAppendEntry(int32_t slot, uint64_t key);
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
                 sMove const* best);
-    int mOpponentsTopTrumps(int leader, sRel& rel) const;
+    int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
 
     // The position during a search.
