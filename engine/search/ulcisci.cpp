@@ -665,15 +665,12 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
 int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
 {
     int count = 0;
-    const int led = pos > 0 ? m_table[0].suit : -1;
-    const bool follow = led >= 0 && m_hold[player][led];
     int onTable[4] = {0, 0, 0, 0};
     for (int q = 0; q < pos; ++q) onTable[m_table[q].suit] |= m_table[q].rank;
-    for (int s = 0; s < 4; ++s) {
-        if (follow && s != led) continue;
-        const int others =
-            ((m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s]) & ~m_hold[player][s]) | onTable[s];
-        int h = m_hold[player][s];
+    auto addSuit = [&](int s) {
+        const int mine = m_hold[player][s];
+        const int others = ((m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s]) & ~mine) | onTable[s];
+        int h = mine;
         while (h) {
             const int top = Highest(h);
             h &= ~top;
@@ -692,6 +689,12 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
             moves[count].m_equal = static_cast<int16_t>(group);
             ++count;
         }
+    };
+    const int led = pos > 0 ? m_table[0].suit : -1;
+    if (led >= 0 && m_hold[player][led]) {
+        addSuit(led);
+    } else {
+        for (int s = 0; s < 4; ++s) addSuit(s);
     }
     return count;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/model/card.h"
@@ -102,7 +103,11 @@ private:
         uint16_t m[4] = {0, 0, 0, 0};
         void mOr(sRel const& o)
         {
-            for (int s = 0; s < 4; ++s) m[s] = static_cast<uint16_t>(m[s] | o.m[s]);
+            uint64_t a, b;
+            std::memcpy(&a, m, sizeof a);
+            std::memcpy(&b, o.m, sizeof b);
+            a |= b;
+            std::memcpy(m, &a, sizeof a);
         }
     };
 
