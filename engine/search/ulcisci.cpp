@@ -329,7 +329,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 for (int s = 0; s < 4; ++s) {
                     int k = entry->m_depth[s];
                     if (k == 0) continue;
-                    int u = m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s];
+                    int u = mInPlay(s);
                     while (--k > 0) u &= ~Highest(u);
                     rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(u));
                 }
@@ -345,7 +345,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         mOrderLead(player, moves, count);
         if (hint.m_suit >= 0) {
             // The card that proved a stored result for this class goes first.
-            int u = m_hold[0][hint.m_suit] | m_hold[1][hint.m_suit] | m_hold[2][hint.m_suit] | m_hold[3][hint.m_suit];
+            int u = mInPlay(hint.m_suit);
             for (int k = hint.m_above; k > 0 && u; --k) u &= ~Highest(u);
             const int card = Highest(u);
             for (int i = 0; i < count; ++i)
@@ -518,7 +518,6 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         tricks[s] = n;
         fromTop[s] = allLength || !(partner || opp) ? 0 : n;
         lowest[s] = partner ? (allLength ? lowMine : lowTop) : (opp ? lowTop : 0);
-        if (allLength && !partner && !opp) lowest[s] = 0;
         total += n;
     }
     if (total < need) {
@@ -669,7 +668,7 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
     for (int q = 0; q < pos; ++q) onTable[m_table[q].suit] |= m_table[q].rank;
     auto addSuit = [&](int s) {
         const int mine = m_hold[player][s];
-        const int others = ((m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s]) & ~mine) | onTable[s];
+        const int others = (mInPlay(s) & ~mine) | onTable[s];
         int h = mine;
         while (h) {
             const int top = Highest(h);
@@ -804,7 +803,7 @@ uint64_t CUlcisci::mKey(int leader) const
     // Once every trump is played the play is that of notrump, and so are
     // the stored results.
     const bool trumpsLeft =
-        m_trump != NOTRUMP && (m_hold[0][m_trump] | m_hold[1][m_trump] | m_hold[2][m_trump] | m_hold[3][m_trump]);
+        m_trump != NOTRUMP && mInPlay(m_trump);
     key |= static_cast<uint64_t>(trumpsLeft ? m_trump : NOTRUMP) << 54;
     return key;
 }
@@ -920,7 +919,7 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     if (best) {
         const int s = best->m_suit;
         entry.m_bestSuit = static_cast<int8_t>(s);
-        const int u = m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s];
+        const int u = mInPlay(s);
         entry.m_bestAbove = static_cast<uint8_t>(Count(u & Above(best->m_rank)));
     }
     entry.m_low = static_cast<int8_t>(success ? need : 0);
@@ -929,7 +928,7 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         const int lowest = Lowest(rel.m[s]);
         int k = 0;
         if (lowest) {
-            const int u = m_hold[0][s] | m_hold[1][s] | m_hold[2][s] | m_hold[3][s];
+            const int u = mInPlay(s);
             k = Count(u & ~(lowest - 1));
         }
         entry.m_depth[s] = static_cast<uint8_t>(k);

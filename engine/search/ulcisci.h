@@ -122,6 +122,8 @@ private:
     void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
     void mClearPositions();
 
+    // The cards of a suit not yet played (nor on the table).
+    int mInPlay(int suit) const { return m_hold[0][suit] | m_hold[1][suit] | m_hold[2][suit] | m_hold[3][suit]; }
     uint64_t mKey(int leader) const;
     void mOwnerStrings(uint32_t* owners) const;
     const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
