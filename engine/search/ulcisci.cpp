@@ -1,6 +1,7 @@
 #include "engine/search/ulcisci.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/model/clock.h"
 #include "engine/model/thread_communicator.h"
@@ -526,15 +527,13 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     }
     // Enough: take the suits that depend on no card first, then the largest
     // counts, and from the last suit only the top cards still needed.
+    auto before = [&](int a, int b) {
+        if ((lowest[a] == 0) != (lowest[b] == 0)) return lowest[a] == 0;
+        return tricks[a] > tricks[b];
+    };
     int order[4] = {0, 1, 2, 3};
     for (int i = 1; i < 4; ++i)
-        for (int j = i; j > 0; --j) {
-            const int a = order[j - 1], b = order[j];
-            const bool swap = lowest[b] == 0 && tricks[b] ? lowest[a] != 0 || !tricks[a] : (lowest[a] != 0 && tricks[b] > tricks[a]);
-            if (!swap) break;
-            order[j - 1] = b;
-            order[j] = a;
-        }
+        for (int j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
     int taken = 0;
     for (int i = 0; i < 4 && taken < need; ++i) {
         const int s = order[i];
