@@ -40,7 +40,10 @@ inline constexpr std::array<char, 40> kIndexedText = MakeIndexedText<N>();
 template <typename T, int N, const char* (*Text)()>
 class CCheckedArray {
 public:
-    constexpr CCheckedArray() : m_elements{} {}
+    // Value-initialised, element by element through T's own constructor: braces here
+    // would spell out the whole initialisation of every element inline, which for
+    // large aggregate elements makes a huge function.
+    constexpr CCheckedArray() : m_elements() {}
 
     // Value constructor: argument k goes to element k-1.
     template <typename... A>

@@ -190,6 +190,30 @@ TEST(ConventionCardText, FailedStreamIsRefused)
     EXPECT_TRUE(card == CBiddingConventionCard());
 }
 
+TEST(ConventionCardText, StreamThatThrowsOnFailureIsRefusedWithoutThrowing)
+{
+    const std::string unknown = "couldn't find either the slot or the value specified.";
+    const struct {
+        std::string text;
+        std::string reason;  // "" for any reason
+    } cases[] = {
+        {Block("GOREN IS_ON\nSMOLEN Is_On\n"), unknown},
+        {"#START_BIDDING_CONVENTIONS\nGOREN IS_ON\n", ""},
+    };
+    for (const auto& c : cases) {
+        CBiddingConventionCard card;
+        std::istringstream in(c.text);
+        in.exceptions(std::ios::failbit | std::ios::badbit);
+        const char* reason = nullptr;
+        EXPECT_NO_THROW(reason = card.mReadConventionCardBlock(in)) << c.text;
+        ASSERT_NE(reason, nullptr) << c.text;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(std::string(reason), c.reason);
+        }
+        EXPECT_TRUE(card == CBiddingConventionCard()) << c.text;
+    }
+}
+
 TEST(ConventionCardText, MissingEndLineRunsIntoTheNextBlockAndIsRefused)
 {
     CBiddingConventionCard card;
