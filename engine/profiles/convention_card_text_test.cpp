@@ -247,9 +247,10 @@ TEST(ConventionCardText, SetByNames)
     CBiddingConventionCard card;
     EXPECT_TRUE(card.mSet("GOREN", "IS_ON"));
     EXPECT_EQ(card.mValue(GOREN), IS_ON);
-    for (const auto& [slot, value] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& names : std::vector<std::pair<std::string, std::string>>{
              {"GOREN", "is_on"}, {"IS_ON", "GOREN"}, {"", "IS_ON"}, {"GOREN", "GOREN"}})
-        EXPECT_EQ(Thrown([&] { card.mSet(slot, value); }), "couldn't find either the slot or the value specified.");
+        EXPECT_EQ(Thrown([&] { card.mSet(names.first, names.second); }),
+                  "couldn't find either the slot or the value specified.");
     // The empty name is known but names no legal value.
     EXPECT_EQ(Thrown([&] { card.mSet("GOREN", ""); }), "Could not find Slot/Value Pair. Unable to set convention.");
 }
