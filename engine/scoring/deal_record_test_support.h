@@ -1,43 +1,12 @@
-// Helpers shared by the deal-record and PBN tests: a scratch folder and
-// whole files as bytes.
+// Helpers shared by the deal-record and PBN tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <ostream>
 #include <string>
 
 #include "engine/model/deal_text.h"
 #include "engine/scoring/deal_record.h"
-
-class ScratchFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/orvell_deals_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-    std::string Path(const char* name) const { return (m_folder / name).string(); }
-
-    static std::string Bytes(std::string const& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static void Write(std::string const& path, std::string const& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-
-    std::filesystem::path m_folder;
-};
+#include "engine/scoring/scratch_folder_test_support.h"
 
 // Failure messages show the record's game, not only its hands.
 inline void PrintTo(sDealRecord const& r, std::ostream* out)
