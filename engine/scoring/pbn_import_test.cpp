@@ -209,6 +209,11 @@ std::string Contract(const char* contract, const char* declarer)
     return std::string("[Contract \"") + contract + "\"]\n[Declarer \"" + declarer + "\"]\n";
 }
 
+std::string Replaced(std::string text, std::string const& from, std::string const& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
 std::string TooLongAuction()
 {
     std::string calls = "Pass Pass Pass\n";
@@ -225,32 +230,33 @@ TEST_F(PbnImport, RefusesBadGamesWhole)
     const struct {
         const char* why;
         std::string game;
+        const char* because;  // part of the reader's reason
     } cases[] = {
-        {"a hand of 14 cards", Game("N:AKQJ.T98.765.4322 T98.765.432.AKQJ 765.432.AKQJ.T9 432.AKQJ.T98.765", fourSpades)},
-        {"a card held twice", Game("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.764", fourSpades)},
-        {"five hands", Game(deal + " AKQJ...", fourSpades)},
-        {"three hands", Game("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98", fourSpades)},
-        {"five suits in a hand", Game("N:AKQJ.T98.765.432. T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765", fourSpades)},
-        {"a character that is no rank", Game("N:AKQJ.T98.765.43Z T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765", fourSpades)},
-        {"a vulnerability that is none", Game(deal, fourSpades + "[Vulnerable \"Al\"]\n")},
-        {"a dealer that is no seat", Game(deal, fourSpades).replace(37, 1, "Q")},
-        {"the Deal tag missing", "[Event \"\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n" + fourSpades},
-        {"the Board tag missing", "[Event \"\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal + "\"]\n" + fourSpades},
-        {"a contract without a declarer", Game(deal, Contract("4S", ""))},
-        {"a declarer without a contract", Game(deal, Contract("Pass", "S"))},
-        {"a contract that is no bid", Game(deal, Contract("8S", "N"))},
-        {"an auction of more than 319 calls", Game(deal, Contract("7NTXX", "N") + "[Auction \"N\"]\n" + TooLongAuction())},
-        {"an insufficient bid", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass 1H Pass\n")},
-        {"a double of partner", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass X\n")},
-        {"a call after the auction ended", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Pass 5C\n")},
-        {"a token that is no call", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Bid\n")},
-        {"an auction ending in another contract", Game(deal, fourSpades + "[Auction \"N\"]\n3S AP\n")},
-        {"an auction from another seat than the dealer", Game(deal, fourSpades + "[Auction \"E\"]\n4S AP\n")},
-        {"a card its player does not hold", Game(deal, fourSpades + "[Play \"E\"]\nSA C2 C3 C4\n")},
-        {"a revoke", Game(deal, fourSpades + "[Play \"E\"]\nC5 S6 C6 C7\n")},
-        {"a play line of three cards", Game(deal, fourSpades + "[Play \"E\"]\nCJ C8 C5\n")},
-        {"a card after a missing one", Game(deal, fourSpades + "[Play \"E\"]\nCJ - C5 C2\n")},
-        {"a card after an incomplete trick", Game(deal, fourSpades + "[Play \"E\"]\nCJ - - -\nCQ C9 C6 C3\n")},
+        {"a hand of 14 cards", Game("N:AKQJ.T98.765.5432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.76", fourSpades), "13 cards"},
+        {"a card held twice", Game("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.764", fourSpades), "repeated card"},
+        {"five hands", Game(deal + " AKQJ...", fourSpades), "four hands"},
+        {"three hands", Game("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98", fourSpades), "four hands"},
+        {"five suits in a hand", Game("N:AKQJ.T98.765.432. T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765", fourSpades), "bad character"},
+        {"a character that is no rank", Game("N:AKQJ.T98.765.43Z T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765", fourSpades), "bad character"},
+        {"a vulnerability that is none", Game(deal, fourSpades + "[Vulnerable \"Al\"]\n"), "given twice"},
+        {"a dealer that is no seat", Replaced(Game(deal, fourSpades), "[Dealer \"N\"]", "[Dealer \"Q\"]"), "dealer"},
+        {"the Deal tag missing", "[Event \"\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n" + fourSpades, "Deal tag is missing"},
+        {"the Board tag missing", "[Event \"\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal + "\"]\n" + fourSpades, "Board tag is missing"},
+        {"a contract without a declarer", Game(deal, Contract("4S", "")), "without a declarer"},
+        {"a declarer without a contract", Game(deal, Contract("Pass", "S")), "without a contract"},
+        {"a contract that is no bid", Game(deal, Contract("8S", "N")), "not a bid"},
+        {"an auction of more than 319 calls", Game(deal, Contract("7NTXX", "N") + "[Auction \"N\"]\n" + TooLongAuction()), "more than 319"},
+        {"an insufficient bid", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass 1H Pass\n"), "illegal call"},
+        {"a double of partner", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass X\n"), "illegal call"},
+        {"a call after the auction ended", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Pass 5C\n"), "illegal call"},
+        {"a token that is no call", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Bid\n"), "not a call"},
+        {"an auction ending in another contract", Game(deal, fourSpades + "[Auction \"N\"]\n3S AP\n"), "does not end in the contract"},
+        {"an auction from another seat than the dealer", Game(deal, fourSpades + "[Auction \"E\"]\n4S AP\n"), "start with the dealer"},
+        {"a card its player does not hold", Game(deal, fourSpades + "[Play \"E\"]\nSA C2 C3 C4\n"), "does not hold it"},
+        {"a revoke", Game(deal, fourSpades + "[Play \"E\"]\nCJ S5 C5 C2\n"), "revoke"},
+        {"a play line of three cards", Game(deal, fourSpades + "[Play \"E\"]\nCJ C8 C5\n"), "fewer than four"},
+        {"a card after a missing one", Game(deal, fourSpades + "[Play \"E\"]\nCJ - C5 C2\n"), "after the play has stopped"},
+        {"a card after an incomplete trick", Game(deal, fourSpades + "[Play \"E\"]\nCJ - - -\nCQ C9 C6 C3\n"), "after the play has stopped"},
     };
     const std::string path = Path("bad.pbn");
     for (const auto& c : cases) {
@@ -264,7 +270,7 @@ TEST_F(PbnImport, RefusesBadGamesWhole)
         const sDealRecord before = record;
         std::string why;
         EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 1, why), DEAL_RECORD_BAD_DATA);
-        EXPECT_FALSE(why.empty());
+        EXPECT_NE(why.find(c.because), std::string::npos) << why;
         EXPECT_EQ(record, before);  // nothing half-imported
         EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 2), DEAL_RECORD_OK);
     }
