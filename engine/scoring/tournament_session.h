@@ -60,7 +60,7 @@ public:
     std::vector<sPairNumberAndScore> m_lastBoardScores;
     std::string m_humanPairName = "Human Pair";
     // North's and South's statistics take the human pair's board scores; not owned.
-    CFixedLenVecPlayer4<CMasterStatistics>* m_pStatistics;
+    CFixedLenVecPlayer4<CMasterStatistics>* m_pStatistics = nullptr;
 
     // Reads the score file at the path, then the save file.
     CTournamentSession(std::string const& scoreFilePath, std::string const& saveFilePath,
