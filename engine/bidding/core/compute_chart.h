@@ -9,7 +9,8 @@
 //    one instance is built by the registry (chart_registry.h), never as a
 //    global of its own. mSuitable says whether M applies to the auction;
 //    mCompute writes the "flowchart" trace line (mTraceFlowchart), builds
-//    CMComputeSituation and returns its mRootNodeCall.
+//    CMComputeSituation and returns its mCompute, which starts the walk at
+//    mRootNodeCall.
 //  - CMComputeSituation derives from CChartComputeSituation (below) and has one
 //    member function per flowchart node, named after the node: m<Node>Call
 //    for nodes that yield a call, const m<Node>Logic for the tests. Each node
@@ -25,8 +26,9 @@
 //
 //    A terminal node calls mEnterNode and returns its call. A hand-over to
 //    another module builds that module's compute situation from the same
-//    bidding situation and returns its mRootNodeCall with the same marks,
-//    flag and path (no "flowchart" line: the first chart's name stays).
+//    bidding situation and returns its mCompute with the same marks, flag
+//    and path (no "flowchart" line: the first chart's name stays, and the
+//    path goes on in the other chart).
 //  - Test point n of a node: mTestPoint(n, marks) marks n when the bidder's
 //    profile tests it and says whether the test switch turns the decision.
 #pragma once

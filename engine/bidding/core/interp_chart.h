@@ -1,8 +1,15 @@
 // The interpretation charts: the charts that explain a call. The
 // interpretation situation hands over to mChooseAndInterpret, which lets the
 // first suitable chart explain the call and the interpretation critic
-// complete the explanation. A module's interpretation chart has the same
-// priority as its compute chart and is built by the registry with it.
+// complete the explanation.
+//
+// A module M's CMInterpChart derives from CInterpChart with the priority of
+// M's compute chart, keeps the module's short name in a static m_name, and
+// is built by the registry (chart_registry.h) with the compute chart. Its
+// mInterpret builds CMInterpSituation, a view of the interpretation situation
+// with the module's own facts, and returns its explanation; a hand-over to
+// another module builds that module's view over the same situation and
+// returns its explanation.
 #pragma once
 
 class CCallInfo;
