@@ -282,7 +282,8 @@ int CComputeChart::mComputeCritic(CBiddingSituation const& situation, int const&
     CBiddingSituation const& s = situation;
     int call = SlamFromOwnStrength(s, chosen, marks);
 
-    if (call >= ONE_CLUB && (call < s.m_lowestBid || call > SEVEN_NOTRUMPS)) call = PASS;
+    // Bids that cannot be made, and codes that name no call at all.
+    if (call >= ONE_CLUB && (!mIsBid(call) || call < s.m_lowestBid)) call = PASS;
 
     if (call == PASS && s.m_doubleAllowed && !DoubleBlocked(s, call)) call = PenaltyDouble(s, marks);
 
@@ -294,6 +295,7 @@ int CComputeChart::mComputeCritic(CBiddingSituation const& situation, int const&
 
     if (call == DBL) return s.m_doubleAllowed ? DBL : PASS;
     if (call == REDOUBLE) return s.m_redoubleAllowed ? REDOUBLE : PASS;
-    if (call < s.m_lowestBid || call > SEVEN_NOTRUMPS) return PASS;
+    // A code that names no call (a strain beyond notrump) is no bid either.
+    if (!mIsBid(call) || call < s.m_lowestBid) return PASS;
     return call;
 }

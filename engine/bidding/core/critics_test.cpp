@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/chart_test_charts.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/model/deal.h"
 #include "engine/model/test_support.h"
 
 namespace {
@@ -63,6 +65,7 @@ TEST(ComputeCritic, Rules)
         // Bids that cannot be made.
         {"insufficient 2H", WEST, {{TWO_HEARTS}, {P}, {P}}, kWeak, TWO_HEARTS, P},
         {"no call at all", SOUTH, {}, kWeak, INVALID_BID, P},
+        {"a code that names no call", SOUTH, {}, kWeak, 87, P},
         {"illegal double", SOUTH, {}, kWeak, X, P},
         {"illegal redouble", WEST, {{ONE_HEART}, {P}, {P}}, kWeak, REDOUBLE, P},
         {"legal double", WEST, {{ONE_HEART}, {P}, {P}}, kWeak, X, X},
@@ -378,6 +381,58 @@ TEST(InterpCritic, Rules)
         situation.mInterpretCall(c.call, marks, info);
         EXPECT_EQ(info.m_call, c.call);
         c.check(info, info.mCombineMeanings());
+    }
+}
+
+// Whatever a chart chooses, on any legal auction the critics answer without
+// a failure, and the compute critic's call is legal.
+TEST(Critics, AnswerEveryLegalAuction)
+{
+    std::mt19937 random(20260101);
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int types[] = {TYPE_NONE, TYPE_OPENING_BID, TYPE_PENALTY_DOUBLE, 14, 52, 69, 97};
+    CScriptedJudge judge(DBL);
+    CTestComputeChart chart(-1, "AnyCallTest", true, PASS);
+    CTestInterpChart explaining(-1, true);
+    for (int deal = 0; deal < 150; ++deal) {
+        sSituationTable table;
+        table.m_dealer = static_cast<ePlayer>(deal % 4);
+        table.m_scoreType = deal % 3 == 0 ? RUBBER_SCORING : DUPLICATE_SCORING;
+        table.m_partScores[pick(0, 1)] = pick(0, 9) * 10;
+        table.m_profiles[pick(0, 1)].m_playingLevel.m_biddingLevel = 1;
+        const CDeal cards(static_cast<long>(deal + 1));
+        int passes = 0;
+        while (!(passes == 3 && table.m_highestBid != 0) && passes < 4) {
+            for (int seat = NORTH; seat <= WEST; ++seat) {
+                CMeaning shown;
+                const int low = pick(0, 20);
+                shown.m_TP = {low, pick(low, 37)};
+                shown.m_length[pick(0, 3)] = {pick(0, 6), 13};
+                shown.m_strainShown[pick(0, 4)] = true;
+                shown.m_bestFit = static_cast<eSuit>(pick(0, 5));
+                table.m_meanings[seat] = shown;
+                table.m_interpretations[seat] = shown;
+            }
+            table.m_hand = cards.m_hands[table.mToAct()];
+            judge.m_answer = pick(0, 1) ? DBL : INVALID_BID;
+            chart.m_call = pick(0, INVALID_BID);
+            explaining.m_explanation.m_type = static_cast<eType>(types[pick(0, 6)]);
+            CBiddingSituation s = table.mSituation();
+            CTestMarks marks;
+            std::string chartName, path;
+            int call = -1;
+            ASSERT_NO_THROW(call = s.mHintCall(marks, true, chartName, path))
+                << "deal " << deal << " call " << table.m_numCalls << " chosen " << chart.m_call;
+            const bool legal = call == PASS || (call == DBL && s.m_doubleAllowed) ||
+                               (call == REDOUBLE && s.m_redoubleAllowed) ||
+                               (mIsBid(call) && call >= s.m_lowestBid);
+            EXPECT_TRUE(legal) << "deal " << deal << " call " << table.m_numCalls << " gave " << call;
+            CCallInfo info;
+            ASSERT_NO_THROW(s.mInterpretCall(call, marks, info));
+
+            passes = call == PASS ? passes + 1 : 0;
+            table.mCall(call, types[pick(0, 6)]);
+        }
     }
 }
 
