@@ -248,6 +248,8 @@ TEST_F(PbnImport, RefusesBadGamesWhole)
         {"an auction of more than 319 calls", Game(deal, Contract("7NTXX", "N") + "[Auction \"N\"]\n" + TooLongAuction()), "more than 319"},
         {"an insufficient bid", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass 1H Pass\n"), "illegal call"},
         {"a double of partner", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass X\n"), "illegal call"},
+        {"a redouble by the doubling side", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass Pass X Pass XX\n"),
+         "illegal call"},
         {"a call after the auction ended", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Pass 5C\n"), "illegal call"},
         {"a token that is no call", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Bid\n"), "not a call"},
         {"an auction ending in another contract", Game(deal, fourSpades + "[Auction \"N\"]\n3S AP\n"), "does not end in the contract"},
