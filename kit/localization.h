@@ -44,3 +44,10 @@ bool Unescape(QStringView field, QString& text);
 void ClearCache();
 
 }  // namespace NLocalization
+
+// A localised bundle text: the translation of the key in the table, else the
+// default (the key itself when the default is empty).
+inline QString NBundleString(QString const& key, QString const& defaultText = QString(),
+                             QString const& table = QStringLiteral("BridgeOrvell")) {
+    return NLocalization::BundleString(key, defaultText, table);
+}

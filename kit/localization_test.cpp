@@ -34,6 +34,8 @@ TEST(Localization, LooksUpTheShippedTablesAndFallsBackToTheDefault) {
     EXPECT_EQ(NLocalization::BundleString("North"), QStringLiteral("Nord"));
     EXPECT_EQ(NLocalization::BundleString("No such key", "fallback"), QStringLiteral("fallback"));
     EXPECT_EQ(NLocalization::BundleString("No such key"), QStringLiteral("No such key"));
+    EXPECT_EQ(NBundleString("Save"), QStringLiteral("Sichern"));
+    EXPECT_EQ(NBundleString("WHITE HEART SUIT", QStringLiteral("\u2661")), QStringLiteral("\u2661"));
     NLocalization::SetLanguage("en");
 }
 
