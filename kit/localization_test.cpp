@@ -28,6 +28,7 @@ TEST(Localization, LooksUpTheShippedTablesAndFallsBackToTheDefault) {
     EXPECT_EQ(NLocalization::Lookup("BridgeOrvell", "North", "fr"), QStringLiteral("Nord"));
     EXPECT_FALSE(NLocalization::Lookup("BridgeOrvell", "No such key", "de").has_value());
     EXPECT_FALSE(NLocalization::Lookup("NoSuchTable", "North", "de").has_value());
+    EXPECT_EQ(NLocalization::Lookup("Vudu", "AboutTitle", "fr"), QStringLiteral("\u00C0 propos de %@"));
     EXPECT_FALSE(NLocalization::Lookup("../strings/BridgeOrvell", "North", "de").has_value());
 
     NLocalization::SetLanguage("de");

@@ -96,7 +96,9 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
     for (auto const& block : OrvellStringTable::uBlocks()) {
         english.insert(block.texts.begin(), block.texts.end());
     }
-    std::set<std::string> const lookedUpByKey = {"Save", "Load", "Contract:", "card", "cards", "Web Site"};
+    std::set<std::string> const lookedUpByKey = {"Save",     "Load",    "Contract:", "card",
+                                                 "cards",    "Web Site", " (Dbld)",  " (Rdbld)",
+                                                 "About box description text"};
     for (const char* language : {"de", "fr"}) {
         QByteArray bytes;
         ASSERT_TRUE(NFileUtilities::ReadFile(
