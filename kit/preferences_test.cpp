@@ -1,5 +1,7 @@
 #include "kit/preferences.h"
 
+#include "kit/nfile.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,23 @@ TEST_F(PreferencesTest, ValuesSurviveAReopenWithTheirTypes) {
     EXPECT_EQ(store.GetValueString("Name"), QStringLiteral("Forum D, Fortgeschritten"));
     EXPECT_EQ(store.GetValueArray("Colour").size(), 4);
     EXPECT_EQ(store.GetValueDictionary("Sets").value("set1").toList(), (QVariantList{true, false}));
+}
+
+// The settings file keeps scalars and lists of scalars as text; read fresh from
+// disk they come back as strings and must still read as their types.
+TEST_F(PreferencesTest, ReadsScalarsStoredAsText) {
+    ASSERT_TRUE(NFileUtilities::WriteFile(NFile(file),
+                                          "[General]\nColour=0, 0.5, 0, 1\nFlag=true\nOff=false\nSwitch=1\nN=7\n"
+                                          "Name=\"Forum D, x\"\nInterval=604800\n",
+                                          nullptr));
+    NPreferences store(file);
+    EXPECT_EQ(store.GetValueArray("Colour"), (QVariantList{"0", "0.5", "0", "1"}));
+    EXPECT_TRUE(store.GetValueBoolean("Flag"));
+    EXPECT_FALSE(store.GetValueBoolean("Off"));
+    EXPECT_TRUE(store.GetValueBoolean("Switch"));
+    EXPECT_EQ(store.GetValueUInt32("N"), 7u);
+    EXPECT_EQ(store.GetValueString("Name"), QStringLiteral("Forum D, x"));
+    EXPECT_DOUBLE_EQ(store.GetValueFloat64("Interval"), 604800.0);
 }
 
 TEST_F(PreferencesTest, ChangeSignalNamesTheKeyOrAllKeys) {

@@ -196,6 +196,37 @@ TEST_F(OptionsTest, OptionsFileRoundTripCarriesAll43SettingsAndNothingElse) {
     EXPECT_TRUE(fresh.GetValue(kPrefStatsNorthKey).toUInt() == 1u);
 }
 
+TEST_F(OptionsTest, SettingsReadBackTheSameAfterTheStoreIsReopened) {
+    ChangeEverySetting();
+    QVariantMap const before = Encoded();
+    ASSERT_TRUE(store.Synchronize());
+    NPreferences reopened(dir.path() + "/prefs.ini");
+    reopened.SetDefaults(store.GetDefaults());
+    COrvellOptions again(reopened, GUI_LANG_ENGLISH);
+    QVariantMap after;
+    again.EncodeProperties(after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(again.GetHighlightColor(), (NColor{0.25, 0.5, 0.75, 1}));
+}
+
+TEST_F(OptionsTest, ColoursAndSwitchesReadFromTheSettingsFileText) {
+    QString const path = dir.path() + "/written.ini";
+    ASSERT_TRUE(NFileUtilities::WriteFile(NFile(path),
+                                          "[General]\nHighlightColor=0.25, 0.5, 0.75, 1\nShowAlerts=0\n"
+                                          "StatisticsNorth=1\nDoNotDisplayArrow=true\n",
+                                          nullptr));
+    NPreferences written(path);
+    written.SetDefaults(COrvellOptions::uDefaultPreferences(GUI_LANG_ENGLISH));
+    COrvellOptions read(written, GUI_LANG_ENGLISH);
+    EXPECT_EQ(read.GetHighlightColor(), (NColor{0.25, 0.5, 0.75, 1}));
+    EXPECT_FALSE(read.GetDisplayAlerts());
+    EXPECT_TRUE(read.GetPlayerStatsEnabled(NORTH));
+    EXPECT_FALSE(read.GetDisplayArrow());
+    QVariantMap properties;
+    read.EncodeProperties(properties);
+    EXPECT_EQ(properties.value(kPrefHighlightColorKey), (QVariantList{0.25, 0.5, 0.75, 1.0}));
+}
+
 TEST_F(OptionsTest, ResetToDefaultsRestoresTheSubsetOnly) {
     ChangeEverySetting();
     store.SetValue(kPrefWhichRunKey, 1u);
