@@ -28,6 +28,20 @@ TEST(StringTable, BlocksAreSortedDisjointAndWithinTheNumberRange) {
     }
 }
 
+TEST(StringTable, EveryLineOfTheShippedTableIsRead) {
+    QByteArray bytes;
+    ASSERT_TRUE(NFileUtilities::ReadFile(NFileUtilities::FindResource("strings", "StringTable", "txt"), bytes, nullptr));
+    int lines = 0;
+    for (QByteArray const& line : bytes.split('\n')) {
+        lines += !line.isEmpty() && !line.startsWith('#');
+    }
+    int texts = 0;
+    for (auto const& block : OrvellStringTable::uBlocks()) {
+        texts += block.count;
+    }
+    EXPECT_EQ(texts, lines);
+}
+
 TEST(StringTable, LookupAtBlockEdgesAndOutsideEveryBlock) {
     EXPECT_EQ(OrvellStringTable::GetString(8037, GUI_LANG_ENGLISH).GetUTF8(), "North");
     EXPECT_EQ(OrvellStringTable::GetEnglishString(8044), "Both");       // last of its block
