@@ -17,8 +17,20 @@ int CDoubleDummyPlayOut::mPlayOut(tHand const* hands, ePlayer const& declarer, i
     for (int p = 0; p < 4; ++p)
         for (int s = 0; s < 4; ++s) h[p].m_cards[s] = hands[p].m_holdings[s];
     if (lead.suit == NO_SUIT) {
-        CUlcisci::mSetThirteenLengths(h);
-        return 13 - SolveLeaderTricks(m_solver, h, leader, strain);
+        bool same = m_haveLast;
+        for (int p = 0; p < 4 && same; ++p) same = hands[p] == m_lastHands[p];
+        if (!same) {
+            for (int p = 0; p < 4; ++p) m_lastHands[p] = hands[p];
+            for (auto& row : m_lastTricks)
+                for (int& tricks : row) tricks = -1;
+            m_haveLast = true;
+        }
+        int& tricks = m_lastTricks[strain][declarer];
+        if (tricks < 0) {
+            CUlcisci::mSetThirteenLengths(h);
+            tricks = 13 - SolveLeaderTricks(m_solver, h, leader, strain);
+        }
+        return tricks;
     }
     h[leader].m_cards[lead.suit] &= ~lead.rank;
     bool interrupted = false;

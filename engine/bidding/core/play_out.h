@@ -55,4 +55,10 @@ public:
 
 private:
     CUlcisci m_solver;
+    // The tricks of the last deal by strain and declarer (-1: not solved):
+    // contracts of one strain and declarer at other levels or doublings
+    // take the same tricks double dummy.
+    tHand m_lastHands[4];
+    int m_lastTricks[5][4];
+    bool m_haveLast = false;
 };

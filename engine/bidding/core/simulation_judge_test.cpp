@@ -373,6 +373,14 @@ TEST(DoubleDummyPlayOutTest, AgreesWithTheDoubleDummyTable)
                                        CBiddingSituation::m_noCard, communicator),
                       expected.m_tricks[row][declarer]);
         }
+    // The same deal turned by one seat: each answer moves with the hands
+    // (nothing is kept from the deal before).
+    tHand turned[4];
+    for (int p = 0; p < 4; ++p) turned[(p + 1) % 4] = hands[p];
+    for (int declarer = 0; declarer < 4; ++declarer)
+        EXPECT_EQ(playOut.mPlayOut(turned, static_cast<ePlayer>((declarer + 1) % 4), FOUR_HEARTS, DOUBLED,
+                                   CBiddingSituation::m_noCard, communicator),
+                  expected.m_tricks[2][declarer]);
     // After a lead, the best lead gives declarer what the table says.
     const ePlayer leader = EAST;
     int best = 13;
