@@ -134,6 +134,8 @@ void CDealSampler::mSetUpPossibleHoldings(CTestMarks&, bool const& judgingCalls)
         m_suitLastOut[suit] = m_cardsOut - 1;
         m_suitCardsOut[suit] = m_cardsOut - m_suitFirstOut[suit];
     }
+    // Dealing needs exactly 39 unseen cards: the own hand must hold 13.
+    if (m_cardsOut != 39) throw "CDealSampler::mSetUpPossibleHoldings()";
     m_numAcesOut = static_cast<int>(m_honourIndex[0].size());
     m_numKingsOut = static_cast<int>(m_honourIndex[1].size());
     m_numQueensOut = static_cast<int>(m_honourIndex[2].size());

@@ -4,6 +4,7 @@
 
 #include "engine/bidding/core/situation_test_table.h"
 #include "engine/model/clock.h"
+#include "engine/model/test_support.h"
 
 namespace {
 
@@ -314,6 +315,21 @@ TEST_F(SamplerTest, OpponentsHoldTheirContractsStrengthWhenJudgingLeads)
         sampler.m_sensibleRow = i % 3;
     }
     EXPECT_FALSE(sampler.m_relaxedSampling);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DealSamplerSetUpTest, AnOwnHandOfOtherThanThirteenCardsIsRefused)
+{
+    sSituationTable table;
+    ParsePbnHand("AQ3.K842.J65.Q7", table.m_hand);
+    CBiddingSituation situation = table.mSituation(SOUTH);
+    CDealSampler sampler(situation);
+    CTestMarks marks;
+    EXPECT_EQ(ThrownText([&] { sampler.mSetUpPossibleHoldings(marks, true); }),
+              "CDealSampler::mSetUpPossibleHoldings()");
 }
 
 }  // namespace

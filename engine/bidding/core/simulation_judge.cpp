@@ -127,8 +127,9 @@ std::pair<int, ePlayer> CSimulationJudge::mNewJudgeCall(CTestMarks& marks, std::
     long squareimpsvs[kMaxLeadCandidates][kMaxLeadCandidates] = {};
     int levels[kMaxCallCandidates] = {}, strains[kMaxCallCandidates] = {};
     for (int c = 0; c < n; ++c) {
+        // Double and Redouble are no contracts: BID_STRAIN refuses them.
         levels[c] = BID_LEVEL(calls[c]);
-        if (levels[c] > 0) strains[c] = BID_STRAIN(calls[c]);
+        if (calls[c] != PASS) strains[c] = BID_STRAIN(calls[c]);
     }
     double totalCallScore[kMaxCallCandidates] = {};
 

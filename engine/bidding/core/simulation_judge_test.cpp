@@ -121,6 +121,9 @@ TEST_F(CallJudgeTest, LevelZeroAndMismatchedCandidates)
                                           INVALID_BID, false);
               }),
               "CBiddingSituation::mJudgeCall()");
+    table.m_profiles[NORTH_SOUTH].m_playingLevel.m_biddingLevel = 1;
+    EXPECT_EQ(ThrownText([&] { mJudge({{THREE_CLUBS, SOUTH, NO, NO}, {DBL, SOUTH, NO, NO}}); }), "BID_STRAIN");
+    EXPECT_EQ(ThrownText([&] { mJudge({{THREE_CLUBS, SOUTH, NO, NO}, {140, SOUTH, NO, NO}}); }), "BID_LEVEL");
 }
 
 TEST_F(CallJudgeTest, TwinsTurnIntoPassDoubleOrRedouble)
