@@ -157,6 +157,7 @@ void ReadSequence(CTokens& tokens, sDealPattern& pattern)
     if (firstCaller == NO_PLAYER) throw "invalid database entry. Invalid dealer specified.";
     const int passes = Number(tokens.mRequire());
     if (count < 0 || count > kMaxCalls) throw "invalid database entry. Invalid number of calls.";
+    if (passes < 0 || passes > 3) throw "invalid database entry. Invalid number of leading passes.";
     sBiddingSequence sequence(count, firstCaller, passes);
     for (;;) {
         const std::string token = tokens.mRequire();

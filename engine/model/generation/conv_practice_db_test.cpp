@@ -162,6 +162,8 @@ TEST(ConvPracticeDB, EachFormatErrorHasItsText)
          "invalid database entry. Bid index out of range."},
         {head + "#BEGIN_BIDDING_SEQUENCE 99999999 NORTH 0 #END_BIDDING_SEQUENCE",
          "invalid database entry. Invalid number of calls."},
+        {head + "#BEGIN_BIDDING_SEQUENCE 1 NORTH 4 #END_BIDDING_SEQUENCE",
+         "invalid database entry. Invalid number of leading passes."},
         {head + constraint + "2 NORTH 0 7 } #END_HAND_CONSTRAINT", "invalid database entry"},
         {head + constraint + "2 { NORTHEAST 0 7 } #END_HAND_CONSTRAINT", "invalid database entry"},
         {head + constraint + "2 { NORTH 0 7 9 } #END_HAND_CONSTRAINT",
