@@ -66,21 +66,24 @@ struct HandCase {
     int longestLength, shortestLength;
     bool balanced;
     int hcp, aces, kings, quickTricksX2, ptx2;
+    int heartKeycards;  // the aces and the king of hearts
 };
 
 const HandCase kHandCases[] = {
     // 4-4 in the majors: spades are longest; the doubleton is shortest.
-    {"AK43.KQ32.J32.A2", SPADES, CLUBS, SPADES, 4, 2, true, 17, 2, 2, 8, 8},
+    {"AK43.KQ32.J32.A2", SPADES, CLUBS, SPADES, 4, 2, true, 17, 2, 2, 8, 8, 3},
     // Four spades and 3-3-3: the shortest is hearts, the highest of the threes.
-    {"AK43.Q32.J32.K32", SPADES, HEARTS, SPADES, 4, 3, true, 13, 1, 2, 5, 5},
+    {"AK43.Q32.J32.K32", SPADES, HEARTS, SPADES, 4, 3, true, 13, 1, 2, 5, 5, 1},
     // Five diamonds and five clubs: diamonds; hearts longer than spades.
-    {"2.K32.AQ432.KJ432", DIAMONDS, SPADES, HEARTS, 5, 1, false, 13, 1, 2, 5, 9},
+    {"2.K32.AQ432.KJ432", DIAMONDS, SPADES, HEARTS, 5, 1, false, 13, 1, 2, 5, 9, 2},
     // 5-3-3-2 balanced, 5-4-2-2 and 6-3-2-2 not (two doubletons: diamonds
     // are the shortest), 4-4-4-1 not.
-    {"AKJ32.Q32.J32.32", SPADES, CLUBS, SPADES, 5, 2, true, 11, 1, 1, 4, 7},
-    {"AKJ32.Q432.J2.32", SPADES, DIAMONDS, SPADES, 5, 2, false, 11, 1, 1, 4, 7},
-    {"AKJ432.Q32.J2.32", SPADES, DIAMONDS, SPADES, 6, 2, false, 11, 1, 1, 4, 10},
-    {"AK43.Q432.J432.2", SPADES, CLUBS, SPADES, 4, 1, false, 10, 1, 1, 4, 4},
+    {"AKJ32.Q32.J32.32", SPADES, CLUBS, SPADES, 5, 2, true, 11, 1, 1, 4, 7, 1},
+    {"AKJ32.Q432.J2.32", SPADES, DIAMONDS, SPADES, 5, 2, false, 11, 1, 1, 4, 7, 1},
+    {"AKJ432.Q32.J2.32", SPADES, DIAMONDS, SPADES, 6, 2, false, 11, 1, 1, 4, 10, 1},
+    {"AK43.Q432.J432.2", SPADES, CLUBS, SPADES, 4, 1, false, 10, 1, 1, 4, 4, 1},
+    // The ace of spades and the king of hearts: two keycards for hearts.
+    {"A32.KJ2.Q432.432", DIAMONDS, SPADES, SPADES, 4, 3, true, 10, 1, 1, 3, 3, 2},
 };
 
 TEST(HandDataCache, HandFigures)
@@ -104,6 +107,7 @@ TEST(HandDataCache, HandFigures)
         EXPECT_EQ(cache.mGetKings(NORTH, deal, number), c.kings);
         EXPECT_EQ(cache.mGetQuickTricksX2(NORTH, deal, number), c.quickTricksX2);
         EXPECT_EQ(cache.mGetPTX2(NORTH, deal, number), c.ptx2);
+        EXPECT_EQ(cache.mGetKeycardsGivenSuit(NORTH, HEARTS, deal, number), c.heartKeycards);
     }
 }
 
