@@ -4,8 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -14,6 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 inline std::string FuzzText(const uint8_t* data, size_t size)
 {
     return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// The input written to a file of this run (for readers that take a file name).
+inline std::string FuzzInputFile(const uint8_t* data, size_t size, const char* extension)
+{
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("orvell_fuzz_" + std::to_string(getpid()) + extension)).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
 }
 
 // Stops the run with the broken promise named; libFuzzer keeps the input.

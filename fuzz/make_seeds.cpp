@@ -11,8 +11,12 @@
 #include "engine/model/vector_of_digits.h"
 #include "engine/profiles/bidding_convention_card.h"
 #include "engine/profiles/pair_profile.h"
+#include "engine/scoring/deal_record.h"
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/score_file.h"
+#include "kit/preferences.h"
+#include "kit/property_list.h"
+#include "orvell/app/orvell_options.h"
 
 namespace {
 
@@ -118,6 +122,39 @@ void StreamRecordSeeds()
     Seed("stream_records", 4, '\3' + Text([&](std::ostream& out) { info.mWriteToStream(out); }));
 }
 
+void DealLibrarySeeds()
+{
+    sDealRecord record;
+    static_cast<CDeal&>(record) = CDeal(1L);
+    record.m_dealName = "Deal 1";
+    record.m_description = "A seed";
+    std::string bytes;
+    if (record.mEncode(bytes)) Seed("deal_library", 1, bytes);
+    const std::filesystem::path library = g_folder / "deal_library" / "seed-2";
+    std::filesystem::remove(library);
+    record.mAppendToPPLFile(library.string());
+    static_cast<CDeal&>(record) = CDeal(2L);
+    record.mAppendToPPLFile(library.string());
+}
+
+void OptionsSeeds()
+{
+    const std::filesystem::path settings = g_folder / "options_file" / "seed-settings.ini";
+    std::filesystem::create_directories(settings.parent_path());
+    QVariantMap properties;
+    {
+        NPreferences store(QString::fromStdString(settings.string()));
+        store.SetDefaults(COrvellOptions::uDefaultPreferences(GUI_LANG_ENGLISH));
+        COrvellOptions options(store, GUI_LANG_ENGLISH);
+        options.SetChallengeDealPlayed("Seed.dat", 3);
+        options.EncodeProperties(properties);
+    }
+    std::filesystem::remove(settings);
+    QByteArray bytes;
+    QString error;
+    if (NPropertyList::Write(properties, bytes, &error)) Seed("options_file", 1, bytes.toStdString());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -131,5 +168,7 @@ int main(int argc, char** argv)
     ScoringSeeds();
     ProfileSeeds();
     StreamRecordSeeds();
+    DealLibrarySeeds();
+    OptionsSeeds();
     return 0;
 }

@@ -25,6 +25,11 @@ cmake --build --preset fuzz -j 2
 
 build=build-fuzz
 "$build/fuzz/make_fuzz_seeds" "$build/corpus"
+# PBN seeds: the first games of each sample file, one game a seed.
+mkdir -p "$build/corpus/pbn"
+for file in bench/data/*.pbn; do
+  awk -v out="$build/corpus/pbn/seed-$(basename "$file" .pbn)" 'BEGIN { RS = "" } NR <= 3 { print > (out "-" NR) }' "$file"
+done
 
 if [ $# -gt 0 ]; then
   targets=("$@")
