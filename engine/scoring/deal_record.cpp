@@ -313,8 +313,10 @@ int sDealRecord::mDecode(std::string const& bytes)
             if (UnsignedByte(bytes, kFootnoteCallOffset + j) == 255) break;
             const int callNumber = SignedByte(bytes, kFootnoteCallOffset + j) - 1;
             if (callNumber >= calls) return DEAL_RECORD_BAD_DATA;
+            // The text is at most kFootnoteBytes characters, as the writer keeps
+            // it; the field's last byte is its end.
             record.m_footnotes.push_back(
-                {callNumber, FieldText(bytes, kFootnoteTextOffset + kFootnoteFieldBytes * j, kFootnoteFieldBytes)});
+                {callNumber, FieldText(bytes, kFootnoteTextOffset + kFootnoteFieldBytes * j, kFootnoteBytes)});
         }
     record.m_commentary = FieldText(bytes, kCommentaryOffset, kCommentaryBytes);
     *this = record;

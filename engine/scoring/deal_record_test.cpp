@@ -122,6 +122,27 @@ TEST_F(DealLibrary, WrittenFileIsByteExact)
     EXPECT_EQ(read, stored);
 }
 
+TEST_F(DealLibrary, FootnoteFilledToItsLastByteReadsAsTheWriterKeepsIt)
+{
+    sDealRecord record = MakeRecord(kShortAuction, 5);
+    record.m_footnotes = {{2, "abcdefghijklmnopqr"}};
+    const std::string path = Path("lib.borvelldeals");
+    ASSERT_EQ(record.mAppendToPPLFile(path), DEAL_RECORD_OK);
+    // The field's end byte overwritten: 19 characters and no end.
+    std::string bytes = Bytes(path);
+    ASSERT_EQ(bytes[2 + 175 + 18], '\0');
+    bytes[2 + 175 + 18] = 's';
+    Write(path, bytes);
+
+    sDealRecord read;
+    ASSERT_EQ(read.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(read, record);
+    ASSERT_EQ(read.mReplaceDealInPPLFile(path, 0), DEAL_RECORD_OK);
+    sDealRecord again;
+    ASSERT_EQ(again.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(again, read);
+}
+
 TEST_F(DealLibrary, RecordsRoundTrip)
 {
     sDealRecord contractOnly = MakeRecord({}, 0);

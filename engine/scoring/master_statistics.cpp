@@ -24,7 +24,9 @@ const CSetOfStatistics& CMasterStatistics::mWindow(int i) const
 
 bool CMasterStatistics::mAddDealStatistic(sSingleDealStatistic const& record)
 {
-    if (!m_enabled) return true;
+    // The count of deals stops at the largest a file may hold, so that the file
+    // written always reads back.
+    if (!m_enabled || mDealsRecorded() >= orvell_statistics::kLargestTotal) return true;
     // A bad record is refused before any window has changed.
     CSetOfStatistics::mCheckRecord(record);
     const int32_t recorded = mDealsRecorded();

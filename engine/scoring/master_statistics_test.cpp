@@ -264,6 +264,20 @@ TEST(MasterStatistics, ReadRefusesBadValuesWithoutChangingTheStatistics)
     }
 }
 
+TEST(MasterStatistics, DealsStopAtTheLargestCountAFileHolds)
+{
+    auto lines = Lines(TextOf(*Statistics(1000)));
+    lines[1].replace(0, lines[1].find(' '), "1000000000");
+    auto statistics = std::make_unique<CMasterStatistics>();
+    std::istringstream in(Joined(lines));
+    ASSERT_TRUE(statistics->mReadFromFileStream(in));
+    statistics->m_enabled = true;
+    EXPECT_TRUE(statistics->mAddDealStatistic(NthRecord(1001)));
+    EXPECT_EQ(statistics->mDealsRecorded(), 1000000000);
+    std::istringstream written(TextOf(*statistics));
+    EXPECT_TRUE(std::make_unique<CMasterStatistics>()->mReadFromFileStream(written));
+}
+
 TEST_F(StatisticsFile, WrittenAndReadThroughTheFile)
 {
     auto statistics = Statistics(60);

@@ -1,5 +1,6 @@
 #include "engine/scoring/rubber_score.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -10,7 +11,6 @@
 
 using orvell_statistics::Grow;
 using orvell_statistics::kLargestTotal;
-using orvell_statistics::Sum;
 
 CRubberScore::CRubberScore()
 {
@@ -74,7 +74,7 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
     };
     auto push = [&](int partnership, sAboveLineEntry const& entry) {
         m_aAboveTheLine[partnership].mPush(entry);
-        m_aRubberTotal[partnership] = Sum(m_aRubberTotal[partnership], entry.amount);
+        m_aRubberTotal[partnership] = Grow(m_aRubberTotal[partnership], entry.amount);
     };
 
     if (over < 0) {
@@ -86,7 +86,7 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
         const int slam = level == 6 ? (vulnerable ? 750 : 500) : level == 7 ? (vulnerable ? 1500 : 1000) : 0;
 
         m_aPartScore[side] += trickPoints;
-        m_aRubberTotal[side] = Sum(m_aRubberTotal[side], trickPoints);
+        m_aRubberTotal[side] = Grow(m_aRubberTotal[side], trickPoints);
         for (sBelowLineEntry& entry : m_aBelowTheLine[side][m_gameNumber])
             if (entry.amount == 0) {
                 entry = {trickPoints, level, strain, doubling, declarer, m_dealCount};
@@ -206,7 +206,8 @@ bool CRubberScore::mValid() const
                 return false;
             total += entry.amount;
         }
-        if (total != m_aRubberTotal[side]) return false;
+        // The total stops at kLargestTotal, as Grow keeps it.
+        if (std::min<int64_t>(total, kLargestTotal) != m_aRubberTotal[side]) return false;
     }
     return true;
 }

@@ -289,10 +289,14 @@ TEST(RubberScore, CountsAndTotalsStopAtTheLargestTotalAndStillReadBack)
     score.m_aGrandTotal[NORTH_SOUTH] = orvell_statistics::kLargestTotal - 100;
     score.m_aRubberMargins[NORTH_SOUTH] = orvell_statistics::kLargestTotal;
     score.m_dealCount = orvell_statistics::kLargestTotal - 1;
+    // An entry no deal scores, but the sheet's totals still agree with it.
+    score.m_aAboveTheLine[NORTH_SOUTH].mPush({orvell_statistics::kLargestTotal - 50, ABOVE_OVERTRICKS, 1, 0, 0, 0, 1, 1});
+    score.m_aRubberTotal[NORTH_SOUTH] = orvell_statistics::kLargestTotal - 50;
     ASSERT_TRUE(score.mValid());
     // Two vulnerable games for North-South end the rubber.
     for (int deal = 0; deal < 2; ++deal) score.mNewResult(NORTH, 3, NOTRUMP, 9, UNDOUBLED, kNoHonours);
     ASSERT_TRUE(score.m_rubberFinished);
+    EXPECT_EQ(score.m_aRubberTotal[NORTH_SOUTH], orvell_statistics::kLargestTotal);
     EXPECT_EQ(score.m_dealCount, orvell_statistics::kLargestTotal);
     EXPECT_EQ(score.m_rubbersFinished, orvell_statistics::kLargestTotal);
     EXPECT_EQ(score.m_aGrandTotal[NORTH_SOUTH], orvell_statistics::kLargestTotal);
