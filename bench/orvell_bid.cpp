@@ -4,7 +4,7 @@
 // Reads one case per line from standard input:
 //   <hand> <dealer> <vulnerability> [calls...]
 // the hand as spades.hearts.diamonds.clubs with the ranks AKQJT98765432 (an
-// empty suit is a void), the dealer N, E, S or W, the vulnerability None, NS,
+// empty suit or "-" is a void), the dealer N, E, S or W, the vulnerability None, NS,
 // EW or Both, and the calls made so far from the dealer on: P, X, XX, 1C .. 7N.
 // The hand belongs to the seat now to act; the other cards are dealt from a
 // fixed seed. Prints per case the computer's call, the chart that chose it and
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/model/card.h"
+#include "engine/model/deal_text.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -63,36 +64,11 @@ bool ParseCall(std::string const& token, int& call)
 // A hand of exactly thirteen different cards; false with the reason otherwise.
 bool ParseHand(std::string const& text, tHand& hand, std::string& error)
 {
-    static constexpr const char* kRanks = "AKQJT98765432";
-    hand = tHand();
-    int suit = SPADES;
-    int cards = 0;
-    for (char c : text) {
-        if (c == '.') {
-            if (--suit < CLUBS) {
-                error = "the hand has more than four suits";
-                return false;
-            }
-            continue;
-        }
-        const char* rank = c != '\0' ? std::strchr(kRanks, c) : nullptr;
-        if (!rank) {
-            error = std::string("'") + c + "' is not a rank (AKQJT98765432)";
-            return false;
-        }
-        const int bit = 1 << (12 - (rank - kRanks));
-        if (hand.m_holdings[suit] & bit) {
-            error = "a card is held twice";
-            return false;
-        }
-        hand.m_holdings[suit] |= bit;
-        ++hand.m_lengths[suit];
-        ++cards;
-    }
-    if (suit != CLUBS) {
-        error = "the hand needs four suits, spades.hearts.diamonds.clubs";
+    if (!ParsePbnHand(text, hand)) {
+        error = "'" + text + "' is not a hand (spades.hearts.diamonds.clubs, ranks AKQJT98765432, each card once)";
         return false;
     }
+    const int cards = hand.mCountTotalLength();
     if (cards != 13) {
         error = "the hand has " + std::to_string(cards) + " cards, not 13";
         return false;
