@@ -76,6 +76,20 @@ TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
     EXPECT_FALSE(table->m_hintCallFallback);
 }
 
+TEST(TableSupervisorStep, AllComputerDealStartsWithTheChartsOpening)
+{
+    // Deal 1: North and East pass, South (AT632.Q8.K964.A4, 13 HCP) opens 1S,
+    // which nobody answers yet, and plays it.
+    auto table = Table(DS_CONSECUTIVE, 4);
+    Drive(*table, CV_SCORE_THIS_DEAL);
+    ASSERT_EQ(table->m_numCalls, 6);
+    EXPECT_EQ(table->m_calls[2], ONE_SPADE);
+    EXPECT_EQ(table->m_callChartNames[2], "Opening");
+    EXPECT_EQ(table->m_callInfos[2].m_type, TYPE_OPENING_BID);
+    EXPECT_EQ(table->m_contract, ONE_SPADE);
+    EXPECT_EQ(table->m_declarer, SOUTH);
+}
+
 TEST(TableSupervisorStep, ComputerCallsAndExplanationsComeFromTheCharts)
 {
     auto table = Table(DS_CONSECUTIVE, 4);
