@@ -37,7 +37,11 @@ TEST(AfterOpeningLeadSituation, RandomPlay)
     table.mPlay("H9");  // North, dummy, holds three hearts: A 5 4
     {
         CAfterOpeningLeadSituation situation = table.mSituation();
-        EXPECT_EQ(situation.mRandomPlayForDraw(41), Card("HA"));  // the first draw: 41 mod 3 = 2, the third lowest
+        // The program's first random play (no other test of this program
+        // draws from the generator) takes the first draw, 41: 41 mod 3 = 2,
+        // the third lowest heart.
+        EXPECT_EQ(situation.mRandomPlay(), Card("HA"));
+        EXPECT_EQ(situation.mRandomPlayForDraw(41), Card("HA"));
         EXPECT_EQ(situation.mRandomPlayForDraw(18467), Card("HA"));
         EXPECT_EQ(situation.mRandomPlayForDraw(6334), Card("H5"));
     }
@@ -48,8 +52,8 @@ TEST(AfterOpeningLeadSituation, RandomPlay)
         EXPECT_EQ(situation.mRandomPlayForDraw(12), Card("C3"));
         EXPECT_EQ(situation.mRandomPlayForDraw(5), Card("D9"));  // past three clubs, the third diamond
         EXPECT_EQ(situation.mRandomPlayForDraw(11), Card("S6"));
-        const sCard card = situation.mRandomPlay();
-        EXPECT_TRUE(table.m_hands.m_hands[EAST].m_holdings[card.suit] & card.rank);
+        const sCard card = situation.mRandomPlay();  // 18467 mod 12 = 11
+        EXPECT_EQ(card, Card("S6"));
     }
     table.mPlay("HK");  // South holds one heart: always that card
     {
