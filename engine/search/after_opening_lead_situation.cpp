@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/model/ut.h"
+
 CAfterOpeningLeadSituation::CAfterOpeningLeadSituation(
     ePlayer const& player, ePlayer const& dealer, CFixedLenVecPartnership2<bool> const& vulnerability,
     CFixedLenVecPartnership2<int> const& partScores, CVectorTCallFacade const& auction, int const& numCalls,
@@ -34,7 +36,7 @@ int CAfterOpeningLeadSituation::mTranslatedHolding(int const& holding, int const
     for (int rest = holding & kFullSuit; rest; rest &= rest - 1) {
         const int card = rest & -rest;
         const int above = kFullSuit & ~((card << 1) - 1);
-        translated |= card << mCountCards(removed & above);
+        translated |= card << CUt::mCardsHeld(removed & above);
     }
     return translated;
 }
@@ -143,7 +145,7 @@ void CAfterOpeningLeadSituation::mAfterOpeningLeadAnalysis(CTestMarks&)
         m_translatedUnseenCards.m_holdings[s] = mTranslatedHolding(unseen, m_playedCards[s]);
         m_translatedOwnHand.m_lengths[s] = m_hand.m_lengths[s];
         m_translatedVisibleHand.m_lengths[s] = m_otherVisibleHand.m_lengths[s];
-        m_translatedUnseenCards.m_lengths[s] = mCountCards(unseen);
+        m_translatedUnseenCards.m_lengths[s] = CUt::mCardsHeld(unseen);
     }
 
     if (m_cardsInTrick > 0)
@@ -151,7 +153,7 @@ void CAfterOpeningLeadSituation::mAfterOpeningLeadAnalysis(CTestMarks&)
 
     m_trumpsOutstanding = 0;
     if (m_trump != NOTRUMP) {
-        m_trumpsOutstanding = 13 - mCountCards(m_playedCards[m_trump]);
+        m_trumpsOutstanding = 13 - CUt::mCardsHeld(m_playedCards[m_trump]);
         if (m_cardsInTrick > 0 && m_currentWinningSuit == m_trump) --m_trumpsOutstanding;
     }
 }

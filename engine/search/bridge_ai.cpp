@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/model/deal.h"
+#include "engine/model/ut.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ CDeal DealOf(tUlcisciHand const* hands)
     for (int p = NORTH; p <= WEST; ++p)
         for (int s = CLUBS; s <= SPADES; ++s) {
             deal.m_hands[p].m_holdings[s] = hands[p].m_cards[s];
-            deal.m_hands[p].m_lengths[s] = mCountCards(hands[p].m_cards[s]);
+            deal.m_hands[p].m_lengths[s] = CUt::mCardsHeld(hands[p].m_cards[s]);
         }
     return deal;
 }
