@@ -5,10 +5,13 @@
 //
 // Two analyses turn the play so far into facts the card-play rules and the
 // search read: mAfterOpeningLeadAnalysis (tricks, played cards, known voids,
-// the current trick, translated holdings) and mSetUpStructuresForNewSignals
-// (both partnerships' lead agreements and the state of the play before every
-// card of the deal). Everything they fill belongs to the object, so any
-// number of situations may exist and be analysed at once.
+// the current trick, translated holdings), which a rule's entry point runs
+// after mGeneralCaseAnalysis and mGeneralPlayAnalysis, and
+// mSetUpStructuresForNewSignals (both partnerships' lead agreements and the
+// state of the play before every card of the deal), which the card choice
+// runs once per decision. Everything they fill belongs to the object, so any
+// number of situations may exist and be analysed at once; a copy (the
+// declarer's rules copy their situation) is independent of its source.
 //
 // A translated holding renumbers a suit's cards with the played cards
 // squeezed out, so that cards that have become equal are adjacent: with the
