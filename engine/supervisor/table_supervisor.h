@@ -19,6 +19,8 @@
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/raw_score.h"
 #include "engine/scoring/rubber_score.h"
+#include "engine/search/ulcisci.h"
+#include "engine/supervisor/analysis_records.h"
 #include "engine/supervisor/auction_views.h"
 #include "engine/supervisor/bridge_ai.h"
 #include "engine/supervisor/command.h"
@@ -114,6 +116,23 @@ public:
     void mScoreThisDeal();
     void mHintCall(CThreadCommunicator& communicator);
     bool mHintPlay(CThreadCommunicator& communicator);
+    // Replaces the hint card by a card that takes the most tricks double
+    // dummy, when the partnership plays double dummy and level is above 0.
+    void mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(int const& level, CThreadCommunicator& communicator);
+
+    // Analyses of the current position and of the deal (the supervisor's one
+    // solver); each resets the communicator, whose stop flag ends the search.
+    sCardInt mComputeDoubleDummySingleBestCard(CThreadCommunicator& communicator) const;
+    CFixedLenVec13<sCardInt> mComputeDoubleDummyAllCardResults(CThreadCommunicator& communicator) const;
+    sHandInt mComputeDoubleDummyAllBestCards(CThreadCommunicator& communicator) const;
+    sParContractAnalysis mComputeParContract(CThreadCommunicator& communicator) const;
+    sHandEvaluationData mEvaluateCurrentPlayerHand() const;
+
+    // Claims: who of the computer's side on lead can take every remaining
+    // trick (4 for nobody) with the line of play, and how many of the
+    // remaining tricks a partnership takes.
+    ePlayer mWhoCanClaimRestOfTricks(sClaimDescription& description) const;
+    int mGetNumClaimTricks(ePartnership const& side, CThreadCommunicator& communicator) const;
 
     // Lifecycle.
     void mInitializeGeneral();
@@ -128,6 +147,7 @@ public:
     static const CDeal m_emptyDeal;
     static CFixedLenVecPlayer4<CMasterStatistics> m_unkeptStatistics;
     static CThreadCommunicator m_uncommunicativeCommunicator;
+    static thread_local sClaimDescription m_unusedClaimDescription;
 
     // The members below are read directly by the windows (see the accessors above).
     CDeal m_hands;
@@ -220,11 +240,41 @@ public:
     CFixedLenVecPlayer4<bool> m_knownSeats;
     bool m_recordPath;
     CFixedLenVec4<CBridgeAI> m_ai;
+    // The supervisor's one double-dummy solver; its table is kept while the
+    // strain it was filled for (m_solverTrump, 5 for none) stays the same.
+    CFixedLenVec<CUlcisci, 1> m_solverStore;
+    CUlcisci* m_solver = &m_solverStore[0];
+    mutable eSuit m_solverTrump = NO_SUIT;
+    // The cards a defender's carding agreements allow in a suit; nullptr
+    // allows every card held. The card-play rules install theirs here.
+    int (*m_defenderCardingRule)(CTableSupervisor const& table, eSuit suit) = nullptr;
     // The last hint was the fallback choice, not the computer player's own.
     bool m_hintCallFallback = false;
     bool m_hintCardFallback = false;
 
 private:
+    // The solver's view of the current position.
+    struct sSolverPosition {
+        tUlcisciHand m_hands[4];
+        tUlcisciHand m_gone;   // cards of the completed tricks
+        sCard m_trick[4];      // cards of the current trick, in order
+    };
+    void mFillSolverPosition(sSolverPosition& position) const;
+    sCardInt mComputeDoubleDummySingleBestCardUnchecked(CThreadCommunicator& communicator) const;
+    CFixedLenVec13<sCardInt> mComputeDoubleDummyAllCardResultsUnchecked(CThreadCommunicator& communicator) const;
+    sHandInt mComputeDoubleDummyAllBestCardsUnchecked(CThreadCommunicator& communicator) const;
+    // Clears the solver's table when it was filled for another strain.
+    void mUseSolverFor(eSuit strain) const;
+    // The legal cards of the player to act, suit by suit from the lowest rank.
+    int mLegalCards(sCard* cards) const;
+    // Does the card, played fourth, beat the card now winning the trick?
+    bool mWinsCurrentTrick(sCard const& card) const;
+    // Tricks of the side to play from the solver, or -1 when it was interrupted.
+    int mSolve(sSolverPosition const& position, long limit, ePlayer toPlay, int completed, int cardsInTrick,
+               CThreadCommunicator& communicator, int minTricks, int maxTricks) const;
+    // The rest of the deal played out by the computer's card-play rules.
+    int mPlayOutClaimTricks(ePartnership const& side) const;
+
     // A computer choice that was refused once is thought out again, and a
     // second refusal in a row falls back to a choice that is always legal.
     bool m_refusedComputerCall = false;

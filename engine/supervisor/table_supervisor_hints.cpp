@@ -58,10 +58,15 @@ bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
     // Declarer decides for dummy.
     const ePlayer decider = m_playerToAct == m_dummy ? m_declarer : m_playerToAct;
     try {
-        if (openingLead)
+        const sPlayingLevel& levels = m_profiles[mPartnershipOf(m_playerToAct)].m_playingLevel;
+        if (openingLead) {
             m_hintCard = CardFromPacked(m_ai[decider].mHintOpeningLead(*this, m_marks));
-        else
+            mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(levels.m_openingLeadLevel, communicator);
+        } else {
             m_hintCard = CardFromPacked(m_ai[decider].mHintPlay(*this, m_marks));
+            if (m_trick < 12)
+                mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(levels.m_aTrickLevels[m_trick], communicator);
+        }
     } catch (...) {
         m_hintCard = mFallbackCard();
         m_hintCardFallback = true;
