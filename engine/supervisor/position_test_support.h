@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "engine/model/calls.h"
 #include "engine/model/deal_text.h"
@@ -71,7 +71,7 @@ inline void LoadPosition(CTableSupervisor& table, sTestPosition const& pos, ePla
 // An ending from a PBN deal string of the remaining hands (equal lengths, or
 // one card fewer for those who played to the current trick), with the cards
 // already played to the current trick from `leader` on.
-inline sTestPosition Ending(const char* pbn, int trump, int leader, std::initializer_list<sCard> trick = {})
+inline sTestPosition Ending(const char* pbn, int trump, int leader, std::vector<sCard> const& trick = {})
 {
     CDeal deal;
     EXPECT_TRUE(ParsePbnDeal(pbn, deal)) << pbn;
