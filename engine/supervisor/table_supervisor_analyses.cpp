@@ -222,10 +222,8 @@ sHandInt CTableSupervisor::mComputeDoubleDummyAllBestCardsUnchecked(CThreadCommu
                 passes = tricks == 12 - completed - n;
             }
         }
-        if (tricks < 0) {
-            best.m_value = 0;
-            return best;
-        }
+        // An interrupted test leaves no half answer.
+        if (tricks < 0) return sHandInt();
         if (passes) add(card);
     }
     return best;

@@ -276,3 +276,52 @@ TEST(HandEvaluation, TakesTheBiddersAnalysis)
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the readings of the clock, and raises the stop flag at a given one.
+int gReadings = 0;
+int gStopAt = 0;
+CThreadCommunicator* gToStop = nullptr;
+int64_t CountingClock()
+{
+    if (++gReadings == gStopAt && gToStop) gToStop->m_stopThinking = true;
+    return 0;
+}
+
+TEST(DoubleDummyAnalyses, InterruptedQueriesGiveNoHalfAnswer)
+{
+    const char* const pbn = "N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3";
+    const sContract contract{SOUTH, BID(3, NOTRUMP), UNDOUBLED};
+    auto freshTable = [&] {
+        auto table = PlayTable();
+        CDeal deal;
+        EXPECT_TRUE(ParsePbnDeal(pbn, deal));
+        table->mBringUpToOpeningLeadWithDeal(deal, contract);
+        return table;
+    };
+    CThreadCommunicator communicator;
+    gToStop = &communicator;
+    SetClockSourceForThisThread(CountingClock);
+    // The first solve of the all-best query is the single-best solve: count its readings.
+    gReadings = 0;
+    gStopAt = 0;
+    const sCardInt single = freshTable()->mComputeDoubleDummySingleBestCard(communicator);
+    const int firstSolve = gReadings;
+    ASSERT_NE(single.suit, NO_SUIT);
+    // Stopped in the second solve of each query.
+    gReadings = 0;
+    gStopAt = firstSolve + 1;
+    const sHandInt best = freshTable()->mComputeDoubleDummyAllBestCards(communicator);
+    EXPECT_TRUE(communicator.m_stopThinking);
+    EXPECT_EQ(best.m_hand, tHand());
+    EXPECT_EQ(best.m_value, 0);
+    gReadings = 0;
+    const CFixedLenVec13<sCardInt> all = freshTable()->mComputeDoubleDummyAllCardResults(communicator);
+    EXPECT_TRUE(communicator.m_stopThinking);
+    for (const sCardInt& entry : all) EXPECT_EQ(entry, sCardInt());
+    SetClockSourceForThisThread(nullptr);
+    gToStop = nullptr;
+}
+
+}  // namespace
