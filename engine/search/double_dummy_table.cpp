@@ -55,6 +55,12 @@ int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
 
 }  // namespace
 
+int SolveLeaderTricks(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, eSuit strain)
+{
+    CThreadCommunicator communicator;
+    return SolveFromGuess(solver, hands, leader, strain, GuessTricks(hands, leader, strain), communicator);
+}
+
 sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
 {
     CThreadCommunicator communicator;

@@ -1,7 +1,8 @@
-// The computer player of one seat. Its thinking (the bidding charts, the lead
-// rules and the sampled play search) is not part of this library yet: until
-// it is, every choice throws the "not built" text of its function, and the
-// table supervisor answers with its fallback call or card.
+// The computer player of one seat. Its calls come from the bidding charts.
+// Its card play (the lead rules and the sampled play search) is not part of
+// this library yet: until it is, every card choice throws the "not built"
+// text of its function, and the table supervisor answers with its fallback
+// card.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,10 @@
 // The computer's call or card for the player to act, worked out once per
 // position and kept as the hint; any failure of the thinking gives a
 // fallback choice instead.
+#include <cstring>
+
 #include "engine/bidding/core/bidding_situation.h"
+#include "engine/bidding/core/compute_chart.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -31,6 +34,11 @@ void CTableSupervisor::mHintCall(CThreadCommunicator& communicator)
                                     m_doubling, m_scoreType, m_profiles, m_hands.m_hands[m_playerToAct],
                                     m_interpretations, m_meanings, callInfos, callMeanings, communicator);
         m_hintCall = m_ai[m_playerToAct].mHintCall(situation, m_marks, m_recordPath, m_hintChartName, m_hintPath);
+    } catch (const char* text) {
+        // No chart has anything to say about this auction: the computer
+        // passes, which is the charts' answer rather than a mended failure.
+        m_hintCall = PASS;
+        m_hintCallFallback = std::strcmp(text, CComputeChart::kNoSuitableChart) != 0;
     } catch (...) {
         m_hintCall = PASS;
         m_hintCallFallback = true;

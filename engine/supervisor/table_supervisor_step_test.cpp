@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/bidding/core/chart_test_charts.h"
 #include "engine/model/deal_text.h"
 #include "engine/supervisor/table_supervisor.h"
 
@@ -69,7 +70,45 @@ TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
     EXPECT_EQ(table->m_numCalls, 0);  // the deal was left for the next one
     EXPECT_EQ(table->m_dealNumber, 1);
     EXPECT_EQ(table->m_rawScore, 0);
-    EXPECT_TRUE(table->m_hintCallFallback);  // the stand-in player cannot bid yet
+    // No chart is suitable yet, so every call is the charts' pass.
+    EXPECT_FALSE(table->m_hintCallFallback);
+}
+
+TEST(TableSupervisorStep, ComputerCallsAndExplanationsComeFromTheCharts)
+{
+    auto table = Table(DS_CONSECUTIVE, 4);
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+
+    // Nothing suitable: a pass, not a mended failure, and an empty explanation.
+    EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+    ASSERT_EQ(table->m_numCalls, 1);
+    EXPECT_EQ(table->m_calls[0], PASS);
+    EXPECT_FALSE(table->m_hintCallFallback);
+    EXPECT_TRUE(table->m_callInfos[0].m_alternatives.empty());
+
+    {
+        // A chart that opens 1NT and one that explains it.
+        CTestComputeChart opening(-1, "SupervisorTest", true, ONE_NOTRUMP);
+        CCallInfo explanation;
+        explanation.m_convention = 42;
+        CTestInterpChart explaining(-1, true, explanation);
+        EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+        ASSERT_EQ(table->m_numCalls, 2);
+        EXPECT_EQ(table->m_calls[1], ONE_NOTRUMP);
+        EXPECT_FALSE(table->m_hintCallFallback);
+        EXPECT_EQ(table->m_callChartNames[1], "SupervisorTest");
+        EXPECT_EQ(table->m_callInfos[1].m_convention, 42);
+        EXPECT_EQ(table->m_callInfos[1].m_call, ONE_NOTRUMP);
+
+        // A chart that fails: the supervisor passes in its place.
+        opening.m_walk = [](CBiddingSituation const&, CTestMarks&, bool const&, std::string&) -> int {
+            throw "SupervisorTest::mRootNodeCall";
+        };
+        EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+        ASSERT_EQ(table->m_numCalls, 3);
+        EXPECT_EQ(table->m_calls[2], PASS);
+        EXPECT_TRUE(table->m_hintCallFallback);
+    }
 }
 
 TEST(TableSupervisorStep, SpecifiedContractIsPlayedOutAndScored)

@@ -281,7 +281,7 @@ TEST(BiddingSituation, RandomCallsAreLegalAndStartAtTwoClubs)
     }
 }
 
-TEST(BiddingSituation, HintBeforeTheChartsExistFails)
+TEST(BiddingSituation, HintWithNoSuitableChartFails)
 {
     sSituationTable table;
     ParsePbnHand("AKQ2.AJ9.K7.8765", table.m_hand);
@@ -292,7 +292,7 @@ TEST(BiddingSituation, HintBeforeTheChartsExistFails)
         s.mHintCall(marks, true, chart, path);
         ADD_FAILURE() << "no failure";
     } catch (const char* text) {
-        EXPECT_EQ(std::string(text).rfind("CComputeChart::mChooseAndCompute()", 0), 0u);
+        EXPECT_EQ(std::string(text), "CComputeChart::mChooseAndCompute()");
     }
     // The analyses ran before the hand-over.
     EXPECT_EQ(s.m_HCP, 17);

@@ -141,7 +141,7 @@ TEST(InterpSituation, SeatsVulnerabilityAndShownValues)
     EXPECT_EQ(&west.m_theirCard, &table.m_profiles[NORTH_SOUTH].m_conventionCard.mValues());
 }
 
-TEST(InterpSituation, ExplainingBeforeTheChartsExistFailsAndLeavesTheExplanation)
+TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
 {
     sSituationTable table;
     table.mCalls({ONE_CLUB});
@@ -153,7 +153,7 @@ TEST(InterpSituation, ExplainingBeforeTheChartsExistFailsAndLeavesTheExplanation
         situation.mInterpretCall(P, marks, info);
         ADD_FAILURE() << "no failure";
     } catch (const char* text) {
-        EXPECT_EQ(std::string(text).rfind("CInterpChart::mChooseAndInterpret()", 0), 0u);
+        EXPECT_EQ(std::string(text), "CInterpChart::mChooseAndInterpret()");
     }
     EXPECT_EQ(info.m_convention, 7);
     EXPECT_EQ(situation.m_partner, WEST);  // the analyses ran first

@@ -3,8 +3,8 @@
 // last six through the interpretation situation (m_typeBack1 .. m_typeBack6).
 //
 // It is an int enumeration: each chart defines the values it gives, with one
-// comment per value, next to the chart that sets it. The two values below are
-// the ones every chart relies on.
+// comment per value, next to the chart that sets it. The values below are the
+// ones every chart relies on.
 #pragma once
 
 enum eType : int {
@@ -12,4 +12,8 @@ enum eType : int {
     TYPE_NONE = 0,
     // An opening bid: every opening chart gives it to every opening it explains.
     TYPE_OPENING_BID = 1,
+    // A double for penalty: the interpretation critic gives it to doubles of
+    // contracts the opponents bid on to, and the compute critic keeps its
+    // own penalty doubles only where the charts would read them so.
+    TYPE_PENALTY_DOUBLE = 25,
 };

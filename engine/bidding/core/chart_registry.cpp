@@ -1,0 +1,7 @@
+#include "engine/bidding/core/chart_registry.h"
+
+CChartRegistry const& CChartRegistry::mInstance()
+{
+    static const CChartRegistry registry;
+    return registry;
+}

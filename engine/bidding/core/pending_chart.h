@@ -1,0 +1,24 @@
+// The charts of a module whose flowcharts are not built yet: registered under
+// the module's priority, display order and names, and never suitable, so the
+// choice passes them by.
+#pragma once
+
+#include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/core/interp_chart.h"
+
+class CPendingComputeChart : public CComputeChart {
+public:
+    using CComputeChart::CComputeChart;
+    bool mSuitable(CBiddingSituation const& situation, CTestMarks& marks) const override;
+    // Never asked, since the chart is never suitable.
+    int mCompute(CBiddingSituation const& situation, CTestMarks& marks, bool const& recordPath,
+                 std::string& path) const override;
+};
+
+class CPendingInterpChart : public CInterpChart {
+public:
+    using CInterpChart::CInterpChart;
+    bool mSuitable(CInterpSituation const& situation, CTestMarks& marks) const override;
+    // Never asked, since the chart is never suitable.
+    CCallInfo mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const override;
+};

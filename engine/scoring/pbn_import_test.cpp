@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/model/deal_text.h"
+#include "engine/scoring/deal_record.h"
+#include "engine/scoring/deal_record_test_support.h"
+
+namespace {
+
+const char* const kDealFromNorth = "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+const char* const kVoidsFromNorth = "N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432";
+
+// Five games in the shapes exporters write: a byte-order mark, escape lines,
+// comments, tags in any order, notes, suffixes, "AP", play sections with "-"
+// and "*", deals from any seat, voids. Line ends are made CR LF below.
+const char* const kGoodFile =
+    "\xEF\xBB\xBF% PBN 2.1\n"
+    "% EXPORT\n"
+    "\n"
+    "[Event \"Club pairs\"]\n"
+    "[Site \"Club\"]\n"
+    "[Date \"2024.03.01\"]\n"
+    "[Board \"1\"]\n"
+    "[West \"Wendy\"]\n"
+    "[North \"Nora\"]\n"
+    "[East \"Ed\"]\n"
+    "[South \"Sam \\\"the man\\\"\"]\n"
+    "[Dealer \"N\"]\n"
+    "[Vulnerable \"None\"]\n"
+    "[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n"
+    "[Scoring \"MP\"]\n"
+    "[Declarer \"N\"]\n"
+    "[Contract \"2S\"]\n"
+    "[Result \"8\"]\n"
+    "[Auction \"N\"]\n"
+    "1S =1= Pass 2S! $1 Pass\n"
+    "AP\n"
+    "[Note \"1:five cards\"]\n"
+    "[Play \"E\"]\n"
+    "CJ C8 C5 C2\n"
+    "CQ C9 C6 C3 ; East keeps the lead\n"
+    "CK CT C7 C4\n"
+    "CA S5 D8 SJ\n"
+    "*\n"
+    "\n"
+    "{ The second board: tags in another order,\n"
+    "\n"
+    "  a comment over several lines. }\n"
+    "[Board \"2\"]\n"
+    "[Contract \"1NTX\"]\n"
+    "[Deal \"E:T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765 AKQJ.T98.765.432\"]\n"
+    "[Declarer \"W\"]\n"
+    "[Vulnerable \"Both\"]\n"
+    "[Event \"Online\"]\n"
+    "[Play \"N\"]\n"
+    "SA S8 S5 S2\n"
+    "SK S9 S6 S3\n"
+    "SQ - - -\n"
+    "*\n"
+    "[Auction \"E\"]\n"
+    "1C X 1NT X\n"
+    "Pass Pass Pass\n"
+    "[Dealer \"E\"]\n"
+    "\n"
+    "[Event \"Online\"]\n"
+    "[Board \"3\"]\n"
+    "[Dealer \"W\"]\n"
+    "[Vulnerable \"EW\"]\n"
+    "[Deal \"W:...AKQJT98765432 AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432.\"]\n"
+    "[Contract \"Pass\"]\n"
+    "[Declarer \"\"]\n"
+    "[Result \"\"]\n"
+    "[Auction \"W\"]\n"
+    "Pass Pass Pass Pass\n"
+    "[Play \"N\"]\n"
+    "*\n"
+    "\n"
+    "[Event \"Online\"]\n"
+    "[Dealer \"S\"]\n"
+    "[Vulnerable \"NS\"]\n"
+    "[Deal \"S:765.432.AKQJ.T98 432.AKQJ.T98.765 AKQJ.T98.765.432 T98.765.432.AKQJ\"]\n"
+    "[Declarer \"^S\"]\n"
+    "[Contract \"1C\"]\n"
+    "[Auction \"S\"]\n"
+    "1C Pass AP\n"
+    "[Board \"4\"]\n"
+    "\n"
+    "[Event \"Online\"]\n"
+    "[Board \"5\"]\n"
+    "[Dealer \"E\"]\n"
+    "[Vulnerable \"Love\"]\n"
+    "[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n"
+    "[Contract \"\"]\n"
+    "[Declarer \"\"]\n"
+    "[Auction \"E\"]\n"
+    "AP\n";
+
+std::string WithCrLf(std::string const& text)
+{
+    std::string result;
+    for (char c : text) {
+        if (c == '\n') result += '\r';
+        result += c;
+    }
+    return result;
+}
+
+class PbnImport : public ScratchFolder {};
+
+TEST_F(PbnImport, ReadsTheShapesExportersWrite)
+{
+    const std::string path = Path("games.pbn");
+    Write(path, WithCrLf(kGoodFile));
+    ASSERT_EQ(sDealRecord::mNumDealsInPBN1Point0ExportFile(path), 5);
+    std::vector<std::string> names, descriptions;
+    ASSERT_EQ(sDealRecord::mVectorOfTitlesFromPBN1Point0ExportFile(path, names, descriptions), DEAL_RECORD_OK);
+    EXPECT_EQ(names, (std::vector<std::string>{"[Board \"1\"]", "[Board \"2\"]", "[Board \"3\"]", "[Board \"4\"]",
+                                               "[Board \"5\"]"}));
+    EXPECT_EQ(descriptions, std::vector<std::string>(5));
+
+    const struct {
+        const char* deal;
+        ePlayer dealer;
+        bool ns, ew;
+        std::vector<int> calls;
+        int contract;
+        eContractDoubling doubling;
+        ePlayer declarer;
+        int trick, cards, nsTricks, ewTricks;
+        ePlayer toAct, winning;
+    } expected[] = {
+        {kDealFromNorth, NORTH, false, false, {ONE_SPADE, PASS, TWO_SPADES, PASS, PASS, PASS}, TWO_SPADES,
+         UNDOUBLED, NORTH, 4, 0, 1, 3, NORTH, NORTH},
+        {kDealFromNorth, EAST, true, true, {ONE_CLUB, DBL, ONE_NOTRUMP, DBL, PASS, PASS, PASS}, ONE_NOTRUMP, DOUBLED,
+         WEST, 2, 1, 2, 0, EAST, NORTH},
+        {kVoidsFromNorth, WEST, false, true, {PASS, PASS, PASS, PASS}, 0, UNDOUBLED, NO_PLAYER, 0, 0, 0, 0, WEST,
+         NO_PLAYER},
+        {kDealFromNorth, SOUTH, true, false, {ONE_CLUB, PASS, PASS, PASS}, ONE_CLUB, UNDOUBLED, SOUTH, 0, 0, 0, 0,
+         WEST, WEST},
+        {kDealFromNorth, EAST, false, false, {PASS, PASS, PASS, PASS}, 0, UNDOUBLED, NO_PLAYER, 0, 0, 0, 0, EAST,
+         NO_PLAYER},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto& e = expected[i];
+        sDealRecord record;
+        std::string why;
+        ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, i, why), DEAL_RECORD_OK) << why;
+        EXPECT_EQ(FormatPbnDeal(record), e.deal);
+        EXPECT_EQ(record.m_dealer, e.dealer);
+        EXPECT_EQ(record.m_vulnerability[0], e.ns);
+        EXPECT_EQ(record.m_vulnerability[1], e.ew);
+        ASSERT_EQ(record.m_numberOfCalls, static_cast<int>(e.calls.size()));
+        for (std::size_t k = 0; k < e.calls.size(); ++k) EXPECT_EQ(record.m_calls[static_cast<int>(k)], e.calls[k]);
+        EXPECT_EQ(record.m_contract, e.contract);
+        EXPECT_EQ(record.m_doubling, e.doubling);
+        EXPECT_EQ(record.m_declarer, e.declarer);
+        EXPECT_EQ(record.m_currentTrick, e.trick);
+        EXPECT_EQ(record.m_cardsInCurrentTrick, e.cards);
+        EXPECT_EQ(record.m_tricksWon[0], e.nsTricks);
+        EXPECT_EQ(record.m_tricksWon[1], e.ewTricks);
+        EXPECT_EQ(record.m_playerToAct, e.toAct);
+        EXPECT_EQ(record.m_currentTrickWinner, e.winning);
+        EXPECT_EQ(record.m_dealName, std::string("[Board \"") + char('1' + i) + "\"]");
+
+        // Every imported game can be stored and reads back as it was imported.
+        const std::string library = Path("imported.borvelldeals");
+        ASSERT_EQ(record.mAppendToPPLFile(library), DEAL_RECORD_OK);
+        sDealRecord stored;
+        ASSERT_EQ(stored.mReadFromPPLFile(library, i), DEAL_RECORD_OK);
+        sDealRecord comparable = record;
+        comparable.m_dealName.resize(std::min<std::size_t>(comparable.m_dealName.size(), 10));
+        comparable.m_declarerTricks = -1;
+        comparable.m_playerNames = CFixedLenVecPlayer4<std::string>();
+        EXPECT_EQ(stored, comparable);
+    }
+
+    sDealRecord first;
+    ASSERT_EQ(first.mReadFromPBN1Point0ExportFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(first.m_commentary,
+              "[Site \"Club\"]\r\n[Date \"2024.03.01\"]\r\n[Scoring \"MP\"]\r\n[Note \"1:five cards\"]");
+    EXPECT_EQ(first.m_playerNames[SOUTH], "Sam \"the man\"");
+    EXPECT_EQ(first.m_playerNames[WEST], "Wendy");
+    EXPECT_EQ(first.m_declarerTricks, 8);
+    EXPECT_EQ(first.m_plays(3, 1), sCard(SPADES, FIVE));  // South ruffs the fourth trick,
+    EXPECT_EQ(first.m_plays(3, 2), sCard(DIAMONDS, EIGHT));  // West discards, North overruffs
+
+    sDealRecord passed;
+    ASSERT_EQ(passed.mReadFromPBN1Point0ExportFile(path, 2), DEAL_RECORD_OK);
+    EXPECT_EQ(passed.m_commentary, "[Play \"N\"]");  // no play without a contract
+    EXPECT_EQ(passed.m_declarerTricks, -1);
+
+    sDealRecord record;
+    EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 5), DEAL_RECORD_NO_SUCH_DEAL);
+    EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(Path("missing.pbn"), 0), DEAL_RECORD_CANNOT_OPEN);
+    EXPECT_EQ(sDealRecord::mNumDealsInPBN1Point0ExportFile(Path("missing.pbn")), -1);
+}
+
+// One game around the given Deal tag value and body lines.
+std::string Game(std::string const& deal, std::string const& body)
+{
+    return "[Event \"\"]\n[Board \"7\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal + "\"]\n" + body;
+}
+
+std::string Contract(const char* contract, const char* declarer)
+{
+    return std::string("[Contract \"") + contract + "\"]\n[Declarer \"" + declarer + "\"]\n";
+}
+
+std::string Replaced(std::string text, std::string const& from, std::string const& to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+std::string TooLongAuction()
+{
+    std::string calls = "Pass Pass Pass\n";
+    for (const char* level : {"1", "2", "3", "4", "5", "6", "7"})
+        for (const char* strain : {"C", "D", "H", "S", "NT"})
+            calls += std::string(level) + strain + " Pass Pass X Pass Pass XX Pass Pass\n";
+    return calls + "Pass Pass\n";  // a call beyond the 319 of the longest auction
+}
+
+TEST_F(PbnImport, RefusesBadGamesWhole)
+{
+    const std::string deal = kDealFromNorth;
+    const std::string fourSpades = Contract("4S", "N");
+    const struct {
+        const char* why;
+        std::string game;
+        const char* because;  // part of the reader's reason
+    } cases[] = {
+        {"a hand of 14 cards", Game("N:AKQJ.T98.765.5432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.76", fourSpades), "13 cards"},
+        {"a card held twice", Game("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.764", fourSpades), "repeated card"},
+        {"five hands", Game(deal + " AKQJ...", fourSpades), "four hands"},
+        {"three hands", Game("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98", fourSpades), "four hands"},
+        {"five suits in a hand", Game("N:AKQJ.T98.765.432. T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765", fourSpades), "bad character"},
+        {"a character that is no rank", Game("N:AKQJ.T98.765.43Z T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765", fourSpades), "bad character"},
+        {"a vulnerability that is none", Game(deal, fourSpades + "[Vulnerable \"Al\"]\n"), "given twice"},
+        {"a dealer that is no seat", Replaced(Game(deal, fourSpades), "[Dealer \"N\"]", "[Dealer \"Q\"]"), "dealer"},
+        {"the Deal tag missing", "[Event \"\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n" + fourSpades, "Deal tag is missing"},
+        {"the Board tag missing", "[Event \"\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal + "\"]\n" + fourSpades, "Board tag is missing"},
+        {"a contract without a declarer", Game(deal, Contract("4S", "")), "without a declarer"},
+        {"a declarer without a contract", Game(deal, Contract("Pass", "S")), "without a contract"},
+        {"a contract that is no bid", Game(deal, Contract("8S", "N")), "not a bid"},
+        {"an auction of more than 319 calls", Game(deal, Contract("7NTXX", "N") + "[Auction \"N\"]\n" + TooLongAuction()), "more than 319"},
+        {"an insufficient bid", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass 1H Pass\n"), "illegal call"},
+        {"a double of partner", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass X\n"), "illegal call"},
+        {"a redouble by the doubling side", Game(deal, fourSpades + "[Auction \"N\"]\n1S Pass Pass X Pass XX\n"),
+         "illegal call"},
+        {"a call after the auction ended", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Pass 5C\n"), "illegal call"},
+        {"a token that is no call", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Bid\n"), "not a call"},
+        {"an auction ending in another contract", Game(deal, fourSpades + "[Auction \"N\"]\n3S AP\n"), "does not end in the contract"},
+        {"an auction from another seat than the dealer", Game(deal, fourSpades + "[Auction \"E\"]\n4S AP\n"), "start with the dealer"},
+        {"a card its player does not hold", Game(deal, fourSpades + "[Play \"E\"]\nSA C2 C3 C4\n"), "does not hold it"},
+        {"a revoke", Game(deal, fourSpades + "[Play \"E\"]\nCJ S5 C5 C2\n"), "revoke"},
+        {"a play line of three cards", Game(deal, fourSpades + "[Play \"E\"]\nCJ C8 C5\n"), "fewer than four"},
+        {"a card after a missing one", Game(deal, fourSpades + "[Play \"E\"]\nCJ - C5 C2\n"), "after the play has stopped"},
+        {"a card after an incomplete trick", Game(deal, fourSpades + "[Play \"E\"]\nCJ - - -\nCQ C9 C6 C3\n"), "after the play has stopped"},
+    };
+    const std::string path = Path("bad.pbn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        // The bad game sits between two good ones, which still read.
+        const std::string good = Game(deal, fourSpades);
+        Write(path, good + "\n" + c.game + "\n" + good);
+        ASSERT_EQ(sDealRecord::mNumDealsInPBN1Point0ExportFile(path), 3);
+        sDealRecord record;
+        ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 0), DEAL_RECORD_OK);
+        const sDealRecord before = record;
+        std::string why;
+        EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 1, why), DEAL_RECORD_BAD_DATA);
+        EXPECT_NE(why.find(c.because), std::string::npos) << why;
+        EXPECT_EQ(record, before);  // nothing half-imported
+        EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 2), DEAL_RECORD_OK);
+    }
+}
+
+TEST_F(PbnImport, AllPassAddsOnlyThePassesThatEndTheAuction)
+{
+    const struct {
+        const char* auction;
+        const char* contract;
+        const char* declarer;
+        std::vector<int> calls;
+    } cases[] = {
+        {"AP", "Pass", "", {PASS, PASS, PASS, PASS}},
+        {"Pass Pass AP", "Pass", "", {PASS, PASS, PASS, PASS}},
+        {"1S AP", "1S", "N", {ONE_SPADE, PASS, PASS, PASS}},
+        {"1S Pass AP", "1S", "N", {ONE_SPADE, PASS, PASS, PASS}},
+        {"1S Pass Pass X AP", "1SX", "N", {ONE_SPADE, PASS, PASS, DBL, PASS, PASS, PASS}},
+        {"Pass 1D Pass 1H\nPass 1NT AP", "1NT", "E", {PASS, ONE_DIAMOND, PASS, ONE_HEART, PASS, ONE_NOTRUMP, PASS, PASS, PASS}},
+    };
+    const std::string path = Path("ap.pbn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.auction);
+        Write(path, Game(kDealFromNorth, Contract(c.contract, c.declarer) + "[Auction \"N\"]\n" + c.auction + "\n"));
+        sDealRecord record;
+        std::string why;
+        ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 0, why), DEAL_RECORD_OK) << why;
+        ASSERT_EQ(record.m_numberOfCalls, static_cast<int>(c.calls.size()));
+        for (std::size_t k = 0; k < c.calls.size(); ++k) EXPECT_EQ(record.m_calls[static_cast<int>(k)], c.calls[k]);
+    }
+}
+
+TEST_F(PbnImport, TheLongestAuctionAndAFullPlayAreRead)
+{
+    std::string longest = TooLongAuction();
+    longest.resize(longest.size() - std::string("Pass Pass\n").size());
+    longest += "Pass\n";
+    // West declares (West named notrump first); North leads. Columns North to West.
+    std::string play;
+    for (const char* trick : {"SA S8 S5 S2", "SK S9 S6 S3", "SQ ST S7 S4", "SJ! H5 H2 HJ", "HT H6 H3 HQ", "H9 H7 H4 HA",
+                              "H8 D2 DJ HK", "D7 D3 DQ DT", "D6 D4 DA D9 =2=", "D5 CJ DK D8", "C4 CQ CT C7",
+                              "C3 CA C9 C6", "C2 CK C8 C5"})
+        play += std::string(trick) + "\n";
+    const std::string path = Path("long.pbn");
+    Write(path, Game(kDealFromNorth, Contract("7NTXX", "W") + "[Auction \"N\"]\n" + longest + "[Play \"N\"]\n" + play +
+                                         "[Result \"6\"]\n"));
+    sDealRecord record;
+    std::string why;
+    ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 0, why), DEAL_RECORD_OK) << why;
+    EXPECT_EQ(record.m_numberOfCalls, 319);
+    EXPECT_EQ(record.m_contract, SEVEN_NOTRUMPS);
+    EXPECT_EQ(record.m_doubling, REDOUBLED);
+    EXPECT_EQ(record.m_declarerTricks, 6);
+    EXPECT_EQ(record.m_currentTrick, 13);
+    EXPECT_EQ(record.m_tricksWon[0], 7);
+    EXPECT_EQ(record.m_tricksWon[1], 6);
+    EXPECT_EQ(record.m_trickLeaders[13], EAST);
+}
+
+}  // namespace
