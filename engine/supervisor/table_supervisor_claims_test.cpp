@@ -73,6 +73,15 @@ TEST(Claims, DeclarersLineOfPlay)
     EXPECT_EQ(claim.sentences, (std::vector<sSentence>{{CS_TRUMPS_DRAWN, sCard(), sCard()},
                                                        {CS_DECLARER_ALL_TRUMP, sCard(), sCard()}}));
 
+    // Spades trumps, none out, and no side suit held in both hands: a crossruff.
+    claim = ClaimIn("N:QJ..2. .QJ..2 K.AK.. ..AKQ.", SPADES, SOUTH, SOUTH);
+    EXPECT_EQ(claim.who, SOUTH);
+    EXPECT_EQ(claim.sentences, (std::vector<sSentence>{{CS_TRUMPS_DRAWN, sCard(), sCard()},
+                                                       {CS_CROSSRUFF, sCard(), sCard()},
+                                                       {CS_RUFF, C(HEARTS, KING), C(SPADES, JACK)},
+                                                       {CS_RUFF, C(DIAMONDS, DEUCE), C(SPADES, KING)},
+                                                       {CS_DUMMY_ALL_TRUMP, sCard(), sCard()}}));
+
     // Dummy on lead claims for declarer.
     claim = ClaimIn("N:AK... QJ... 32... T9...", NOTRUMP, NORTH, SOUTH);
     EXPECT_EQ(claim.who, SOUTH);
