@@ -38,6 +38,39 @@ struct sRevealedRevokeInformation {
     bool operator==(const sRevealedRevokeInformation&) const = default;
 };
 
+// What a defender's carding agreements are judged on besides the table
+// itself: the play of the completed tricks as the defender saw it, and the
+// partnership's lead agreements. LHO, partner and RHO are the seats after the
+// defender; cards are rank bits, 0 for none.
+struct sDefenderPlaySummary {
+    CFixedLenVecSuit4<int> m_timesLed;
+    CFixedLenVecSuit4<int> m_timesLedByPlayer;
+    CFixedLenVecSuit4<int> m_timesLedByPartner;
+    CFixedLenVecSuit4<int> m_cardsPlayedByPlayer;
+    CFixedLenVecSuit4<int> m_playerFirst;
+    CFixedLenVecSuit4<int> m_lhoFirst;
+    CFixedLenVecSuit4<int> m_partnerFirst;
+    CFixedLenVecSuit4<int> m_partnerSecond;
+    CFixedLenVecSuit4<int> m_rhoFirst;
+    CFixedLenVecSuit4<int> m_played;  // every card played in the suit
+    // Per seat and suit: failed to follow to a trick led in the suit.
+    CFixedLenVecPlayer4<CFixedLenVecSuit4<bool>> m_showedOut;
+    int m_tricksLedByDeclaringSide = 0;
+    int m_playerDiscards = 0;  // cards that neither followed suit nor were trumps
+    int m_trumpsLed = 0;
+    // At least two of clubs, diamonds and hearts of odd length in the hand as dealt.
+    bool m_oddHand = false;
+    // Tricks the defenders still need to defeat the contract.
+    int m_tricksToDefeat = 0;
+    // Whether the partnership's chosen card is the one named, for fifteen
+    // holdings (opening leads against notrump: AKJT+, AKQT+, KQT9+, AKx, KQx,
+    // QJx, xxx, xxxx; against a suit: AKx, AKx+ in partner's suit and in a
+    // suit both sides bid, KQx+, QJx+, xxx, xxxx), and third-and-fifth leads.
+    CFixedLenVec<bool, 15> m_leadAgreements;
+    bool m_thirdFifthVsNotrump = false;
+    bool m_thirdFifthVsSuit = false;
+};
+
 class CTableSupervisor {
 public:
     CTableSupervisor(sDealSourceSpecification const& dealSource, eDealScoreType const& scoreType,
@@ -245,9 +278,11 @@ public:
     CFixedLenVec<CUlcisci, 1> m_solverStore;
     CUlcisci* m_solver = &m_solverStore[0];
     mutable eSuit m_solverTrump = NO_SUIT;
-    // The cards a defender's carding agreements allow in a suit; nullptr
-    // allows every card held. The card-play rules install theirs here.
-    int (*m_defenderCardingRule)(CTableSupervisor const& table, eSuit suit) = nullptr;
+    // The cards of a suit that a defender's carding agreements allow the
+    // player to act; nullptr allows every card held. The card-play rules
+    // install theirs here.
+    int (*m_defenderCardingRule)(CTableSupervisor const& table, sDefenderPlaySummary const& summary,
+                                 eSuit suit) = nullptr;
     // The last hint was the fallback choice, not the computer player's own.
     bool m_hintCallFallback = false;
     bool m_hintCardFallback = false;
@@ -272,6 +307,9 @@ private:
     // Tricks of the side to play from the solver, or -1 when it was interrupted.
     int mSolve(sSolverPosition const& position, long limit, ePlayer toPlay, int completed, int cardsInTrick,
                CThreadCommunicator& communicator, int minTricks, int maxTricks) const;
+    // The completed tricks as the defender to act saw them, with the
+    // partnership's lead agreements; false when a lead-table row is missing.
+    bool mSummariseDefenderPlay(sDefenderPlaySummary& summary) const;
     // The rest of the deal played out by the computer's card-play rules.
     int mPlayOutClaimTricks(ePartnership const& side) const;
 

@@ -2,7 +2,9 @@
 // solver: the analyses the double-dummy panel shows, the double-dummy check of
 // the computer's card, and the hand evaluation of the player to act.
 #include "engine/bidding/core/bidding_situation.h"
+#include "engine/model/calls.h"
 #include "engine/model/clock.h"
+#include "engine/profiles/lead_convention.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -283,11 +285,14 @@ void CTableSupervisor::mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(int c
     // Declarer and dummy may play any card; a defender only what the
     // partnership's carding agreements allow.
     int allowed[4];
-    const bool declaringSide = mPartnershipOf(p) == mPartnershipOf(m_declarer);
-    for (int s = CLUBS; s <= SPADES; ++s)
-        allowed[s] = declaringSide || m_defenderCardingRule == nullptr
-                         ? m_hands.m_hands[p].m_holdings[s]
-                         : m_defenderCardingRule(*this, static_cast<eSuit>(s));
+    for (int s = CLUBS; s <= SPADES; ++s) allowed[s] = m_hands.m_hands[p].m_holdings[s];
+    if (mPartnershipOf(p) != mPartnershipOf(m_declarer)) {
+        sDefenderPlaySummary summary;
+        if (!mSummariseDefenderPlay(summary)) return;
+        if (m_defenderCardingRule)
+            for (int s = CLUBS; s <= SPADES; ++s)
+                allowed[s] = m_defenderCardingRule(*this, summary, static_cast<eSuit>(s));
+    }
 
     auto firstBest = [&](auto&& accept) -> int {
         for (int i = 0; i < count; ++i)
@@ -301,6 +306,99 @@ void CTableSupervisor::mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(int c
     if (chosen < 0) chosen = firstBest([&](sCard const& c) { return c.suit == hint.suit; });
     if (chosen < 0) chosen = firstBest([](sCard const&) { return true; });
     m_hintCard = candidates[chosen];
+}
+
+bool CTableSupervisor::mSummariseDefenderPlay(sDefenderPlaySummary& summary) const
+{
+    const ePlayer p = m_playerToAct;
+    const int lho = (p + 1) % 4, partner = (p + 2) % 4, rho = (p + 3) % 4;
+    for (int t = 0; t < m_trick; ++t) {
+        const int leader = m_leaders[t];
+        const eSuit led = m_plays(t, 0).suit;
+        summary.m_timesLed[led] += 1;
+        if (leader == p) summary.m_timesLedByPlayer[led] += 1;
+        if (leader == partner) summary.m_timesLedByPartner[led] += 1;
+        if (leader != p && leader != partner) summary.m_tricksLedByDeclaringSide += 1;
+        if (led == m_trump) summary.m_trumpsLed += 1;
+        for (int i = 0; i < 4; ++i) {
+            const int seat = (leader + i) % 4;
+            const sCard card = m_plays(t, i);
+            summary.m_played[card.suit] |= card.rank;
+            if (card.suit != led) {
+                summary.m_showedOut[static_cast<ePlayer>(seat)][led] = true;
+                if (seat == p && card.suit != m_trump) summary.m_playerDiscards += 1;
+            }
+            auto first = [&](CFixedLenVecSuit4<int>& cards) {
+                if (cards[card.suit] == 0) cards[card.suit] = card.rank;
+            };
+            if (seat == p) {
+                summary.m_cardsPlayedByPlayer[card.suit] += 1;
+                first(summary.m_playerFirst);
+            } else if (seat == lho) {
+                first(summary.m_lhoFirst);
+            } else if (seat == rho) {
+                first(summary.m_rhoFirst);
+            } else if (summary.m_partnerFirst[card.suit] == 0) {
+                summary.m_partnerFirst[card.suit] = card.rank;
+            } else if (summary.m_partnerSecond[card.suit] == 0) {
+                summary.m_partnerSecond[card.suit] = card.rank;
+            }
+        }
+    }
+    int odd = 0;
+    for (int s = CLUBS; s <= HEARTS; ++s) odd += m_deal.m_hands[p].m_lengths[s] % 2;
+    summary.m_oddHand = odd >= 2;
+    summary.m_tricksToDefeat = 8 - BID_LEVEL(m_contract) - m_tricksWon[mPartnershipOf(p)];
+
+    // The chosen card of each holding, compared with the card named.
+    const sPairProfile& profile = m_profiles[mPartnershipOf(p)];
+    constexpr int kAKQJT = AKQJ10, kAKQJT9 = AKQJ109;
+    struct sAgreement {
+        int table;  // 0 unbid vs notrump, 1 unbid vs a suit, 2 partner's suit vs a suit, 3 both bid vs a suit
+        int held, considered, minLength, maxLength, card;
+        bool contains;
+    };
+    static constexpr sAgreement kAgreements[15] = {
+        {0, AKJ10, kAKQJT, 4, 13, ACE, false},   {0, AKQ10, kAKQJT, 4, 13, ACE, false},
+        {0, KQ109, kAKQJT9, 4, 13, KING, false}, {0, AK, AKQJ, 3, 3, ACE, true},
+        {0, KQ, kAKQJT, 3, 3, ACE, false},       {0, QJ, kAKQJT9, 3, 3, ACE, false},
+        {0, 0, kAKQJT, 3, 3, KING, false},       {0, 0, kAKQJT9, 4, 4, KING, false},
+        {1, AK, AK, 3, 3, ACE, false},           {2, AK, AKQ, 3, 13, ACE, false},
+        {3, AK, AK, 3, 13, ACE, false},          {1, KQ, AKQ, 3, 13, ACE, false},
+        {1, QJ, AKQJ, 3, 13, ACE, false},        {1, 0, kAKQJT, 3, 3, KING, false},
+        {1, 0, kAKQJT, 4, 4, KING, false},
+    };
+    for (int i = 0; i < 15; ++i) {
+        const sAgreement& a = kAgreements[i];
+        int row = -1, chosen = 0;
+        switch (a.table) {
+        case 0:
+            row = CLeadIndexUtility::mFindChosenUnbidOpeningLeadAgainstNotrump(kExactCards, a.held, a.considered, 0,
+                                                                              a.minLength, a.maxLength);
+            if (row >= 0) chosen = profile.m_aChosenUnbidOpeningLeadsAgainstNotrump[row];
+            break;
+        case 1:
+            row = CLeadIndexUtility::mFindChosenUnbidOpeningLeadAgainstSuit(kExactCards, a.held, a.considered, 0,
+                                                                           a.minLength, a.maxLength);
+            if (row >= 0) chosen = profile.m_aChosenUnbidOpeningLeadsAgainstSuit[row];
+            break;
+        case 2:
+            row = CLeadIndexUtility::mFindChosenPdSuitOpeningLeadAgainstSuit(kExactCards, a.held, a.considered, 0,
+                                                                            a.minLength, a.maxLength);
+            if (row >= 0) chosen = profile.m_aChosenPdSuitOpeningLeadsAgainstSuit[row];
+            break;
+        default:
+            row = CLeadIndexUtility::mFindChosenBothSuitOpeningLeadAgainstSuit(kExactCards, a.held, a.considered, 0,
+                                                                              a.minLength, a.maxLength);
+            if (row >= 0) chosen = profile.m_aChosenBothSuitOpeningLeadsAgainstSuit[row];
+            break;
+        }
+        if (row < 0) return false;
+        summary.m_leadAgreements[i] = a.contains ? (chosen & a.card) != 0 : chosen == a.card;
+    }
+    summary.m_thirdFifthVsNotrump = profile.mThirdFifthLeadsAreOnVsNT();
+    summary.m_thirdFifthVsSuit = profile.mThirdFifthLeadsVsSuitAreOn();
+    return true;
 }
 
 sHandEvaluationData CTableSupervisor::mEvaluateCurrentPlayerHand() const

@@ -9,6 +9,15 @@ namespace {
 
 constexpr sCard C(eSuit suit, int rank) { return sCard(suit, rank); }
 
+// A deal of real play, at the opening lead in the contract.
+std::unique_ptr<CTableSupervisor> AtOpeningLead(std::unique_ptr<CTableSupervisor> table, sContract const& contract)
+{
+    CDeal deal;
+    EXPECT_TRUE(ParsePbnDeal("N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3", deal));
+    table->mBringUpToOpeningLeadWithDeal(deal, contract);
+    return table;
+}
+
 // The value of one card by the cross-check solver: tricks of the player's
 // side from the current trick on when the card is played.
 void StartAuction(CTableSupervisor& table, const char* pbn, ePlayer dealer)
@@ -145,22 +154,22 @@ sCard Improve(CTableSupervisor& table, sCard hint, int level = 1)
 }
 
 // Allows East only the king and the two of spades, and every heart.
-int EastAllowsKingAndTwo(CTableSupervisor const& table, eSuit suit)
+int EastAllowsKingAndTwo(CTableSupervisor const& table, sDefenderPlaySummary const&, eSuit suit)
 {
     const int held = table.m_hands.m_hands[table.m_playerToAct].m_holdings[suit];
     return suit == SPADES ? held & (KING | DEUCE) : held;
 }
-int EastAllowsTwoOnly(CTableSupervisor const& table, eSuit suit)
+int EastAllowsTwoOnly(CTableSupervisor const& table, sDefenderPlaySummary const&, eSuit suit)
 {
     const int held = table.m_hands.m_hands[table.m_playerToAct].m_holdings[suit];
     return suit == SPADES ? held & DEUCE : held;
 }
-int EastAllowsNoSpade(CTableSupervisor const& table, eSuit suit)
+int EastAllowsNoSpade(CTableSupervisor const& table, sDefenderPlaySummary const&, eSuit suit)
 {
     const int held = table.m_hands.m_hands[table.m_playerToAct].m_holdings[suit];
     return suit == SPADES ? 0 : held;
 }
-int EastAllowsSpadeKing(CTableSupervisor const& table, eSuit suit)
+int EastAllowsSpadeKing(CTableSupervisor const& table, sDefenderPlaySummary const&, eSuit suit)
 {
     const int held = table.m_hands.m_hands[table.m_playerToAct].m_holdings[suit];
     return suit == SPADES ? held & KING : held;
@@ -182,7 +191,7 @@ TEST(HintImprovement, ChoiceRules)
         sTestPosition pos;
         bool ns, ew;
         int level;
-        int (*carding)(CTableSupervisor const&, eSuit);
+        int (*carding)(CTableSupervisor const&, sDefenderPlaySummary const&, eSuit);
         sCard hint, expected;
     };
     const Case cases[] = {
@@ -230,15 +239,65 @@ TEST(HintImprovement, FourthHandRuffWinsTheTrick)
     EXPECT_EQ(Improve(*table, C(CLUBS, DEUCE)), C(CLUBS, DEUCE));
 }
 
+sDefenderPlaySummary gSummary;
+int gRuleCalls = 0;
+int KeepSummary(CTableSupervisor const& table, sDefenderPlaySummary const& summary, eSuit suit)
+{
+    gSummary = summary;
+    ++gRuleCalls;
+    return table.m_hands.m_hands[table.m_playerToAct].m_holdings[suit];
+}
+
+TEST(HintImprovement, DefendersCardingRuleSeesThePlaySoFar)
+{
+    ClockScope clock(0);
+    // North: QJ6 K652 J85 T98; East: 873 J97 AT764 Q4; South: K5 T83 KQ9 A7652; West: AT942 AQ4 32 KJ3.
+    auto table = AtOpeningLead(DoubleDummyTable(false, true), sContract{NORTH, BID(2, HEARTS), UNDOUBLED});
+    // East leads the queen of clubs, won by South's ace; South's heart is won
+    // by West's ace; West's diamond by East's ace.
+    for (sCard card : {C(CLUBS, QUEEN), C(CLUBS, ACE), C(CLUBS, KING), C(CLUBS, EIGHT),
+                       C(HEARTS, THREE), C(HEARTS, ACE), C(HEARTS, DEUCE), C(HEARTS, SEVEN),
+                       C(DIAMONDS, DEUCE), C(DIAMONDS, JACK), C(DIAMONDS, ACE), C(DIAMONDS, NINE)}) {
+        ASSERT_TRUE(table->mValidPlay(card)) << card;
+        table->mStepPlay(card);
+    }
+    ASSERT_EQ(table->m_playerToAct, EAST);
+    gRuleCalls = 0;
+    table->m_defenderCardingRule = KeepSummary;
+    Improve(*table, C(CLUBS, FOUR));
+    EXPECT_EQ(gRuleCalls, 4);
+    const sDefenderPlaySummary& s = gSummary;
+    EXPECT_EQ(s.m_timesLed[CLUBS], 1);
+    EXPECT_EQ(s.m_timesLedByPlayer[CLUBS], 1);
+    EXPECT_EQ(s.m_timesLed[HEARTS], 1);
+    EXPECT_EQ(s.m_timesLedByPartner[DIAMONDS], 1);
+    EXPECT_EQ(s.m_tricksLedByDeclaringSide, 1);  // South's heart
+    EXPECT_EQ(s.m_trumpsLed, 1);
+    EXPECT_EQ(s.m_playerFirst[CLUBS], QUEEN);
+    EXPECT_EQ(s.m_lhoFirst[HEARTS], THREE);
+    EXPECT_EQ(s.m_partnerFirst[CLUBS], KING);
+    EXPECT_EQ(s.m_rhoFirst[DIAMONDS], JACK);
+    EXPECT_EQ(s.m_cardsPlayedByPlayer[DIAMONDS], 1);
+    EXPECT_EQ(s.m_played[HEARTS], THREE | ACE | DEUCE | SEVEN);
+    EXPECT_FALSE((s.m_showedOut[NORTH][CLUBS]));
+    EXPECT_EQ(s.m_playerDiscards, 0);
+    // East's clubs (2), diamonds (5) and hearts (3) as dealt: two odd lengths.
+    EXPECT_TRUE(s.m_oddHand);
+    // Two of hearts: the defenders need 8 - 2 - 2 tricks.
+    EXPECT_EQ(s.m_tricksToDefeat, 4);
+    // Declarer's side chooses freely: no carding rule asked.
+    gRuleCalls = 0;
+    table->mStepPlay(C(DIAMONDS, FOUR));
+    Improve(*table, C(DIAMONDS, KING));
+    EXPECT_EQ(gRuleCalls, 0);
+}
+
 TEST(HintImprovement, InterruptedSolveKeepsTheHint)
 {
     // Every reading of the clock is 1,000 ticks later, so the budget of one
     // level (300 ticks) has run out when the first solve checks it.
     ClockScope clock(1000);
-    auto table = DoubleDummyTable(true, true);
-    CDeal deal;
-    ASSERT_TRUE(ParsePbnDeal("N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3", deal));
-    table->mBringUpToOpeningLeadWithDeal(deal, sContract{SOUTH, BID(3, NOTRUMP), UNDOUBLED});
+    auto table = AtOpeningLead(DoubleDummyTable(true, true), sContract{SOUTH, BID(3, NOTRUMP), UNDOUBLED});
     EXPECT_EQ(Improve(*table, C(CLUBS, FOUR)), C(CLUBS, FOUR));
     // The stop flag ends the search the same way.
     SetClockSourceForThisThread(nullptr);
@@ -291,15 +350,7 @@ int64_t CountingClock()
 
 TEST(DoubleDummyAnalyses, InterruptedQueriesGiveNoHalfAnswer)
 {
-    const char* const pbn = "N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3";
-    const sContract contract{SOUTH, BID(3, NOTRUMP), UNDOUBLED};
-    auto freshTable = [&] {
-        auto table = PlayTable();
-        CDeal deal;
-        EXPECT_TRUE(ParsePbnDeal(pbn, deal));
-        table->mBringUpToOpeningLeadWithDeal(deal, contract);
-        return table;
-    };
+    auto freshTable = [] { return AtOpeningLead(PlayTable(), sContract{SOUTH, BID(3, NOTRUMP), UNDOUBLED}); };
     CThreadCommunicator communicator;
     gToStop = &communicator;
     SetClockSourceForThisThread(CountingClock);
