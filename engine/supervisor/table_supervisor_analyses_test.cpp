@@ -91,6 +91,32 @@ TEST(DoubleDummyAnalyses, AgreeWithTheCrossCheckSolverOnSmallEndings)
     });
 }
 
+TEST(DoubleDummyAnalyses, LastTrickAndHopelessPositions)
+{
+    auto table = PlayTable();
+    // Fourth seat on the thirteenth trick: the trick is all there is.
+    struct Case {
+        const char* west;
+        int trump;
+        int value;
+    };
+    for (const Case& c : {Case{"N:... ... ... A...", NOTRUMP, 1}, Case{"N:... ... ... .2..", NOTRUMP, 0},
+                          Case{"N:... ... ... .2..", HEARTS, 1}}) {
+        LoadPosition(*table, Ending(c.west, c.trump, NORTH, {C(SPADES, DEUCE), C(SPADES, THREE), C(SPADES, FOUR)}),
+                     NORTH);
+        const CFixedLenVec13<sCardInt> all =
+            table->mComputeDoubleDummyAllCardResults(table->m_uncommunicativeCommunicator);
+        EXPECT_EQ(all[0].value, c.value) << c.west << ' ' << c.trump;
+        EXPECT_EQ(all[1], sCardInt());
+    }
+    // East on lead takes nothing whatever he leads: every card is among the best.
+    LoadPosition(*table, Ending("N:.AKQ.. .432.. ..AKQ. ...432", NOTRUMP, EAST), SOUTH);
+    const sHandInt best = table->mComputeDoubleDummyAllBestCards(table->m_uncommunicativeCommunicator);
+    EXPECT_EQ(best.m_value, 0);
+    EXPECT_EQ(best.m_hand.m_holdings[HEARTS], FOUR | THREE | DEUCE);
+    EXPECT_EQ(best.m_hand.m_lengths[HEARTS], 3);
+}
+
 TEST(DoubleDummyAnalyses, NoCardPlayGivesEmptyAnswers)
 {
     auto table = PlayTable();
