@@ -9,6 +9,7 @@
 #include "engine/model/fixed_len_vec.h"
 #include "engine/model/hand.h"
 #include "engine/model/seats.h"
+#include "engine/supervisor/hand_evaluation_data.h"
 
 // A card and a number; suit 5, rank 0 and value 0 when there is no card.
 struct sCardInt {
@@ -47,21 +48,6 @@ struct sParContractAnalysis {
     int32_t m_bestContractEW = 0, m_bestScoreEW = 0, m_bestDeclarerEW = NO_PLAYER, m_bestAltDeclarerEW = NO_PLAYER;
     // Tricks of each seat as declarer in each strain (clubs ... notrump).
     CFixedLenVecPlayer4<CFixedLenVecSuit5<int>> m_tricks;
-};
-
-// The hand of the player to act as the bidding engine values it.
-struct sHandEvaluationData {
-    CFixedLenVecSuit4<int> m_highCardPoints;
-    CFixedLenVecSuit4<int> m_distributionPoints;
-    CFixedLenVecSuit4<int> m_biddingPoints;
-    CFixedLenVecSuit4<int> m_quickTricksX2;
-    CFixedLenVecSuit4<int> m_playingTricksX2;
-    int m_totalHighCardPoints = 0;
-    int m_totalDistributionPoints = 0;
-    int m_totalBiddingPoints = 0;
-    int m_totalQuickTricksX2 = 0;
-    int m_totalPlayingTricksX2 = 0;
-    int m_totalPoints = 0;
 };
 
 // What one sentence of a claim says; the program prints kind k with its

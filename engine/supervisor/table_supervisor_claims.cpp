@@ -2,6 +2,7 @@
 // (a fixed line of play, no search) with the sentences that explain it, and
 // how many of the remaining tricks a side takes (double dummy, or played out
 // by the computer's card-play rules when the solve runs out of time).
+#include "engine/model/ut.h"
 #include "engine/supervisor/table_supervisor.h"
 
 thread_local sClaimDescription CTableSupervisor::m_unusedClaimDescription;
@@ -9,18 +10,8 @@ thread_local sClaimDescription CTableSupervisor::m_unusedClaimDescription;
 namespace {
 
 int Low(int holding) { return holding & -holding; }
-int Top(int holding) { return CUlcisci::mHighestCard(holding); }
-int Count(int holding) { return mCountCards(holding); }
-// The n-th highest card of a holding (n = 1 the highest); 0 for n = 0.
-int NthHighest(int n, int holding)
-{
-    int card = 0;
-    for (int k = 0; k < n && holding; ++k) {
-        card = Top(holding);
-        holding &= ~card;
-    }
-    return n > 0 && card ? card : 0;
-}
+int Top(int holding) { return CUt::mHighestCard(holding); }
+int Count(int holding) { return CUt::mCardsHeld(holding); }
 
 // The simulated line of play of declarer's side. Hands hold masks only;
 // lengths are counted from them.
@@ -323,8 +314,8 @@ ePlayer CTableSupervisor::mWhoCanClaimRestOfTricks(sClaimDescription& descriptio
                 claims = false;
             } else if (Low(ds) < others) {
                 const int lenD = Count(ds), lenM = Count(ms), lenH = Count(hs);
-                if (ms > Low(ds) && !(lenD > lenM && NthHighest(lenM, ds) > ms)) claims = false;
-                if (hs > Low(ds) && !(lenD > lenH && NthHighest(lenH, ds) > hs)) claims = false;
+                if (ms > Low(ds) && !(lenD > lenM && CUt::mNthHighest(lenM, ds) > ms)) claims = false;
+                if (hs > Low(ds) && !(lenD > lenH && CUt::mNthHighest(lenH, ds) > hs)) claims = false;
                 if (claims) write(CS_CASH_SUIT_DOWN, static_cast<eSuit>(s));
             }
         }
