@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -407,6 +408,14 @@ TEST(TableSupervisorStep, ClaimTooManyIsIgnored)
     claim.m_partnership = EAST_WEST;
     EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
     EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+    // Counts near 2^31 must not wrap round in the comparison with the tricks left.
+    for (int huge : {INT32_MAX, INT32_MAX - 3}) {
+        claim.m_claimTricks = huge;
+        EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
+        EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+        EXPECT_TRUE(table->m_playInProgress);
+        EXPECT_EQ(table->m_tricksWon[0] + table->m_tricksWon[1], 4);
+    }
     claim.m_claimTricks = 9;
     EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
     EXPECT_EQ(table->m_state, END_OF_CARDPLAY);
