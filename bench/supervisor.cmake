@@ -2,6 +2,10 @@
 add_executable(orvell_table ${CMAKE_CURRENT_LIST_DIR}/orvell_table.cpp)
 target_link_libraries(orvell_table PRIVATE orvell_supervisor)
 
+# The par contract of deals read from standard input.
+add_executable(orvell_par ${CMAKE_CURRENT_LIST_DIR}/orvell_par.cpp)
+target_link_libraries(orvell_par PRIVATE orvell_supervisor)
+
 # The call of one hand in one auction, with its chart and path or the meaning
 # of every call.
 add_executable(orvell_bid ${CMAKE_CURRENT_LIST_DIR}/orvell_bid.cpp)
