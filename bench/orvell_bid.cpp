@@ -129,7 +129,8 @@ std::string MeaningText(CMeaning const& m)
         Range(out, (letter + " HCP").c_str(), m.m_suitHCP[suit], sRange{0, CMeaning::m_maxPossibleSuitHCP});
         Range(out, (letter + " honours").c_str(), m.m_suitHonors[suit],
               sRange{0, CMeaning::m_maxPossibleSuitHonors});
-        if (m.m_ace[suit] != KNOWLEDGE_UNKNOWN) out << (m.m_ace[suit] == KNOWLEDGE_YES ? " " : " no ") << letter << " ace;";
+        if (m.m_ace[suit] != KNOWLEDGE_UNKNOWN)
+            out << (m.m_ace[suit] == KNOWLEDGE_YES ? " " : " no ") << letter << " ace;";
         if (m.m_king[suit] != KNOWLEDGE_UNKNOWN)
             out << (m.m_king[suit] == KNOWLEDGE_YES ? " " : " no ") << letter << " king;";
     }
@@ -159,7 +160,8 @@ std::string ExplanationText(CCallInfo const& info)
     if (info.m_alert) text += " / alert";
     if (info.m_announcement > 0 && info.m_announcement <= 5)
         text += std::string(" / announced \"") + kAnnouncements[info.m_announcement] + '"';
-    if (info.m_convention != CCallInfo::kNaturalConvention) text += " / convention " + std::to_string(info.m_convention);
+    if (info.m_convention != CCallInfo::kNaturalConvention)
+        text += " / convention " + std::to_string(info.m_convention);
     if (info.m_type != TYPE_NONE) text += " / type " + std::to_string(info.m_type);
     return text;
 }

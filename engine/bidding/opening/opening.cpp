@@ -71,70 +71,80 @@ int COpeningComputeSituation::mRootNodeCall(CTestMarks& marks, bool const& recor
 {
     static const std::string name = "RootNode";
     mEnterNode(name);
-    return mBranch(mRootNodeLogic(marks), recordPath, path) ? m1NTCall(marks, recordPath, path) : mCheckFlanneryCall(marks, recordPath, path);
+    return mBranch(mRootNodeLogic(marks), recordPath, path) ? m1NTCall(marks, recordPath, path)
+                                                            : mCheckFlanneryCall(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mCheckFlanneryCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "CheckFlannery";
     mEnterNode(name);
-    return mBranch(mCheckFlanneryLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path) : mCheckGamblingCall(marks, recordPath, path);
+    return mBranch(mCheckFlanneryLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path)
+                                                                 : mCheckGamblingCall(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mCheckGamblingCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "CheckGambling";
     mEnterNode(name);
-    return mBranch(mCheckGamblingLogic(marks), recordPath, path) ? m3NTCall(marks, recordPath, path) : mCheckMiniRomanCall(marks, recordPath, path);
+    return mBranch(mCheckGamblingLogic(marks), recordPath, path) ? m3NTCall(marks, recordPath, path)
+                                                                 : mCheckMiniRomanCall(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mCheckMiniRomanCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "CheckMiniRoman";
     mEnterNode(name);
-    return mBranch(mCheckMiniRomanLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path) : mCheckNamyatsCall(marks, recordPath, path);
+    return mBranch(mCheckMiniRomanLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path)
+                                                                  : mCheckNamyatsCall(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mCheckNamyatsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "CheckNamyats";
     mEnterNode(name);
-    return mBranch(mCheckNamyatsLogic(marks), recordPath, path) ? mNamyatsBidCall(marks, recordPath, path) : mOldRootCall(marks, recordPath, path);
+    return mBranch(mCheckNamyatsLogic(marks), recordPath, path) ? mNamyatsBidCall(marks, recordPath, path)
+                                                                : mOldRootCall(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mOldRootCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "OldRoot";
     mEnterNode(name);
-    return mBranch(mOldRootLogic(marks), recordPath, path) ? mCheckBenjaminCall(marks, recordPath, path) : mPreempt1Call(marks, recordPath, path);
+    return mBranch(mOldRootLogic(marks), recordPath, path) ? mCheckBenjaminCall(marks, recordPath, path)
+                                                           : mPreempt1Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mCheckBenjaminCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "CheckBenjamin";
     mEnterNode(name);
-    return mBranch(mTwoLevel(BENJAMIN), recordPath, path) ? mTryGameForceCall(marks, recordPath, path) : mOpening2Call(marks, recordPath, path);
+    return mBranch(mTwoLevel(BENJAMIN), recordPath, path) ? mTryGameForceCall(marks, recordPath, path)
+                                                          : mOpening2Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mTryGameForceCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "TryGameForce";
     mEnterNode(name);
-    return mBranch(mTryGameForceLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path) : mTryStrongTwoCall(marks, recordPath, path);
+    return mBranch(mTryGameForceLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path)
+                                                                : mTryStrongTwoCall(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mTryStrongTwoCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "TryStrongTwo";
     mEnterNode(name);
-    return mBranch(mTryStrongTwoLogic(marks), recordPath, path) ? m2CCall(marks, recordPath, path) : mOpening3Call(marks, recordPath, path);
+    return mBranch(mTryStrongTwoLogic(marks), recordPath, path) ? m2CCall(marks, recordPath, path)
+                                                                : mOpening3Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mOpening2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "Opening2";
     mEnterNode(name);
-    return mBranch(mOpening2Logic(marks), recordPath, path) ? mStrongTwo1Call(marks, recordPath, path) : mOpening3Call(marks, recordPath, path);
+    return mBranch(mOpening2Logic(marks), recordPath, path) ? mStrongTwo1Call(marks, recordPath, path)
+                                                            : mOpening3Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mStrongTwo1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -142,7 +152,8 @@ int COpeningComputeSituation::mStrongTwo1Call(CTestMarks& marks, bool const& rec
     static const std::string name = "StrongTwo1";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    return mBranch(s.m_longestLength >= 5, recordPath, path) ? mStrongTwo3Call(marks, recordPath, path) : mStrongTwo4Call(marks, recordPath, path);
+    return mBranch(s.m_longestLength >= 5, recordPath, path) ? mStrongTwo3Call(marks, recordPath, path)
+                                                             : mStrongTwo4Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mStrongTwo4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -150,7 +161,9 @@ int COpeningComputeSituation::mStrongTwo4Call(CTestMarks& marks, bool const& rec
     static const std::string name = "StrongTwo4";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    return mBranch(s.m_shortestLength == 1 && s.m_longestLength == 4, recordPath, path) ? mStrongTwo5Call(marks, recordPath, path) : mOpening3Call(marks, recordPath, path);
+    const bool answer = s.m_shortestLength == 1 && s.m_longestLength == 4;
+    return mBranch(answer, recordPath, path) ? mStrongTwo5Call(marks, recordPath, path)
+                                             : mOpening3Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mStrongTwo5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -158,7 +171,9 @@ int COpeningComputeSituation::mStrongTwo5Call(CTestMarks& marks, bool const& rec
     static const std::string name = "StrongTwo5";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    return mBranch((s.m_holding[s.m_shortestSuit] & (ACE | KING)) != 0, recordPath, path) ? m2NT3NTCall(marks, recordPath, path) : mStrongTwo6Call(marks, recordPath, path);
+    const bool answer = (s.m_holding[s.m_shortestSuit] & (ACE | KING)) != 0;
+    return mBranch(answer, recordPath, path) ? m2NT3NTCall(marks, recordPath, path)
+                                             : mStrongTwo6Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mOpening3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -166,14 +181,17 @@ int COpeningComputeSituation::mOpening3Call(CTestMarks& marks, bool const& recor
     static const std::string name = "Opening3";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    return mBranch(s.m_shortestLength >= 2 && s.m_longestLength <= 5 && s.m_HCP >= m_view.m_card.mLower2NTLimit(), recordPath, path) ? m2NT3NTCall(marks, recordPath, path) : mOpening4Call(marks, recordPath, path);
+    const bool answer = s.m_shortestLength >= 2 && s.m_longestLength <= 5 && s.m_HCP >= m_view.m_card.mLower2NTLimit();
+    return mBranch(answer, recordPath, path) ? m2NT3NTCall(marks, recordPath, path)
+                                             : mOpening4Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mOpening4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "Opening4";
     mEnterNode(name);
-    return mBranch(mOpening4Logic(marks), recordPath, path) ? mFourthSeatWeakTwoCall(marks, recordPath, path) : mOpening5Call(marks, recordPath, path);
+    return mBranch(mOpening4Logic(marks), recordPath, path) ? mFourthSeatWeakTwoCall(marks, recordPath, path)
+                                                            : mOpening5Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mOpening5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -181,28 +199,32 @@ int COpeningComputeSituation::mOpening5Call(CTestMarks& marks, bool const& recor
     static const std::string name = "Opening5";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    return mBranch(s.m_longerMajorLength >= 5, recordPath, path) ? m5CardMajor1Call(marks, recordPath, path) : mMinor1Call(marks, recordPath, path);
+    return mBranch(s.m_longerMajorLength >= 5, recordPath, path) ? m5CardMajor1Call(marks, recordPath, path)
+                                                                 : mMinor1Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::m5CardMajor1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "5CardMajor1";
     mEnterNode(name);
-    return mBranch(m5CardMajor1Logic(marks), recordPath, path) ? m5CardMajor3Call(marks, recordPath, path) : m5CardMajor2Call(marks, recordPath, path);
+    return mBranch(m5CardMajor1Logic(marks), recordPath, path) ? m5CardMajor3Call(marks, recordPath, path)
+                                                               : m5CardMajor2Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::m5CardMajor3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "5CardMajor3";
     mEnterNode(name);
-    return mBranch(m5CardMajor3Logic(marks), recordPath, path) ? m1SCall(marks, recordPath, path) : m5CardMajor4Call(marks, recordPath, path);
+    return mBranch(m5CardMajor3Logic(marks), recordPath, path) ? m1SCall(marks, recordPath, path)
+                                                               : m5CardMajor4Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mMinor1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "Minor1";
     mEnterNode(name);
-    return mBranch(mMinor1Logic(marks), recordPath, path) ? mMinor3Call(marks, recordPath, path) : mMinor2Call(marks, recordPath, path);
+    return mBranch(mMinor1Logic(marks), recordPath, path) ? mMinor3Call(marks, recordPath, path)
+                                                          : mMinor2Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mMinor3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -210,7 +232,8 @@ int COpeningComputeSituation::mMinor3Call(CTestMarks& marks, bool const& recordP
     static const std::string name = "Minor3";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    return mBranch(s.m_length[CLUBS] >= 4, recordPath, path) ? m1DCall(marks, recordPath, path) : mMinor4Call(marks, recordPath, path);
+    return mBranch(s.m_length[CLUBS] >= 4, recordPath, path) ? m1DCall(marks, recordPath, path)
+                                                             : mMinor4Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mPreempt1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -218,21 +241,24 @@ int COpeningComputeSituation::mPreempt1Call(CTestMarks& marks, bool const& recor
     static const std::string name = "Preempt1";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    return mBranch(s.m_longestLength >= 7, recordPath, path) ? mPreempt2Call(marks, recordPath, path) : mWeakTwo1Call(marks, recordPath, path);
+    return mBranch(s.m_longestLength >= 7, recordPath, path) ? mPreempt2Call(marks, recordPath, path)
+                                                             : mWeakTwo1Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mPreempt2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "Preempt2";
     mEnterNode(name);
-    return mBranch(mFourthSeat(), recordPath, path) ? mPassCall(marks, recordPath, path) : mPreempt4Call(marks, recordPath, path);
+    return mBranch(mFourthSeat(), recordPath, path) ? mPassCall(marks, recordPath, path)
+                                                    : mPreempt4Call(marks, recordPath, path);
 }
 
 int COpeningComputeSituation::mWeakTwo1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "WeakTwo1";
     mEnterNode(name);
-    return mBranch(mWeakTwo1Logic(marks), recordPath, path) ? mWeakTwo2Call(marks, recordPath, path) : mPassCall(marks, recordPath, path);
+    return mBranch(mWeakTwo1Logic(marks), recordPath, path) ? mWeakTwo2Call(marks, recordPath, path)
+                                                            : mPassCall(marks, recordPath, path);
 }
 
 
@@ -871,7 +897,7 @@ CCallInfo COpeningInterpSituation::mWeakTwo(eSuit const& x) const
         if (vul == VULNERABILITY_EQUAL) Honours(b, x, 2, 1);
         if (vul == VULNERABILITY_UNFAVOURABLE) Honours(b, x, 2, 2);
         break;
-    case 0: 
+    case 0:
         AtLeast(b.m_HCP, 4);
         Honours(b, x, 2, vul == VULNERABILITY_FAVOURABLE ? 2 : 3);
         break;

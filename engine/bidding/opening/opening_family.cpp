@@ -12,7 +12,10 @@ eOpeningVulnerability VulnerabilityOf(CInterpSituation const& s)
     return s.m_weVulnerable ? VULNERABILITY_UNFAVOURABLE : VULNERABILITY_FAVOURABLE;
 }
 
-int AdjustedPreemptRiskiness(int riskiness, int seat) { return seat == 2 && riskiness <= 1 ? riskiness + 1 : riskiness; }
+int AdjustedPreemptRiskiness(int riskiness, int seat)
+{
+    return seat == 2 && riskiness <= 1 ? riskiness + 1 : riskiness;
+}
 
 bool IsMajor(int suit) { return suit == HEARTS || suit == SPADES; }
 
