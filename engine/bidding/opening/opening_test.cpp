@@ -156,8 +156,6 @@ bool Denies(CCallInfo const& info, std::function<bool(CMeaning const&)> const& t
     return std::any_of(info.m_denied.begin(), info.m_denied.end(), test);
 }
 
-constexpr sRange kAny{0, 13};
-
 TEST(OpeningChart, WhatOpeningCallsShow)
 {
     const sAgreements k12To14{{{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}};
