@@ -76,6 +76,10 @@ constexpr const char* kLongSideSuitDeal = "N:T9876..A65432.43 5.KQJT9.KQJT.T98 A
 constexpr const char* kBlockedTrumpDeal = "N:A76.QJ543.A76.A6 KQJ.AT9.KQJ.KQJT 5432.K2.5432.432 T98.876.T98.9875";
 // The same with North's clubs as long as South's.
 constexpr const char* kBlockedTrumpClubsDeal = "N:A76.QJ543.A7.A65 KQJ.AT9.KQJ.KQJT 5432.K2.5432.432 T98.876.T986.987";
+// Notrump: South's K Q of hearts opposite North's J 4 3 2, North's club ace an entry.
+constexpr const char* kBlockedDeal = "N:654.J432.876.A32 KQJ7.AT9.KQ.KQJT A32.KQ.A5432.654 T98.8765.JT9.987";
+// North and South exchanged: the short hand is partner's.
+constexpr const char* kBlockedPartnerDeal = "N:A32.KQ.A5432.654 KQJ7.AT9.KQ.KQJT 654.J432.876.A32 T98.8765.JT9.987";
 
 TEST(DeclarerSuitAnalysis, EdgeCasesOfThePlaySoFar)
 {
@@ -174,6 +178,18 @@ TEST(DeclarerSuitAnalysis, EdgeCasesOfThePlaySoFar)
              EXPECT_EQ(s.m_player, SOUTH);
              EXPECT_EQ(s.m_suitParams[HEARTS].m_blockedWinnersX2, 0);
              EXPECT_EQ(s.m_suitParams[HEARTS].m_blockedKind, 0);
+         }},
+        {"king-queen blocked in the own hand", kBlockedDeal, THREE_NOTRUMPS, "S8 S4 S7 SA",
+         [](CDeclarerPlaySituation const& s) {
+             EXPECT_EQ(s.m_player, SOUTH);
+             EXPECT_EQ(s.m_suitParams[HEARTS].m_blockedWinnersX2, 2);
+             EXPECT_EQ(s.m_suitParams[HEARTS].m_blockedKind, 2);
+         }},
+        {"king-queen blocked in partner's hand", kBlockedPartnerDeal, THREE_NOTRUMPS, "S8 S2 SJ S4 SK",
+         [](CDeclarerPlaySituation const& s) {
+             EXPECT_EQ(s.m_player, SOUTH);
+             EXPECT_EQ(s.m_suitParams[HEARTS].m_blockedWinnersX2, 2);
+             EXPECT_EQ(s.m_suitParams[HEARTS].m_blockedKind, 2);
          }},
         {"king-queen trumps blocked", kBlockedTrumpClubsDeal, FOUR_HEARTS, "S8 SA SJ",
          [](CDeclarerPlaySituation const& s) {
