@@ -70,20 +70,15 @@ void CDeclarerPlaySituation::mFinesseHistory()
     CFixedLenVecSuit4<int> played;
     for (int t = 0; t < m_trickIndex; ++t) {
         const eSuit led = m_playRecord(t, 0).suit;
-        int win = 0;
-        for (int p = 0; p < 4; ++p) {
-            const sCard& card = m_playRecord(t, p);
-            played[card.suit] |= card.rank;
-            const sCard& best = m_playRecord(t, win);
-            if (card.suit == best.suit ? card.rank > best.rank : card.suit == m_trump) win = p;
-        }
+        for (int p = 0; p < 4; ++p) played[m_playRecord(t, p).suit] |= m_playRecord(t, p).rank;
+        // The winner of a trick leads the next one.
         const ePlayer leader = m_trickLeaders[t];
-        const sCard& winner = m_playRecord(t, win);
+        const ePlayer winnerSeat = m_trickLeaders[t + 1];
+        const sCard& winner = m_playRecord(t, (winnerSeat - leader) & 3);
         // Tricks the defenders led, and tricks won by a ruff, tell nothing.
         if (mPartnershipOf(leader) != declaringSide || winner.suit != led) continue;
         const int dealt = m_ownOriginalHand.m_holdings[led] | m_otherVisibleOriginalHand.m_holdings[led];
         const int defenders = kFullSuit & ~(played[led] | dealt);
-        const ePlayer winnerSeat = static_cast<ePlayer>((leader + win) & 3);
         if (mPartnershipOf(winnerSeat) == declaringSide && winner.rank < CUt::mHighestCard(defenders)) {
             m_finesseWorked[led] = true;
             m_finesseLeader[led] = leader;
