@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/model/ut.h"
 #include "engine/play/declarer_play_situation.h"
 #include "engine/search/play_situation_test_support.h"
 
@@ -198,6 +199,56 @@ TEST(DeclarerSuitAnalysis, EdgeCasesOfThePlaySoFar)
          }},
     };
     for (const sCase& c : cases) Check(c);
+}
+
+// Classic holdings of one suit at notrump, the defenders holding the rest of
+// it and neither having shown out: South's clubs and North's are replaced.
+TEST(DeclarerSuitAnalysis, HoldingsAtNotrump)
+{
+    struct Case {
+        const char* what;
+        int own, partner;
+        int topTricks, sure, extra, sequence, finesse, losers, topLosers, ownEntries, partnerEntries;
+    };
+    const Case cases[] = {
+        // Three top tricks; the small cards cannot reach North.
+        {"AKQ opposite 432", AKQ, FOUR | THREE | DEUCE, 6, 6, 0, 0, 0, 2, 0, 6, 0},
+        // Half a trick from the finesse of the queen.
+        {"AQ4 opposite 32", ACE | QUEEN | FOUR, THREE | DEUCE, 2, 2, 1, 0, 1, 5, 0, 3, 0},
+        // Two tricks once the ace is knocked out.
+        {"KQJ opposite 432", KQ | JACK, FOUR | THREE | DEUCE, 2, 0, 4, 4, 0, 4, 2, 4, 0},
+        {"AJT opposite 432", ACE | JACK | TEN, FOUR | THREE | DEUCE, 2, 2, 1, 0, 1, 5, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sPlayTable table;
+        table.mContract(THREE_NOTRUMPS, SOUTH);
+        ASSERT_TRUE(table.mDeal(kFinesseDeal));
+        table.mPlay("H7 H2 H8 HA");
+        CDeclarerPlaySituation s = DeclarerSituation(table);
+        Analyse(s);
+        ASSERT_EQ(s.m_player, SOUTH);
+        const int out = kFullSuit & ~(c.own | c.partner);
+        s.m_translatedOwnHand.m_holdings[CLUBS] = c.own;
+        s.m_translatedOwnHand.m_lengths[CLUBS] = CUt::mCardsHeld(c.own);
+        s.m_translatedVisibleHand.m_holdings[CLUBS] = c.partner;
+        s.m_translatedVisibleHand.m_lengths[CLUBS] = CUt::mCardsHeld(c.partner);
+        s.m_translatedUnseenCards.m_holdings[CLUBS] = out;
+        s.m_translatedUnseenCards.m_lengths[CLUBS] = CUt::mCardsHeld(out);
+        CTestMarks marks;
+        s.mGetSuitInfo(CLUBS, marks);
+        const tParams& p = s.m_suitParams[CLUBS];
+        EXPECT_EQ(p.m_topTricksX2, c.topTricks);
+        EXPECT_EQ(p.m_sureWinnersX2, c.sure);
+        EXPECT_EQ(p.m_extraTricksX2, c.extra);
+        EXPECT_EQ(p.m_sequenceTricksX2, c.sequence);
+        EXPECT_EQ(p.m_finesseTricksX2, c.finesse);
+        EXPECT_EQ(p.m_losersX2, c.losers);
+        EXPECT_EQ(p.m_topLosersX2, c.topLosers);
+        EXPECT_EQ(p.m_ownEntriesX2, c.ownEntries);
+        EXPECT_EQ(p.m_partnerEntriesX2, c.partnerEntries);
+        EXPECT_EQ(p.m_blockedWinnersX2, 0);
+    }
 }
 
 TEST(DeclarerSuitAnalysis, SuitEntryBlocked)
