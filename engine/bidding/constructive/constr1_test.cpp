@@ -212,4 +212,251 @@ TEST(Constr1Suitability, PartnerHasCalledAndLeftNoConvention)
     }
 }
 
+// --- Explanations -----------------------------------------------------------
+
+// One range as a short text; empty when it is the range that knows nothing.
+std::string RangeText(std::string const& name, sRange const& r, sRange const& open)
+{
+    if (r == open) return "";
+    if (r.m_min == r.m_max) return " " + name + "=" + std::to_string(r.m_min);
+    if (r.m_max == open.m_max) return " " + name + ">=" + std::to_string(r.m_min);
+    if (r.m_min == open.m_min) return " " + name + "<=" + std::to_string(r.m_max);
+    return " " + name + " " + std::to_string(r.m_min) + "-" + std::to_string(r.m_max);
+}
+
+std::string MeaningText(CMeaning const& m)
+{
+    static const char* const kSuits[] = {"C", "D", "H", "S", "NT"};
+    const CMeaning open;
+    std::string text = RangeText("TP", m.m_TP, open.m_TP) + RangeText("HCP", m.m_HCP, open.m_HCP);
+    for (int s = CLUBS; s <= SPADES; ++s) text += RangeText(kSuits[s], m.m_length[s], open.m_length[s]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+        text += RangeText(std::string("sHCP(") + kSuits[s] + ")", m.m_suitHCP[s], open.m_suitHCP[s]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+        text += RangeText(std::string("hon(") + kSuits[s] + ")", m.m_suitHonors[s], open.m_suitHonors[s]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+        if (m.m_stoppers[s].m_min != STOPPER_NONE)
+            text += std::string(" stop(") + kSuits[s] + ")>=" + std::to_string(m.m_stoppers[s].m_min);
+    for (int s = CLUBS; s <= NOTRUMP; ++s)
+        if (m.m_strainShown[s]) text += std::string(" shown ") + kSuits[s];
+    return "{" + (text.empty() ? text : text.substr(1)) + "}";
+}
+
+// "type t[ conv c][ forcing][ GF][ alert]: {alternative} | {alternative}", "-" for none.
+std::string ExplanationText(CCallInfo const& info)
+{
+    std::string text = "type " + std::to_string(info.m_type);
+    if (info.m_convention != 0) text += " conv " + std::to_string(info.m_convention);
+    if (info.m_forcing) text += " forcing";
+    if (info.m_gameForcing) text += " GF";
+    if (info.m_alert) text += " alert";
+    text += ":";
+    if (info.m_alternatives.empty()) text += " -";
+    for (std::size_t i = 0; i < info.m_alternatives.size(); ++i)
+        text += (i ? " | " : " ") + MeaningText(info.m_alternatives[i]);
+    return text;
+}
+
+using tShown = std::function<void(sSituationTable&, ePlayer player, ePlayer partner)>;
+
+// Partner has opened: 12-21 total points, 11-21 high-card points, plus
+// whatever the case adds.
+tShown Opener(std::function<void(CMeaning& partner, CMeaning& own)> const& more = nullptr)
+{
+    return [more](sSituationTable& t, ePlayer player, ePlayer partner) {
+        t.m_meanings[partner].m_TP = {12, 21};
+        t.m_meanings[partner].m_HCP = {11, 21};
+        if (more) more(t.m_meanings[partner], t.m_meanings[player]);
+    };
+}
+
+struct sExplanationCase {
+    const char* family;
+    std::vector<sTypedCall> auction;
+    std::vector<tCardSetting> card;
+    tShown shown;
+    int call;
+    const char* expected;
+};
+
+// North deals; the player to act after the auction explains the call.
+const std::vector<sExplanationCase>& ExplanationCases()
+{
+    static const std::vector<sExplanationCase> cases = {
+        {"Snapdragon: pass", {{P}, {ONE_CLUB, 1}, {ONE_HEART}, {ONE_SPADE}, {X, 205}, {P}}, {}, nullptr, PASS,
+         "type 0: {TP>=14 D<=1 S>=4 sHCP(H)>=5} | {TP>=14 S>=5 sHCP(S)>=5} | {TP>=14 S>=5 hon(S)>=3}"},
+        {"Snapdragon: own suit", {{P}, {ONE_CLUB, 1}, {ONE_HEART}, {ONE_SPADE}, {X, 205}, {P}}, {}, nullptr,
+         TWO_HEARTS, "type 0: {H>=2}"},
+        {"pass", {{ONE_CLUB, 1}, {P}}, {}, Opener(), PASS, "type 0: {}"},
+        {"Wolff: relay", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}}, {{WOLFF_RELAY_BIDS, IS_ON}},
+         Opener(), THREE_CLUBS, "type 182 conv 226 alert: {TP<=7 HCP<=5 S>=5} | {TP<=7 HCP<=5 D>=6 shown D}"},
+        {"Wolff: 3D", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}}, {{WOLFF_RELAY_BIDS, IS_ON}},
+         Opener(), THREE_DIAMONDS, "type 182 conv 226 GF alert: {TP>=8 S=5} | {TP>=8 H=4 S=5 shown H}"},
+        {"Wolff: game in the major", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}},
+         {{WOLFF_RELAY_BIDS, IS_ON}}, Opener(), FOUR_SPADES, "type 6: {TP 6-10 H<=3 S>=6 shown S}"},
+        {"Wolff: 4H after 1S is a jump shift", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}},
+         {{WOLFF_RELAY_BIDS, IS_ON}}, Opener([](CMeaning& p, CMeaning&) { p.m_TP = {18, 19}; }), FOUR_HEARTS,
+         "type 7: {TP>=7 H>=4 shown H}"},
+        {"Mathe", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART}, {P}, {THREE_HEARTS}, {P}}, {{MATHE_CONVENTION, IS_ON}},
+         Opener(), THREE_SPADES, "type 95 conv 122 alert: {TP>=12}"},
+        {"competing: double in the fit", {{ONE_HEART, 1}, {TWO_CLUBS}, {TWO_HEARTS}, {THREE_CLUBS}, {P}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning& o) {
+             p.m_length[HEARTS] = {5, 13};
+             p.m_bestFit = HEARTS;
+             o.m_length[HEARTS] = {3, 4};
+         }),
+         DBL, "type 69 conv 8: {}"},
+        {"competing: five over their four", {{ONE_HEART, 1}, {ONE_SPADE}, {TWO_HEARTS}, {FOUR_SPADES}, {P}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning& o) {
+             p.m_length[HEARTS] = {5, 13};
+             p.m_bestFit = HEARTS;
+             o.m_length[HEARTS] = {3, 4};
+             o.m_HCP = {0, 5};
+         }),
+         FIVE_HEARTS, "type 69: {HCP>=3 H>=4 shown H}"},
+        {"competing: raise at the four level", {{ONE_SPADE, 1}, {TWO_HEARTS}, {P}, {FOUR_HEARTS}, {P}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[SPADES] = {5, 13}; }), FOUR_SPADES,
+         "type 69: {TP>=6 S>=4 shown S}"},
+        {"after partner competed: 4NT", {{ONE_HEART, 1}, {TWO_CLUBS}, {TWO_HEARTS}, {THREE_CLUBS}, {THREE_HEARTS, 69},
+                                         {FOUR_CLUBS}},
+         {}, Opener(), FOUR_NOTRUMPS, "type 14 conv 27: {}"},
+        {"fourth suit forcing to game", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}}, Opener(), TWO_SPADES, "type 168 conv 210 GF alert: {TP>=13}"},
+        {"fourth suit forcing for one round", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}}, Opener(), TWO_SPADES,
+         "type 168 conv 209 forcing alert: {TP>=10}"},
+        {"slam: ace asking", {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}}, {}, Opener(), FOUR_NOTRUMPS, "type 14: {}"},
+        {"Checkback Stayman", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         {{AFTER_1X_1M_1NT, CHECKBACK_STAYMAN}}, Opener(), TWO_CLUBS, "type 73 conv 97 alert: {HCP>=10}"},
+        {"Crowhurst", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         {{BIDDING_SYSTEM, ACOL}, {AFTER_1X_1M_1NT, CROWHURST}}, Opener(), TWO_CLUBS,
+         "type 167 conv 211 alert: {TP>=11 HCP>=10}"},
+        {"La Majeure: negative double", {{P}, {P}, {P}, {ONE_CLUB, 1}, {ONE_HEART}, {ONE_SPADE}},
+         {{BIDDING_SYSTEM, LA_MAJEURE}}, nullptr, DBL, "type 26 conv 54 forcing: {HCP>=9 D>=5 shown D}"},
+        {"La Majeure: stopper bid", {{ONE_CLUB, 1}, {P}, {THREE_CLUBS}, {P}}, {{BIDDING_SYSTEM, LA_MAJEURE}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             t.m_meanings[partner].m_length[CLUBS] = {5, 13};
+             t.m_meanings[partner].m_bestFit = CLUBS;
+             t.m_meanings[player].m_length[CLUBS] = {3, 13};
+         },
+         THREE_DIAMONDS, "type 81 conv 81 alert: {D>=1 stop(D)>=2 shown D}"},
+        {"La Majeure: splinter", {{ONE_HEART, 1}, {P}}, {{BIDDING_SYSTEM, LA_MAJEURE}},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {5, 13}; }), THREE_SPADES,
+         "type 50 conv 52 alert: {TP>=18 H>=3 S<=1}"},
+        {"La Majeure: 2NT after partner's reverse", {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {TWO_DIAMONDS}, {P}},
+         {{BIDDING_SYSTEM, LA_MAJEURE}}, Opener(), TWO_NOTRUMPS, "type 8 forcing: {HCP 5-8}"},
+        {"notrump: 1NT", {{ONE_CLUB, 1}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[CLUBS] = {4, 13}; }), ONE_NOTRUMP,
+         "type 8: {HCP 6-10 C>=2 shown NT}"},
+        {"notrump: 3NT after Stayman", {{TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 12}, {P}, {THREE_HEARTS}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {4, 13}; }), THREE_NOTRUMPS,
+         "type 8: {H<=3 S>=4}"},
+        {"known fit at the three level", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}, {P}}, {},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             t.m_meanings[partner].m_length[HEARTS] = {3, 13};
+             t.m_meanings[partner].m_TP = {6, 10};
+             t.m_meanings[player].m_length[HEARTS] = {5, 13};
+         },
+         THREE_HEARTS, "type 3: {TP 16-19 shown H}"},
+        {"raise: weak jump overcall", {{P}, {P}, {P}, {ONE_CLUB, 1}, {TWO_SPADES, 21}, {P}},
+         {{WEAK_JUMP_OVERCALLS, IS_ON}},
+         [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_length[SPADES] = {6, 13}; },
+         FOUR_SPADES, "type 3: {TP>=16 S>=3 shown S} | {TP<=10 S>=4 shown S}"},
+        {"raise: single raise", {{ONE_HEART, 1}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {5, 13}; }), TWO_HEARTS,
+         "type 3: {TP 6-9 H>=3 shown H}"},
+        {"rebid of the own suit", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
+         Opener([](CMeaning&, CMeaning& o) { o.m_length[HEARTS] = {4, 13}; }), TWO_HEARTS,
+         "type 5: {TP<=12 H>=5 shown H}"},
+        {"new suit", {{ONE_CLUB, 1}, {P}}, {}, Opener([](CMeaning&, CMeaning& o) { o.m_TP = {0, 20}; }), ONE_HEART,
+         "type 2 forcing: {TP>=6 H>=4 shown H}"},
+        {"preference", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[DIAMONDS] = {4, 13}; }), TWO_DIAMONDS,
+         "type 4 conv 17: {D>=3 S<=3}"},
+        {"jump in a new suit", {{ONE_CLUB, 1}, {P}}, {}, Opener(), TWO_HEARTS, "type 7 forcing: {TP>=13 H>=4 shown H}"},
+        {"bid in their suit", {{ONE_HEART, 1}, {TWO_CLUBS}}, {},
+         Opener([](CMeaning&, CMeaning& o) { o.m_TP = {10, 37}; }), THREE_CLUBS,
+         "type 9 conv 18 forcing: {TP>=13}"},
+        {"La Majeure: asking for a stopper", {{ONE_HEART, 1}, {TWO_CLUBS}}, {{BIDDING_SYSTEM, LA_MAJEURE}}, Opener(),
+         THREE_CLUBS, "type 82 conv 107 forcing: {HCP>=13 D 2-6 H 2-6 S 2-6}"},
+        {"fourth suit: 1S", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}}, {}, Opener(), ONE_SPADE,
+         "type 11: {TP<=10 S>=4 shown S}"},
+        {"fourth suit: 1S with Walsh", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         {{WALSH, IS_ON}}, Opener(), ONE_SPADE, "type 11 GF: {TP>=13 D>=5 S>=4 shown S}"},
+        {"fourth suit: 2S", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}}, {}, Opener(), TWO_SPADES,
+         "type 11 conv 14 forcing alert: {TP>=13}"},
+        {"other: double of their bid", {{ONE_HEART, 1}, {TWO_CLUBS}}, {}, Opener(), DBL, "type 25 conv 8: -"},
+        {"other: long unbid suit at game", {{ONE_SPADE, 1}, {P}}, {}, Opener(), FOUR_HEARTS,
+         "type 31: {TP>=12 H>=7 sHCP(H)>=5 shown H}"},
+    };
+    return cases;
+}
+
+TEST(Constr1Explanations, EachRuleFamilyOnSampleAuctions)
+{
+    CConstr1InterpChart const& chart = CChartRegistry::mInstance().m_constr1.m_interp;
+    for (sExplanationCase const& c : ExplanationCases()) {
+        sAuction a(c.auction, c.card, c.shown);
+        CTestMarks marks;
+        CCallInfo info;
+        try {
+            info = chart.mInterpret(*a.situation, c.call, marks);
+        } catch (const char* e) {
+            ADD_FAILURE() << c.family << " threw " << e;
+            continue;
+        }
+        EXPECT_EQ(ExplanationText(info), c.expected) << c.family;
+        EXPECT_EQ(info.m_call, c.call) << c.family;
+    }
+}
+
+// The explanation as the table supervisor asks for it: the analyses, the
+// first suitable chart, then the interpretation critic.
+CCallInfo ExplainThroughCharts(sAuction& a, int call)
+{
+    CBiddingSituation situation = a.table.mSituation();
+    CTestMarks marks;
+    CCallInfo info;
+    situation.mInterpretCall(call, marks, info);
+    return info;
+}
+
+TEST(Constr1Explanations, ChosenByTheChartsAndCompletedByTheCritic)
+{
+    sAuction a({{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+               {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}}, Opener());
+    const CCallInfo info = ExplainThroughCharts(a, TWO_SPADES);
+    EXPECT_EQ(info.m_type, 168);
+    EXPECT_EQ(info.m_convention, 210);
+    EXPECT_TRUE(info.m_gameForcing);
+    EXPECT_TRUE(info.m_forcing);  // the critic's: game forcing is forcing
+    ASSERT_EQ(info.m_alternatives.size(), 1u);
+    EXPECT_EQ(info.m_alternatives.front().m_TP.m_min, 13);
+}
+
+// Partner's Snapdragon double (here a redouble given that type) over a double
+// by the left-hand opponent: the pass cannot name the opponent's suit. It is
+// explained as showing nothing, and the other calls go on to the later rules,
+// where reading the missing strain used to throw and leave every call of the
+// auction unexplained.
+TEST(Constr1Explanations, SnapdragonWithoutTheOpponentsSuitExplainsThePassAsNothing)
+{
+    sAuction a({{P}, {ONE_CLUB, 1}, {ONE_HEART}, {X}, {REDOUBLE, 205}, {P}}, {},
+               Opener([](CMeaning& p, CMeaning&) { p.m_TP = {10, 37}; }));
+    CCallInfo pass;
+    ASSERT_NO_THROW(pass = ExplainThroughCharts(a, PASS));
+    EXPECT_EQ(pass.m_type, 0);
+    ASSERT_EQ(pass.m_alternatives.size(), 1u);
+    EXPECT_EQ(MeaningText(pass.m_alternatives.front()), "{}");
+
+    CCallInfo ownSuit;
+    ASSERT_NO_THROW(ownSuit = ExplainThroughCharts(a, TWO_HEARTS));
+    EXPECT_EQ(ownSuit.m_type, 0);
+    EXPECT_EQ(ExplanationText(ownSuit), "type 0: {H>=2}");
+
+    CCallInfo other;
+    ASSERT_NO_THROW(other = ExplainThroughCharts(a, ONE_SPADE));
+    EXPECT_EQ(other.m_type, 2);
+}
+
 }  // namespace
