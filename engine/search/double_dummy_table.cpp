@@ -53,6 +53,11 @@ int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
 
 }  // namespace
 
+int SolveLeaderTricks(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, eSuit strain)
+{
+    return SolveFromGuess(solver, hands, leader, strain, GuessTricks(hands, leader, strain));
+}
+
 sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
 {
     tUlcisciHand hands[4];

@@ -8,6 +8,7 @@
 #include "engine/model/deal.h"
 
 class CUlcisci;
+struct tUlcisciHand;
 class CZoltSolver;
 
 struct sDoubleDummyTable {
@@ -16,6 +17,10 @@ struct sDoubleDummyTable {
 
 // Strain of each row of the table.
 constexpr eSuit kTableStrains[5] = {NOTRUMP, SPADES, HEARTS, DIAMONDS, CLUBS};
+
+// Tricks the side of `leader` takes from the start of play in the strain,
+// the searches started from a rough guess. The hands' lengths must be set.
+int SolveLeaderTricks(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, eSuit strain);
 
 // Solves the 20 results with the main solver; its table is cleared first.
 sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal);

@@ -20,7 +20,7 @@
 #include "engine/scoring/raw_score.h"
 #include "engine/scoring/rubber_score.h"
 #include "engine/supervisor/auction_views.h"
-#include "engine/supervisor/bridge_ai.h"
+#include "engine/search/bridge_ai.h"
 #include "engine/supervisor/command.h"
 #include "engine/supervisor/supervisor_codes.h"
 

@@ -16,9 +16,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/bidding/core/interp_situation.h"
+#include "engine/model/card.h"
 #include "engine/model/hand.h"
+
+class CPlayOut;
+class CLeadSearch;
+class CLeadCardChooser;
 
 class CBiddingSituation : public CInterpSituation {
 public:
@@ -45,7 +52,77 @@ public:
     // side to bid it, or the player to call when that is the side.
     ePlayer mFindDeclarer(eSuit const& strain, ePartnership const& side) const;
 
+    // The simulation judge of calls (simulation_judge.h): the best of the
+    // candidate contracts (at most seven; entries beyond are ignored), each a
+    // call, its declarer and the doubled and redoubled assumptions. Returns
+    // the call and its declarer; Pass, Double or Redouble with NO_PLAYER when
+    // twins (same call, different doubling) decide; the default call with
+    // NO_PLAYER when nothing was judged. Vectors of different sizes throw
+    // "CBiddingSituation::mJudgeCall()".
+    std::pair<int, ePlayer> mNewJudgeCall(CTestMarks& marks, std::vector<int> const& calls,
+                                          std::vector<ePlayer> const& declarers,
+                                          std::vector<eKnowledge> const& doubled,
+                                          std::vector<eKnowledge> const& redoubled, int const& defaultCall,
+                                          bool severePenalty) const;
+    std::pair<int, ePlayer> mJudgeAnyCall(CTestMarks& marks, std::vector<int> const& calls,
+                                          std::vector<ePlayer> const& declarers,
+                                          std::vector<eKnowledge> const& doubled,
+                                          std::vector<eKnowledge> const& redoubled, int const& defaultCall,
+                                          bool severePenalty) const;
+    std::pair<int, ePlayer> mJudgeAnyCallWithDeclarers(CTestMarks& marks, std::vector<int> const& calls,
+                                                       std::vector<ePlayer> const& declarers,
+                                                       std::vector<eKnowledge> const& doubled,
+                                                       std::vector<eKnowledge> const& redoubled,
+                                                       int const& defaultCall, bool severePenalty) const;
+    // Two to six candidates, each given as call, declarer, doubled and
+    // redoubled assumptions; no severe penalty; the call alone.
+    int mJudgeTwoCall(CTestMarks& marks, int const& call1, ePlayer const& declarer1, eKnowledge const& doubled1,
+                      eKnowledge const& redoubled1, int const& call2, ePlayer const& declarer2,
+                      eKnowledge const& doubled2, eKnowledge const& redoubled2, int const& defaultCall) const;
+    int mJudgeThreeCall(CTestMarks& marks, int const& call1, ePlayer const& declarer1, eKnowledge const& doubled1,
+                        eKnowledge const& redoubled1, int const& call2, ePlayer const& declarer2,
+                        eKnowledge const& doubled2, eKnowledge const& redoubled2, int const& call3,
+                        ePlayer const& declarer3, eKnowledge const& doubled3, eKnowledge const& redoubled3,
+                        int const& defaultCall) const;
+    int mJudgeFourCall(CTestMarks& marks, int const& call1, ePlayer const& declarer1, eKnowledge const& doubled1,
+                       eKnowledge const& redoubled1, int const& call2, ePlayer const& declarer2,
+                       eKnowledge const& doubled2, eKnowledge const& redoubled2, int const& call3,
+                       ePlayer const& declarer3, eKnowledge const& doubled3, eKnowledge const& redoubled3,
+                       int const& call4, ePlayer const& declarer4, eKnowledge const& doubled4,
+                       eKnowledge const& redoubled4, int const& defaultCall) const;
+    int mJudgeFiveCall(CTestMarks& marks, int const& call1, ePlayer const& declarer1, eKnowledge const& doubled1,
+                       eKnowledge const& redoubled1, int const& call2, ePlayer const& declarer2,
+                       eKnowledge const& doubled2, eKnowledge const& redoubled2, int const& call3,
+                       ePlayer const& declarer3, eKnowledge const& doubled3, eKnowledge const& redoubled3,
+                       int const& call4, ePlayer const& declarer4, eKnowledge const& doubled4,
+                       eKnowledge const& redoubled4, int const& call5, ePlayer const& declarer5,
+                       eKnowledge const& doubled5, eKnowledge const& redoubled5, int const& defaultCall) const;
+    int mJudgeSixCall(CTestMarks& marks, int const& call1, ePlayer const& declarer1, eKnowledge const& doubled1,
+                      eKnowledge const& redoubled1, int const& call2, ePlayer const& declarer2,
+                      eKnowledge const& doubled2, eKnowledge const& redoubled2, int const& call3,
+                      ePlayer const& declarer3, eKnowledge const& doubled3, eKnowledge const& redoubled3,
+                      int const& call4, ePlayer const& declarer4, eKnowledge const& doubled4,
+                      eKnowledge const& redoubled4, int const& call5, ePlayer const& declarer5,
+                      eKnowledge const& doubled5, eKnowledge const& redoubled5, int const& call6,
+                      ePlayer const& declarer6, eKnowledge const& doubled6, eKnowledge const& redoubled6,
+                      int const& defaultCall) const;
+    // The simulation judge of opening leads, for the player on lead: the
+    // best of the cards the chooser names, or the rule card when the
+    // opening-lead level is 0 or nothing could be judged.
+    sCard mJudgeOpeningLead(CTestMarks& marks, sCard const& ruleCard, ePlayer const& declarer, int const& contract,
+                            eContractDoubling const& doubling, CLeadCardChooser const& chooser) const;
+
+    // No card: the lead argument of a play-out from the opening lead.
+    static constexpr sCard m_noCard{};
+
     tHand const& m_hand;
+    // How the judges play contracts out on sampled deals; null: by the
+    // judge's own double-dummy solver. The table that builds the situation
+    // may supply its own (kept alive while the situation exists).
+    CPlayOut* m_playOut = nullptr;
+    CLeadSearch* m_leadSearch = nullptr;
+    // True until the first play-out has told the play-out about this situation.
+    mutable bool m_bringUpSupervisor = true;
     // Set by mBiddingSpecificAnalysis.
     CFixedLenVecSuit4<int> m_holding;
     CFixedLenVecSuit4<int> m_length;

@@ -2,9 +2,11 @@
 
 #include <atomic>
 
+#include "engine/bidding/core/bidding_situation.h"
+
 namespace {
 
-CCallJudge const& Undecided()
+CCallJudge const& Simulation()
 {
     static const CCallJudge judge;
     return judge;
@@ -18,16 +20,18 @@ std::atomic<CCallJudge const*>& Installed()
 
 }  // namespace
 
-int CCallJudge::mJudgeTwoCall(CBiddingSituation const&, CTestMarks&, sJudgedContract const&, sJudgedContract const&,
-                              int const& defaultCall) const
+int CCallJudge::mJudgeTwoCall(CBiddingSituation const& situation, CTestMarks& marks, sJudgedContract const& first,
+                              sJudgedContract const& second, int const& defaultCall) const
 {
-    return defaultCall;
+    return situation.mJudgeTwoCall(marks, first.m_call, first.m_declarer, first.m_doubled, first.m_redoubled,
+                                   second.m_call, second.m_declarer, second.m_doubled, second.m_redoubled,
+                                   defaultCall);
 }
 
 CCallJudge const& CCallJudge::mCurrent()
 {
     CCallJudge const* judge = Installed().load(std::memory_order_acquire);
-    return judge ? *judge : Undecided();
+    return judge ? *judge : Simulation();
 }
 
 void CCallJudge::mInstall(CCallJudge const* judge) { Installed().store(judge, std::memory_order_release); }

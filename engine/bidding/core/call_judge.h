@@ -3,10 +3,9 @@
 // the better one is returned. Twins (the same call with different doubling
 // assumptions) come back as Pass, Double or Redouble.
 //
-// The compute critic asks through CCallJudge::mCurrent(). Until a judge is
-// installed, the judge is undecided: it returns the default call, exactly as
-// a real judge does when it has nothing to judge (bidding level 0, no deal
-// found).
+// The compute critic asks through CCallJudge::mCurrent(). The judge it asks
+// unless another is installed is the simulation judge of the situation
+// (CBiddingSituation::mJudgeTwoCall); tests install scripted judges.
 #pragma once
 
 #include "engine/bidding/core/meaning.h"
@@ -30,13 +29,13 @@ public:
     virtual ~CCallJudge() = default;
 
     // The better of the two candidates, or defaultCall when nothing was
-    // judged. This default judge judges nothing.
+    // judged (bidding level 0, no deal found).
     virtual int mJudgeTwoCall(CBiddingSituation const& situation, CTestMarks& marks, sJudgedContract const& first,
                               sJudgedContract const& second, int const& defaultCall) const;
 
     // The judge the engine asks.
     static CCallJudge const& mCurrent();
-    // Makes judge the one the engine asks (nullptr: back to the undecided
+    // Makes judge the one the engine asks (nullptr: back to the simulation
     // judge). Not while a call is being computed.
     static void mInstall(CCallJudge const* judge);
 };

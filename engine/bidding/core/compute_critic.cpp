@@ -215,6 +215,9 @@ int SimulatedPenaltyDouble(CBiddingSituation const& s, CTestMarks& marks)
                               s.m_lowestBid, s.m_highestBid, s.m_highestBidder, s.m_doubleAllowed,
                               s.m_redoubleAllowed, s.m_doubling, s.m_scoreType, s.m_profiles, s.m_hand,
                               interpretations, meanings, s.m_callInfos, s.m_callMeanings, s.m_communicator);
+    // The contracts are played out as the table plays them.
+    assumed.m_playOut = s.m_playOut;
+    assumed.m_leadSearch = s.m_leadSearch;
     assumed.mGeneralCaseAnalysis(marks);
     assumed.mInterpAnalysis(marks);
     assumed.mBiddingSpecificAnalysis(marks);

@@ -9,7 +9,9 @@
 #include "engine/bidding/core/call_judge.h"
 #include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/chart_test_charts.h"
+#include "engine/bidding/core/play_out.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/model/clock.h"
 #include "engine/model/deal.h"
 #include "engine/model/test_support.h"
 
@@ -219,11 +221,61 @@ TEST(ComputeCritic, SimulatedPenaltyDoubleAsksTheJudge)
         // The opponents bid game: West, who has bid, is assumed to hold the 24 points.
         EXPECT_EQ(judge.m_assumedTP, (std::vector<int>{0, 0, 0, 24}));
     }
+}
 
-    // The undecided default judge: a pass.
+int64_t StoppedClock() { return 1000; }
+
+// West's 4S takes the same tricks on every sampled deal.
+struct CFixedTricks : CPlayOut {
+    int m_tricks;
+    int m_playOuts = 0;
+    explicit CFixedTricks(int tricks) : m_tricks(tricks) {}
+    int mPlayOut(tHand const*, ePlayer const& declarer, int const& call, eContractDoubling const&, sCard const&,
+                 CThreadCommunicator&) override
+    {
+        EXPECT_EQ(call, FOUR_SPADES);
+        EXPECT_EQ(declarer, WEST);
+        ++m_playOuts;
+        return m_tricks;
+    }
+};
+
+TEST(ComputeCritic, SimulatedPenaltyDoubleByTheSimulationJudge)
+{
+    // No judge installed: the simulation judge plays West's 4S out on deals
+    // with the values the critic assumes, with the table's play-out.
+    CCallInfo reading;
+    CTestInterpChart charts(-1, true, reading);
+    SetClockSourceForThisThread(&StoppedClock);
+    struct Case {
+        int tricks;
+        int expected;
+    };
+    // Two down: doubling gains. Made: doubling loses (and they redouble).
+    for (Case c : {Case{8, X}, Case{10, P}}) {
+        SCOPED_TRACE(c.tricks);
+        sSituationTable table;
+        RaiseToGame(table, FOUR_SPADES);
+        CFixedTricks playOut(c.tricks);
+        CTestComputeChart chart(-1, "CriticTest", true, P);
+        CBiddingSituation situation = table.mAnalysed("KQJ98.A2.K32.432");
+        situation.m_playOut = &playOut;
+        CTestMarks marks;
+        std::string chartName, path;
+        EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, false, chartName, path), c.expected);
+        EXPECT_GT(playOut.m_playOuts, 0);
+        // The judge published its twins: Pass and Double.
+        const sBiddingDecisionData data = table.m_communicator.mGetBiddingDecisionData();
+        EXPECT_EQ(data.m_count, 2);
+        EXPECT_EQ(data.m_calls[0], P);
+        EXPECT_EQ(data.m_calls[1], X);
+    }
+    // At bidding level 0 nothing is judged: a pass.
     sSituationTable table;
     RaiseToGame(table, FOUR_SPADES);
+    table.m_profiles[NORTH_SOUTH].m_playingLevel.m_biddingLevel = 0;
     EXPECT_EQ(Reviewed(table, "KQJ98.A2.K32.432", P), P);
+    SetClockSourceForThisThread(nullptr);
 }
 
 TEST(ComputeCritic, SimulatedPenaltyDoubleNeedsItsConditions)

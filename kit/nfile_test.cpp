@@ -1,0 +1,60 @@
+#include "kit/nfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NFile, PlainFileNamesStayInTheirFolder) {
+    for (const char* good : {"Std Am with Strong Two Bids", "Forum D - Fortgeschritten", "a.b", "Franc\u0327ais"}) {
+        EXPECT_TRUE(NFileUtilities::IsPlainFileName(good)) << good;
+    }
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "x..y", "/etc/passwd", "tab\there"}) {
+        EXPECT_FALSE(NFileUtilities::IsPlainFileName(bad)) << bad;
+    }
+}
+
+TEST(NFile, UserDataFolderIsTheProgramsFolderAndSubfoldersAreCreatedOnUse) {
+    QTemporaryDir root;
+    NFileUtilities::SetUserDataFolder(NFile(root.path() + "/Bridge Orvell"));
+    NFile const stats = NFileUtilities::GetUserDataSubfolder(NFileUtilities::kStatisticsFolder);
+    EXPECT_TRUE(stats.IsDirectory());
+    EXPECT_EQ(stats.GetName().GetUTF8(), "Statistics");
+    NFileUtilities::SetUserDataFolder(NFile());
+    // Without the override the folder is named after the program (and the test
+    // main points the desktop's data folder at a temporary one).
+    EXPECT_EQ(NFileUtilities::GetUserDataFolder().GetName().GetUTF8(), "Bridge Orvell");
+    EXPECT_TRUE(NFileUtilities::GetUserDataFolder().GetPathText().GetUTF8().find(qgetenv("XDG_DATA_HOME").toStdString()) == 0);
+}
+
+TEST(NFile, ResourcesAreFoundBesideTheBuildAndOnlyByPlainNames) {
+    NFile const resources = NFileUtilities::GetResourcesFolder();
+    ASSERT_TRUE(resources.IsDirectory());
+    EXPECT_TRUE(NFileUtilities::FindResource("strings", "BridgeOrvell.de", "txt").IsFile());
+    EXPECT_FALSE(NFileUtilities::FindResource("strings", "../strings/BridgeOrvell.de", "txt").IsValid());
+    EXPECT_FALSE(NFileUtilities::FindResource("strings", "NoSuchTable", "txt").IsValid());
+}
+
+TEST(NFile, WriteReplacesTheFileOnlyWhenComplete) {
+    QTemporaryDir dir;
+    NFile const file(dir.path() + "/options.txt");
+    QString error;
+    ASSERT_TRUE(NFileUtilities::WriteFile(file, "first", &error)) << error.toStdString();
+    QByteArray read;
+    ASSERT_TRUE(NFileUtilities::ReadFile(file, read, &error));
+    EXPECT_EQ(read, "first");
+
+    // A target in a folder that does not exist fails with a message.
+    EXPECT_FALSE(NFileUtilities::WriteFile(NFile(dir.path() + "/missing/x.txt"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    // Reading refuses a missing file and one above the size limit, keeping the buffer.
+    error.clear();
+    EXPECT_FALSE(NFileUtilities::ReadFile(NFile(dir.path() + "/none"), read, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(NFileUtilities::ReadFile(file, read, &error, 3));
+    EXPECT_EQ(read, "first");
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// The preference store: the user's settings under their keys, kept by
+// QSettings, with registered defaults that answer for keys never written, and
+// a change signal naming the key that changed ("*" when many changed at once).
+#pragma once
+
+#include <cstdint>
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+
+class NPreferences : public QObject {
+    Q_OBJECT
+public:
+    // The key passed to the change signal when several settings changed together.
+    static inline const QString kAllKeys = QStringLiteral("*");
+
+    // settingsFile empty: the user's own settings of the application;
+    // otherwise an explicit file (tests, portable use).
+    explicit NPreferences(QString const& settingsFile = QString(), QObject* parent = nullptr);
+    ~NPreferences() override;
+
+    void SetDefaults(QVariantMap defaults) { m_defaults = std::move(defaults); }
+    QVariantMap const& GetDefaults() const { return m_defaults; }
+
+    bool HasStoredValue(QString const& key) const;
+    // The stored value, else the registered default, else an invalid QVariant.
+    QVariant GetValue(QString const& key) const;
+    void SetValue(QString const& key, QVariant const& value);
+    void RemoveValue(QString const& key);
+    // Writes several settings and signals one change of kAllKeys.
+    void SetValues(QVariantMap const& values);
+
+    // Typed readers: the empty value of the type (0, false, "", empty list or
+    // dictionary) when the key has no value or one of another type.
+    std::uint32_t GetValueUInt32(QString const& key) const;
+    bool GetValueBoolean(QString const& key) const;
+    double GetValueFloat64(QString const& key) const;
+    QString GetValueString(QString const& key) const;
+    QVariantList GetValueArray(QString const& key) const;
+    QVariantMap GetValueDictionary(QString const& key) const;
+
+    // Writes pending changes to disk; false with a message when that failed.
+    bool Synchronize(QString* error = nullptr);
+
+signals:
+    void changed(QString const& key);
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_defaults;
+};

@@ -1,0 +1,184 @@
+#include "orvell/app/orvell_string_table.h"
+
+#include <set>
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "kit/localization.h"
+#include "kit/nfile.h"
+
+namespace {
+
+TEST(StringTable, BlocksAreSortedDisjointAndWithinTheNumberRange) {
+    auto const& blocks = OrvellStringTable::uBlocks();
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front().first, 2501);
+    EXPECT_LE(blocks.back().first + blocks.back().count - 1, 32873);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(blocks[i].texts.size()), blocks[i].count);
+        if (i > 0) {
+            EXPECT_GT(blocks[i].first, blocks[i - 1].first + blocks[i - 1].count) << "blocks touch at " << blocks[i].first;
+        }
+        for (auto const& text : blocks[i].texts) {
+            EXPECT_FALSE(text.empty()) << blocks[i].first;
+        }
+    }
+}
+
+TEST(StringTable, EveryLineOfTheShippedTableIsRead) {
+    QByteArray bytes;
+    ASSERT_TRUE(NFileUtilities::ReadFile(NFileUtilities::FindResource("strings", "StringTable", "txt"), bytes, nullptr));
+    int lines = 0;
+    for (QByteArray const& line : bytes.split('\n')) {
+        lines += !line.isEmpty() && !line.startsWith('#');
+    }
+    int texts = 0;
+    for (auto const& block : OrvellStringTable::uBlocks()) {
+        texts += block.count;
+    }
+    EXPECT_EQ(texts, lines);
+}
+
+TEST(StringTable, LookupAtBlockEdgesAndOutsideEveryBlock) {
+    EXPECT_EQ(OrvellStringTable::GetString(8037, GUI_LANG_ENGLISH).GetUTF8(), "North");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(8044), "Both");       // last of its block
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(2501), ", Allow 5-4-2-2 1NT");  // first of the table
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(32863), "Saves the current score to a file\nSaves the score");
+    for (int id : {8049, 2500, 40000, 0, -1, 32874}) {
+        EXPECT_TRUE(OrvellStringTable::GetString(id, GUI_LANG_GERMAN).IsEmpty()) << id;
+    }
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(7009), "Your options have been reset to defaults!");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(8156), "23456789TJQKA");
+}
+
+TEST(StringTable, ConventionNamesFollowTheirCodes) {
+    int const base = 2759;  // convention code 0
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base), "Natural");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base + 49), "Stayman");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base + 109), "Ogust");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base + 162), "Ogust");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base + 277), "Single Suited with Diamonds");
+    for (int code = 0; code <= 277; ++code) {
+        EXPECT_FALSE(OrvellStringTable::GetEnglishString(base + code).empty()) << code;
+    }
+}
+
+TEST(StringTable, TranslationsByLanguageAndEnglishForAMissingKey) {
+    EXPECT_EQ(OrvellStringTable::GetString(8037, GUI_LANG_GERMAN).GetUTF8(), "Nord");
+    EXPECT_EQ(OrvellStringTable::GetString(8040, GUI_LANG_FRENCH).GetUTF8(), "Ouest");
+    EXPECT_EQ(OrvellStringTable::GetString(2759, GUI_LANG_GERMAN).GetUTF8(), "Natürlich");
+    EXPECT_EQ(OrvellStringTable::GetString(7002, GUI_LANG_FRENCH).GetUTF8(),
+              "Ce n'est pas l'enchère demandée.\nEssayez encore ou demandez un conseil !");
+    // A proper name has no entry and shows in English.
+    EXPECT_EQ(OrvellStringTable::GetString(2759 + 49, GUI_LANG_FRENCH).GetUTF8(), "Stayman");
+
+    NLocalization::SetLanguage("de");
+    EXPECT_EQ(OrvellStringTable::GetString(7009).GetUTF8(), "Ihre Einstellungen wurden auf die Standardwerte zurückgesetzt!");
+    NLocalization::SetLanguage("en");
+    EXPECT_EQ(OrvellStringTable::GetString(7009).GetUTF8(), "Your options have been reset to defaults!");
+}
+
+// Every translation keeps the printf arguments of its English text, in order,
+// so that formatting a translated text cannot read a wrong argument.
+TEST(StringTable, TranslationsKeepTheFormatArguments) {
+    auto arguments = [](QString const& text) {
+        QStringList found;
+        static QRegularExpression const pattern(QStringLiteral("%(\\d!\\w!|\\d|[ds@]|ld|\\.2f)"));
+        for (auto it = pattern.globalMatch(text); it.hasNext();) {
+            found.append(it.next().captured(0));
+        }
+        return found;
+    };
+    for (const char* language : {"de", "fr"}) {
+        QByteArray bytes;
+        ASSERT_TRUE(NFileUtilities::ReadFile(
+            NFileUtilities::FindResource("strings", NString(std::string("BridgeOrvell.") + language), "txt"), bytes, nullptr));
+        QHash<QString, QString> entries;
+        QString error;
+        ASSERT_TRUE(NLocalization::ParseTable(bytes, entries, &error)) << error.toStdString();
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            EXPECT_EQ(arguments(it.key()), arguments(it.value())) << language << ": " << it.key().toStdString();
+        }
+    }
+}
+
+TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
+    std::set<std::string> english;
+    for (auto const& block : OrvellStringTable::uBlocks()) {
+        english.insert(block.texts.begin(), block.texts.end());
+    }
+    std::set<std::string> const lookedUpByKey = {"Save",     "Load",    "Contract:", "card",
+                                                 "cards",    "Web Site", " (Dbld)",  " (Rdbld)",
+                                                 "About box description text"};
+    for (const char* language : {"de", "fr"}) {
+        QByteArray bytes;
+        ASSERT_TRUE(NFileUtilities::ReadFile(
+            NFileUtilities::FindResource("strings", NString(std::string("BridgeOrvell.") + language), "txt"), bytes, nullptr));
+        QHash<QString, QString> entries;
+        ASSERT_TRUE(NLocalization::ParseTable(bytes, entries, nullptr));
+        EXPECT_GT(entries.size(), 600);
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            std::string const key = it.key().toStdString();
+            EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key)) << language << ": " << key;
+        }
+    }
+}
+
+TEST(StringTable, TokensSplitAtBlanksAndAfterSlashes) {
+    using Tokens = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        Tokens tokens;
+    };
+    Case const cases[] = {
+        {"None/Open", {"None/", "Open"}},
+        {"B/C", {"B/", "C"}},
+        {"/a", {"/", "a"}},
+        {"a  b", {"a", "", "b"}},
+        {"a/", {"a/", ""}},
+        {"a ", {"a", ""}},
+        {"word", {"word"}},
+        {"", {}},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(OrvellStringTable::my_strtok(c.text), c.tokens) << c.text;
+    }
+}
+
+TEST(StringTable, AutomaticTranslationOfTitlesAndSessionLines) {
+    struct Case {
+        int kind;
+        int language;
+        const char* text;
+        const char* translated;
+    };
+    Case const cases[] = {
+        {1, GUI_LANG_FRENCH, "Gatlinburg Spring Regional", "Tournoi régional à Gatlinburg Printemps en"},
+        {1, GUI_LANG_FRENCH, "Reno Regional Fall", "Tournoi régional à Reno en Automne"},
+        {1, GUI_LANG_FRENCH, "Las Vegas Nationals Summer", "Championnat nord-américain à Las Vegas Eté"},
+        {1, GUI_LANG_GERMAN, "Gatlinburg Spring Regional", "Gatlinburg Frühjahr Regional"},
+        {1, GUI_LANG_GERMAN, "Winter Sectional", "Winter Sectional"},
+        {1, GUI_LANG_FRENCH, "Winter Sectional", "Hiver Tournoi de section"},
+        {2, GUI_LANG_GERMAN, "Monday Afternoon (Open)", "Montag Nachmittag (Offenes)"},
+        {2, GUI_LANG_FRENCH, "2nd Sunday Evening (Women's)", "2ème Dimanche soir (Femmes)"},
+        {2, GUI_LANG_GERMAN, "None/Open", "None/Open"},
+        {2, GUI_LANG_GERMAN, "1st/2d Morning", "1st/2. Vormittag"},  // a token ending in a slash is not a word
+        {2, GUI_LANG_GERMAN, "monday", "monday"},              // letter case matters
+        {2, GUI_LANG_GERMAN, "Spring", "Spring"},              // title words are not session words
+        {1, GUI_LANG_ENGLISH, "Gatlinburg Spring Regional", "Gatlinburg Spring Regional"},
+        {3, GUI_LANG_GERMAN, "Monday", "Monday"},
+        {2, GUI_LANG_GERMAN, "", ""},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(OrvellStringTable::uAutotrans(c.kind, std::string_view(c.text), c.language), c.translated) << c.text;
+    }
+    // The QString form keeps characters beyond ASCII and has no length limit.
+    QString const longTitle = QString(300, u'x') + QStringLiteral(" Zürich Spring Regional");
+    EXPECT_EQ(OrvellStringTable::uAutotrans(1, longTitle, GUI_LANG_FRENCH),
+              QStringLiteral("Tournoi régional à ") + QString(300, u'x') + QStringLiteral(" Zürich Printemps en"));
+}
+
+}  // namespace
