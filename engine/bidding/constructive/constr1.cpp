@@ -229,11 +229,11 @@ void CConstr1InterpSituation::mInterpIntro(CTestMarks&)
     for (int k = LevelOf(L); k <= 7; ++k) T[Bid(k, NOTRUMP)] = TYPE_NOTRUMP;
 
     // 7. Ace asking: 4NT, or 5NT after the player's own 4NT asked for aces.
-    const bool ownAceAsking = n > 3 && m_callBack4 == FOUR_NOTRUMPS && m_typeBack4 == TYPE_ACE_ASKING;
+    const bool ownAceAsking = n > 3 && m_callBack4 == FOUR_NOTRUMPS && m_typeBack4 == TYPE_ACE_ASK;
     if (L <= FOUR_NOTRUMPS)
-        T[FOUR_NOTRUMPS] = TYPE_ACE_ASKING;
+        T[FOUR_NOTRUMPS] = TYPE_ACE_ASK;
     else if (ownAceAsking)
-        T[FIVE_NOTRUMPS] = TYPE_ACE_ASKING;
+        T[FIVE_NOTRUMPS] = TYPE_ACE_ASK;
 
     // 8. Voluntary five of a major.
     if (slot(VOLUNTARY_CONVENTION) == IS_ON) {
@@ -570,7 +570,7 @@ bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) con
         info.m_convention = kConvForPenalty;
     }
     if (call == FOUR_NOTRUMPS) {
-        info.m_type = TYPE_ACE_ASKING;
+        info.m_type = TYPE_ACE_ASK;
         info.m_convention = kConvBlackwood;
     }
     return true;
@@ -684,7 +684,7 @@ CCallInfo CConstr1InterpSituation::mDoInterp(int const& call, CTestMarks& marks)
     }
 
     // 10. Slam conventions belong to the slam explanation.
-    if (IsOneOf(T, {TYPE_CONTROL_CUEBID, TYPE_GRAND_SLAM_FORCE, TYPE_ACE_ASKING, TYPE_VOLUNTARY_FIVE_MAJOR,
+    if (IsOneOf(T, {TYPE_CONTROL_CUEBID, TYPE_GRAND_SLAM_FORCE, TYPE_ACE_ASK, TYPE_VOLUNTARY_FIVE_MAJOR,
                     TYPE_CONTROL_ASKING})) {
         CCallInfo slam = mSlamExplanation(call, marks);
         if (slam.m_type == TYPE_NONE) slam.m_type = T;

@@ -35,8 +35,9 @@ enum eType : int {
     TYPE_STAYMAN = 12,
     // An answer to Stayman, given by the continuation chart with "Stayman Response".
     TYPE_STAYMAN_RESPONSE = 13,
-    // 4NT asking for aces; also 5NT after the bidder's own 4NT of this type.
-    TYPE_ACE_ASKING = 14,
+    // 4NT asking for aces (the standard opening chart gives it to an opening
+    // 4NT; Constr1 also to 5NT after the bidder's own 4NT of this type).
+    TYPE_ACE_ASK = 14,
     // Gerber 4C (Constr1).
     TYPE_GERBER = 16,
     // 5NT grand slam force (Constr1).
@@ -56,6 +57,8 @@ enum eType : int {
     TYPE_REDOUBLE = 27,
     // Any other call: what Constr1's table of call types starts from.
     TYPE_OTHER = 31,
+    // Flannery 2D: five hearts and four spades, 11-15 HCP.
+    TYPE_FLANNERY = 41,
     // A splinter bid (Constr1).
     TYPE_SPLINTER = 50,
     // A control cue bid below game in the agreed suit (Constr1).
@@ -84,14 +87,20 @@ enum eType : int {
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // Gambling 3NT: a solid seven-card minor and nothing outside.
+    TYPE_GAMBLING_3NT = 126,
     // The 2C relay after 1X-1M-1NT (Constr1).
     TYPE_RELAY_2C = 143,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
     TYPE_FOURTH_SUIT_FORCING = 168,
+    // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
+    TYPE_MINI_ROMAN = 180,
     // The Wolff relay 3C and its 3D continuation (Constr1).
     TYPE_WOLFF_RELAY = 182,
+    // Namyats 4C or 4D: a strong four-level opening in hearts or spades.
+    TYPE_NAMYATS = 184,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
 };
