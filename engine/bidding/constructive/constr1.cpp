@@ -1037,7 +1037,8 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
             oLen >= 3) {
             // Competing over partner's notrump: the top of what was shown.
             int g = m_ownTP.m_max;
-            if (g == CMeaning::m_maxPossibleTP) g = m_ownHCP.m_max == CMeaning::m_maxPossibleHCP ? 8 : m_ownHCP.m_max + 1;
+            if (g == CMeaning::m_maxPossibleTP)
+                g = m_ownHCP.m_max == CMeaning::m_maxPossibleHCP ? 8 : m_ownHCP.m_max + 1;
             if (g - m_ownTP.m_min > 1) Between(M.m_TP, g - 2, g);
         } else {
             AtLeast(M.m_length[x], 6);

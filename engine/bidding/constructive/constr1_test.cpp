@@ -33,6 +33,8 @@ const std::vector<tCardSetting> kPlainCard = {
     {WALSH, IS_OFF},                    {WEAK_JUMP_OVERCALLS, IS_OFF},
 };
 
+using tShown = std::function<void(sSituationTable&, ePlayer player, ePlayer partner)>;
+
 // An auction with the earlier calls' types and the players' shown values set
 // up by the test, for the player to act.
 struct sAuction {
@@ -40,10 +42,12 @@ struct sAuction {
     std::unique_ptr<CBiddingSituation> situation;
 
     sAuction(std::vector<sTypedCall> const& calls, std::vector<tCardSetting> const& card = {},
-             std::function<void(sSituationTable&, ePlayer player, ePlayer partner)> const& shown = nullptr)
+             tShown const& shown = nullptr)
     {
-        for (CBiddingConventionCard* c : {&table.m_profiles[0].m_conventionCard, &table.m_profiles[1].m_conventionCard}) {
-            if (!card.empty() && card.front().first == BIDDING_SYSTEM) c->mSet(BIDDING_SYSTEM, card.front().second, false);
+        for (sPairProfile& profile : table.m_profiles) {
+            CBiddingConventionCard* c = &profile.m_conventionCard;
+            if (!card.empty() && card.front().first == BIDDING_SYSTEM)
+                c->mSet(BIDDING_SYSTEM, card.front().second, false);
             for (auto [slot, value] : kPlainCard) {
                 // A system may fix some of them; those stay as the system has them.
                 try {
@@ -187,6 +191,39 @@ TEST(Constr1Types, SlamConventions)
     for (int call : AllCalls()) EXPECT_EQ(view.m_callTypes[call], call == DBL ? 25 : 31) << call;
 }
 
+TEST(Constr1Types, ControlAsksTwoSuitersAndTheOtherMajorAfterStayman)
+{
+    struct {
+        const char* name;
+        std::vector<sTypedCall> calls;
+        std::vector<tCardSetting> card;
+        tShown shown;
+        std::vector<std::pair<int, int>> expected;
+    } const cases[] = {
+        {"control asks in the unbid suits", {{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}}, {{CAB_CONVENTION, IS_ON}},
+         nullptr, {{FIVE_CLUBS, 97}, {FIVE_DIAMONDS, 97}, {FIVE_SPADES, 97}, {FOUR_CLUBS, 2}}},
+        {"control asks over a 4S opening", {{FOUR_SPADES, 1}, {P}}, {{CAB_CONVENTION, IS_ON}}, nullptr,
+         {{FIVE_CLUBS, 97}, {FIVE_DIAMONDS, 97}, {FIVE_HEARTS, 97}}},
+        {"no control ask once an opponent has bid: jumps in new suits",
+         {{ONE_HEART, 1}, {ONE_SPADE}, {THREE_HEARTS, 3}, {P}},
+         {{CAB_CONVENTION, IS_ON}}, nullptr, {{FIVE_CLUBS, 7}, {FIVE_DIAMONDS, 7}}},
+        {"preference for partner's two-suiter", {{P}, {ONE_SPADE, 1}, {TWO_NOTRUMPS, 22}, {P}}, {},
+         [](sSituationTable& t, ePlayer, ePlayer partner) {
+             t.m_meanings[partner].m_length[CLUBS] = {5, 13};
+             t.m_meanings[partner].m_length[DIAMONDS] = {5, 13};
+         },
+         {{THREE_CLUBS, 4}, {THREE_DIAMONDS, 4}, {THREE_HEARTS, 2}}},
+        {"the other major after the answer to Stayman",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}, {TWO_HEARTS, 13}, {P}, {THREE_NOTRUMPS, 8}, {P}}, {}, nullptr,
+         {{FOUR_SPADES, 3}}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        sAuction a(c.calls, c.card, c.shown);
+        ExpectTypes(a.mView(), c.expected);
+    }
+}
+
 TEST(Constr1Suitability, PartnerHasCalledAndLeftNoConvention)
 {
     struct {
@@ -199,8 +236,12 @@ TEST(Constr1Suitability, PartnerHasCalledAndLeftNoConvention)
         {"partner only passed", {{P}, {ONE_HEART}, {P}, {ONE_SPADE}}, false},
         {"partner doubled", {{ONE_HEART}, {X}, {P}}, true},
         {"partner asked with Stayman", {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}}, false},
-        {"partner's checkback, silent opponent", {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}}, false},
-        {"partner's checkback, opponent bid", {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {TWO_DIAMONDS}}, true},
+        {"partner's checkback, silent opponent",
+         {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}},
+         false},
+        {"partner's checkback, opponent bid",
+         {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {TWO_DIAMONDS}},
+         true},
         {"own limited call", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 24}, {P}, {TWO_CLUBS}, {P}}, false},
         {"answer to Stayman by own 2C", {{ONE_CLUB, 1}, {P}, {TWO_CLUBS}, {P}, {TWO_DIAMONDS, 13}, {P}}, false},
     };
@@ -256,8 +297,6 @@ std::string ExplanationText(CCallInfo const& info)
         text += (i ? " | " : " ") + MeaningText(info.m_alternatives[i]);
     return text;
 }
-
-using tShown = std::function<void(sSituationTable&, ePlayer player, ePlayer partner)>;
 
 // Partner has opened: 12-21 total points, 11-21 high-card points, plus
 // whatever the case adds.
@@ -321,7 +360,8 @@ const std::vector<sExplanationCase>& ExplanationCases()
                                          {FOUR_CLUBS}},
          {}, Opener(), FOUR_NOTRUMPS, "type 14 conv 27: {}"},
         {"fourth suit forcing to game", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
-         {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}}, Opener(), TWO_SPADES, "type 168 conv 210 GF alert: {TP>=13}"},
+         {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}}, Opener(), TWO_SPADES,
+         "type 168 conv 210 GF alert: {TP>=13}"},
         {"fourth suit forcing for one round", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
          {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}}, Opener(), TWO_SPADES,
          "type 168 conv 209 forcing alert: {TP>=10}"},
