@@ -354,7 +354,8 @@ TEST_F(Statistics, AnUnreadableFileIsKeptAsideAndTheUserIsTold) {
     EXPECT_EQ(DealsInFile(south), 0);
     ASSERT_EQ(boxes.GetShown().size(), 1u);
     EXPECT_EQ(boxes.GetShown()[0].request.text, QStringLiteral("Fehler beim Lesen der Statistik für Süd."));
-    EXPECT_TRUE(boxes.GetShown()[0].request.explanation.contains(QString::fromStdString(aside.string())));
+    EXPECT_EQ(boxes.GetShown()[0].request.explanation,
+              QStringLiteral("Die unlesbare Datei wurde als %1 aufbewahrt.").arg(QString::fromStdString(aside.string())));
     EXPECT_EQ(boxes.GetShown()[0].request.type, 17);
     EXPECT_TRUE(State().m_statistics[SOUTH].m_enabled);
     EXPECT_TRUE(State().m_statistics[SOUTH].m_autoWrite);
