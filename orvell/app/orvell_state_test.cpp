@@ -228,6 +228,35 @@ TEST_F(Session, NextDealRecordsItsNumberInTheDealSource) {
     EXPECT_FALSE(session.m_dealSource.m_firstNewDealNumber.mNonZero());
 }
 
+TEST_F(Session, HoldingsAsDealtAndTheLastCardsInHand) {
+    SetPersons(false, false, false, false);
+    store.SetValue(kPrefDealSourceKey, static_cast<unsigned>(GUI_DEAL_SOURCE_GIVEN));
+    ASSERT_TRUE(State().mCreateTS());
+    COrvellState& session = State();
+    CDeal deal;
+    ASSERT_TRUE(ParsePbnDeal("N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432", deal));
+    session.m_command.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    session.m_command.m_deal = deal;
+    session.m_command.m_player = NORTH;
+    session.mStep(true);
+    ASSERT_EQ(session.m_lastErrorCode, TS_NO_ERROR) << uErrorCodes[session.m_lastErrorCode];
+
+    using OrvellUtils::uCreateSuitString;
+    EXPECT_EQ(uCreateSuitString(session, NORTH, SPADES, SUIT_SYMBOL_LETTER).GetUTF8(), "S: AKQJ1098765432");
+    EXPECT_EQ(uCreateSuitString(session, EAST, HEARTS, SUIT_SYMBOL_SYMBOL).GetUTF8(), "\u2661 AKQJ1098765432");
+    EXPECT_EQ(uCreateSuitString(session, WEST, CLUBS, SUIT_SYMBOL_NONE).GetUTF8(), "AKQJ1098765432");
+    EXPECT_EQ(uCreateSuitString(session, NORTH, HEARTS, SUIT_SYMBOL_SYMBOL).GetUTF8(), "\u2661 \u2014");
+    EXPECT_EQ(uCreateSuitString(session, NORTH, DIAMONDS, SUIT_SYMBOL_NONE).GetUTF8(), "\u2014");
+    EXPECT_EQ(uCreateSuitString(session, NORTH, CLUBS, SUIT_SYMBOL_LETTER).GetUTF8(), "C: ");
+    NLocalization::SetLanguage(QStringLiteral("fr"));
+    EXPECT_EQ(uCreateSuitString(session, SOUTH, DIAMONDS, SUIT_SYMBOL_SYMBOL).GetUTF8(), "\u2662 ARDV1098765432");
+    NLocalization::SetLanguage(QStringLiteral("en"));
+
+    EXPECT_EQ(OrvellUtils::uGetLastCardInHand(session, SOUTH), sCard(DIAMONDS, 8191));
+    EXPECT_EQ(OrvellUtils::GetLastCardPlayed(session), sCard(NO_SUIT, 0));
+    EXPECT_EQ(OrvellUtils::uSuitLed(session), CLUBS);
+}
+
 TEST_F(Session, NextDealRecordsTheTwentyNineDigitNumberWithNewDealNumbers) {
     options.SetUsingNewDealNumbers(true);
     SetPersons(false, false, false, false);

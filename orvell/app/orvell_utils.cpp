@@ -161,19 +161,17 @@ NString CallToString(int call, bool symbols, bool whiteRedSuits) {
     return CallToString(call, symbols ? kStrainSymbols : kStrainLetters, symbols && whiteRedSuits);
 }
 
+NString uRankCharacter(int rank) {
+    if (rank < 1 || rank > ACE || (rank & (rank - 1)) != 0) return NString("?");
+    QString letters = Text(8156);
+    if (letters.size() != 13) letters = QString::fromLatin1(kEnglishCardRanks);  // a broken translation
+    return NString(QString(letters.at(12 - sCard::mRanksBelowAce(rank))));
+}
+
 NString CardToString(sCard const& card, int strainTextBase, bool whiteRedSuits) {
-    if (card.suit < CLUBS || card.suit > SPADES || card.rank < 1 || card.rank > ACE || (card.rank & (card.rank - 1))) {
-        return NString("???");
-    }
-    QString rank;
-    if (card.rank == TEN) {
-        rank = QStringLiteral("10");
-    } else {
-        QString letters = Text(8156);
-        if (letters.size() != 13) letters = QString::fromLatin1(kEnglishCardRanks);  // a broken translation
-        rank = letters.at(12 - sCard::mRanksBelowAce(card.rank));
-    }
-    return NString(rank + StrainText(strainTextBase, card.suit, whiteRedSuits));
+    NString const rank = card.rank == TEN ? NString("10") : uRankCharacter(card.rank);
+    if (card.suit < CLUBS || card.suit > SPADES || rank == NString("?")) return NString("???");
+    return rank + NString(StrainText(strainTextBase, card.suit, whiteRedSuits));
 }
 
 NString CardToString(sCard const& card, bool symbols, bool whiteRedSuits) {

@@ -9,6 +9,7 @@
 #include "engine/model/vector_of_digits.h"
 #include "engine/scoring/rubber_score.h"
 #include "kit/nstring.h"
+#include "orvell/app/claim_sentences.h"
 #include "orvell/app/orvell_options.h"
 
 class COrvellState;
@@ -75,6 +76,9 @@ NString uTricksToOvertricks(int contractCall, int tricks);
 // anything else. white: outlined heart and diamond symbols (base 9057 only).
 NString CallToString(int call, int strainTextBase, bool whiteRedSuits);
 NString CallToString(int call, bool symbols, bool whiteRedSuits);
+// The character of one rank in the interface language (string 8156,
+// "23456789TJQKA"); "?" for anything but one rank bit.
+NString uRankCharacter(int rank);
 // A card: its rank ("10" for the ten) and its suit text.
 NString CardToString(sCard const& card, int strainTextBase, bool whiteRedSuits);
 NString CardToString(sCard const& card, bool symbols, bool whiteRedSuits);
@@ -93,5 +97,9 @@ NString NewDealNumberToString(CVectorOfDigits const& number, int n);
 // Fills the session's deal-source specification for a deal source, drawing
 // the first deal number from the session's seed.
 void uSetTSDealSource(COrvellState& state, eGuiDealSource source);
+
+// The question put to the user when the computer can claim: who claims how
+// many tricks, then the line of play in words, two steps a line.
+NString uGetClaimMessage(ePlayer claimer, int remainingTricks, sClaimDescription const& description);
 
 }  // namespace OrvellUtils

@@ -146,3 +146,73 @@ TEST(DisplayText, VulnerabilityCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+sClaimDescription Line(std::initializer_list<sClaimSentence> sentences) {
+    sClaimDescription description;
+    description.m_numSentences = 0;
+    for (sClaimSentence const& sentence : sentences) description.m_sentences[description.m_numSentences++] = sentence;
+    return description;
+}
+
+sClaimSentence Step(int kind, sCard card = sCard(), sCard other = sCard()) { return sClaimSentence{kind, card, other}; }
+
+TEST(ClaimText, HeaderAndTwoStepsALine) {
+    const char* const header3 = "North wants to claim 3 tricks. Do you wish to allow the claim?\n\n";
+    struct {
+        ePlayer claimer;
+        int remaining;
+        sClaimDescription line;
+        std::string expected;
+    } const cases[] = {
+        // After "Trumps are drawn." the second step keeps its first form.
+        {NORTH, 3, Line({Step(CS_TRUMPS_DRAWN), Step(CS_CASH, sCard(SPADES, ACE)), Step(CS_CASH, sCard(SPADES, KING))}),
+         std::string(header3) + "Trumps are drawn.  Cashing AS.  \nThen cashing KS.  "},
+        // ... except "Trumps are known to be drawn."
+        {NORTH, 3, Line({Step(CS_TRUMPS_DRAWN), Step(CS_TRUMPS_KNOWN_DRAWN)}),
+         std::string(header3) + "Trumps are drawn.  Then trumps are known to be drawn.  \n"},
+        // The ruff right after "Crossruffing" takes the first form, later ruffs the "Then" form.
+        {SOUTH, 4,
+         Line({Step(CS_CROSSRUFF), Step(CS_RUFF, sCard(CLUBS, DEUCE), sCard(SPADES, THREE)),
+               Step(CS_RUFF, sCard(DIAMONDS, TEN), sCard(HEARTS, FOUR)), Step(CS_LEAD_TO, sCard(HEARTS, FIVE), sCard(HEARTS, JACK))}),
+         "South wants to claim 4 tricks. Do you wish to allow the claim?\n\n"
+         "Crossruffing, as follows.  Ruffing 2C with 3S.  \nThen ruffing TD with 4H.  Then leading 5H to JH.  \n"},
+        // One trick left, one step: no line break after it.
+        {EAST, 1, Line({Step(CS_CASH, sCard(CLUBS, TEN))}),
+         "East wants to claim the remaining tricks. Do you wish to allow the claim?\n\nCashing TC.  "},
+        // A defender's claim: whole suits from the top, then the hand is good.
+        {WEST, 5,
+         Line({Step(CS_TRUMPS_DRAWN), Step(CS_CASH_SUIT_DOWN, sCard(HEARTS, 0)), Step(CS_CASH_SUIT_DOWN, sCard(SPADES, 0)),
+               Step(CS_HAND_GOOD)}),
+         "West wants to claim 5 tricks. Do you wish to allow the claim?\n\nTrumps are drawn.  Cashing hearts, from "
+         "highest to lowest.  \nThen cashing spades, from highest to lowest.  Then my hand is good.  \n"},
+        {NORTH, 2, Line({Step(CS_CASH_DISCARDING, sCard(DIAMONDS, QUEEN), sCard(CLUBS, DEUCE)), Step(CS_DECLARER_ALL_TRUMP),
+                         Step(CS_DUMMY_ALL_TRUMP)}),
+         "North wants to claim 2 tricks. Do you wish to allow the claim?\n\nCashing QD, discarding 2C.  "
+         "Then declarer's hand is all trump.  \nThen dummy's hand is all trump.  "},
+        // Nobody claims; a kind beyond the known ones shows only its separator.
+        {NO_PLAYER, 2, Line({}), "None wants to claim 2 tricks. Do you wish to allow the claim?\n\n"},
+        {NORTH, 3, Line({Step(CS_CASH, sCard(SPADES, ACE)), Step(11)}), std::string(header3) + "Cashing AS.    \n"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(OrvellUtils::uGetClaimMessage(cases[i].claimer, cases[i].remaining, cases[i].line).GetUTF8(),
+                  cases[i].expected)
+            << "case " << i;
+    }
+}
+
+TEST(ClaimText, FollowsTheInterfaceLanguage) {
+    sClaimDescription const line = Line({Step(CS_CASH, sCard(SPADES, QUEEN)), Step(CS_RUFF, sCard(HEARTS, JACK), sCard(CLUBS, KING)),
+                                         Step(CS_CASH_SUIT_DOWN, sCard(HEARTS, 0))});
+    Check({
+        {"de", [&] { return OrvellUtils::uGetClaimMessage(NORTH, 3, line); },
+         "Nord möchte 3 Stiche beanspruchen. Wollen Sie den Claim annehmen?\n\n"
+         "Ich spiele DS ab.  Dann steche ich BH mit KC.  \nDann spiele ich Coeur ab, von oben nach unten.  "},
+        {"fr", [&] { return OrvellUtils::uGetClaimMessage(NORTH, 3, line); },
+         "Nord revendique 3 lev\u00e9es. Acceptez-vous la revendication ?\n\n"
+         "J'encaisse DS.  Puis je coupe VH avec RC.  \nPuis j'encaisse c\u0153urs, du plus haut au plus bas.  "},
+    });
+}
+
+}  // namespace
