@@ -139,6 +139,10 @@ TEST_F(Session, WholeDealsWithComputersAtEverySeat) {
     EXPECT_EQ(session.m_dealRecord.m_dealer, session.m_tableSupervisor->m_dealer);  // the record follows the deal
     StepUntil(END_OF_DEAL);
     EXPECT_FALSE(OrvellUtils::uInAutoPlay(session));
+    // The computers' own auction: a passed-out deal, or a contract played to the last trick.
+    if (session.m_dealRecord.m_contract != PASS) {
+        EXPECT_EQ(session.m_dealRecord.m_currentTrick, 13);
+    }
 
     // The next deal, played in four spades by South.
     Run(CV_INITIALIZE_DEAL);
@@ -255,6 +259,30 @@ TEST_F(Session, HoldingsAsDealtAndTheLastCardsInHand) {
     EXPECT_EQ(OrvellUtils::uGetLastCardInHand(session, SOUTH), sCard(DIAMONDS, 8191));
     EXPECT_EQ(OrvellUtils::GetLastCardPlayed(session), sCard(NO_SUIT, 0));
     EXPECT_EQ(OrvellUtils::uSuitLed(session), CLUBS);
+}
+
+TEST_F(Session, TheClaimQuestionComesFromTheSupervisorsOwnClaim) {
+    SetPersons(false, false, false, false);
+    store.SetValue(kPrefDealSourceKey, static_cast<unsigned>(GUI_DEAL_SOURCE_GIVEN));
+    ASSERT_TRUE(State().mCreateTS());
+    COrvellState& session = State();
+    CDeal deal;
+    ASSERT_TRUE(ParsePbnDeal("N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432", deal));
+    session.m_command.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    session.m_command.m_deal = deal;
+    session.m_command.m_player = NORTH;
+    session.mStep(true);
+    session.m_command.m_variety = CV_SPECIFY_CONTRACT;
+    session.m_command.m_contract = sContract{NORTH, SEVEN_SPADES, UNDOUBLED};
+    session.mStep(true);
+    // Before card play nobody claims.
+    EXPECT_EQ(OrvellUtils::uGetClaimMessage(session).GetUTF8(),
+              "None wants to claim 13 tricks. Do you wish to allow the claim?\n\n");
+    for (int card = 0; card < 4; ++card) Run(CV_STEP_FORWARD);
+    ASSERT_EQ(session.m_tableSupervisor->mGetPlayer(), NORTH);  // ruffed the lead
+    std::string const text = OrvellUtils::uGetClaimMessage(session).GetUTF8();
+    EXPECT_EQ(text.rfind("North wants to claim 12 tricks. Do you wish to allow the claim?\n\nTrumps are drawn.  ", 0), 0u)
+        << text;
 }
 
 TEST_F(Session, NextDealRecordsTheTwentyNineDigitNumberWithNewDealNumbers) {

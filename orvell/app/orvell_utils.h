@@ -8,8 +8,8 @@
 #include "engine/model/seats.h"
 #include "engine/model/vector_of_digits.h"
 #include "engine/scoring/rubber_score.h"
+#include "engine/supervisor/analysis_records.h"
 #include "kit/nstring.h"
-#include "orvell/app/claim_sentences.h"
 #include "orvell/app/orvell_options.h"
 
 class COrvellState;
@@ -101,5 +101,7 @@ void uSetTSDealSource(COrvellState& state, eGuiDealSource source);
 // The question put to the user when the computer can claim: who claims how
 // many tricks, then the line of play in words, two steps a line.
 NString uGetClaimMessage(ePlayer claimer, int remainingTricks, sClaimDescription const& description);
+// The same for the session's table as it stands: the supervisor's own claim. Requires a table.
+NString uGetClaimMessage(COrvellState const& state);
 
 }  // namespace OrvellUtils

@@ -2,6 +2,8 @@
 // play in words, every word from the interface string table.
 #include <algorithm>
 
+#include "engine/supervisor/table_supervisor.h"
+#include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
 
@@ -92,6 +94,13 @@ NString uGetClaimMessage(ePlayer claimer, int remainingTricks, sClaimDescription
         if (i % 2 == 1) text += u'\n';
     }
     return NString(text);
+}
+
+NString uGetClaimMessage(COrvellState const& state) {
+    CTableSupervisor const& table = *state.m_tableSupervisor;
+    sClaimDescription description;
+    ePlayer const claimer = table.mWhoCanClaimRestOfTricks(description);
+    return uGetClaimMessage(claimer, 13 - table.mGetTrickNumber(), description);
 }
 
 }  // namespace OrvellUtils
