@@ -251,6 +251,26 @@ TEST(DeclarerSuitAnalysis, HoldingsAtNotrump)
     }
 }
 
+// East has led a club; the auction showed six clubs with West, so East is
+// taken to be out of them, and the defenders still hold trumps.
+TEST(DeclarerSuitAnalysis, DefenderRuffingWhenPartnerMustCash)
+{
+    sPlayTable table;
+    table.m_meanings[WEST].m_length[CLUBS].m_min = 6;
+    ASSERT_TRUE(table.mDeal(kSpareTrumpDeal));
+    table.mPlay("H6 H2 HA HK CJ");
+    CDeclarerPlaySituation s = DeclarerSituation(table);
+    Analyse(s);
+    ASSERT_EQ(s.m_player, SOUTH);
+    ASSERT_TRUE(s.m_partnerFlags.m_modeFlag);
+    CTestMarks marks;
+    EXPECT_TRUE(s.mDefenderRuffingWhenPartnerMustCash(CLUBS, KNOWLEDGE_YES, marks));
+    EXPECT_TRUE(s.mDefenderRuffingWhenPartnerMustCash(CLUBS, KNOWLEDGE_UNKNOWN, marks));
+    EXPECT_FALSE(s.mDefenderRuffingWhenPartnerMustCash(CLUBS, KNOWLEDGE_NO, marks));
+    EXPECT_FALSE(s.mDefenderRuffingWhenPartnerMustCash(SPADES, KNOWLEDGE_YES, marks));
+    EXPECT_FALSE(s.mDefenderRuffingWhenPartnerMustCash(DIAMONDS, KNOWLEDGE_YES, marks));  // split 3-3
+}
+
 TEST(DeclarerSuitAnalysis, SuitEntryBlocked)
 {
     struct Case {
