@@ -554,16 +554,57 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
 
 int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
 {
+    // Cheap upper bounds first, as most calls end on them (the caller uses
+    // the count, and `rel`, only when it reaches `need`): cashing the leader's
+    // own cards takes no more tricks in a suit than he holds there, and none
+    // when he lacks its top card, nor more than the shortest length of an
+    // opponent who can ruff; crossing to partner takes no more in a suit than
+    // partner holds, and none where partner lacks its top card, but for the
+    // one suit crossed in.
+    const int pd = (leader + 2) & 3;
+    int ownBound = 0, partnerBound = 0, crossing = 0;
+    bool entry = false;
+    {
+        const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
+        const bool trumps = m_trump != NOTRUMP;
+        const bool lhoTrumps = trumps && m_hold[lho][m_trump];
+        const bool rhoTrumps = trumps && m_hold[rho][m_trump];
+        for (int s = 0; s < 4; ++s) {
+            const int mine = m_hold[leader][s], partner = m_hold[pd][s];
+            const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s];
+            const int opp = lhoH | rhoH;
+            if (mine > opp) {
+                int n = Count(mine);
+                if (trumps && s != m_trump) {
+                    if (lhoTrumps && Count(lhoH) < n) n = Count(lhoH);
+                    if (rhoTrumps && Count(rhoH) < n) n = Count(rhoH);
+                }
+                ownBound += n;
+            }
+            if (!partner) continue;
+            if (partner > opp) {
+                partnerBound += Count(partner);
+                if (mine) entry = true;
+            } else if (mine > opp && Count(partner) > crossing) {
+                // The leader's top cards may drop the opponents' honours
+                // over partner's before he crosses in this suit.
+                crossing = Count(partner);
+            }
+        }
+        partnerBound += crossing;
+        if (!entry && !crossing) partnerBound = 0;
+        if (ownBound < need && partnerBound < need) return ownBound > partnerBound ? ownBound : partnerBound;
+    }
     sRel own;
-    int best = mCashTricks(m_hold, leader, need, own);
+    int best = ownBound < need ? 0 : mCashTricks(m_hold, leader, need, own);
     sRel bestRel = own;
     // Or cash the leader's top cards of one suit, lead a low one of it to
     // partner's top card and let partner cash his.
-    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && m_hold[lho][m_trump];
     const bool rhoTrumps = trumps && m_hold[rho][m_trump];
-    for (int e = 0; e < 4 && best < need; ++e) {
+    for (int e = 0; e < 4 && best < need && partnerBound >= need; ++e) {
         int mine = m_hold[leader][e], partner = m_hold[pd][e];
         int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
         if (!mine || !partner) continue;
