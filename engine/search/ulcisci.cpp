@@ -711,18 +711,12 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
         const int others = (mInPlay(s) & ~mine) | onTable[s];
         int h = mine;
         while (h) {
+            // The highest card left and every card of ours below it down to
+            // the next card of another player.
             const int top = Highest(h);
-            h &= ~top;
-            int group = top;
-            int low = top;
-            while (h) {
-                const int next = Highest(h);
-                const int between = (low - 1) & ~((next << 1) - 1);
-                if (between & others) break;
-                group |= next;
-                low = next;
-                h &= ~next;
-            }
+            const int below = Highest(others & (top - 1));
+            const int group = below ? h & ~((below << 1) - 1) : h;
+            h &= ~group;
             moves[count].m_suit = static_cast<int8_t>(s);
             moves[count].m_rank = static_cast<int16_t>(top);
             moves[count].m_equal = static_cast<int16_t>(group);
