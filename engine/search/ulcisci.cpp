@@ -794,6 +794,41 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
     };
     const bool partnerSafe = partnerWinning && !laterBeats(win);
 
+    if (following) {
+        // The moves come highest first, all of the suit led. The order is
+        // the sure winners, then the cards that win for now, then the rest,
+        // each group cheapest first: reverse each group in place.
+        int laterTop = 0;
+        bool laterRuff = false;
+        for (int q = pos + 1; q < 4; ++q) {
+            const int p = (m_leader + q) & 3;
+            if ((p & 1) == (player & 1)) continue;
+            const int h = m_hold[p][led];
+            if (h) {
+                if (h > laterTop) laterTop = h;
+            } else if (trumps && m_hold[p][m_trump]) {
+                laterRuff = true;
+            }
+        }
+        laterTop = Highest(laterTop);
+        // A card of the suit led beats the trick so far when it is above the
+        // winning card of that suit.
+        const int beatAbove = win.suit == led ? win.rank : 8192;
+        int sure = 0, winning = 0;
+        if (!partnerSafe) {
+            while (sure < count && moves[sure].m_rank > beatAbove && !laterRuff && moves[sure].m_rank > laterTop) ++sure;
+            winning = sure;
+            while (winning < count && moves[winning].m_rank > beatAbove) ++winning;
+        }
+        auto reverse = [&](int a, int b) {
+            for (--b; a < b; ++a, --b) std::swap(moves[a], moves[b]);
+        };
+        reverse(0, sure);
+        reverse(sure, winning);
+        reverse(winning, count);
+        return;
+    }
+
     for (int i = 0; i < count; ++i) {
         const int s = moves[i].m_suit;
         const int c = moves[i].m_rank;
