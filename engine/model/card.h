@@ -73,6 +73,3 @@ struct COutPlayer {
 std::ostream& operator<<(std::ostream& out, COutDenom const& holding);
 std::ostream& operator<<(std::ostream& out, COutPlayer const& player);
 std::ostream& operator<<(std::ostream& out, sCard const& card);
-
-// Number of cards in a holding mask.
-constexpr int mCountCards(int holding) { return __builtin_popcount(static_cast<unsigned>(holding) & 8191u); }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ostream>
 
+#include "engine/model/ut.h"
+
 namespace {
 
 // The generator of the 32-bit deal numbers: 32-bit arithmetic with wrap-around.
@@ -51,7 +53,7 @@ bool ConsistentHand(const tHand& hand)
 {
     int total = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        if (hand.m_lengths[suit] != mCountCards(hand.m_holdings[suit])) return false;
+        if (hand.m_lengths[suit] != CUt::m_cardsHeld[static_cast<size_t>(hand.m_holdings[suit] & kFullSuit)]) return false;
         total += hand.m_lengths[suit];
     }
     return total == 13;
@@ -108,7 +110,7 @@ void CDeal::mDealRestOfCards(long const& seed)
         int held = 0;
         for (const tHand& hand : m_hands) held |= hand.m_holdings[suit];
         pool.m_holdings[suit] = kFullSuit & ~held;
-        pool.m_lengths[suit] = mCountCards(pool.m_holdings[suit]);
+        pool.m_lengths[suit] = CUt::mCardsHeld(pool.m_holdings[suit]);
     }
     for (const tHand& hand : m_hands) cardsLeft -= hand.mCountTotalLength();
 
@@ -194,7 +196,7 @@ const char* const kSuitLetters[4] = {"C", "D", "H", "S"};
 int HoldingWidth(int holding)
 {
     if (holding == 0) return 1;
-    return mCountCards(holding) + ((holding & TEN) ? 1 : 0);
+    return CUt::m_cardsHeld[static_cast<size_t>(holding & kFullSuit)] + ((holding & TEN) ? 1 : 0);
 }
 
 void WriteSuitLine(std::ostream& out, const tHand& hand, int suit)

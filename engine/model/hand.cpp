@@ -1,16 +1,12 @@
 #include "engine/model/hand.h"
 
 #include "engine/model/card.h"
+#include "engine/model/ut.h"
 
 int tHand::mCountHighCardPoints() const
 {
     int points = 0;
-    for (int holding : m_holdings) {
-        if (holding & ACE) points += 4;
-        if (holding & KING) points += 3;
-        if (holding & QUEEN) points += 2;
-        if (holding & JACK) points += 1;
-    }
+    for (int holding : m_holdings) points += CUt::m_highCardPoints[static_cast<size_t>((holding & kFullSuit) >> 9)];
     return points;
 }
 

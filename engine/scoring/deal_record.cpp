@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/model/file_replacement.h"
+#include "engine/model/ut.h"
 #include "engine/scoring/auction_tracker.h"
 #include "engine/supervisor/table_supervisor.h"
 
@@ -53,7 +54,7 @@ bool ValidCallCode(int code) { return code == PASS || code == DBL || code == RED
 
 bool ValidCard(sCard const& card)
 {
-    return card.suit >= CLUBS && card.suit <= SPADES && card.rank >= 1 && card.rank <= ACE && mCountCards(card.rank) == 1;
+    return card.suit >= CLUBS && card.suit <= SPADES && card.rank >= 1 && card.rank <= ACE && CUt::mCardsHeld(card.rank) == 1;
 }
 
 // The whole file, or false when it cannot be opened or read.
@@ -235,7 +236,7 @@ int sDealRecord::mDecode(std::string const& bytes)
             const int mask = UnsignedByte(bytes, at) | (UnsignedByte(bytes, at + 1) << 8);
             if (mask > kFullSuit) return DEAL_RECORD_BAD_DATA;
             hand.m_holdings[suit] = mask;
-            hand.m_lengths[suit] = mCountCards(mask);
+            hand.m_lengths[suit] = CUt::mCardsHeld(mask);
         }
         record.mSetHand(static_cast<ePlayer>(seat), hand);
     }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/model/card.h"
+#include "engine/model/ut.h"
 #include "engine/scoring/raw_score.h"
 #include "engine/scoring/statistics_counters.h"
 
@@ -43,7 +44,7 @@ int CRubberScore::mHonours(ePlayer const& declarer, eSuit const& strain, CDeal c
             continue;
         }
         if (static_cast<unsigned>(strain) > SPADES) return 0;
-        const int held = mCountCards(hand.m_holdings[strain] & AKQJ10);
+        const int held = CUt::mCardsHeld(hand.m_holdings[strain] & AKQJ10);
         if (held == 5) return 150 * holderSign;
         if (held == 4) return 100 * holderSign;
         // Two or three honours here leave no seat with four.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/model/deal.h"
+#include "engine/model/ut.h"
 #include "engine/model/thread_communicator.h"
 #include "engine/search/ulcisci.h"
 #include "engine/search/zolt_solver.h"
@@ -134,7 +135,7 @@ inline int SolveCrossCheck(CZoltSolver& solver, sTestPosition const& pos, long l
     for (int p = 0; p < 4; ++p)
         for (int s = 0; s < 4; ++s) {
             deal.m_hands[p].m_holdings[s] = pos.hold[p][s];
-            deal.m_hands[p].m_lengths[s] = __builtin_popcount(static_cast<unsigned>(pos.hold[p][s]));
+            deal.m_hands[p].m_lengths[s] = CUt::mCardsHeld(pos.hold[p][s]);
         }
     CFixedLenVec13By4<sCard> played;
     for (int i = 0; i < pos.cardsInTrick; ++i) played(pos.completed, i) = pos.trick[i];

@@ -5,6 +5,7 @@
 
 #include "engine/model/clock.h"
 #include "engine/model/thread_communicator.h"
+#include "engine/model/ut.h"
 #include "engine/search/sort_by_key.h"
 
 namespace {
@@ -14,15 +15,10 @@ constexpr const char* kEntryName = "CUlcisci::mDoubleDummyCard";
 // Positions of fewer tricks are searched faster than they are looked up.
 constexpr int kTableMinTricks = 2;
 inline int Lowest(int h) { return h & -h; }
-inline int Highest(int h) { return h ? 1 << (31 - __builtin_clz(static_cast<unsigned>(h))) : 0; }
-// Cards in each 13-bit holding.
-constexpr auto kCardsHeld = [] {
-    std::array<uint8_t, 8192> table{};
-    for (int h = 0; h < 8192; ++h)
-        for (int b = h; b; b &= b - 1) ++table[static_cast<size_t>(h)];
-    return table;
-}();
-inline int Count(int h) { return kCardsHeld[static_cast<size_t>(h & 8191)]; }
+// Holdings in the search are always 13-bit masks, so the tables are read
+// without the range checks of the public lookups.
+inline int Highest(int h) { return CUt::m_highestCard[static_cast<size_t>(h)]; }
+inline int Count(int h) { return CUt::m_cardsHeld[static_cast<size_t>(h & 8191)]; }
 // Position of a rank bit: two 0 ... ace 12.
 inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
 // Bit compression in two halves (7 and 6 bits): the bits of x selected by m,
@@ -42,7 +38,7 @@ inline int Compress(int x, int m)
 {
     const int low = kCompress[static_cast<size_t>(m & 127)][static_cast<size_t>(x & 127)];
     const int high = kCompress[static_cast<size_t>(m >> 7)][static_cast<size_t>((x >> 7) & 127)];
-    return low | (high << kCardsHeld[static_cast<size_t>(m & 127)]);
+    return low | (high << CUt::m_cardsHeld[static_cast<size_t>(m & 127)]);
 }
 // Bit i of a 13-bit value moved to bit 2i.
 constexpr auto kSpread = [] {
@@ -100,7 +96,6 @@ CUlcisci::CUlcisci() : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0})
 
 CUlcisci::~CUlcisci() = default;
 
-int CUlcisci::mCardsHeld(int holding) { return Count(holding); }
 
 int CUlcisci::mGetWindow(int min, int max)
 {
@@ -328,11 +323,9 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             if (entry) {
                 ++m_stats.m_hits;
                 for (int s = 0; s < 4; ++s) {
-                    int k = entry->m_depth[s];
+                    const int k = entry->m_depth[s];
                     if (k == 0) continue;
-                    int u = mInPlay(s);
-                    while (--k > 0) u &= ~Highest(u);
-                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(u));
+                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, mInPlay(s)));
                 }
                 const bool leaderSucceeds = entry->m_low >= need;
                 return leaderSucceeds == wantsSuccess;
@@ -346,9 +339,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         mOrderLead(player, moves, count);
         if (hint.m_suit >= 0) {
             // The card that proved a stored result for this class goes first.
-            int u = mInPlay(hint.m_suit);
-            for (int k = hint.m_above; k > 0 && u; --k) u &= ~Highest(u);
-            const int card = Highest(u);
+            const int card = CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit));
             for (int i = 0; i < count; ++i)
                 if (moves[i].m_suit == hint.m_suit && (moves[i].m_equal & card)) {
                     const sMove first = moves[i];
@@ -542,9 +533,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         int low = lowest[s];
         if (taken + n > need && fromTop[s] > 0) {
             n = need - taken;
-            int cards = hold[leader][s];
-            for (int k = 1; k < n; ++k) cards &= ~Highest(cards);
-            low = Highest(cards);
+            low = CUt::mNthHighest(n, hold[leader][s]);
         }
         taken += n;
         rel.m[s] = static_cast<uint16_t>(rel.m[s] | low);

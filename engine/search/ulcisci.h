@@ -65,10 +65,6 @@ public:
     };
     sStats const& mGetStats() const { return m_stats; }
 
-    // Static tables by 13-bit holding.
-    static int mCardsHeld(int holding);
-    static int mHighestCard(int holding) { return holding ? 1 << (31 - __builtin_clz(static_cast<unsigned>(holding))) : 0; }
-
 private:
     struct sMove {
         int8_t m_suit;

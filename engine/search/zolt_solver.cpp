@@ -1,6 +1,7 @@
 #include "engine/search/zolt_solver.h"
 
 #include "engine/model/clock.h"
+#include "engine/model/ut.h"
 #include "engine/search/sort_by_key.h"
 
 namespace {
@@ -8,8 +9,9 @@ namespace {
 constexpr const char* kEntryName = "CZoltSolver::mDoubleDummyValue";
 
 inline int Lowest(int h) { return h & -h; }
-inline int Highest(int h) { return h ? 1 << (31 - __builtin_clz(static_cast<unsigned>(h))) : 0; }
-inline int Count(int h) { return __builtin_popcount(static_cast<unsigned>(h)); }
+// Holdings in the search are 13-bit masks: the tables are read unchecked.
+inline int Highest(int h) { return CUt::m_highestCard[static_cast<size_t>(h)]; }
+inline int Count(int h) { return CUt::m_cardsHeld[static_cast<size_t>(h & 8191)]; }
 inline int Above(int rank) { return rank ? 8191 & ~((rank << 1) - 1) : 8191; }
 
 }  // namespace
@@ -36,7 +38,7 @@ int CZoltSolver::mDoubleDummyValue(long limit, CDeal const& deal, CFixedLenVec13
     for (int s = 0; s < 4; ++s) m_goneMasks[s] = goneMasks[s] & 8191;
     for (int i = 0; i < cardsInTrick; ++i) {
         const sCard c = playedCards(completed, i);
-        if (c.suit < 0 || c.suit > 3 || Count(c.rank) != 1) throw kEntryName;
+        if (c.suit < 0 || c.suit > 3 || (c.rank & ~8191) || Count(c.rank) != 1) throw kEntryName;
         m_cardsPlayed[completed][i] = {c.suit, c.rank};
     }
     if (cardsInTrick > 0) {

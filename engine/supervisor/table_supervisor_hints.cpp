@@ -5,6 +5,8 @@
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
+#include "engine/play/opening_lead_situation.h"
+#include "engine/search/after_opening_lead_situation.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -13,11 +15,6 @@ sCard LowestCardOf(const tHand& hand, int suit)
 {
     const int holding = hand.m_holdings[suit];
     return holding ? sCard(static_cast<eSuit>(suit), holding & -holding) : sCard();
-}
-
-sCard CardFromPacked(int64_t packed)
-{
-    return sCard(static_cast<eSuit>(static_cast<int32_t>(packed & 0xFFFFFFFF)), static_cast<int32_t>(packed >> 32));
 }
 
 }  // namespace
@@ -63,13 +60,34 @@ bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
 {
     m_hintCardFallback = false;
     const bool openingLead = m_trick == 0 && m_cardsInTrick == 0;
-    // Declarer decides for dummy.
-    const ePlayer decider = m_playerToAct == m_dummy ? m_declarer : m_playerToAct;
     try {
-        if (openingLead)
-            m_hintCard = CardFromPacked(m_ai[decider].mHintOpeningLead(*this, m_marks));
-        else
-            m_hintCard = CardFromPacked(m_ai[decider].mHintPlay(*this, m_marks));
+        CVectorTCallFacade calls(m_calls, m_numCalls);
+        CVectorCEngineCallInfoFacade callInfos(m_callInfos, m_numCalls);
+        const tHand& hand = m_hands.m_hands[m_playerToAct];
+        const sPlayingLevel& levels = m_profiles[mPartnershipOf(m_playerToAct)].m_playingLevel;
+        if (openingLead) {
+            CVectorCMeaningFacade callMeanings(m_callMeanings, m_numCalls);
+            COpeningLeadSituation situation(m_playerToAct, m_dealer, m_vulnerable, m_partScores, calls, m_numCalls,
+                                            m_lastBidder, m_doubling, m_scoreType, m_profiles, hand,
+                                            m_interpretations, m_meanings, callInfos, callMeanings, communicator,
+                                            m_contractFromAuction, m_contract, m_trump, m_declarer, m_dummy);
+            m_hintCard = m_ai[m_playerToAct].mHintOpeningLead(situation, m_marks);
+            mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(levels.m_openingLeadLevel, communicator);
+        } else {
+            // Declarer decides for dummy; each sees the other's hand, a defender sees dummy's.
+            const bool dummyToPlay = m_playerToAct == m_dummy;
+            const ePlayer decider = dummyToPlay ? m_declarer : m_playerToAct;
+            const ePlayer visible = dummyToPlay ? m_declarer : m_dummy;
+            CAfterOpeningLeadSituation situation(
+                m_playerToAct, m_dealer, m_vulnerable, m_partScores, calls, m_numCalls, m_lastBidder, m_doubling,
+                m_scoreType, m_profiles, hand, m_interpretations, m_meanings, callInfos, communicator,
+                m_contractFromAuction, m_contract, m_trump, m_declarer, m_dummy, m_plays, m_trick, m_cardsInTrick,
+                m_leaders, m_tricksWon, m_hands.m_hands[visible], m_deal.m_hands[m_playerToAct],
+                m_deal.m_hands[visible]);
+            m_hintCard = m_ai[decider].mHintPlay(situation, m_marks);
+            if (m_trick < 12)
+                mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(levels.m_aTrickLevels[m_trick], communicator);
+        }
     } catch (...) {
         m_hintCard = mFallbackCard();
         m_hintCardFallback = true;

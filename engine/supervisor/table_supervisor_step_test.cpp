@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -131,6 +132,37 @@ TEST(TableSupervisorStep, SpecifiedContractIsPlayedOutAndScored)
                                               table->m_vulnerable[1]);
     EXPECT_EQ(table->m_rawScore, expected);
     EXPECT_TRUE(table->m_hintCardFallback);
+}
+
+// Partnerships that play at random: every card after the opening lead comes
+// from the seat's computer player through its after-lead situation; the lead
+// rules are not built, so the opening lead is the fallback card.
+TEST(TableSupervisorStep, RandomPlayersPlayEveryCardAfterTheLead)
+{
+    sDealSourceSpecification dealSource(DS_CONSECUTIVE);
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    profiles[NORTH_SOUTH].m_randomPlay = true;
+    profiles[EAST_WEST].m_randomPlay = true;
+    CTableSupervisor table(dealSource, RAW_SCORING, CFixedLenVecPlayer4<bool>(false, false, false, false), profiles,
+                           DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
+                           CFixedLenVecPlayer4<bool>(false, false, false, false), true,
+                           CTableSupervisor::m_unkeptStatistics);
+    Step(table, CV_NEXT_DEAL_NORMAL);
+    sCommand contract;
+    contract.m_variety = CV_SPECIFY_CONTRACT;
+    contract.m_contract = sContract{SOUTH, FOUR_SPADES, UNDOUBLED};
+    ASSERT_EQ(Step(table, contract).error, TS_NO_ERROR);
+    int fallbacks = 0, cards = 0;
+    while (table.m_trick < 13 && cards < 60) {
+        const int before = table.m_trick * 4 + table.m_cardsInTrick;
+        ASSERT_EQ(Step(table, CV_STEP_FORWARD).error, TS_NO_ERROR);
+        if (table.m_trick * 4 + table.m_cardsInTrick == before) continue;
+        ++cards;
+        fallbacks += table.m_hintCardFallback ? 1 : 0;
+    }
+    EXPECT_EQ(cards, 52);
+    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(table.m_tricksWon[NORTH_SOUTH] + table.m_tricksWon[EAST_WEST], 13);
 }
 
 TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
@@ -376,6 +408,14 @@ TEST(TableSupervisorStep, ClaimTooManyIsIgnored)
     claim.m_partnership = EAST_WEST;
     EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
     EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+    // Counts near 2^31 must not wrap round in the comparison with the tricks left.
+    for (int huge : {INT32_MAX, INT32_MAX - 3}) {
+        claim.m_claimTricks = huge;
+        EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
+        EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+        EXPECT_TRUE(table->m_playInProgress);
+        EXPECT_EQ(table->m_tricksWon[0] + table->m_tricksWon[1], 4);
+    }
     claim.m_claimTricks = 9;
     EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
     EXPECT_EQ(table->m_state, END_OF_CARDPLAY);

@@ -4,31 +4,12 @@
 #include <cstdint>
 
 #include "engine/bidding/core/compute_chart.h"
-#include "engine/bidding/core/playing_tricks_table.h"
 #include "engine/model/card.h"
+#include "engine/model/ut.h"
 
 namespace {
 
 bool IsMajor(int suit) { return suit == HEARTS || suit == SPADES; }
-
-// Quick tricks of one suit, times two.
-int QuickTricksX2(int holding, int length)
-{
-    if (holding >= (ACE | KING | QUEEN)) return 6;
-    if (holding >= (ACE | KING)) return 4;
-    if (holding >= (ACE | QUEEN)) return 3;
-    if (holding >= (KING | QUEEN)) return 2;  // the ace, or K Q
-    if ((holding & KING) && length >= 2) return 1;
-    return 0;
-}
-
-int CountHonors(int holding)
-{
-    int count = 0;
-    for (int rank : {ACE, KING, QUEEN, JACK, TEN})
-        if (holding & rank) ++count;
-    return count;
-}
 
 // Stopper grade of one suit, the holding compared as a mask.
 eStopper GradeStopper(int holding, int length)
@@ -87,14 +68,13 @@ void CBiddingSituation::mBiddingSpecificAnalysis(CTestMarks&)
     m_PTX2 = 0;
     for (int s = CLUBS; s <= SPADES; ++s) {
         const int holding = m_holding[s];
-        m_suitHCP[s] = 4 * ((holding & ACE) != 0) + 3 * ((holding & KING) != 0) + 2 * ((holding & QUEEN) != 0) +
-                       ((holding & JACK) != 0);
+        m_suitHCP[s] = CUt::m_highCardPoints[static_cast<size_t>(holding >> 9)];
         m_HCP += m_suitHCP[s];
-        m_suitQuickTricksX2[s] = QuickTricksX2(holding, m_length[s]);
+        m_suitQuickTricksX2[s] = CUt::mQuickTricksX2(holding, m_length[s]);
         m_quickTricksX2 += m_suitQuickTricksX2[s];
         m_suitPTX2[s] = mCalculatePTX2(static_cast<eSuit>(s));
         m_PTX2 += m_suitPTX2[s];
-        m_suitHonors[s] = CountHonors(holding);
+        m_suitHonors[s] = CUt::m_honors[static_cast<size_t>(holding >> 8)];
     }
     m_combinedHCP = m_partnerHCP + m_HCP;
 
@@ -132,16 +112,9 @@ void CBiddingSituation::mAnalyseShape()
 
 int CBiddingSituation::mCalculatePTX2(eSuit const& suit) const
 {
-    using namespace orvell_playing_tricks;
     const int length = m_length[suit];
     if (length < 0 || length > 13) throw "CBiddingSituation::mCalculatePtX2()";
-    const int holding = m_holding[suit];
-    // The search stays within the length even for a holding that does not
-    // match it.
-    const int first = length == 0 ? 0 : kLimit[length - 1] + 1;
-    int i = kLimit[length];
-    while (i > first && holding < kHolding[i]) --i;
-    return kPlayingTricksX2[i];
+    return CUt::mPlayingTricksX2(m_holding[suit], length);
 }
 
 void CBiddingSituation::mCountDistributionPoints()

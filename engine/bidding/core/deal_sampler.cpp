@@ -6,6 +6,7 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/model/calls.h"
 #include "engine/model/clock.h"
+#include "engine/model/ut.h"
 #include "engine/profiles/convention_card_enums.h"
 
 namespace {
@@ -38,7 +39,7 @@ constexpr int kHonourPoints[4] = {4, 3, 2, 1};
 constexpr int kHonourRank[4] = {ACE, KING, QUEEN, JACK};
 
 int SuitHCP(int holding) { return kHcpIndex[(holding >> 9) & 15]; }
-int SuitHonors(int holding) { return mCountCards(holding >> 8); }
+int SuitHonors(int holding) { return CUt::mCardsHeld(holding >> 8); }
 bool In(int value, sRange const& r) { return value >= r.m_min && value <= r.m_max; }
 bool Knows(eKnowledge k, bool has) { return k == KNOWLEDGE_UNKNOWN || (k == KNOWLEDGE_YES) == has; }
 
@@ -454,7 +455,7 @@ bool CDealSampler::mHandTrumpConditions(int hand, bool afterQueens) const
         return !agreed || Knows(m.m_oneOfTopTwoTrumps, (trumps & (ACE | KING)) != 0);
     }
     if (!agreed) return true;
-    const int trump23 = mCountCards(trumps & (ACE | KING | QUEEN));
+    const int trump23 = CUt::mCardsHeld(trumps & (ACE | KING | QUEEN));
     return Knows(m.m_trumpQueen, (trumps & QUEEN) != 0) && Knows(m.m_twoOfTopThreeTrumps, trump23 >= 2);
 }
 

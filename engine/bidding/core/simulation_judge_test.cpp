@@ -8,6 +8,7 @@
 #include "engine/model/clock.h"
 #include "engine/model/deal.h"
 #include "engine/model/test_support.h"
+#include "engine/model/ut.h"
 #include "engine/search/double_dummy_table.h"
 
 namespace {
@@ -472,7 +473,7 @@ struct LeadJudgeTest : ::testing::Test {
 TEST_F(LeadJudgeTest, CandidatesRunClubsToSpadesLowestFirst)
 {
     ParsePbnHand("J84.KQT..A976532", table.m_hand);
-    chooser.m_cards = [](int holding) { return (holding & -holding) | CUlcisci::mHighestCard(holding); };
+    chooser.m_cards = [](int holding) { return (holding & -holding) | CUt::mHighestCard(holding); };
     search.m_tricks = [](sCard, int) { return 10; };
     mJudge();
     EXPECT_EQ(chooser.m_suitsAsked, (std::vector<int>{CLUBS, HEARTS, SPADES}));

@@ -4,6 +4,12 @@
 // to the caller (normally the table supervisor), which keeps it unchanged
 // while the situation exists.
 //
+// Situations are short-lived views built per request, without virtual
+// functions: a derived situation (the interpretation and bidding situations,
+// the card-play situations) adds its members after its base's and calls the
+// base constructor first. Every entry point runs mGeneralCaseAnalysis first,
+// then the analyses of each class from the base down.
+//
 // Other texts name some members differently: m_vulnerable -> m_vulnerability,
 // m_lastBidder -> m_highestBidder, m_pairProfiles -> m_profiles.
 #pragma once

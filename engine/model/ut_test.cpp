@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/model/card.h"
+#include "engine/model/test_support.h"
+#include "engine/model/ut.h"
+
+namespace {
+
+TEST(HoldingUtilities, CountsAndTopCardsAgreeWithTheBits)
+{
+    for (int h = 0; h < 8192; ++h) {
+        ASSERT_EQ(CUt::mCardsHeld(h), __builtin_popcount(static_cast<unsigned>(h))) << h;
+        const int top = CUt::mHighestCard(h);
+        ASSERT_TRUE(h == 0 ? top == 0 : (top & h) == top && top > (h & ~top)) << h;
+    }
+    EXPECT_EQ(CUt::mCardsHeld(kFullSuit), 13);
+    for (int bad : {8192, -1}) {
+        EXPECT_EQ(ThrownText([bad] { CUt::mCardsHeld(bad); }), "CUt::mCardsHeld()");
+        EXPECT_EQ(ThrownText([bad] { CUt::mHighestCard(bad); }), "CUt::mHighestCard()");
+    }
+}
+
+TEST(HoldingUtilities, NthHighest)
+{
+    const int kq93 = KING | QUEEN | NINE | THREE;
+    EXPECT_EQ(CUt::mNthHighest(1, kq93), KING);
+    EXPECT_EQ(CUt::mNthHighest(3, kq93), NINE);
+    EXPECT_EQ(CUt::mNthHighest(4, kq93), THREE);
+    EXPECT_EQ(CUt::mNthHighest(5, kq93), 0);
+    EXPECT_EQ(CUt::mNthHighest(0, kq93), 0);
+    EXPECT_EQ(CUt::mNthHighest(1, 0), 0);
+    // Only the low 13 bits count.
+    EXPECT_EQ(CUt::mNthHighest(1, 8192 | DEUCE), DEUCE);
+}
+
+TEST(HoldingUtilities, PointAndHonourTables)
+{
+    for (int h = 0; h < 8192; ++h) {
+        const int points = 4 * !!(h & ACE) + 3 * !!(h & KING) + 2 * !!(h & QUEEN) + !!(h & JACK);
+        ASSERT_EQ(CUt::m_highCardPoints[static_cast<size_t>(h >> 9)], points) << h;
+        ASSERT_EQ(CUt::m_honors[static_cast<size_t>(h >> 8)], CUt::mCardsHeld(h & (AKQJ10))) << h;
+    }
+}
+
+TEST(HoldingUtilities, PlayingTricksLengthOutOfRangeThrows)
+{
+    for (int length : {-1, 14})
+        EXPECT_EQ(ThrownText([length] { CUt::mPlayingTricksX2(0, length); }), "CUt::mPlayingTricksX2()");
+}
+
+}  // namespace

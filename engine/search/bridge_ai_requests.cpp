@@ -1,0 +1,65 @@
+// The three requests of the table supervisor to the computer player of the
+// seat to act. The player decides nothing itself: it routes each situation to
+// its decision code and keeps, or starts afresh, the declarer's plan and the
+// defender's signal history it carries from one request to the next.
+#include "engine/bidding/core/bidding_situation.h"
+#include "engine/play/opening_lead_situation.h"
+#include "engine/search/after_opening_lead_situation.h"
+#include "engine/search/bridge_ai.h"
+
+namespace {
+
+// The card of the declarer's or the defenders' rules. A partnership that
+// plays at random gets a random legal card; the rules themselves are not
+// built yet, so any other request fails and the supervisor's fallback card
+// stands.
+sCard RuleCard(CAfterOpeningLeadSituation& situation)
+{
+    if (situation.m_profiles[mPartnershipOf(situation.m_player)].m_randomPlay) return situation.mRandomPlay();
+    throw "CBridgeAI::mHintPlay(): card-play rules not built";
+}
+
+}  // namespace
+
+int CBridgeAI::mHintCall(CBiddingSituation& situation, CTestMarks& marks, bool const& recordPath,
+                         std::string& chartName, std::string& path)
+{
+    return situation.mHintCall(marks, recordPath, chartName, path);
+}
+
+sCard CBridgeAI::mHintOpeningLead(COpeningLeadSituation& situation, CTestMarks& marks)
+{
+    return situation.mHintOpeningLead(marks);
+}
+
+sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks&)
+{
+    const int trick = situation.m_trickIndex;
+    const int position = situation.m_cardsInTrick;
+    if (mPartnershipOf(situation.m_player) == mPartnershipOf(situation.m_declarer)) {
+        // The plan a lead leaves for third hand holds only for that third
+        // hand, while the leader's partner still holds what it held then.
+        if (trick != m_tacticsTrick || position != m_tacticsPosition || !(situation.m_hand == m_tacticsHand))
+            mResetTactics();
+        if (position == 0) {
+            m_tacticsTrick = trick;
+            m_tacticsPosition = 2;
+            m_tacticsHand = situation.m_otherVisibleHand;
+        }
+        return RuleCard(situation);
+    }
+
+    // The signal history carries on only while this player keeps defending
+    // the same deal in order; anything else replays it from the first trick.
+    if (trick <= m_signalHistoryTrick || !(situation.m_hand == m_handAfterLastPlay)) {
+        m_signalHistoryTrick = 0;
+        mResetSignalHistory();
+        m_signalHistoryOwnHand = situation.m_ownOriginalHand;
+        m_signalHistoryDummyHand = situation.m_otherVisibleOriginalHand;
+    }
+    const sCard card = RuleCard(situation);
+    m_handAfterLastPlay = situation.m_hand;
+    m_handAfterLastPlay.m_holdings[card.suit] &= ~card.rank;
+    --m_handAfterLastPlay.m_lengths[card.suit];
+    return card;
+}
