@@ -911,13 +911,8 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.data() + node.m_first;
-    sHint other;
     for (int i = 0; i < node.m_count; ++i) {
         sEntry& e = block[i];
-        if (other.m_suit < 0 && e.m_bestSuit >= 0) {
-            other.m_suit = e.m_bestSuit;
-            other.m_above = e.m_bestAbove;
-        }
         const uint32_t differs = ((owners[0] & TopMask(e.m_depth[0])) ^ e.m_value[0]) |
                                  ((owners[1] & TopMask(e.m_depth[1])) ^ e.m_value[1]) |
                                  ((owners[2] & TopMask(e.m_depth[2])) ^ e.m_value[2]) |
@@ -936,7 +931,12 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
             }
         }
     }
-    if (hint.m_suit < 0) hint = other;
+    // Else the card that proved the first entry of the key that has one.
+    for (int i = 0; i < node.m_count && hint.m_suit < 0; ++i)
+        if (block[i].m_bestSuit >= 0) {
+            hint.m_suit = block[i].m_bestSuit;
+            hint.m_above = block[i].m_bestAbove;
+        }
     return nullptr;
 }
 
