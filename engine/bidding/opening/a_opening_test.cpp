@@ -54,7 +54,7 @@ TEST(AOpeningChart, OpeningCallsAndPaths)
         {"weak Multi refused: outside ace and king", "A2.QJ9432.K32.32", 0, kMulti, kNone, PASS,
          "nnnnnnnnnnnnn"},
         // 3NT.
-        {"gambling 3NT", "32.432.32.AKQ9876", 0, kAcol, kNone, THREE_NOTRUMPS, "nny"},
+        {"gambling 3NT", "32.432.2.AKQ9876", 0, kAcol, kNone, THREE_NOTRUMPS, "nny"},
         {"gambling 3NT refused: outside ace", "A2.432.2.AKQ9876", 0, kAcol, kNone, ONE_CLUB, kOneOfASuit},
         // Weak twos and preempts.
         {"weak 2H", "32.KQJ432.32.432", 0, kWeakTwos, kNone, TWO_HEARTS, "nnnnnnynnnnnnnyy"},

@@ -565,6 +565,34 @@ CCallInfo COpeningFamilyInterpSituation::mStrongTwoClubsMeaning() const
     return info;
 }
 
+CCallInfo COpeningFamilyInterpSituation::mFiveCardMajorOneBid(int call, CMeaning const& b)
+{
+    const int x = call % 16;
+    CCallInfo info;
+    CMeaning longer = b, shorter = b;
+    switch (x) {
+    case CLUBS:
+        mAtLeast(longer.m_length[CLUBS], 5);
+        mBetween(shorter.m_length[CLUBS], 3, 4);
+        mAtMost(shorter.m_length[DIAMONDS], 3);
+        info |= longer;
+        info |= shorter;
+        break;
+    case DIAMONDS:
+        mAtLeast(longer.m_length[DIAMONDS], 4);
+        mBetween(shorter.m_length[DIAMONDS], 3, 3);
+        mAtMost(shorter.m_length[CLUBS], 3);
+        info |= longer;
+        info |= shorter;
+        break;
+    default:
+        mAtLeast(longer.m_length[x], 5);
+        info |= longer;
+        break;
+    }
+    return info;
+}
+
 CMeaning COpeningFamilyInterpSituation::mFourthSeatTwoBidMeaning(int suit) const
 {
     CMeaning b;

@@ -217,6 +217,10 @@ protected:
     CCallInfo mMiniRomanMeaning() const;
     // The strong 2C over weak twos: three ways to be strong, no suit shown.
     CCallInfo mStrongTwoClubsMeaning() const;
+    // One of a suit with five-card majors, each alternative a copy of b: 1C
+    // five clubs, or three or four with at most three diamonds; 1D four
+    // diamonds, or three with at most three clubs; 1H and 1S five cards.
+    static CCallInfo mFiveCardMajorOneBid(int call, CMeaning const& b);
     // A fourth-seat two-bid: six good cards and 10-14 HCP.
     CMeaning mFourthSeatTwoBidMeaning(int suit) const;
     // A weak two in the suit with that length, refined by the adjusted
