@@ -21,7 +21,7 @@ if(ORVELL_BUILD_TESTS)
     COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\n32.KQJ432.32.432 N NS P\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 3 && printf '%s\\n' \"$out\" | head -1 | grep -q '^1N: shows NT; TP 15-18; HCP 15-17;.* / announced \"notrump range\" / type 1$' && printf '%s\\n' \"$out\" | sed -n 2p | grep -q '^P: TP 0-12; HCP 0-11 / denies ' && printf '%s\\n' \"$out\" | sed -n 3p | grep -q '^2H: shows H;.* / convention 42 / type 1$'"
             sh $<TARGET_FILE:orvell_bid>)
   # The sample cases of the other natural systems: each opens by its own chart.
-  foreach(sample "ACOL;acol;AOpening" "FORUM_D;forum-d;FOpening")
+  foreach(sample "ACOL;acol;AOpening" "FORUM_D;forum-d;FOpening" "LA_MAJEURE;la-majeure;LOpening")
     list(GET sample 0 system)
     list(GET sample 1 file)
     list(GET sample 2 chart)
