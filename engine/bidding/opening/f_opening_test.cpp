@@ -23,8 +23,18 @@ constexpr const char* kStrongTwosMinor = "nnnnnnnnnnnyn";     // ... OneLevelOpe
 
 TEST(FOpeningChart, OpeningCallsAndPaths)
 {
+    const sAgreements kMajorIn1NT{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {ALLOW_FIVE_CARD_MAJOR_1NT, IS_ON}}};
+    const sAgreements kNoMajorIn1NT{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {ALLOW_FIVE_CARD_MAJOR_1NT, IS_OFF}}};
+    const sAgreements kNoGambling{{{THREE_NT_OPENING, BALANCED_25_PLUS_HCP}}};
+    const sAgreements kNoGamblingBenjamin{{{THREE_NT_OPENING, BALANCED_25_PLUS_HCP}, {TWO_LEVEL_OPENINGS, BENJAMIN}}};
     const sOpeningCase cases[] = {
         {"1NT", "AQ2.K32.K32.K432", 0, kForumD, kNone, ONE_NOTRUMP, "nny"},
+        {"1NT with a five-card major", "AQ432.K32.K2.KJ2", 0, kMajorIn1NT, kNone, ONE_NOTRUMP, "nny"},
+        {"five-card major kept out of 1NT", "AQ432.K32.K2.KJ2", 0, kNoMajorIn1NT, kNone, ONE_SPADE,
+         kStrongTwosOneLevel},
+        {"balanced 26 HCP", "AKQ2.AK2.AQ2.KJ2", 0, kNoGambling, kNone, THREE_NOTRUMPS, "nnnnny"},
+        {"balanced 26 HCP, Benjamin", "AKQ2.AK2.AQ2.KJ2", 0, kNoGamblingBenjamin, kNone, TWO_DIAMONDS,
+         "nnnnnnnnyy"},
         // Benjamin with a 20-21 2NT.
         {"Benjamin, 4-3-3-3, 24 HCP", "AK32.AK2.AQ2.KJ2", 0, kBenjamin, kNone, TWO_DIAMONDS, "nnnnnnnnyy"},
         {"Benjamin, 4-3-3-3, 23 HCP", "AK32.AK2.AQ2.K32", 0, kBenjamin, kNone, TWO_CLUBS, "nnnnnnnnyny"},
