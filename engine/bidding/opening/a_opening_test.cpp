@@ -24,9 +24,6 @@ const sAgreements kAggressive{{}, 2};
 // CheckRomanMulti2D, CheckNamyats, CheckBenjamin n, CheckWeakTwos n, Try2C,
 // Try2D2H2S, then Try1OfSuit.
 constexpr const char* kOneOfASuit = "nnnnnnnnny";
-// With weak twos: ... CheckWeakTwos y, WeakTwos, WeakTwos2, CheckFlannery,
-// CheckMiniRoman, then Try1OfSuit.
-constexpr const char* kOneOfASuitWeak = "nnnnnnynnnny";
 
 TEST(AOpeningChart, OpeningCallsAndPaths)
 {
