@@ -4,20 +4,12 @@
 
 #include "engine/model/calls.h"
 #include "engine/model/deal_text.h"
+#include "engine/play/card_text_test_support.h"
 #include "engine/play/signal_choices.h"
 #include "engine/profiles/lead_convention.h"
 #include "engine/profiles/pair_profile.h"
 
 namespace {
-
-// Cards of one suit from text, highest first: "KQ863".
-int Cards(std::string const& text)
-{
-    static const std::string kRanks = "23456789TJQKA";
-    int holding = 0;
-    for (char c : text) holding |= 1 << kRanks.find(c);
-    return holding;
-}
 
 // The allowed opening leads of one suit for a hand, with a profile whose
 // special flags are all off unless a case turns one on.
