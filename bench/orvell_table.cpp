@@ -1,5 +1,6 @@
 // Plays deals from consecutive deal numbers through the table supervisor,
-// every seat played by the computer, and reports how many deals a second.
+// every seat played by the computer, and reports how many deals a second and
+// the share of deals in which somebody opened the bidding.
 //
 //   orvell_table [deals] [first deal number]
 #include <cstdio>
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
         false, CTableSupervisor::m_unkeptStatistics);
 
     const int64_t start = ClockTicks();
-    long played = 0, steps = 0, tricks = 0;
+    long played = 0, steps = 0, tricks = 0, opened = 0;
     sCommand command;
     command.m_variety = table->m_nextVariety;
     while (played < deals) {
@@ -40,11 +41,13 @@ int main(int argc, char** argv)
         if (command.m_variety == CV_SCORE_THIS_DEAL) {
             ++played;
             tricks += table->m_trick;
+            if (table->m_lastBid != 0) ++opened;
         }
         command.m_variety = static_cast<eCommandVariety>(result & 0xFFFFFFFFu);
     }
     const double seconds = static_cast<double>(ClockTicks() - start) / 100.0;
     std::printf("deals: %ld  steps: %ld  tricks played: %ld  processor seconds: %.2f  deals per second: %.0f\n", played,
                 steps, tricks, seconds, seconds > 0 ? played / seconds : 0.0);
+    std::printf("deals opened: %ld (%.1f%%)\n", opened, 100.0 * opened / played);
     return 0;
 }

@@ -1,3 +1,27 @@
 # Whole deals through the table supervisor with four computer players.
 add_executable(orvell_table ${CMAKE_CURRENT_LIST_DIR}/orvell_table.cpp)
 target_link_libraries(orvell_table PRIVATE orvell_supervisor)
+
+# The par contract of deals read from standard input.
+add_executable(orvell_par ${CMAKE_CURRENT_LIST_DIR}/orvell_par.cpp)
+target_link_libraries(orvell_par PRIVATE orvell_supervisor)
+
+# The call of one hand in one auction, with its chart and path or the meaning
+# of every call.
+add_executable(orvell_bid ${CMAKE_CURRENT_LIST_DIR}/orvell_bid.cpp)
+target_link_libraries(orvell_bid PRIVATE orvell_supervisor)
+
+if(ORVELL_BUILD_TESTS)
+  # The sample cases: one answer per case, the first a 1NT opening.
+  add_test(NAME orvell_bid.sample
+    COMMAND sh -c "out=$(\"$1\" < \"$2\") && test $(printf '%s\\n' \"$out\" | wc -l) -eq 8 && printf '%s\\n' \"$out\" | head -1 | grep -qx '1N Opening y'"
+            sh $<TARGET_FILE:orvell_bid> ${CMAKE_CURRENT_LIST_DIR}/data/bid-cases.txt)
+  # The explanation of a 1NT opening, and of each call of an auction then the computer's.
+  add_test(NAME orvell_bid.explain
+    COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\n32.KQJ432.32.432 N NS P\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 3 && printf '%s\\n' \"$out\" | head -1 | grep -q '^1N: shows NT; TP 15-18; HCP 15-17;.* / announced \"notrump range\" / type 1$' && printf '%s\\n' \"$out\" | sed -n 2p | grep -q '^P: TP 0-12; HCP 0-11 / denies ' && printf '%s\\n' \"$out\" | sed -n 3p | grep -q '^2H: shows H;.* / convention 42 / type 1$'"
+            sh $<TARGET_FILE:orvell_bid>)
+  # Bad lines are reported with their numbers; the good ones are still answered.
+  add_test(NAME orvell_bid.bad_lines
+    COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\\nAQ2.K32.K32.K43 N None\\nAQ2.K32.K32.K432 N None 1C 1C\\nAQ2.K32.K32.K432 N Love\\nAQ2.K32.K32.KK32 N None\\n32.KQJ432.32.432 E NS\\n' | \"$1\" 2>orvell_bid_bad_lines.err); rc=$?; test $rc -eq 1 && test \"$out\" = \"$(printf '1N Opening y\\n2H Opening nnnnnnny')\" && test $(grep -c '^line [2345]: ' orvell_bid_bad_lines.err) -eq 4"
+            sh $<TARGET_FILE:orvell_bid>)
+endif()

@@ -7,28 +7,30 @@
 namespace {
 
 // Tricks of the leader's side, searched outwards one window at a time from a
-// guess; usually two null-window searches where a bisection needs four.
-int SolveFromGuess(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, eSuit strain, int guess)
+// guess; usually two null-window searches where a bisection needs four. -1
+// when the communicator stopped a search.
+int SolveFromGuess(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, eSuit strain, int guess,
+                   CThreadCommunicator& communicator)
 {
     const tUlcisciHand gone;
-    CThreadCommunicator communicator;
-    auto atLeast = [&](int tricks) {
-        return solver.mDoubleDummyCard(1000000, hands, gone, leader, strain, 0, 0, nullptr, communicator, tricks - 1,
-                                       tricks)
-                   .m_tricks == tricks;
+    bool stopped = false;
+    auto solve = [&](int low, int high) {
+        const sUlcisciResult result =
+            solver.mDoubleDummyCard(1000000, hands, gone, leader, strain, 0, 0, nullptr, communicator, low, high);
+        stopped = stopped || result.m_interrupted;
+        return result.m_tricks;
     };
-    if (guess < 0) {
-        return solver.mDoubleDummyCard(1000000, hands, gone, leader, strain, 0, 0, nullptr, communicator, 0, 13)
-            .m_tricks;
-    }
+    auto atLeast = [&](int tricks) { return !stopped && solve(tricks - 1, tricks) == tricks; };
     int tricks = guess;
-    if (tricks > 0 && !atLeast(tricks)) {
+    if (guess < 0) {
+        tricks = solve(0, 13);
+    } else if (tricks > 0 && !atLeast(tricks)) {
         do --tricks;
         while (tricks > 0 && !atLeast(tricks));
-        return tricks;
+    } else {
+        while (tricks < 13 && atLeast(tricks + 1)) ++tricks;
     }
-    while (tricks < 13 && atLeast(tricks + 1)) ++tricks;
-    return tricks;
+    return stopped ? -1 : tricks;
 }
 
 // A rough count of the tricks the side of `leader` takes, to start the
@@ -55,17 +57,26 @@ int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
 
 int SolveLeaderTricks(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, eSuit strain)
 {
-    return SolveFromGuess(solver, hands, leader, strain, GuessTricks(hands, leader, strain));
+    CThreadCommunicator communicator;
+    return SolveFromGuess(solver, hands, leader, strain, GuessTricks(hands, leader, strain), communicator);
 }
 
 sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
+{
+    CThreadCommunicator communicator;
+    sDoubleDummyTable table;
+    SolveDoubleDummyTable(solver, deal, communicator, table);
+    return table;
+}
+
+bool SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal, CThreadCommunicator& communicator,
+                           sDoubleDummyTable& table)
 {
     tUlcisciHand hands[4];
     for (int p = 0; p < 4; ++p)
         for (int s = 0; s < 4; ++s) hands[p].m_cards[s] = deal.m_hands[p].m_holdings[s];
     CUlcisci::mSetThirteenLengths(hands);
     solver.mClearHashTable();
-    sDoubleDummyTable table;
     for (int row = 0; row < 5; ++row)
         for (int declarer = 0; declarer < 4; ++declarer) {
             // Partners as declarers usually take the same number of tricks,
@@ -74,10 +85,11 @@ sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal)
             const int guess = declarer >= 2   ? 13 - table.m_tricks[row][declarer - 2]
                               : declarer == 1 ? (table.m_tricks[row][0] < 13 ? table.m_tricks[row][0] + 1 : 13)
                                               : GuessTricks(hands, leader, kTableStrains[row]);
-            table.m_tricks[row][declarer] =
-                13 - SolveFromGuess(solver, hands, leader, kTableStrains[row], guess);
+            const int tricks = SolveFromGuess(solver, hands, leader, kTableStrains[row], guess, communicator);
+            if (tricks < 0) return false;
+            table.m_tricks[row][declarer] = 13 - tricks;
         }
-    return table;
+    return true;
 }
 
 bool SolveDoubleDummyTableCrossCheck(CZoltSolver& solver, CDeal const& deal, long limit, sDoubleDummyTable& table)

@@ -7,6 +7,7 @@
 
 #include "engine/model/deal.h"
 
+class CThreadCommunicator;
 class CUlcisci;
 struct tUlcisciHand;
 class CZoltSolver;
@@ -24,6 +25,10 @@ int SolveLeaderTricks(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leade
 
 // Solves the 20 results with the main solver; its table is cleared first.
 sDoubleDummyTable SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal);
+// The same, stopped by the communicator's stop flag: false, and the table
+// incomplete, when a search was stopped.
+bool SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal, CThreadCommunicator& communicator,
+                           sDoubleDummyTable& table);
 
 // The same with the cross-check solver; false when the budget ran out.
 bool SolveDoubleDummyTableCrossCheck(CZoltSolver& solver, CDeal const& deal, long limit, sDoubleDummyTable& table);

@@ -19,6 +19,8 @@
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/raw_score.h"
 #include "engine/scoring/rubber_score.h"
+#include "engine/search/ulcisci.h"
+#include "engine/supervisor/analysis_records.h"
 #include "engine/supervisor/auction_views.h"
 #include "engine/search/bridge_ai.h"
 #include "engine/supervisor/command.h"
@@ -34,6 +36,39 @@ struct sRevealedRevokeInformation {
     int m_revokePosition = 0;
 
     bool operator==(const sRevealedRevokeInformation&) const = default;
+};
+
+// What a defender's carding agreements are judged on besides the table
+// itself: the play of the completed tricks as the defender saw it, and the
+// partnership's lead agreements. LHO, partner and RHO are the seats after the
+// defender; cards are rank bits, 0 for none.
+struct sDefenderPlaySummary {
+    CFixedLenVecSuit4<int> m_timesLed;
+    CFixedLenVecSuit4<int> m_timesLedByPlayer;
+    CFixedLenVecSuit4<int> m_timesLedByPartner;
+    CFixedLenVecSuit4<int> m_cardsPlayedByPlayer;
+    CFixedLenVecSuit4<int> m_playerFirst;
+    CFixedLenVecSuit4<int> m_lhoFirst;
+    CFixedLenVecSuit4<int> m_partnerFirst;
+    CFixedLenVecSuit4<int> m_partnerSecond;
+    CFixedLenVecSuit4<int> m_rhoFirst;
+    CFixedLenVecSuit4<int> m_played;  // every card played in the suit
+    // Per seat and suit: failed to follow to a trick led in the suit.
+    CFixedLenVecPlayer4<CFixedLenVecSuit4<bool>> m_showedOut;
+    int m_tricksLedByDeclaringSide = 0;
+    int m_playerDiscards = 0;  // cards that neither followed suit nor were trumps
+    int m_trumpsLed = 0;
+    // At least two of clubs, diamonds and hearts of odd length in the hand as dealt.
+    bool m_oddHand = false;
+    // Tricks the defenders still need to defeat the contract.
+    int m_tricksToDefeat = 0;
+    // Whether the partnership's chosen card is the one named, for fifteen
+    // holdings (opening leads against notrump: AKJT+, AKQT+, KQT9+, AKx, KQx,
+    // QJx, xxx, xxxx; against a suit: AKx, AKx+ in partner's suit and in a
+    // suit both sides bid, KQx+, QJx+, xxx, xxxx), and third-and-fifth leads.
+    CFixedLenVec<bool, 15> m_leadAgreements;
+    bool m_thirdFifthVsNotrump = false;
+    bool m_thirdFifthVsSuit = false;
 };
 
 class CTableSupervisor {
@@ -114,6 +149,23 @@ public:
     void mScoreThisDeal();
     void mHintCall(CThreadCommunicator& communicator);
     bool mHintPlay(CThreadCommunicator& communicator);
+    // Replaces the hint card by a card that takes the most tricks double
+    // dummy, when the partnership plays double dummy and level is above 0.
+    void mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(int const& level, CThreadCommunicator& communicator);
+
+    // Analyses of the current position and of the deal (the supervisor's one
+    // solver); each resets the communicator, whose stop flag ends the search.
+    sCardInt mComputeDoubleDummySingleBestCard(CThreadCommunicator& communicator) const;
+    CFixedLenVec13<sCardInt> mComputeDoubleDummyAllCardResults(CThreadCommunicator& communicator) const;
+    sHandInt mComputeDoubleDummyAllBestCards(CThreadCommunicator& communicator) const;
+    sParContractAnalysis mComputeParContract(CThreadCommunicator& communicator) const;
+    sHandEvaluationData mEvaluateCurrentPlayerHand() const;
+
+    // Claims: who of the computer's side on lead can take every remaining
+    // trick (4 for nobody) with the line of play, and how many of the
+    // remaining tricks a partnership takes.
+    ePlayer mWhoCanClaimRestOfTricks(sClaimDescription& description) const;
+    int mGetNumClaimTricks(ePartnership const& side, CThreadCommunicator& communicator) const;
 
     // Lifecycle.
     void mInitializeGeneral();
@@ -128,6 +180,7 @@ public:
     static const CDeal m_emptyDeal;
     static CFixedLenVecPlayer4<CMasterStatistics> m_unkeptStatistics;
     static CThreadCommunicator m_uncommunicativeCommunicator;
+    static thread_local sClaimDescription m_unusedClaimDescription;
 
     // The members below are read directly by the windows (see the accessors above).
     CDeal m_hands;
@@ -220,11 +273,46 @@ public:
     CFixedLenVecPlayer4<bool> m_knownSeats;
     bool m_recordPath;
     CFixedLenVec4<CBridgeAI> m_ai;
+    // The supervisor's one double-dummy solver; its table is kept while the
+    // strain it was filled for (m_solverTrump, 5 for none) stays the same.
+    CFixedLenVec<CUlcisci, 1> m_solverStore;
+    CUlcisci* m_solver = &m_solverStore[0];
+    mutable eSuit m_solverTrump = NO_SUIT;
+    // The cards of a suit that a defender's carding agreements allow the
+    // player to act; nullptr allows every card held. The card-play rules
+    // install theirs here.
+    int (*m_defenderCardingRule)(CTableSupervisor const& table, sDefenderPlaySummary const& summary,
+                                 eSuit suit) = nullptr;
     // The last hint was the fallback choice, not the computer player's own.
     bool m_hintCallFallback = false;
     bool m_hintCardFallback = false;
 
 private:
+    // The solver's view of the current position.
+    struct sSolverPosition {
+        tUlcisciHand m_hands[4];
+        tUlcisciHand m_gone;   // cards of the completed tricks
+        sCard m_trick[4];      // cards of the current trick, in order
+    };
+    void mFillSolverPosition(sSolverPosition& position) const;
+    sCardInt mComputeDoubleDummySingleBestCardUnchecked(CThreadCommunicator& communicator) const;
+    CFixedLenVec13<sCardInt> mComputeDoubleDummyAllCardResultsUnchecked(CThreadCommunicator& communicator) const;
+    sHandInt mComputeDoubleDummyAllBestCardsUnchecked(CThreadCommunicator& communicator) const;
+    // Clears the solver's table when it was filled for another strain.
+    void mUseSolverFor(eSuit strain) const;
+    // The legal cards of the player to act, suit by suit from the lowest rank.
+    int mLegalCards(sCard* cards) const;
+    // Does the card, played fourth, beat the card now winning the trick?
+    bool mWinsCurrentTrick(sCard const& card) const;
+    // Tricks of the side to play from the solver, or -1 when it was interrupted.
+    int mSolve(sSolverPosition const& position, long limit, ePlayer toPlay, int completed, int cardsInTrick,
+               CThreadCommunicator& communicator, int minTricks, int maxTricks) const;
+    // The completed tricks as the defender to act saw them, with the
+    // partnership's lead agreements; false when a lead-table row is missing.
+    bool mSummariseDefenderPlay(sDefenderPlaySummary& summary) const;
+    // The rest of the deal played out by the computer's card-play rules.
+    int mPlayOutClaimTricks(ePartnership const& side) const;
+
     // A computer choice that was refused once is thought out again, and a
     // second refusal in a row falls back to a choice that is always legal.
     bool m_refusedComputerCall = false;

@@ -64,6 +64,7 @@ bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
         CVectorTCallFacade calls(m_calls, m_numCalls);
         CVectorCEngineCallInfoFacade callInfos(m_callInfos, m_numCalls);
         const tHand& hand = m_hands.m_hands[m_playerToAct];
+        const sPlayingLevel& levels = m_profiles[mPartnershipOf(m_playerToAct)].m_playingLevel;
         if (openingLead) {
             CVectorCMeaningFacade callMeanings(m_callMeanings, m_numCalls);
             COpeningLeadSituation situation(m_playerToAct, m_dealer, m_vulnerable, m_partScores, calls, m_numCalls,
@@ -71,6 +72,7 @@ bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
                                             m_interpretations, m_meanings, callInfos, callMeanings, communicator,
                                             m_contractFromAuction, m_contract, m_trump, m_declarer, m_dummy);
             m_hintCard = m_ai[m_playerToAct].mHintOpeningLead(situation, m_marks);
+            mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(levels.m_openingLeadLevel, communicator);
         } else {
             // Declarer decides for dummy; each sees the other's hand, a defender sees dummy's.
             const bool dummyToPlay = m_playerToAct == m_dummy;
@@ -83,6 +85,8 @@ bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
                 m_leaders, m_tricksWon, m_hands.m_hands[visible], m_deal.m_hands[m_playerToAct],
                 m_deal.m_hands[visible]);
             m_hintCard = m_ai[decider].mHintPlay(situation, m_marks);
+            if (m_trick < 12)
+                mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(levels.m_aTrickLevels[m_trick], communicator);
         }
     } catch (...) {
         m_hintCard = mFallbackCard();

@@ -447,7 +447,8 @@ eTableSupervisorErrorCode CTableSupervisor::mRunCommand(sCommand const& command,
     case CV_CLAIM:
         if (command.m_claimTricks < 0) return ARGUMENT_BEYOND_BOUNDS_OF_ARRAY;
         if (static_cast<unsigned>(command.m_partnership) > 1u) return ARGUMENT_BEYOND_BOUNDS_OF_ARRAY;
-        if (command.m_claimTricks + m_trick > 13) return TS_NO_ERROR;
+        // A claim of more than the tricks left does nothing (compared without overflow).
+        if (command.m_claimTricks > 13 - m_trick) return TS_NO_ERROR;
         mProcessClaim(command.m_claimTricks, command.m_partnership);
         m_state = END_OF_CARDPLAY;
         return TS_NO_ERROR;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,11 +33,13 @@ std::unique_ptr<CTableSupervisor> Table(eDealSourceType source, int scoreType,
                                                                                                     false, false),
                                         CFixedLenVecPlayer4<CMasterStatistics>& statistics =
                                             CTableSupervisor::m_unkeptStatistics,
-                                        long firstNumber = 1, int dealerType = 0, int bestHand = 0)
+                                        long firstNumber = 1, int dealerType = 0, int bestHand = 0,
+                                        eBiddingConventionCardValue system = STANDARD_AMERICAN)
 {
     sDealSourceSpecification dealSource(source);
     dealSource.m_firstDealNumber = firstNumber;
     CFixedLenVecPartnership2<sPairProfile> profiles;
+    for (sPairProfile& profile : profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, system, false);
     return std::make_unique<CTableSupervisor>(dealSource, static_cast<eDealScoreType>(scoreType), human, profiles,
                                               static_cast<eDealerType>(dealerType),
                                               static_cast<eBestHandType>(bestHand), false,
@@ -62,15 +65,30 @@ std::vector<int> Drive(CTableSupervisor& table, eCommandVariety until, int maxSt
 
 TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
 {
-    auto table = Table(DS_CONSECUTIVE, 4);
+    // Precision has no opening chart here, so every call is the charts' pass.
+    auto table = Table(DS_CONSECUTIVE, 4, CFixedLenVecPlayer4<bool>(false, false, false, false),
+                       CTableSupervisor::m_unkeptStatistics, 1, 0, 0, PRECISION);
     EXPECT_EQ(table->m_nextVariety, CV_NEXT_DEAL_NORMAL);
     const std::vector<int> states = Drive(*table, CV_NEXT_DEAL_NORMAL, 20);
     EXPECT_EQ(states, (std::vector<int>{1, 3, 4, 8, 11, 1}));
     EXPECT_EQ(table->m_numCalls, 0);  // the deal was left for the next one
     EXPECT_EQ(table->m_dealNumber, 1);
     EXPECT_EQ(table->m_rawScore, 0);
-    // No chart is suitable yet, so every call is the charts' pass.
     EXPECT_FALSE(table->m_hintCallFallback);
+}
+
+TEST(TableSupervisorStep, AllComputerDealStartsWithTheChartsOpening)
+{
+    // Deal 1: North and East pass, South (AT632.Q8.K964.A4, 13 HCP) opens 1S,
+    // which nobody answers yet, and plays it.
+    auto table = Table(DS_CONSECUTIVE, 4);
+    Drive(*table, CV_SCORE_THIS_DEAL);
+    ASSERT_EQ(table->m_numCalls, 6);
+    EXPECT_EQ(table->m_calls[2], ONE_SPADE);
+    EXPECT_EQ(table->m_callChartNames[2], "Opening");
+    EXPECT_EQ(table->m_callInfos[2].m_type, TYPE_OPENING_BID);
+    EXPECT_EQ(table->m_contract, ONE_SPADE);
+    EXPECT_EQ(table->m_declarer, SOUTH);
 }
 
 TEST(TableSupervisorStep, ComputerCallsAndExplanationsComeFromTheCharts)
@@ -78,12 +96,15 @@ TEST(TableSupervisorStep, ComputerCallsAndExplanationsComeFromTheCharts)
     auto table = Table(DS_CONSECUTIVE, 4);
     Step(*table, CV_NEXT_DEAL_NORMAL);
 
-    // Nothing suitable: a pass, not a mended failure, and an empty explanation.
+    // North (J75.AJ964.5.J1072, 9 HCP) passes by the opening chart, which
+    // also explains the pass.
     EXPECT_EQ(Step(*table, CV_STEP_FORWARD).error, TS_NO_ERROR);
     ASSERT_EQ(table->m_numCalls, 1);
     EXPECT_EQ(table->m_calls[0], PASS);
     EXPECT_FALSE(table->m_hintCallFallback);
-    EXPECT_TRUE(table->m_callInfos[0].m_alternatives.empty());
+    EXPECT_EQ(table->m_callChartNames[0], "Opening");
+    EXPECT_EQ(table->m_callInfos[0].m_alternatives.size(), 1u);
+    EXPECT_FALSE(table->m_callInfos[0].m_denied.empty());
 
     {
         // A chart that opens 1NT and one that explains it.
@@ -166,7 +187,9 @@ TEST(TableSupervisorStep, RandomPlayersPlayEveryCardAfterTheLead)
 
 TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
 {
-    auto table = Table(DS_CONSECUTIVE, 2, CFixedLenVecPlayer4<bool>(false, false, true, false));
+    // Precision has no opening chart here: the computer players pass throughout.
+    auto table = Table(DS_CONSECUTIVE, 2, CFixedLenVecPlayer4<bool>(false, false, true, false),
+                       CTableSupervisor::m_unkeptStatistics, 1, 0, 0, PRECISION);
     Step(*table, CV_NEXT_DEAL_NORMAL);  // deal 1: North deals
     // North passes (computer), East passes, South (the user) opens 1NT, then three passes.
     Step(*table, CV_STEP_FORWARD);
@@ -201,7 +224,7 @@ TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
     EXPECT_EQ(table->m_state, READY_FOR_DUPLICATE_REPLAY);
     EXPECT_EQ(table->m_firstTableContract, ONE_NOTRUMP);
 
-    // Four computer players replay it: with the stand-in everyone passes.
+    // Four computer players replay it and pass it out.
     const std::vector<int> replay = Drive(*table, CV_INITIALIZE_DEAL);
     EXPECT_EQ(replay, (std::vector<int>{9, 3, 4, 8, 11}));
     EXPECT_FALSE(table->m_duplicateScore.m_secondTableNext);
@@ -409,6 +432,14 @@ TEST(TableSupervisorStep, ClaimTooManyIsIgnored)
     claim.m_partnership = EAST_WEST;
     EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
     EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+    // Counts near 2^31 must not wrap round in the comparison with the tricks left.
+    for (int huge : {INT32_MAX, INT32_MAX - 3}) {
+        claim.m_claimTricks = huge;
+        EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
+        EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+        EXPECT_TRUE(table->m_playInProgress);
+        EXPECT_EQ(table->m_tricksWon[0] + table->m_tricksWon[1], 4);
+    }
     claim.m_claimTricks = 9;
     EXPECT_EQ(Step(*table, claim).error, TS_NO_ERROR);
     EXPECT_EQ(table->m_state, END_OF_CARDPLAY);

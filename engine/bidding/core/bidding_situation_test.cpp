@@ -284,6 +284,7 @@ TEST(BiddingSituation, RandomCallsAreLegalAndStartAtTwoClubs)
 TEST(BiddingSituation, HintWithNoSuitableChartFails)
 {
     sSituationTable table;
+    table.mPlaySystem(PRECISION);  // no registered chart bids for it yet
     ParsePbnHand("AKQ2.AJ9.K7.8765", table.m_hand);
     CBiddingSituation s = table.mSituation();
     CTestMarks marks;

@@ -30,6 +30,7 @@ int PositionOf(std::string const& name)
 TEST(ChartFramework, ChartsAreTriedInPriorityOrderAndTheLaterBuiltWinsATie)
 {
     sSituationTable table;
+    table.mPlaySystem(PRECISION);  // no registered chart bids for it yet
     CBiddingSituation situation = table.mAnalysed("AK2.KQ2.5432.432");
     CTestMarks marks;
     std::string chartName, path;
@@ -81,6 +82,7 @@ TEST(ChartFramework, InterpChartsTieLikeComputeCharts)
 TEST(ChartFramework, NothingSuitableThrowsAndLeavesTheOutputs)
 {
     sSituationTable table;
+    table.mPlaySystem(PRECISION);  // no registered chart bids for it yet
     CBiddingSituation situation = table.mAnalysed("AK2.KQ2.5432.432");
     CTestMarks marks;
     std::string chartName = "before", path = "yn";

@@ -35,6 +35,12 @@ struct sSituationTable {
     CVectorCMeaningFacade m_callMeaningView{*m_callMeanings, m_numCalls};
     tHand m_hand;
 
+    // Both partnerships play the system.
+    void mPlaySystem(eBiddingConventionCardValue system)
+    {
+        for (sPairProfile& profile : m_profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, system, false);
+    }
+
     ePlayer mToAct() const { return static_cast<ePlayer>((m_dealer + m_numCalls) % 4); }
 
     // Adds a call with its type; a bid shows its strain. The legal-call

@@ -1,8 +1,1157 @@
 #include "engine/bidding/opening/opening.h"
 
+#include "engine/model/card.h"
+
+namespace {
+
+constexpr int kPriority = 21000;
+
+bool IsMinor(int suit) { return suit == CLUBS || suit == DIAMONDS; }
+
+}  // namespace
+
+// ---- The charts ----------------------------------------------------------------
+
 COpeningComputeChart::COpeningComputeChart()
-    : CPendingComputeChart(21000, 0, COpeningInterpChart::m_name, "Deciding on an Opening Bid")
+    : CComputeChart(kPriority, 0, COpeningInterpChart::m_name, "Deciding on an Opening Bid")
 {
 }
 
-COpeningInterpChart::COpeningInterpChart() : CPendingInterpChart(21000) {}
+bool COpeningComputeChart::mSuitable(CBiddingSituation const& situation, CTestMarks& marks) const
+{
+    return COpeningInterpSituation(situation).mSuitable(marks);
+}
+
+int COpeningComputeChart::mCompute(CBiddingSituation const& situation, CTestMarks& marks, bool const& recordPath,
+                                   std::string& path) const
+{
+    mTraceFlowchart(situation);
+    return COpeningComputeSituation(situation).mCompute(marks, recordPath, path);
+}
+
+COpeningInterpChart::COpeningInterpChart() : CInterpChart(kPriority) {}
+
+bool COpeningInterpChart::mSuitable(CInterpSituation const& situation, CTestMarks& marks) const
+{
+    return COpeningInterpSituation(situation).mSuitable(marks);
+}
+
+CCallInfo COpeningInterpChart::mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const
+{
+    return COpeningInterpSituation(situation).mInterpret(call, marks);
+}
+
+// ---- The compute situation ---------------------------------------------------
+
+COpeningComputeSituation::COpeningComputeSituation(CBiddingSituation const& situation)
+    : COpeningFamilyComputeSituation(situation), m_view(situation)
+{
+}
+
+int COpeningComputeSituation::mCompute(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    return mRootNodeCall(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mTerminal(std::string const& name, int call) const
+{
+    mEnterNode(name);
+    return call;
+}
+
+bool COpeningComputeSituation::mIn2NTRange() const
+{
+    const int hcp = mS().m_HCP;
+    return hcp >= m_view.m_card.mLower2NTLimit() && hcp <= m_view.m_card.mUpper2NTLimit();
+}
+
+// ---- Decision nodes ------------------------------------------------------------
+
+int COpeningComputeSituation::mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "RootNode";
+    mEnterNode(name);
+    return mBranch(mRootNodeLogic(marks), recordPath, path) ? m1NTCall(marks, recordPath, path)
+                                                            : mCheckFlanneryCall(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mCheckFlanneryCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckFlannery";
+    mEnterNode(name);
+    return mBranch(mCheckFlanneryLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path)
+                                                                 : mCheckGamblingCall(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mCheckGamblingCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckGambling";
+    mEnterNode(name);
+    return mBranch(mCheckGamblingLogic(marks), recordPath, path) ? m3NTCall(marks, recordPath, path)
+                                                                 : mCheckMiniRomanCall(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mCheckMiniRomanCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckMiniRoman";
+    mEnterNode(name);
+    return mBranch(mCheckMiniRomanLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path)
+                                                                  : mCheckNamyatsCall(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mCheckNamyatsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckNamyats";
+    mEnterNode(name);
+    return mBranch(mCheckNamyatsLogic(marks), recordPath, path) ? mNamyatsBidCall(marks, recordPath, path)
+                                                                : mOldRootCall(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mOldRootCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "OldRoot";
+    mEnterNode(name);
+    return mBranch(mOldRootLogic(marks), recordPath, path) ? mCheckBenjaminCall(marks, recordPath, path)
+                                                           : mPreempt1Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mCheckBenjaminCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckBenjamin";
+    mEnterNode(name);
+    return mBranch(mTwoLevel(BENJAMIN), recordPath, path) ? mTryGameForceCall(marks, recordPath, path)
+                                                          : mOpening2Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mTryGameForceCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "TryGameForce";
+    mEnterNode(name);
+    return mBranch(mTryGameForceLogic(marks), recordPath, path) ? m2DCall(marks, recordPath, path)
+                                                                : mTryStrongTwoCall(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mTryStrongTwoCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "TryStrongTwo";
+    mEnterNode(name);
+    return mBranch(mTryStrongTwoLogic(marks), recordPath, path) ? m2CCall(marks, recordPath, path)
+                                                                : mOpening3Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mOpening2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Opening2";
+    mEnterNode(name);
+    return mBranch(mOpening2Logic(marks), recordPath, path) ? mStrongTwo1Call(marks, recordPath, path)
+                                                            : mOpening3Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mStrongTwo1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "StrongTwo1";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    return mBranch(s.m_longestLength >= 5, recordPath, path) ? mStrongTwo3Call(marks, recordPath, path)
+                                                             : mStrongTwo4Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mStrongTwo4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "StrongTwo4";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const bool answer = s.m_shortestLength == 1 && s.m_longestLength == 4;
+    return mBranch(answer, recordPath, path) ? mStrongTwo5Call(marks, recordPath, path)
+                                             : mOpening3Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mStrongTwo5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "StrongTwo5";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const bool answer = (s.m_holding[s.m_shortestSuit] & (ACE | KING)) != 0;
+    return mBranch(answer, recordPath, path) ? m2NT3NTCall(marks, recordPath, path)
+                                             : mStrongTwo6Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mOpening3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Opening3";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const bool answer = s.m_shortestLength >= 2 && s.m_longestLength <= 5 && s.m_HCP >= m_view.m_card.mLower2NTLimit();
+    return mBranch(answer, recordPath, path) ? m2NT3NTCall(marks, recordPath, path)
+                                             : mOpening4Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mOpening4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Opening4";
+    mEnterNode(name);
+    return mBranch(mOpening4Logic(marks), recordPath, path) ? mFourthSeatWeakTwoCall(marks, recordPath, path)
+                                                            : mOpening5Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mOpening5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Opening5";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    return mBranch(s.m_longerMajorLength >= 5, recordPath, path) ? m5CardMajor1Call(marks, recordPath, path)
+                                                                 : mMinor1Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::m5CardMajor1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "5CardMajor1";
+    mEnterNode(name);
+    return mBranch(m5CardMajor1Logic(marks), recordPath, path) ? m5CardMajor3Call(marks, recordPath, path)
+                                                               : m5CardMajor2Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::m5CardMajor3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "5CardMajor3";
+    mEnterNode(name);
+    return mBranch(m5CardMajor3Logic(marks), recordPath, path) ? m1SCall(marks, recordPath, path)
+                                                               : m5CardMajor4Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mMinor1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Minor1";
+    mEnterNode(name);
+    return mBranch(mMinor1Logic(marks), recordPath, path) ? mMinor3Call(marks, recordPath, path)
+                                                          : mMinor2Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mMinor3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Minor3";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    return mBranch(s.m_length[CLUBS] >= 4, recordPath, path) ? m1DCall(marks, recordPath, path)
+                                                             : mMinor4Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mPreempt1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Preempt1";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    return mBranch(s.m_longestLength >= 7, recordPath, path) ? mPreempt2Call(marks, recordPath, path)
+                                                             : mWeakTwo1Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mPreempt2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Preempt2";
+    mEnterNode(name);
+    return mBranch(mFourthSeat(), recordPath, path) ? mPassCall(marks, recordPath, path)
+                                                    : mPreempt4Call(marks, recordPath, path);
+}
+
+int COpeningComputeSituation::mWeakTwo1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "WeakTwo1";
+    mEnterNode(name);
+    return mBranch(mWeakTwo1Logic(marks), recordPath, path) ? mWeakTwo2Call(marks, recordPath, path)
+                                                            : mPassCall(marks, recordPath, path);
+}
+
+
+// ---- Terminal nodes ------------------------------------------------------------
+
+int COpeningComputeSituation::m1NTCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "1NT";
+    return mTerminal(name, ONE_NOTRUMP);
+}
+
+int COpeningComputeSituation::m1DCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "1D";
+    return mTerminal(name, ONE_DIAMOND);
+}
+
+int COpeningComputeSituation::m1SCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "1S";
+    return mTerminal(name, ONE_SPADE);
+}
+
+int COpeningComputeSituation::m2CCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "2C";
+    return mTerminal(name, TWO_CLUBS);
+}
+
+int COpeningComputeSituation::m2DCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "2D";
+    return mTerminal(name, TWO_DIAMONDS);
+}
+
+int COpeningComputeSituation::m3NTCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "3NT";
+    return mTerminal(name, THREE_NOTRUMPS);
+}
+
+int COpeningComputeSituation::mPassCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "Pass";
+    return mTerminal(name, PASS);
+}
+
+int COpeningComputeSituation::m5CardMajor2Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "5CardMajor2";
+    return mTerminal(name, BID(1, mS().m_longerMajor));
+}
+
+int COpeningComputeSituation::m5CardMajor4Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "5CardMajor4";
+    return mTerminal(name, BID(1, mS().m_longerMajor));
+}
+
+int COpeningComputeSituation::mMinor2Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "Minor2";
+    CBiddingSituation const& s = mS();
+    const int clubs = s.m_length[CLUBS];
+    const int diamonds = s.m_length[DIAMONDS];
+    int call;
+    if (clubs == 5 && diamonds == 4 && s.m_longerMajorLength == 3 && s.m_TP <= 15)
+        call = ONE_DIAMOND;
+    else if (mCard(MINOR_SUIT_OPENINGS) == SHORT_CLUB)
+        call = diamonds > clubs && diamonds >= 4 ? ONE_DIAMOND : ONE_CLUB;
+    else
+        call = diamonds > clubs ? ONE_DIAMOND : ONE_CLUB;
+    return mTerminal(name, call);
+}
+
+int COpeningComputeSituation::mMinor4Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "Minor4";
+    CBiddingSituation const& s = mS();
+    int call = ONE_CLUB;
+    if (mCard(MINOR_SUIT_OPENINGS) != SHORT_CLUB && s.m_suitHCP[DIAMONDS] > s.m_suitHCP[CLUBS]) call = ONE_DIAMOND;
+    return mTerminal(name, call);
+}
+
+int COpeningComputeSituation::mStrongTwo3Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "StrongTwo3";
+    return mTerminal(name, mTwoLevel(WEAK_TWOS) ? TWO_CLUBS : mTwoOfL());
+}
+
+int COpeningComputeSituation::mStrongTwo6Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "StrongTwo6";
+    CBiddingSituation const& s = mS();
+    int call;
+    if (mTwoLevel(WEAK_TWOS) || s.m_shortestSuit == DIAMONDS)
+        call = TWO_CLUBS;
+    else if (s.m_length[CLUBS] != 4)
+        call = TWO_DIAMONDS;
+    else
+        call = s.m_suitHCP[CLUBS] >= s.m_suitHCP[DIAMONDS] ? TWO_CLUBS : TWO_DIAMONDS;
+    return mTerminal(name, call);
+}
+
+int COpeningComputeSituation::m2NT3NTCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "2NT3NT";
+    int call;
+    if (mS().m_HCP >= 25 && !m_view.m_card.mGambling3NT())
+        call = THREE_NOTRUMPS;
+    else if (mIn2NTRange())
+        call = TWO_NOTRUMPS;
+    else
+        call = mTwoLevel(WEAK_TWOS) ? TWO_CLUBS : TWO_NOTRUMPS;
+    return mTerminal(name, call);
+}
+
+int COpeningComputeSituation::mFourthSeatWeakTwoCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "FourthSeatWeakTwo";
+    return mTerminal(name, mTwoOfL());
+}
+
+int COpeningComputeSituation::mNamyatsBidCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "NamyatsBid";
+    return mTerminal(name, mNamyatsBid());
+}
+
+int COpeningComputeSituation::mWeakTwo2Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "WeakTwo2";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    if ((mFourthSeat() && s.m_HCP <= 8) || s.m_HCP <= 2) return PASS;
+    if (mOtherSuitWithAtLeast(5)) return PASS;
+    int r = m_facts.m_preemptRiskiness;
+    if (mCard(WEAK_TWO_LENGTH) != ALWAYS_SIX_CARDS && mN() == 5) {
+        if (s.m_shortestLength == 2 && !mThirdSeat()) return PASS;
+        if (r > -2) --r;
+    }
+    if (mP() == 0) return PASS;
+    if (r == 2) return mTwoOfL();
+    if (s.m_HCP <= 3) return PASS;
+    return mWeakTwoTable(r, true) ? mTwoOfL() : PASS;
+}
+
+int COpeningComputeSituation::mPreempt4Call(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "Preempt4";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    int raw = 0;
+    const int bid = BID(mPreemptLevel(raw), mL());
+    const eOpeningVulnerability vul = m_facts.m_vulnerability;
+    const int r = m_facts.m_preemptRiskiness;
+    const int h = mH();
+    const int p = mP();
+    const int x = mX();
+    const int v = mV();
+    const bool nineWithIntermediates = (v & NINE) && (v & (JACK | TEN));
+    auto intermediates = [&] { return (nineWithIntermediates && p >= 3) || h >= 3 || p >= 5 ? bid : PASS; };
+
+    if (s.m_HCP < 3 || s.m_HCP > 11) return PASS;
+    if (mOtherSuitWithAtLeast(5)) return PASS;
+    int outsideAces = 0;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != mL() && (s.m_holding[suit] & ACE)) ++outsideAces;
+    if (x >= 7 || p == 0) return PASS;
+
+    if (r >= 2) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (h <= 1 && p <= 2) return PASS;
+        if (vul == VULNERABILITY_EQUAL) return bid;
+        return h >= 2 && p >= 3 ? bid : PASS;
+    }
+    if (h <= 1 && p <= 2) return PASS;
+    if (mOtherMajorWithAtLeast(4)) return PASS;
+    if (r == 1) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (h <= 1 || p <= 2) return PASS;
+        if (vul == VULNERABILITY_EQUAL) return bid;
+        return h == 2 && p == 4 ? bid : intermediates();
+    }
+    if (h <= 1 || p <= 2) return PASS;
+    if (x == 6 || (x == 5 && outsideAces == 0)) return PASS;
+    if (s.m_HCP <= 3 || raw < 2) return PASS;
+    if (r == 0) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (vul == VULNERABILITY_EQUAL) return h == 2 && p >= 4 ? bid : intermediates();
+        if (h <= 2) return PASS;
+        return p >= 5 ? bid : PASS;
+    }
+    if (!(h >= 3 || p >= 5 || (h == 2 && p == 4) || (nineWithIntermediates && p >= 3))) return PASS;
+    if (x >= 4 || s.m_HCP <= 4) return PASS;
+    if (r == -1) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (h <= 2 || p <= 4) return PASS;
+        if (vul == VULNERABILITY_EQUAL) return bid;
+        return p >= 6 ? bid : PASS;
+    }
+    if (h <= 2 || p <= 4) return PASS;
+    if (vul == VULNERABILITY_FAVOURABLE) return bid;
+    return p >= 6 ? bid : PASS;
+}
+
+// ---- Predicates ------------------------------------------------------------------
+
+bool COpeningComputeSituation::mRootNodeLogic(CTestMarks&) const
+{
+    CBiddingSituation const& s = mS();
+    CBiddingConventionCard const& card = m_view.m_card;
+    const int lo = card.mLower1NTLimit();
+    const int hi = card.mUpper1NTLimit();
+    const int hcp = s.m_HCP;
+    const bool sixCardMinor = mCard(ONE_NT_WITH_SIX_CARD_MINOR) == IS_ON && s.m_longestLength == 6 &&
+                              IsMinor(s.m_longestSuit) && s.m_shortestLength == 2;
+    if (hcp < lo || hcp > hi) {
+        if (!(sixCardMinor && hcp == lo - 1)) return false;
+    } else if (s.m_shortestLength >= 2 && s.m_longestLength <= 5) {
+        if (mCard(ALLOW_FIVE_FOUR_TWO_TWO_NT) != IS_ON && mSuitsOfLength(2) >= 2) return false;
+    } else if (!(sixCardMinor && hcp < hi)) {
+        if (mCard(ONE_NT_WITH_STIFF_HONOR) != IS_ON || s.m_shortestLength != 1 || s.m_longestLength > 6 ||
+            !IsMinor(s.m_longestSuit))
+            return false;
+        if (hcp == hi && s.m_longestLength == 6) return false;
+        if (mSuitsOfLength(0) + mSuitsOfLength(1) + mSuitsOfLength(2) > 1) return false;
+        if (s.m_holding[s.m_shortestSuit] != KING) return false;
+    }
+    return s.m_longerMajorLength <= 4 || mCard(ALLOW_FIVE_CARD_MAJOR_1NT) == IS_ON;
+}
+
+bool COpeningComputeSituation::mCheckFlanneryLogic(CTestMarks&) const { return mFlanneryHand(); }
+
+bool COpeningComputeSituation::mCheckGamblingLogic(CTestMarks&) const
+{
+    CBiddingSituation const& s = mS();
+    if (!m_view.m_card.mGambling3NT() || !mLIsMinor() || mN() < 7) return false;
+    const int v = mV();
+    if (!(v > 7167 || (v > 6655 && mN() >= 8))) return false;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != mL() && (s.m_holding[suit] & (ACE | KING))) return false;
+    return true;
+}
+
+bool COpeningComputeSituation::mCheckMiniRomanLogic(CTestMarks&) const { return mMiniRomanHand(); }
+
+bool COpeningComputeSituation::mCheckNamyatsLogic(CTestMarks&) const { return mNamyatsHand(); }
+
+bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(); }
+
+bool COpeningComputeSituation::mTryGameForceLogic(CTestMarks&) const { return mBenjaminGameForceHand(); }
+
+bool COpeningComputeSituation::mTryStrongTwoLogic(CTestMarks&) const
+{
+    CBiddingSituation const& s = mS();
+    const int n = mN();
+    const int v = mV();
+    if (n <= 4) return false;
+    if (s.m_HCP >= 22 && s.m_shortestLength <= 1) return true;
+    if (s.m_PTX2 <= 17) return false;
+    if (n != 5 && v > AKQJ) return true;
+    if (n >= 7 && v > AKQ) return true;
+    if (!(v > AKQ || (n >= 6 && v > 4864))) return false;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        const int length = s.m_length[suit];
+        if (suit == mL() || length < 5) continue;
+        const int w = s.m_holding[suit];
+        if (length >= 6 && ((v > 4864 && w > 5632) || (v > 5632 && w > 4864))) return true;
+        if ((v > AKQ || (n >= 6 && v > 5632)) && (w > AKQ || (length >= 6 && w >= 5632))) return true;
+    }
+    return false;
+}
+
+bool COpeningComputeSituation::mOpening2Logic(CTestMarks&) const
+{
+    if (mTwoLevel(WEAK_TWOS)) return mStrongTwoClubsOverWeakTwos();
+    CBiddingSituation const& s = mS();
+    if (s.m_PTX2 >= 18 && s.m_TP >= 19) return true;
+    if (s.m_TP <= 22 && (s.m_TP <= 20 || (s.m_longestLength <= 5 && s.m_longerMajorLength <= 4) || mP() <= 4 ||
+                         s.m_suitPTX2[mL()] <= 5))
+        return false;
+    if (s.m_shortestLength <= 1 || s.m_longestLength >= 6) return true;
+    return !mIn2NTRange();
+}
+
+bool COpeningComputeSituation::mOpening4Logic(CTestMarks&) const
+{
+    CBiddingSituation const& s = mS();
+    if (!mTwoLevel(WEAK_TWOS) && !mTwoLevel(BENJAMIN)) return false;
+    if (!mFourthSeat() || mN() != 6 || mL() == CLUBS) return false;
+    if (mL() == DIAMONDS) {
+        const eBiddingConventionCardValue artificial = mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS);
+        if (mTwoLevel(BENJAMIN) || artificial == FLANNERY_CONVENTION || artificial == MINI_ROMAN) return false;
+    }
+    if (s.m_HCP < 10 || s.m_HCP > 14 || s.m_TP < 12 || s.m_TP > 16) return false;
+    const int v = mV();
+    const int topHonours = ((v & ACE) != 0) + ((v & KING) != 0) + ((v & QUEEN) != 0);
+    return topHonours >= 2 && mH() >= 3;
+}
+
+bool COpeningComputeSituation::m5CardMajor1Logic(CTestMarks&) const
+{
+    return mS().m_length[HEARTS] >= 5 && mS().m_length[SPADES] >= 5;
+}
+
+bool COpeningComputeSituation::m5CardMajor3Logic(CTestMarks&) const
+{
+    return mS().m_TP <= 16 || mS().m_length[SPADES] == mS().m_length[HEARTS];
+}
+
+bool COpeningComputeSituation::mMinor1Logic(CTestMarks&) const
+{
+    return mS().m_length[CLUBS] == mS().m_length[DIAMONDS];
+}
+
+bool COpeningComputeSituation::mWeakTwo1Logic(CTestMarks&) const
+{
+    if (!mTwoLevel(WEAK_TWOS) && !mTwoLevel(BENJAMIN)) return false;
+    const eBiddingConventionCardValue length = mCard(WEAK_TWO_LENGTH);
+    const bool fiveCards = length == ALWAYS_FIVE_CARDS || (length == FIVE_CARDS_IN_THIRD_SEAT && mThirdSeat());
+    const int k = fiveCards ? 5 : 6;
+    const eBiddingConventionCardValue artificial = mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS);
+    if (mS().m_length[DIAMONDS] >= k && mTwoLevel(WEAK_TWOS) && artificial != FLANNERY_CONVENTION &&
+        artificial != MINI_ROMAN)
+        return true;
+    return mS().m_longerMajorLength >= k;
+}
+
+// ---- The interpretation --------------------------------------------------------
+
+namespace {
+
+void AtLeast(sRange& range, int least) { range.m_min = least; }
+void AtMost(sRange& range, int most) { range.m_max = most; }
+void Between(sRange& range, int least, int most) { range = sRange{least, most}; }
+
+bool IsOneOf(eBiddingConventionCardValue value, std::initializer_list<eBiddingConventionCardValue> values)
+{
+    for (eBiddingConventionCardValue v : values)
+        if (v == value) return true;
+    return false;
+}
+
+// Two-level agreements that take 2D away from the weak twos.
+bool ArtificialTwoDiamonds(eBiddingConventionCardValue artificial)
+{
+    return IsOneOf(artificial, {FLANNERY_CONVENTION, MULTI, MINI_MULTI, MULTI_ROMAN, MINI_ROMAN});
+}
+
+// The suit's honour count and high-card points at least these.
+void Honours(CMeaning& meaning, int suit, int honours, int points)
+{
+    AtLeast(meaning.m_suitHonors[suit], honours);
+    AtLeast(meaning.m_suitHCP[suit], points);
+}
+
+// The majors other than the suit hold at most three cards.
+void NoOtherFourCardMajor(CMeaning& meaning, int suit)
+{
+    for (int major : {HEARTS, SPADES})
+        if (major != suit) AtMost(meaning.m_length[major], 3);
+}
+
+}  // namespace
+
+COpeningInterpSituation::COpeningInterpSituation(CInterpSituation const& situation)
+    : m_situation(situation),
+      m_ourCard(situation.m_ourCard),
+      m_card(situation.m_ourProfile.m_conventionCard),
+      m_facts(situation)
+{
+}
+
+bool COpeningInterpSituation::mSuitable(CTestMarks&) const
+{
+    return OpeningChartSuitable(m_situation, {STANDARD_AMERICAN, TWO_OVER_ONE, MOSCITO, SAYC});
+}
+
+CCallInfo COpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) const
+{
+    CCallInfo info;
+    if (call == PASS) {
+        info = mPass();
+    } else if (mIsBid(call)) {
+        const int level = call / 16;
+        if (call == ONE_NOTRUMP)
+            info = mOneNotrump();
+        else if (level == 1)
+            info = mOneOfASuit(call);
+        else if (level == 2)
+            info = mTwoLevel(call);
+        else if (level == 3)
+            info = mThreeLevel(call);
+        else
+            info = mFourLevelAndAbove(call);
+        // Conventional openings carry a type of their own.
+        if (info.m_type == TYPE_NONE) info.m_type = TYPE_OPENING_BID;
+    }
+    info.m_call = call;
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mOneNotrump() const
+{
+    const int lo = m_card.mLower1NTLimit();
+    const int hi = m_card.mUpper1NTLimit();
+    CMeaning b;
+    b.m_strainShown[NOTRUMP] = true;
+    Between(b.m_HCP, lo, hi);
+    Between(b.m_TP, lo, hi + 1);
+    const int minors = m_ourCard[ONE_NT_WITH_SIX_CARD_MINOR] == IS_ON ? 6 : 5;
+    const int majors = m_ourCard[ALLOW_FIVE_CARD_MAJOR_1NT] == IS_ON ? 5 : 4;
+    Between(b.m_length[CLUBS], 2, minors);
+    Between(b.m_length[DIAMONDS], 2, minors);
+    Between(b.m_length[HEARTS], 2, majors);
+    Between(b.m_length[SPADES], 2, majors);
+    if (m_ourCard[ALLOW_FIVE_FOUR_TWO_TWO_NT] != IS_ON) b.m_balanced = KNOWLEDGE_YES;
+    CCallInfo info;
+    info |= b;
+    info.m_announcement = 1;
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
+{
+    const int x = call % 16;
+    const bool minor = IsMinor(x);
+    CMeaning b;
+    b.m_strainShown[x] = true;
+    AtMost(b.m_HCP, 21);
+    if (m_facts.m_seat <= 1) {
+        AtLeast(b.m_HCP, m_facts.m_openingRiskiness >= 0 ? 11 : 12);
+        AtLeast(b.m_TP, 13);
+    } else {
+        AtLeast(b.m_HCP, minor ? 12 : 10);
+        AtLeast(b.m_TP, minor ? 12 : 11);
+    }
+    // b with lengths (least, most) for clubs, diamonds, hearts, spades.
+    auto with = [&b](std::initializer_list<sRange> lengths) {
+        CMeaning meaning = b;
+        int suit = CLUBS;
+        for (sRange const& r : lengths) meaning.m_length[suit++] = r;
+        return meaning;
+    };
+    constexpr sRange any{0, 13};
+    auto upTo = [](int most) { return sRange{0, most}; };
+    auto from = [](int least) { return sRange{least, 13}; };
+    auto exactly = [](int cards) { return sRange{cards, cards}; };
+
+    // The notrump hands the call denies.
+    CMeaning n1;
+    Between(n1.m_HCP, m_card.mLower1NTLimit(), m_card.mUpper1NTLimit());
+    auto denial = [&n1](std::initializer_list<sRange> lengths) {
+        CMeaning meaning = n1;
+        int suit = CLUBS;
+        for (sRange const& r : lengths) meaning.m_length[suit++] = r;
+        return meaning;
+    };
+    constexpr sRange twoToThree{2, 3};
+    constexpr sRange twoToFour{2, 4};
+    const bool shortClub = m_ourCard[MINOR_SUIT_OPENINGS] == SHORT_CLUB;
+    const bool fiveFourTwoTwo = m_ourCard[ALLOW_FIVE_FOUR_TWO_TWO_NT] == IS_ON;
+    const bool fiveCardMajor1NT = m_ourCard[ALLOW_FIVE_CARD_MAJOR_1NT] == IS_ON;
+
+    CCallInfo info;
+    switch (x) {
+    case CLUBS:
+        info |= with({exactly(5), upTo(4), upTo(4), upTo(4)});
+        info |= with({from(6), any, any, any});
+        info |= with({sRange{shortClub ? 2 : 3, 4}, upTo(3), upTo(4), upTo(4)});
+        if (shortClub) info.m_announcement = 3;
+        info -= denial({exactly(5), twoToThree, twoToThree, twoToThree});
+        info -= denial({twoToFour, twoToFour, twoToFour, twoToFour});
+        if (fiveFourTwoTwo) {
+            info -= denial({exactly(5), exactly(4), twoToFour, twoToFour});
+            info -= denial({exactly(5), twoToFour, exactly(4), twoToFour});
+            info -= denial({exactly(5), twoToFour, twoToFour, exactly(4)});
+        }
+        break;
+    case DIAMONDS:
+        info |= with({any, from(6), any, any});
+        info |= with({upTo(5), exactly(5), upTo(4), upTo(4)});
+        info |= with({upTo(4), exactly(4), upTo(4), upTo(4)});
+        if (!shortClub) info |= with({upTo(3), exactly(3), upTo(4), upTo(4)});
+        info -= denial({twoToThree, exactly(5), twoToThree, twoToThree});
+        info -= denial({twoToFour, twoToFour, twoToFour, twoToFour});
+        if (fiveFourTwoTwo) {
+            info -= denial({exactly(4), exactly(5), twoToFour, twoToFour});
+            info -= denial({twoToFour, exactly(5), exactly(4), twoToFour});
+            info -= denial({twoToFour, exactly(5), twoToFour, exactly(4)});
+        }
+        break;
+    case HEARTS:
+        info |= with({upTo(5), upTo(5), exactly(5), upTo(4)});
+        info |= with({any, any, from(6), any});
+        if (fiveCardMajor1NT) info -= denial({twoToThree, twoToThree, exactly(5), twoToThree});
+        break;
+    default: {
+        info |= with({upTo(5), upTo(5), upTo(5), exactly(5)});
+        info |= with({any, any, any, from(6)});
+        CMeaning twoSuiter = with({any, any, from(6), exactly(5)});
+        AtMost(twoSuiter.m_TP, 16);
+        info |= twoSuiter;
+        if (fiveCardMajor1NT) info -= denial({twoToThree, twoToThree, twoToThree, exactly(5)});
+        break;
+    }
+    }
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
+{
+    const int x = call % 16;
+    const eBiddingConventionCardValue twoLevel = m_ourCard[TWO_LEVEL_OPENINGS];
+    const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
+    CCallInfo info;
+    CMeaning b;
+    if (call == TWO_DIAMONDS && artificial == FLANNERY_CONVENTION) {
+        Between(b.m_length[HEARTS], 5, 5);
+        Between(b.m_length[SPADES], 4, 4);
+        Between(b.m_HCP, 11, 15);
+        Between(b.m_TP, 13, 18);
+        b.m_strainShown[HEARTS] = b.m_strainShown[SPADES] = true;
+        info |= b;
+        info.m_type = TYPE_FLANNERY;
+        info.m_convention = 41;
+        info.m_alert = true;
+        return info;
+    }
+    if (call == TWO_DIAMONDS && artificial == MINI_ROMAN) {
+        for (int shortSuit = CLUBS; shortSuit <= SPADES; ++shortSuit) {
+            CMeaning three = b;
+            Between(three.m_HCP, 11, 15);
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                three.m_length[suit] = suit == shortSuit ? sRange{0, 1} : sRange{4, 5};
+            info |= three;
+        }
+        info.m_type = TYPE_MINI_ROMAN;
+        info.m_convention = 204;
+        info.m_alert = true;
+        return info;
+    }
+    if (call == TWO_NOTRUMPS) {
+        const int lo = m_card.mLower2NTLimit();
+        const int hi = m_card.mUpper2NTLimit();
+        b.m_strainShown[NOTRUMP] = true;
+        Between(b.m_HCP, lo, hi);
+        Between(b.m_TP, lo, hi + 1);
+        for (int suit = CLUBS; suit <= SPADES; ++suit) Between(b.m_length[suit], 2, 5);
+        info |= b;
+        return info;
+    }
+    if (twoLevel == BENJAMIN) {
+        b.m_strainShown[x] = true;
+        if (call == TWO_CLUBS) {
+            Between(b.m_TP, 20, 23);
+            info.m_forcing = true;
+            info.m_alert = true;
+            info.m_convention = 2;
+        } else if (call == TWO_DIAMONDS) {
+            AtLeast(b.m_PTX2, 18);
+            AtLeast(b.m_TP, 23);
+            info.m_gameForcing = true;
+            info.m_alert = true;
+            info.m_convention = 2;
+        } else {
+            AtLeast(b.m_length[x], 6);
+            const int least = m_facts.m_seat == 3 ? 9 : 5;
+            Between(b.m_HCP, least, 13);
+            Between(b.m_TP, least + 2, 15);
+            info.m_convention = 42;
+        }
+        info |= b;
+        return info;
+    }
+    if (twoLevel == WEAK_TWOS) {
+        if (call == TWO_CLUBS) {
+            CMeaning tricks, points, both;
+            AtLeast(tricks.m_PTX2, 18);
+            AtLeast(tricks.m_TP, 22);
+            AtLeast(points.m_HCP, m_card.mUpper2NTLimit() + 1);
+            AtLeast(both.m_TP, 22);
+            AtLeast(both.m_HCP, 20);
+            info |= tricks;
+            info |= points;
+            info |= both;
+            info.m_gameForcing = true;
+            info.m_convention = 2;
+            return info;
+        }
+        if (m_facts.m_seat == 3) {
+            b.m_strainShown[x] = true;
+            Between(b.m_length[x], 6, 6);
+            Between(b.m_HCP, 10, 14);
+            AtLeast(b.m_TP, 12);
+            Honours(b, x, 3, 5);
+            info |= b;
+        } else {
+            info = mWeakTwo(static_cast<eSuit>(x));
+        }
+        info.m_convention = 42;
+        return info;
+    }
+    b.m_strainShown[x] = true;
+    AtLeast(b.m_length[x], 5);
+    AtLeast(b.m_PTX2, 16);
+    AtLeast(b.m_TP, 21);
+    info |= b;
+    info.m_gameForcing = true;
+    info.m_alert = true;
+    info.m_convention = 43;
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mWeakTwo(eSuit const& x) const
+{
+    CMeaning b;
+    b.m_strainShown[x] = true;
+    switch (m_ourCard[WEAK_TWO_LENGTH]) {
+    case ALWAYS_SIX_CARDS: Between(b.m_length[x], 6, 6); break;
+    case ALWAYS_FIVE_CARDS: Between(b.m_length[x], 5, 6); break;
+    case FIVE_CARDS_IN_THIRD_SEAT: Between(b.m_length[x], m_facts.m_seat == 2 ? 5 : 6, 6); break;
+    default: break;
+    }
+    Between(b.m_HCP, 3, 10);
+    AtMost(b.m_TP, 12);
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != x) AtMost(b.m_length[suit], 4);
+    Honours(b, x, 1, 1);
+    const eOpeningVulnerability vul = m_facts.m_vulnerability;
+    switch (m_facts.m_preemptRiskiness) {
+    case 2: AtLeast(b.m_HCP, 3); break;
+    case 1:
+        AtLeast(b.m_HCP, 4);
+        if (vul == VULNERABILITY_EQUAL) Honours(b, x, 2, 1);
+        if (vul == VULNERABILITY_UNFAVOURABLE) Honours(b, x, 2, 2);
+        break;
+    case 0:
+        AtLeast(b.m_HCP, 4);
+        Honours(b, x, 2, vul == VULNERABILITY_FAVOURABLE ? 2 : 3);
+        break;
+    default: {
+        AtLeast(b.m_HCP, 5);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != x) AtLeast(b.m_length[suit], 1);
+        NoOtherFourCardMajor(b, x);
+        if (m_facts.m_preemptRiskiness == -1) {
+            if (vul == VULNERABILITY_UNFAVOURABLE)
+                Honours(b, x, 3, 4);
+            else
+                Honours(b, x, 2, 3);
+        } else if (vul == VULNERABILITY_FAVOURABLE) {
+            Honours(b, x, 2, 2);
+        } else if (vul == VULNERABILITY_EQUAL) {
+            Honours(b, x, 2, 4);
+        } else {
+            Honours(b, x, 3, 6);
+        }
+        break;
+    }
+    }
+    CCallInfo info;
+    info |= b;
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mThreeLevel(int const& call) const
+{
+    CCallInfo info;
+    if (call != THREE_NOTRUMPS) return mPreempt(static_cast<eSuit>(call % 16));
+    if (m_card.mGambling3NT()) {
+        for (int minor : {CLUBS, DIAMONDS}) {
+            CMeaning b;
+            b.m_strainShown[minor] = true;
+            AtLeast(b.m_length[minor], 7);
+            AtLeast(b.m_suitHCP[minor], 8);
+            Between(b.m_HCP, 8, 17);
+            AtLeast(b.m_PTX2, 14);
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                if (suit != minor) b.m_ace[suit] = b.m_king[suit] = KNOWLEDGE_NO;
+            info |= b;
+        }
+        info.m_type = TYPE_GAMBLING_3NT;
+        info.m_convention = 1;
+        info.m_alert = true;
+        return info;
+    }
+    CMeaning b;
+    b.m_strainShown[NOTRUMP] = true;
+    AtLeast(b.m_HCP, 25);
+    for (int suit = CLUBS; suit <= SPADES; ++suit) Between(b.m_length[suit], 2, 5);
+    info |= b;
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mPreempt(eSuit const& x) const
+{
+    CMeaning b;
+    b.m_strainShown[x] = true;
+    Between(b.m_length[x], 7, 7);
+    Honours(b, x, 1, 1);
+    Between(b.m_HCP, 3, 10);
+    AtMost(b.m_TP, 12);
+    const eOpeningVulnerability vul = m_facts.m_vulnerability;
+    const int r = m_facts.m_preemptRiskiness;
+    if (r <= 1) NoOtherFourCardMajor(b, x);
+    switch (r) {
+    case 2:
+        AtLeast(b.m_HCP, 3);
+        if (vul == VULNERABILITY_UNFAVOURABLE) Honours(b, x, 2, 3);
+        break;
+    case 1:
+        AtLeast(b.m_HCP, 3);
+        if (vul != VULNERABILITY_FAVOURABLE) Honours(b, x, 2, 3);
+        break;
+    case 0:
+        AtLeast(b.m_HCP, 4);
+        Honours(b, x, 2, 3);
+        break;
+    case -1:
+        AtLeast(b.m_HCP, 5);
+        if (vul == VULNERABILITY_FAVOURABLE)
+            Honours(b, x, 2, 3);
+        else
+            Honours(b, x, 3, vul == VULNERABILITY_EQUAL ? 5 : 6);
+        break;
+    default:
+        AtLeast(b.m_HCP, 5);
+        Honours(b, x, 3, vul == VULNERABILITY_FAVOURABLE ? 5 : 6);
+        break;
+    }
+    CCallInfo info;
+    info |= b;
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mFourLevelAndAbove(int const& call) const
+{
+    const int level = call / 16;
+    const int x = call % 16;
+    const bool fourthSeat = m_facts.m_seat == 3;
+    const bool we = m_situation.m_weVulnerable;
+    const bool they = m_situation.m_theyVulnerable;
+    CCallInfo info;
+    CMeaning b;
+    if (call == FOUR_NOTRUMPS) {
+        AtLeast(b.m_PTX2, 22);
+        info |= b;
+        info.m_type = TYPE_ACE_ASK;
+        info.m_convention = 27;
+        info.m_gameForcing = true;
+        return info;
+    }
+    if (x == NOTRUMP && level == 5) {
+        b.m_strainShown[NOTRUMP] = true;
+        info |= b;
+        return info;
+    }
+    b.m_strainShown[x] = true;
+    if (level == 4) {
+        const bool namyats = m_ourCard[NAMYATS_BIDS] == IS_ON;
+        if (namyats && (call == FOUR_CLUBS || call == FOUR_DIAMONDS)) {
+            const int major = call == FOUR_CLUBS ? HEARTS : SPADES;
+            b.m_strainShown[x] = false;
+            b.m_strainShown[major] = true;
+            AtLeast(b.m_length[major], 7);
+            AtLeast(b.m_suitHCP[major], 7);
+            AtLeast(b.m_HCP, 11);
+            AtLeast(b.m_PTX2, 16);
+            if (call == FOUR_DIAMONDS) AtLeast(b.m_TP, 15);
+            info |= b;
+            info.m_type = TYPE_NAMYATS;
+            info.m_convention = 227;
+            info.m_alert = true;
+            return info;
+        }
+        AtLeast(b.m_length[x], 7);
+        if (namyats) {
+            Between(b.m_PTX2, 13, 16);
+            Honours(b, x, 2, 4);
+            AtLeast(b.m_TP, 10);
+            AtLeast(b.m_HCP, 6);
+        } else {
+            AtMost(b.m_HCP, 11);
+            if (fourthSeat) {
+                AtLeast(b.m_PTX2, 20);
+                AtLeast(b.m_TP, 16);
+            } else if (we) {
+                AtLeast(b.m_TP, 13);
+                AtLeast(b.m_PTX2, they ? 14 : 16);
+            } else {
+                AtLeast(b.m_TP, 10);
+                AtLeast(b.m_PTX2, they ? 12 : 14);
+            }
+        }
+        info |= b;
+        return info;
+    }
+    if (level == 5) {
+        AtLeast(b.m_length[x], 7);
+        AtLeast(b.m_PTX2, IsMinor(x) ? (we ? 18 : 16) : 22);
+        AtLeast(b.m_TP, fourthSeat ? 19 : we ? 16 : 13);
+        info |= b;
+        return info;
+    }
+    if (x != NOTRUMP) AtLeast(b.m_length[x], 5);
+    AtLeast(b.m_PTX2, fourthSeat ? 22 : 2 * level + 12);
+    info |= b;
+    return info;
+}
+
+CCallInfo COpeningInterpSituation::mPass() const
+{
+    const bool vulnerable = m_situation.m_weVulnerable;
+    const bool thirdSeat = m_facts.m_seat == 2;
+    const eBiddingConventionCardValue twoLevel = m_ourCard[TWO_LEVEL_OPENINGS];
+    const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
+    const bool diamondsNotWeak = twoLevel == BENJAMIN || ArtificialTwoDiamonds(artificial);
+    // A denial with at least these points.
+    auto some = [](int tp, int hcp) {
+        CMeaning meaning;
+        AtLeast(meaning.m_TP, tp);
+        AtLeast(meaning.m_HCP, hcp);
+        return meaning;
+    };
+
+    CCallInfo info;
+    CMeaning b;
+    AtMost(b.m_TP, 12);
+    AtMost(b.m_HCP, 11);
+    info |= b;
+
+    if (twoLevel == WEAK_TWOS || twoLevel == BENJAMIN) {
+        const int first = diamondsNotWeak ? HEARTS : DIAMONDS;
+        for (int suit = first; suit <= SPADES; ++suit) {
+            CMeaning d = some(5, 4);
+            Between(d.m_length[suit], 6, 6);
+            Honours(d, suit, 2, vulnerable ? 5 : 3);
+            info -= d;
+        }
+        const eBiddingConventionCardValue length = m_ourCard[WEAK_TWO_LENGTH];
+        if (length == ALWAYS_FIVE_CARDS || (length == FIVE_CARDS_IN_THIRD_SEAT && thirdSeat)) {
+            for (int suit = first; suit <= SPADES; ++suit) {
+                CMeaning d = some(5, 4);
+                Between(d.m_length[suit], 5, 5);
+                Honours(d, suit, 2, vulnerable ? 6 : 5);
+                info -= d;
+            }
+        }
+    }
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        CMeaning d = some(5, 4);
+        Between(d.m_length[suit], 7, 7);
+        AtLeast(d.m_suitHCP[suit], 2);
+        if (vulnerable) Honours(d, suit, 2, 3);
+        info -= d;
+    }
+    // A six-card minor with a short suit.
+    auto shortSuited = [&info, &some](int minor) {
+        for (int other = CLUBS; other <= SPADES; ++other) {
+            if (other == minor) continue;
+            CMeaning g = some(5, 4);
+            Between(g.m_length[minor], 6, 6);
+            Honours(g, minor, 3, 5);
+            AtMost(g.m_length[other], 1);
+            info -= g;
+        }
+    };
+    shortSuited(CLUBS);
+    if (diamondsNotWeak) shortSuited(DIAMONDS);
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        CMeaning d = some(5, 3);
+        AtLeast(d.m_length[suit], 8);
+        AtLeast(d.m_suitHCP[suit], 1);
+        info -= d;
+    }
+    for (int major : {HEARTS, SPADES}) {
+        CMeaning d;
+        AtLeast(d.m_length[major], 5);
+        AtLeast(d.m_HCP, thirdSeat ? 11 : 12);
+        if (thirdSeat) AtLeast(d.m_TP, 12);
+        info -= d;
+    }
+    const int lo = m_card.mLower1NTLimit();
+    if (lo <= 12) {
+        CMeaning d;
+        const int majors = m_ourCard[ALLOW_FIVE_CARD_MAJOR_1NT] == IS_ON ? 5 : 4;
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            Between(d.m_length[suit], 2, suit == HEARTS || suit == SPADES ? majors : 5);
+        Between(d.m_HCP, lo, lo + 2);
+        info -= d;
+    }
+    info -= some(13, 11);
+    return info;
+}

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -266,12 +268,24 @@ TEST(ConvPracticeStringDB, LooksUpTheTextOfASubtype)
     EXPECT_EQ(CConvPracticeStringDB(kResources + "/CPractice/NoSuchFile").mGetStringFromSubType(1), "");
 }
 
+const std::string kShippedDatabase = kResources + "/CPractice/ConvPracticeDB";
+
+// The profiles the practice window uses for a type: a type is offered when
+// its convention can be selected, and turned on before deals are made.
+CFixedLenVecPartnership2<sPairProfile> ProfilesPractising(int const& type)
+{
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    CBiddingConventionCard& card = profiles[NORTH_SOUTH].m_conventionCard;
+    if (type < 114 && card.mIsSelectableInConventionPractice(type)) card.mTurnOnDealGeneratorType(type);
+    return profiles;
+}
+
 // Every specification of the shipped database is read when its type is
 // practised (the card has the type's convention turned on), and describes a
 // call the user makes as South.
 TEST(ConvPracticeDB, ShippedDatabaseValidates)
 {
-    const std::string path = kResources + "/CPractice/ConvPracticeDB";
+    const std::string& path = kShippedDatabase;
     std::ifstream file(path);
     ASSERT_TRUE(file);
     std::vector<int> specsOfType(115, 0);
@@ -281,11 +295,7 @@ TEST(ConvPracticeDB, ShippedDatabaseValidates)
     int total = 0;
     for (int type = 0; type <= 114; ++type) {
         SCOPED_TRACE(::testing::Message() << "type " << type);
-        CFixedLenVecPartnership2<sPairProfile> profiles;
-        // As the practice window does: a type is offered when its convention
-        // can be selected, and turned on before deals are made.
-        CBiddingConventionCard& card = profiles[NORTH_SOUTH].m_conventionCard;
-        if (type < 114 && card.mIsSelectableInConventionPractice(type)) card.mTurnOnDealGeneratorType(type);
+        CFixedLenVecPartnership2<sPairProfile> profiles = ProfilesPractising(type);
         CConvPracticeDB db(path, {type}, true, profiles);
         ASSERT_EQ(db.mError(), nullptr);
         ASSERT_EQ(static_cast<int>(db.m_dealPatterns.size()), specsOfType[static_cast<size_t>(type)]);
@@ -307,6 +317,55 @@ TEST(ConvPracticeDB, ShippedDatabaseValidates)
         }
     }
     EXPECT_GT(total, 100);
+}
+
+// Every shipped specification can be dealt: some deal number meets all the
+// constraints that need only the cards (those on the hand evaluation are
+// judged during the auction and skipped here). Contradictory constraints, or
+// ones so rare that the generator would search for ages, fail here.
+TEST(ConvPracticeDB, ShippedSpecificationsCanBeDealt)
+{
+    struct sPending {
+        const sDealPattern* pattern;
+        const CFixedLenVecPartnership2<sPairProfile>* profiles;
+        std::vector<const CHandConstraint*> constraints;  // the latest failure first
+    };
+    std::vector<std::unique_ptr<CFixedLenVecPartnership2<sPairProfile>>> profiles;
+    std::vector<std::unique_ptr<CConvPracticeDB>> databases;
+    std::vector<sPending> pending;
+    for (int type = 0; type <= 114; ++type) {
+        profiles.push_back(std::make_unique<CFixedLenVecPartnership2<sPairProfile>>(ProfilesPractising(type)));
+        databases.push_back(std::make_unique<CConvPracticeDB>(kShippedDatabase, std::vector<eDGDealType>{type},
+                                                              true, *profiles.back()));
+        ASSERT_EQ(databases.back()->mError(), nullptr);
+        for (const sDealPattern& p : databases.back()->m_dealPatterns) {
+            sPending entry{&p, profiles.back().get(), {}};
+            for (const CHandConstraint* c : p.m_constraints)
+                if (!c->mUsesHandEvaluationData()) entry.constraints.push_back(c);
+            pending.push_back(std::move(entry));
+        }
+    }
+    const sHandEvaluationData evaluation{};
+    // A bound well above what the rarest specification needs; the search
+    // stops as soon as every specification has a deal.
+    for (long number = 1; number <= 3000000 && !pending.empty(); ++number) {
+        const CDeal deal(number);
+        // Each vulnerability in turn, for constraints that ask for one.
+        const CFixedLenVecPartnership2<bool> vulnerable((number & 1) != 0, (number & 2) != 0);
+        std::erase_if(pending, [&](sPending& entry) {
+            for (size_t i = 0; i < entry.constraints.size(); ++i) {
+                if (!entry.constraints[i]->mDealFitsConstraint(deal, number, *entry.profiles, evaluation,
+                                                               vulnerable)) {
+                    std::swap(entry.constraints[i], entry.constraints[0]);
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+    for (const sPending& entry : pending)
+        ADD_FAILURE() << "no deal for type " << entry.pattern->m_dealType << ", subtype "
+                      << entry.pattern->m_dealSubType;
 }
 
 }  // namespace
