@@ -8,6 +8,7 @@
 #include "engine/model/deal_text.h"
 #include "engine/play/card_text_test_support.h"
 #include "engine/profiles/lead_convention.h"
+#include "engine/search/bridge_ai.h"
 #include "engine/search/play_situation_test_support.h"
 #include "engine/supervisor/table_supervisor.h"
 
@@ -188,6 +189,39 @@ TEST(OpeningLeadRules, RandomLead)
     const sCard card = s.mHintOpeningLead(marks);
     EXPECT_NE(table.m_hand.m_holdings[card.suit] & card.rank, 0);
     EXPECT_EQ(s.m_lho, NO_PLAYER);
+}
+
+// Above level 0 the simulation judge weighs the cards the agreements allow.
+// A stop request ends the judging before the first deal, so the rule card
+// stands and the candidates published show what the judge was given.
+TEST(OpeningLeadRules, JudgeWeighsTheAgreedCards)
+{
+    sLeadTable table;
+    table.mContract(FOUR_HEARTS);
+    sPairProfile& profile = table.m_profiles[EAST_WEST];
+    const int kqx = CLeadIndexUtility::mFindChosenUnbidOpeningLeadAgainstSuit(kExactCards, KQ, AKQ, 0, 3, 13);
+    profile.m_aChosenUnbidOpeningLeadsAgainstSuit[kqx] = 2048;
+    profile.m_playingLevel.m_openingLeadLevel = 1;
+    table.m_communicator.m_stopThinking = true;
+    CBridgeAI ai;
+    CTestMarks marks;
+    COpeningLeadSituation s = table.mSituation("KQ752.J52.J94.75");
+    EXPECT_EQ(ai.mHintOpeningLead(s, marks), Card("SQ"));
+    const sPlayDecisionData data = table.m_communicator.mGetPlayDecisionData();
+    ASSERT_GT(data.m_count, 1);
+    int spades = 0;
+    for (int c = 0; c < data.m_count; ++c)
+        if (data.m_cards[c].suit == SPADES) spades |= data.m_cards[c].rank;
+    EXPECT_EQ(spades, Cards("Q"));
+
+    // Double-dummy card play leaves the lead to the supervisor: no judging.
+    sLeadTable other;
+    other.mContract(FOUR_HEARTS);
+    other.m_profiles[EAST_WEST].m_playingLevel.m_openingLeadLevel = 1;
+    other.m_profiles[EAST_WEST].m_doubleDummyCardplay = true;
+    COpeningLeadSituation t = other.mSituation("KQ752.J52.J94.75");
+    ai.mHintOpeningLead(t, marks);
+    EXPECT_EQ(other.m_communicator.mGetPlayDecisionData().m_count, 0);
 }
 
 // The table supervisor's opening lead for a computer seat is the rules' card.
