@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kHonours = ACE | KING | QUEEN | JACK | TEN;  // 7936
 constexpr int kSpots = 255;                                // the nine and below
-// Places in an ordinal bitmap: the fourth and the fifth highest card.
+// Places in an ordinal bitmap: the third, fourth and fifth highest card.
+constexpr int kThirdCard = 4096 >> 2;
 constexpr int kFourthCard = 4096 >> 3;
 constexpr int kFifthCard = 4096 >> 4;
 
@@ -32,19 +33,93 @@ int TopSequence(int holding)
     return run;
 }
 
-bool RowMatches(sLeadConvention const& row, int holding, int length)
+// The test kind that switches the alternative lead rules on.
+constexpr int kAlternativeLeadRules = 1749;
+
+// Which rows a lookup may take: under the alternative rules honours are
+// counted without the ten, a ten doubleton counts as small, and some
+// selectors skip rows.
+enum eRowSkip { kSkipNone, kSkipOneHonourRows, kSkipHxx, kSkipSmallWithNine };
+
+bool RowMatches(sLeadConvention const& row, int holding, int length, bool alternative)
 {
     if (length < row.m_minLength || length > row.m_maxLength) return false;
-    if (row.m_type == kCountedHonors) return Count(holding & kHonours) == row.m_honors;
-    return (holding & row.m_considered) == row.m_held;
+    if (row.m_type == kCountedHonors) return Count(holding & (alternative ? AKQJ : kHonours)) == row.m_honors;
+    if ((holding & row.m_considered) == row.m_held) return true;
+    return alternative && row.m_held == 0 && row.m_considered == kHonours && length == 2 &&
+           (holding & kHonours) == TEN;
+}
+
+bool Skipped(sLeadConvention const& row, int holding, eRowSkip skip)
+{
+    switch (skip) {
+    case kSkipOneHonourRows: return row.m_type == kCountedHonors && row.m_honors == 1;
+    case kSkipHxx: return row.m_type == kCountedHonors && row.m_honors == 1 && row.m_minLength == 3 && row.m_maxLength == 3;
+    case kSkipSmallWithNine: return row.m_type == kExactCards && row.m_held == 0 && row.m_considered == kHonours && (holding & NINE);
+    default: return false;
+    }
 }
 
 template <typename Table>
-int FirstRow(Table const& table, int holding, int length)
+int FirstRow(Table const& table, int holding, int length, bool alternative = false, eRowSkip skip = kSkipNone)
 {
     for (int row = 0; row < Table::mSize(); ++row)
-        if (RowMatches(table[row], holding, length)) return row;
+        if (RowMatches(table[row], holding, length, alternative) && !Skipped(table[row], holding, skip)) return row;
     return -1;
+}
+
+// The chosen entry of a fixed row of an unbid table; the rows the
+// alternative rules name are always there, so a missing one is a fault.
+template <typename Chosen>
+int FixedRowEntry(Chosen const& chosen, bool notrump, eLeadConventionType type, int held, int considered, int honours,
+                  int minLength, int maxLength)
+{
+    const int row = notrump ? CLeadIndexUtility::mFindChosenUnbidOpeningLeadAgainstNotrump(type, held, considered, honours,
+                                                                                          minLength, maxLength)
+                            : CLeadIndexUtility::mFindChosenUnbidOpeningLeadAgainstSuit(type, held, considered, honours,
+                                                                                       minLength, maxLength);
+    if (row < 0)
+        throw notrump ? "CSignalChoices::mUnbidOpeningLeadsAgainstNotrump" : "CSignalChoices::mUnbidOpeningLeadsAgainstSuit";
+    return chosen[row];
+}
+
+// The alternative short-suit rules: touching doubletons and, against notrump
+// slams, four or more headed by two touching honours, lead the card the
+// three-card row names; three cards with two scattered honours lead low.
+// -1 when none applies.
+template <typename Chosen>
+int AlternativeShortLead(Chosen const& chosen, bool notrump, int h, int n, int level, bool tenNineRow)
+{
+    const auto byRow = [&](int held, int considered) {
+        return FixedRowEntry(chosen, notrump, kExactCards, held, considered, 0, 3, 3) == 2048 ? CUt::mNthHighest(2, h)
+                                                                                             : Highest(h);
+    };
+    if (notrump && level >= 6 && n >= 4) {
+        if ((h & kHonours) == KQ) return byRow(KQ, kHonours);
+        if ((h & 8064) == QJ) return byRow(QJ, 8064);
+        if ((h & 8064) == (JACK | TEN)) return byRow(JACK | TEN, 8128);
+    }
+    if (n == 2) {
+        if (notrump && h == KQ) return byRow(KQ, kHonours);
+        if (notrump && h == QJ) return byRow(QJ, 8064);
+        if (notrump && tenNineRow && h == (TEN | NINE)) return byRow(TEN | NINE, 8160);
+        if (h == (NINE | EIGHT)) return byRow(NINE | EIGHT, 8128);
+    }
+    if (n == 3 && Count(h & AKQJ) >= 2) {
+        const auto exactly = [h](int cards, int considered) { return (h & considered) == cards; };
+        if (!((h & AK) == AK) && !exactly(ACE | QUEEN | JACK, AKQJ) && !exactly(ACE | JACK | TEN, kHonours) &&
+            !exactly(KQ, AKQ) && !exactly(KING | JACK | TEN, kHonours) && !exactly(QJ, AKQJ))
+            return Lowest(h) | (Highest(h) == ACE ? ACE : 0);
+    }
+    return -1;
+}
+
+// The alternative cash-out holding: not A K, A J T or A T 9, and not both
+// the ten and the nine.
+bool AlternativeCashOut(int h)
+{
+    const int top6 = h & 8064;
+    return (h & AK) != AK && top6 != (ACE | JACK | TEN) && top6 != (ACE | TEN | NINE) && (h & (TEN | NINE)) != (TEN | NINE);
 }
 
 // Notrump, opening lead only: the top tricks of the hand's suits headed by
@@ -220,7 +295,7 @@ int CSignalChoices::mNewSignalingCardsOpeningLead(
 int CSignalChoices::mUnbidOpeningLeadsAgainstNotrump(CTestMarks&, bool const&, eSuit const& suit, tHand const& hand,
                                                      CFixedLenVec92<int> const& unbidNT,
                                                      CFixedLenVec4<bool> const& special, int const& contract,
-                                                     int const& laterLead, int, bool)
+                                                     int const& laterLead, int testKind, bool)
 {
     const int h = hand.m_holdings[suit];
     const int n = hand.m_lengths[suit];
@@ -234,12 +309,30 @@ int CSignalChoices::mUnbidOpeningLeadsAgainstNotrump(CTestMarks&, bool const&, e
         for (int s = CLUBS; s <= SPADES; ++s)
             if (hand.m_holdings[s] & AK) return Nth(4, h);
     }
-    const bool cashOut = openingNT && CashOut(hand, BID_LEVEL(contract));
+    const bool alternative = testKind == kAlternativeLeadRules;
+    if (alternative) {
+        const int shortLead = nt ? AlternativeShortLead(unbidNT, true, h, n, BID_LEVEL(contract), true) : -1;
+        if (shortLead >= 0) return shortLead;
+    }
+    const bool cashOut = openingNT && (alternative ? AlternativeCashOut(h) : CashOut(hand, BID_LEVEL(contract)));
 
-    const int row = FirstRow(kUnbidOpeningLeadsAgainstNotrump, h, n);
+    const int row = FirstRow(kUnbidOpeningLeadsAgainstNotrump, h, n, alternative);
     if (row < 0) return h;
     const sLeadConvention& convention = kUnbidOpeningLeadsAgainstNotrump[row];
-    const int chosen = unbidNT[row];
+    int chosen = unbidNT[row];
+    if (alternative && (chosen & kThirdCard)) {
+        // A chosen third card becomes the fifth or the fourth from these holdings.
+        if (n >= 5 && ((h & 8064) == (AK | TEN | NINE) || (h & 8160) == (TEN | NINE | SEVEN))) {
+            chosen = (chosen & ~kThirdCard) | kFifthCard;
+        } else if (n >= 4 && ((h & AKQJ) == AKQ || (h & 8128) == (TEN | NINE | EIGHT))) {
+            int place = kFourthCard;
+            if (!special[kSpecialOpeningLeadAgainstNTLowestWhenLowFromFiveOrLonger]) {
+                const int hxxxx = FixedRowEntry(unbidNT, true, kCountedHonors, 0, 0, 1, 5, 13);
+                place = (hxxxx & kFourthCard) || n < 5 ? kFourthCard : (hxxxx & kFifthCard) ? kFifthCard : kThirdCard;
+            }
+            chosen = (chosen & ~kThirdCard) | place;
+        }
+    }
     int cards = mOrdinalToCards(chosen, h, n);
 
     // Lowest when low: the agreed fourth or fifth card becomes the lowest.
@@ -251,7 +344,7 @@ int CSignalChoices::mUnbidOpeningLeadsAgainstNotrump(CTestMarks&, bool const&, e
         cards = (cards & ~Lowest(cards)) | Lowest(h);
 
     if (cashOut && (h & ACE) && !InRunFromAce(cards, h)) {
-        if ((h & AK) == AK) {
+        if ((h & AK) == AK && !alternative) {
             const int shortHolding = TopSequence(h) | DEUCE;
             const int shortLength = Count(shortHolding);
             const int shortRow = FirstRow(kUnbidOpeningLeadsAgainstNotrump, shortHolding, shortLength);
@@ -270,15 +363,22 @@ namespace {
 // The notrump selectors for a suit someone has bid: their own table first,
 // the unbid table when it has no row for the holding.
 template <typename Table, typename Chosen>
-int BidSuitAgainstNotrump(Table const& table, Chosen const& chosen, CTestMarks& marks, bool const& flag,
-                          eSuit const& suit, tHand const& hand, CFixedLenVec92<int> const& unbidNT,
+int BidSuitAgainstNotrump(Table const& table, Chosen const& chosen, eRowSkip skip, CTestMarks& marks,
+                          bool const& flag, eSuit const& suit, tHand const& hand, CFixedLenVec92<int> const& unbidNT,
                           CFixedLenVec4<bool> const& special, int const& contract, int const& laterLead, int testKind,
                           bool testFlag)
 {
     const int h = hand.m_holdings[suit];
     const int n = hand.m_lengths[suit];
-    const bool cashOut = BID_STRAIN(contract) == NOTRUMP && laterLead == 0 && CashOut(hand, BID_LEVEL(contract));
-    const int row = FirstRow(table, h, n);
+    const bool nt = BID_STRAIN(contract) == NOTRUMP;
+    const bool alternative = testKind == kAlternativeLeadRules;
+    if (alternative && nt && n == 2) {
+        const int shortLead = AlternativeShortLead(unbidNT, true, h, n, BID_LEVEL(contract), true);
+        if (shortLead >= 0) return shortLead;
+    }
+    const bool cashOut = nt && laterLead == 0 &&
+                         (CashOut(hand, BID_LEVEL(contract)) || (alternative && AlternativeCashOut(h)));
+    const int row = alternative && h > AKQ ? -1 : FirstRow(table, h, n, alternative, alternative ? skip : kSkipNone);
     if (row < 0)
         return CSignalChoices::mUnbidOpeningLeadsAgainstNotrump(marks, flag, suit, hand, unbidNT, special, contract,
                                                                laterLead, testKind, testFlag);
@@ -295,7 +395,7 @@ int CSignalChoices::mOppSuitOpeningLeadsAgainstNotrump(CTestMarks& marks, bool c
                                                        CFixedLenVec4<bool> const& special, int const& contract,
                                                        int const& laterLead, int testKind, bool testFlag)
 {
-    return BidSuitAgainstNotrump(kOppSuitOpeningLeadsAgainstNotrump, oppSuitNT, marks, flag, suit, hand, unbidNT,
+    return BidSuitAgainstNotrump(kOppSuitOpeningLeadsAgainstNotrump, oppSuitNT, kSkipNone, marks, flag, suit, hand, unbidNT,
                                  special, contract, laterLead, testKind, testFlag);
 }
 
@@ -305,7 +405,7 @@ int CSignalChoices::mBothSuitOpeningLeadsAgainstNotrump(CTestMarks& marks, bool 
                                                         CFixedLenVec4<bool> const& special, int const& contract,
                                                         int const& laterLead, int testKind, bool testFlag)
 {
-    return BidSuitAgainstNotrump(kBothSuitOpeningLeadsAgainstNotrump, bothSuitNT, marks, flag, suit, hand, unbidNT,
+    return BidSuitAgainstNotrump(kBothSuitOpeningLeadsAgainstNotrump, bothSuitNT, kSkipOneHonourRows, marks, flag, suit, hand, unbidNT,
                                  special, contract, laterLead, testKind, testFlag);
 }
 
@@ -315,7 +415,7 @@ int CSignalChoices::mPdSuitOpeningLeadsAgainstNotrump(CTestMarks& marks, bool co
                                                       CFixedLenVec4<bool> const& special, int const& contract,
                                                       int const& laterLead, int testKind, bool testFlag)
 {
-    return BidSuitAgainstNotrump(kPdSuitOpeningLeadsAgainstNotrump, pdSuitNT, marks, flag, suit, hand, unbidNT,
+    return BidSuitAgainstNotrump(kPdSuitOpeningLeadsAgainstNotrump, pdSuitNT, kSkipHxx, marks, flag, suit, hand, unbidNT,
                                  special, contract, laterLead, testKind, testFlag);
 }
 
@@ -360,8 +460,28 @@ int CSignalChoices::mUnbidOpeningLeadsAgainstSuit(
         preference = lowest ? Lowest(h) : SecondLowest(h);
     }
 
-    const int row = FirstRow(kUnbidOpeningLeadsAgainstSuit, h, n);
-    int cards = row < 0 ? 0 : mOrdinalToCards(unbidSuit[row], h, n);
+    const bool alternative = testKind == kAlternativeLeadRules;
+    int cards = -1;
+    if (alternative) {
+        const int style = general.m_computerOpponent;
+        if (n == 2 || !((h & ACE) && (style == 2 || style == 5)))
+            cards = AlternativeShortLead(unbidSuit, false, h, n, BID_LEVEL(contract), false);
+        if ((h & 8064) == (ACE | QUEEN | TEN | NINE) && n >= 4) {
+            // A Q T 9 leads as Q T 9 would, one card further down, or the ace.
+            const int entry = FixedRowEntry(unbidSuit, false, kExactCards, QUEEN | TEN | NINE, 8064, 0,
+                                            n >= 5 ? 4 : 3, n >= 5 ? 13 : 3);
+            cards = mOrdinalToCards(entry >> 1, h, n) | ACE;
+        }
+    }
+    if (cards < 0) {
+        const int row = FirstRow(kUnbidOpeningLeadsAgainstSuit, h, n, alternative);
+        int chosen = row < 0 ? 0 : unbidSuit[row];
+        if (alternative && (chosen & kThirdCard) && n >= 5 && (h & ACE) && (h & KQ) != KQ && (h & QJ) != QJ &&
+            (h & (JACK | TEN)) != (JACK | TEN) && (h & (TEN | NINE)) != (TEN | NINE) &&
+            !((h & (NINE | EIGHT)) == (NINE | EIGHT) && (h & QJ) != QJ))
+            chosen = (chosen & ~kThirdCard) | kFifthCard;
+        cards = mOrdinalToCards(chosen, h, n);
+    }
     if (cards == 0)
         cards = mUnbidOpeningLeadsAgainstNotrump(marks, flag, suit, hand, unbidNT, special, contract, 0, testKind,
                                                  testFlag);
@@ -391,7 +511,11 @@ int CSignalChoices::mBothSuitOpeningLeadsAgainstSuit(
     }
     int cards = 0;
     if (suit != strain) {
-        const int row = FirstRow(kBothSuitOpeningLeadsAgainstSuit, h, n);
+        const bool alternative = testKind == kAlternativeLeadRules;
+        const int row = alternative && (h & AK) == AK
+                            ? -1
+                            : FirstRow(kBothSuitOpeningLeadsAgainstSuit, h, n, alternative,
+                                       alternative ? kSkipSmallWithNine : kSkipNone);
         if (row >= 0) cards = mOrdinalToCards(bothSuitSuit[row], h, n);
     }
     if (cards == 0)
@@ -412,7 +536,11 @@ int CSignalChoices::mPdSuitOpeningLeadsAgainstSuit(
     const int n = hand.m_lengths[suit];
     if (FiveLevelKing(h, BID_LEVEL(contract), special)) return KING;
     if (suit != BID_STRAIN(contract)) {
-        const int row = FirstRow(kPdSuitOpeningLeadsAgainstSuit, h, n);
+        const bool alternative = testKind == kAlternativeLeadRules;
+        const int row = alternative && (h & AK) == AK
+                            ? -1
+                            : FirstRow(kPdSuitOpeningLeadsAgainstSuit, h, n, alternative,
+                                       alternative ? kSkipSmallWithNine : kSkipNone);
         if (row >= 0) {
             const int cards = mOrdinalToCards(pdSuitSuit[row], h, n);
             if (cards) return cards;

@@ -170,6 +170,41 @@ TEST_F(LeadAgreements, DispatchByWhatTheAuctionShowed)
     EXPECT_EQ(mLead("KQJ7.Q52.K942.75", SPADES, THREE_NOTRUMPS), Cards("Q"));
 }
 
+TEST_F(LeadAgreements, AlternativeRulesOfTestKind1749)
+{
+    struct Case {
+        const char* name;
+        const char* hand;
+        eSuit suit;
+        int contract;
+        const char* normal;
+        const char* alternative;
+    } cases[] = {
+        {"the ten is no honour of H x x x x", "KT642.A52.J94.72", SPADES, THREE_NOTRUMPS, "4", "K"},
+        {"a ten doubleton is x x", "T4.A5.QJ9432.K72", SPADES, FOUR_HEARTS, "T", "4"},
+        {"K Q x x against a slam: the K Q x card", "KQ76.A52.J94.752", SPADES, SIX_NOTRUMPS, "6", "Q"},
+        {"scattered honours, three cards: low", "KJ5.A542.J94.752", SPADES, THREE_NOTRUMPS, "K", "5"},
+        {"... with the ace on top as well", "AJ5.A542.J94.752", SPADES, THREE_NOTRUMPS, "A", "A5"},
+        {"A Q T 9 x: as Q T 9 x, one card down, and the ace", "AQT95.A52.J94.72", SPADES, FOUR_HEARTS, "A",
+         "AQ"},
+    };
+    profile.m_aChosenUnbidOpeningLeadsAgainstNotrump[52] = 4096;   // H x x x x+
+    profile.m_aChosenUnbidOpeningLeadsAgainstNotrump[53] = 512;    // H H x x x+
+    profile.m_aChosenUnbidOpeningLeadsAgainstSuit[14] = 2048;      // x x
+    profile.m_aChosenUnbidOpeningLeadsAgainstSuit[15] = 4096;      // H x
+    mUnbidNT(KQ, AKQJ10, 3, 3) = 2048;                             // K Q x: the queen
+    mUnbidNT(KQ, AKQJ10, 4, 4) = 512;                              // K Q x x: fourth best
+    mUnbidNT(2560, AKQJ10, 3, 3) = 4096;                           // K J x
+    mUnbidNT(4608, AKQJ10, 3, 3) = 4096;                           // A J x
+    mUnbidSuit(1408, AKQJ109, 4, 13) = 4096;                       // Q T 9 x+: the queen
+    for (const Case& c : cases) {
+        profile.m_testKind = 0;
+        EXPECT_EQ(mLead(c.hand, c.suit, c.contract), Cards(c.normal)) << c.name;
+        profile.m_testKind = 1749;
+        EXPECT_EQ(mLead(c.hand, c.suit, c.contract), Cards(c.alternative)) << c.name;
+    }
+}
+
 TEST(LeadAgreementCards, OrdinalBitmapCountsFromTheTop)
 {
     EXPECT_EQ(CSignalChoices::mOrdinalToCards(4096, Cards("KQ863"), 5), Cards("K"));
