@@ -14,11 +14,16 @@ target_link_libraries(orvell_bid PRIVATE orvell_supervisor)
 if(ORVELL_BUILD_TESTS)
   # The sample cases: one answer per case, the first a 1NT opening.
   add_test(NAME orvell_bid.sample
-    COMMAND sh -c "out=$(\"$1\" < \"$2\") && test $(printf '%s\\n' \"$out\" | wc -l) -eq 8 && printf '%s\\n' \"$out\" | head -1 | grep -qx '1N Opening y'"
+    COMMAND sh -c "out=$(\"$1\" < \"$2\") && test $(printf '%s\\n' \"$out\" | wc -l) -eq 11 && printf '%s\\n' \"$out\" | head -1 | grep -qx '1N Opening y'"
             sh $<TARGET_FILE:orvell_bid> ${CMAKE_CURRENT_LIST_DIR}/data/bid-cases.txt)
   # The explanation of a 1NT opening, and of each call of an auction then the computer's.
   add_test(NAME orvell_bid.explain
     COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\n32.KQJ432.32.432 N NS P\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 3 && printf '%s\\n' \"$out\" | head -1 | grep -q '^1N: shows NT; TP 15-18; HCP 15-17;.* / announced \"notrump range\" / type 1$' && printf '%s\\n' \"$out\" | sed -n 2p | grep -q '^P: TP 0-12; HCP 0-11 / denies ' && printf '%s\\n' \"$out\" | sed -n 3p | grep -q '^2H: shows H;.* / convention 42 / type 1$'"
+            sh $<TARGET_FILE:orvell_bid>)
+  # After partner's opening the constructive chart explains: a response in a
+  # new suit, then the fourth suit.
+  add_test(NAME orvell_bid.explain_constructive
+    COMMAND sh -c "out=$(printf 'AQ2.K32.KJ32.K32 N None 1C P 1D P 1H P 1S P\\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 9 && printf '%s\\n' \"$out\" | sed -n 3p | grep -qx '1D: shows D; TP 6+; D 4+ / type 2' && printf '%s\\n' \"$out\" | sed -n 7p | grep -q '^1S: shows S; TP 0-10;.* / type 11$'"
             sh $<TARGET_FILE:orvell_bid>)
   # Bad lines are reported with their numbers; the good ones are still answered.
   add_test(NAME orvell_bid.bad_lines

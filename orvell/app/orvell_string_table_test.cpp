@@ -112,7 +112,8 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
     }
     std::set<std::string> const lookedUpByKey = {"Save",     "Load",    "Contract:", "card",
                                                  "cards",    "Web Site", " (Dbld)",  " (Rdbld)",
-                                                 "About box description text"};
+                                                 "About box description text",
+                                                 "The unreadable file was kept as %1.", "Can't find score file!"};
     for (const char* language : {"de", "fr"}) {
         QByteArray bytes;
         ASSERT_TRUE(NFileUtilities::ReadFile(

@@ -1,8 +1,1175 @@
 #include "engine/bidding/constructive/constr1.h"
 
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/bidding/constructive/slam.h"
+
+namespace {
+
+bool IsOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The suit (not notrump) of a suit bid; NO_SUIT for anything else, so that no
+// rule reads the strain of a pass, double or redouble.
+eSuit SuitOf(int call)
+{
+    return mIsBid(call) && call % 16 <= SPADES ? static_cast<eSuit>(call % 16) : NO_SUIT;
+}
+
+int Bid(int level, int strain) { return level * 16 + strain; }
+int LevelOf(int call) { return call / 16; }
+
+// The settings a rule writes into a meaning.
+void AtLeast(sRange& range, int value) { range.m_min = value; }
+void AtMost(sRange& range, int value) { range.m_max = value; }
+void Between(sRange& range, int low, int high) { range = sRange{low, high}; }
+
+// Convention codes of the explanation panel.
+enum : int {
+    kConvForPenalty = 8,
+    kConvFourthSuitOneRound = 14,
+    kConvFourthSuitGame = 15,
+    kConvGerber = 16,
+    kConvPreference = 17,
+    kConvStrengthCuebid = 18,
+    kConvBlackwood = 27,
+    kConvSplinter = 52,
+    kConvNegative = 54,
+    kConvStopperShowing = 81,
+    kConvCheckbackStayman = 97,
+    kConvStopperAsking = 107,
+    kConvNewMinorForcing = 115,
+    kConvMathe = 122,
+    kConvRelayTransfer = 203,
+    kConvFourthSuitForcingOneRound = 209,
+    kConvFourthSuitForcingGame = 210,
+    kConvCrowhurst = 211,
+    kConvWolffRelay = 226,
+};
+
+}  // namespace
+
 CConstr1ComputeChart::CConstr1ComputeChart()
     : CPendingComputeChart(36000, 18000, CConstr1InterpChart::m_name, "Bidding When Partner Has Bid (I)")
 {
 }
 
-CConstr1InterpChart::CConstr1InterpChart() : CPendingInterpChart(36000) {}
+CConstr1InterpChart::CConstr1InterpChart() : CInterpChart(36000) {}
+
+bool CConstr1InterpChart::mSuitable(CInterpSituation const& situation, CTestMarks& marks) const
+{
+    return CConstr1InterpSituation(situation).mSuitable(marks);
+}
+
+CCallInfo CConstr1InterpChart::mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const
+{
+    CConstr1InterpSituation view(situation);
+    return view.mInterpret(call, marks);
+}
+
+CConstr1InterpSituation::CConstr1InterpSituation(CInterpSituation const& s)
+    : m_situation(s),
+      m_player(s.m_player),
+      m_partner(s.m_partner),
+      m_dealer(s.m_dealer),
+      m_numCalls(s.m_numCalls),
+      m_auction(s.m_auction),
+      m_callInfos(s.m_callInfos),
+      m_callMeanings(s.m_callMeanings),
+      m_lowestBid(s.m_lowestBid),
+      m_highestBid(s.m_highestBid),
+      m_openingBid(s.m_openingBid),
+      m_opener(s.m_opener),
+      m_unbid(s.m_unbid),
+      m_opponentSuits(s.m_opponentSuits),
+      m_cheapestBid(s.m_cheapestBid),
+      m_partnerTP(s.m_partnerTP),
+      m_partnerHCP(s.m_partnerHCP),
+      m_partnerLength(s.m_partnerLength),
+      m_ownTP(s.m_ownTP),
+      m_ownHCP(s.m_ownHCP),
+      m_ownLength(s.m_ownLength),
+      m_jointLength(s.m_jointLength),
+      m_ourCard(s.m_ourCard),
+      m_typeBack1(s.m_typeBack1),
+      m_typeBack2(s.m_typeBack2),
+      m_typeBack3(s.m_typeBack3),
+      m_typeBack4(s.m_typeBack4),
+      m_typeBack5(s.m_typeBack5),
+      m_typeBack6(s.m_typeBack6),
+      m_callBack1(s.m_callBack1),
+      m_callBack2(s.m_callBack2),
+      m_callBack3(s.m_callBack3),
+      m_callBack4(s.m_callBack4),
+      m_callBack5(s.m_callBack5),
+      m_callBack6(s.m_callBack6),
+      m_callBack7(s.m_callBack7),
+      m_callBack8(s.m_callBack8),
+      m_callBack9(s.m_callBack9),
+      m_callBack10(s.m_callBack10),
+      m_weHoldContract(s.m_weHoldContract),
+      m_partnerBestFit(s.m_partnerBestFit),
+      m_declarer(s.m_declarer)
+{
+}
+
+eSuit CConstr1InterpSituation::mSuitShown(int i) const
+{
+    const eSuit shown = m_callMeanings[i].mGetWhichStrainShown();
+    return shown <= SPADES ? shown : NO_SUIT;
+}
+
+bool CConstr1InterpSituation::mCardIsOn(int slot) const { return m_ourCard[slot] == IS_ON; }
+
+bool CConstr1InterpSituation::mLaMajeure() const { return m_ourCard[BIDDING_SYSTEM] == LA_MAJEURE; }
+
+bool CConstr1InterpSituation::mSideShowedLowerStrain(int strain, bool oneLevel) const
+{
+    for (int i = m_numCalls % 2; i < m_numCalls; i += 2) {
+        const int call = m_auction[i];
+        if (!mIsBid(call) || (oneLevel && LevelOf(call) != 1)) continue;
+        if (!oneLevel && call % 16 == NOTRUMP) continue;
+        const eSuit shown = m_callMeanings[i].mGetWhichStrainShown();
+        if (shown < strain) return true;
+    }
+    return false;
+}
+
+bool CConstr1InterpSituation::mSideGameForcing() const
+{
+    for (int i = m_numCalls % 2; i < m_numCalls; i += 2)
+        if (m_callInfos[i].m_gameForcing) return true;
+    return false;
+}
+
+bool CConstr1InterpSituation::mSuitable(CTestMarks&) const
+{
+    const int n = m_numCalls;
+    const int t = m_typeBack2;
+    if (n < 2) return false;
+    if (IsOneOf(t, {12, 14, 16, 18, 19, 32, 33, 35, 36, 38, 39, 92, 93, 95, 97, 103, 104, 225}) || (t >= 59 && t <= 66))
+        return false;
+    if ((t == 13 || t == 90) && n >= 4 && m_callBack4 == TWO_CLUBS) return false;
+    if (IsOneOf(t, {41, 42, 44, 45, 47, 48, 73, 76, 77, 78, 89})) return m_callBack1 >= REDOUBLE;
+    if (t >= 84 && t <= 88) return m_callBack1 >= 3;
+    if (n > 4 && m_typeBack4 == 24) return false;
+    for (int i = (n + 2) % 4; i < n; i += 4)
+        if (m_auction[i] != PASS) return true;
+    return false;
+}
+
+CCallInfo CConstr1InterpSituation::mInterpret(int const& call, CTestMarks& marks)
+{
+    mInterpIntro(marks);
+    return mDoInterp(call, marks);
+}
+
+void CConstr1InterpSituation::mInterpIntro(CTestMarks&)
+{
+    const int n = m_numCalls;
+    const int L = m_lowestBid;
+    const int H = m_highestBid;
+    CFixedLenVecCall<eType>& T = m_callTypes;
+    auto cheapest = [this](int strain) { return m_cheapestBid[strain]; };
+    auto slot = [this](int s) { return m_ourCard[s]; };
+
+    // 1. Silent opponents.
+    m_opponentsSilent = true;
+    for (int i = (n + 1) % 2; i < n; i += 2)
+        if (m_auction[i] != PASS) m_opponentsSilent = false;
+
+    // 2. Every call starts as "any other call".
+    T[PASS] = TYPE_OTHER;
+    T[DBL] = TYPE_OTHER;
+    T[REDOUBLE] = TYPE_OTHER;
+    for (int level = 1; level <= 7; ++level)
+        for (int strain = CLUBS; strain <= NOTRUMP; ++strain) T[Bid(level, strain)] = TYPE_OTHER;
+
+    // 3. Partner's suits: raises, and preference for the first suit after
+    // partner has shown a second one.
+    m_partnerFirstSuit = NO_SUIT;
+    m_partnerSecondSuit = NO_SUIT;
+    const eSuit partnersLastSuit = n >= 2 ? mSuitShown(n - 2) : NO_SUIT;
+    for (int i = (n + 2) % 4; i < n; i += 4) {
+        const eSuit s = mSuitShown(i);
+        if (s == NO_SUIT) continue;
+        if (m_partnerFirstSuit == NO_SUIT)
+            m_partnerFirstSuit = s;
+        else if (s != m_partnerFirstSuit && m_partnerSecondSuit == NO_SUIT)
+            m_partnerSecondSuit = s;
+        if (cheapest(s) == 0) continue;
+        int level = LevelOf(cheapest(s));
+        if (s == m_partnerFirstSuit && partnersLastSuit != NO_SUIT && partnersLastSuit != s &&
+            (m_typeBack2 == TYPE_NEW_SUIT || m_typeBack2 == TYPE_REBID) && !mIsBid(m_callBack1)) {
+            T[Bid(level, s)] = TYPE_PREFERENCE;
+            ++level;
+        }
+        for (int k = level; k <= 7; ++k) T[Bid(k, s)] = TYPE_RAISE;
+    }
+
+    // 4. The player's own suits that partner has not supported.
+    for (int i = n % 4; i < n; i += 4) {
+        const eSuit s = mSuitShown(i);
+        if (s == NO_SUIT || m_partnerLength[s].m_min > 2 || cheapest(s) == 0) continue;
+        T[cheapest(s)] = TYPE_REBID;
+        for (int k = LevelOf(cheapest(s)) + 1; k <= 7; ++k) T[Bid(k, s)] = TYPE_JUMP_REBID;
+    }
+
+    // 5. The opponents' suits.
+    for (int i = (n + 1) % 2; i < n; i += 2) {
+        const eSuit s = mSuitShown(i);
+        if (s == NO_SUIT || cheapest(s) == 0) continue;
+        for (int k = LevelOf(cheapest(s)); k <= 7; ++k) T[Bid(k, s)] = TYPE_OPPONENTS_SUIT;
+    }
+
+    // 6. Notrump.
+    for (int k = LevelOf(L); k <= 7; ++k) T[Bid(k, NOTRUMP)] = TYPE_NOTRUMP;
+
+    // 7. Ace asking: 4NT, or 5NT after the player's own 4NT asked for aces.
+    const bool ownAceAsking = n > 3 && m_callBack4 == FOUR_NOTRUMPS && m_typeBack4 == TYPE_ACE_ASK;
+    if (L <= FOUR_NOTRUMPS)
+        T[FOUR_NOTRUMPS] = TYPE_ACE_ASK;
+    else if (ownAceAsking)
+        T[FIVE_NOTRUMPS] = TYPE_ACE_ASK;
+
+    // 8. Voluntary five of a major.
+    if (slot(VOLUNTARY_CONVENTION) == IS_ON) {
+        if (L <= FOUR_HEARTS || H == FOUR_HEARTS) T[FIVE_HEARTS] = TYPE_VOLUNTARY_FIVE_MAJOR;
+        if (L <= FOUR_SPADES || H == FOUR_SPADES) T[FIVE_SPADES] = TYPE_VOLUNTARY_FIVE_MAJOR;
+    }
+
+    // 9. Grand slam force.
+    if (slot(GSF_CONVENTION) == IS_ON && L <= FIVE_NOTRUMPS && !ownAceAsking) T[FIVE_NOTRUMPS] = TYPE_GRAND_SLAM_FORCE;
+
+    // 10. Control asking at the five level in an unbid suit.
+    if (slot(CAB_CONVENTION) == IS_ON && m_opponentsSilent &&
+        (m_callBack2 <= FOUR_HEARTS || (m_callBack2 == FOUR_SPADES && m_typeBack2 == TYPE_OPENING_BID))) {
+        const bool afterMajorOpening =
+            m_typeBack2 == TYPE_OPENING_BID && (m_callBack2 == FOUR_HEARTS || m_callBack2 == FOUR_SPADES);
+        for (int s = CLUBS; s <= SPADES; ++s) {
+            if (!m_unbid[s] || m_ownLength[s].m_min > 2 || cheapest(s) == 0) continue;
+            if (cheapest(s) < Bid(5, s) || afterMajorOpening) T[Bid(5, s)] = TYPE_CONTROL_ASKING;
+        }
+    }
+
+    // 11. Double and redouble.
+    if (mIsBid(m_callBack1))
+        T[DBL] = TYPE_PENALTY_DOUBLE;
+    else if (m_callBack1 == DBL)
+        T[REDOUBLE] = TYPE_REDOUBLE;
+
+    // 12. New suits.
+    int unbidCount = 0;
+    int unbidSuit = NO_SUIT;
+    bool opponentsShowedSuit = false;
+    for (int s = CLUBS; s <= SPADES; ++s) {
+        if (m_unbid[s]) {
+            ++unbidCount;
+            unbidSuit = s;
+        }
+        if (m_opponentSuits[s]) opponentsShowedSuit = true;
+    }
+    if (!opponentsShowedSuit && unbidCount == 1) {
+        const int c = cheapest(unbidSuit);
+        if (c != 0 && c <= THREE_SPADES) T[c] = TYPE_FOURTH_SUIT;
+        if (c != 0 && c + 16 <= THREE_SPADES) T[c + 16] = TYPE_FOURTH_SUIT;
+    } else {
+        for (int s = CLUBS; s <= SPADES; ++s) {
+            const int c = cheapest(s);
+            if (c == 0) continue;
+            const bool support = m_partnerLength[s].m_min >= 4;
+            for (int bid = c; bid <= Bid(7, s) && (bid == c || bid < L + 32); bid += 16) {
+                if (T[bid] != TYPE_OTHER) continue;
+                T[bid] = support ? TYPE_RAISE : bid == c ? TYPE_NEW_SUIT : TYPE_JUMP_SHIFT;
+            }
+        }
+    }
+
+    // 13. Checkback conventions after 1X - 1M - 1NT.
+    if (n > 5 && m_typeBack6 == TYPE_OPENING_BID && (m_callBack4 == ONE_HEART || m_callBack4 == ONE_SPADE) &&
+        m_callBack2 == ONE_NOTRUMP && m_callBack1 == PASS) {
+        const bool quiet = m_callBack5 == PASS && m_callBack3 == PASS;
+        const bool belowSpades = IsOneOf(m_callBack6, {ONE_CLUB, ONE_DIAMOND, ONE_HEART});
+        switch (slot(AFTER_1X_1M_1NT)) {
+        case CHECKBACK_STAYMAN:
+            if (quiet && (m_callBack6 == ONE_CLUB || m_callBack6 == ONE_DIAMOND)) T[TWO_CLUBS] = TYPE_CHECKBACK_STAYMAN;
+            break;
+        case NEW_MINOR_FORCING_CONVENTION:
+            if (quiet && belowSpades) {
+                if (m_callBack6 != ONE_CLUB) T[TWO_CLUBS] = TYPE_NEW_MINOR_FORCING;
+                if (m_callBack6 != ONE_DIAMOND) T[TWO_DIAMONDS] = TYPE_NEW_MINOR_FORCING;
+            }
+            break;
+        case GERMAN_2C_RELAYS:
+            if (belowSpades) T[TWO_CLUBS] = TYPE_RELAY_2C;
+            break;
+        case CROWHURST:
+            if (belowSpades) T[TWO_CLUBS] = TYPE_CROWHURST;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // 14. Raises of partner's answer to the player's own checkback.
+    if (mIsBid(m_callBack2) && n > 7 && mIsBid(m_callBack8) && m_callBack2 % 16 == m_callBack8 % 16) {
+        const int after = slot(AFTER_1X_1M_1NT);
+        if ((after == CHECKBACK_STAYMAN && m_typeBack4 == TYPE_CHECKBACK_STAYMAN) ||
+            (after == NEW_MINOR_FORCING_CONVENTION && m_typeBack4 == TYPE_NEW_MINOR_FORCING))
+            for (int bid = m_callBack2 + 16; bid <= SEVEN_SPADES; bid += 16) T[bid] = TYPE_RAISE;
+    }
+
+    // 15. Fourth suit forcing: the side that opened has bid three different
+    // suits, one call each, and the player's side opened.
+    const int fsf = slot(FOURTH_SUIT_FORCING);
+    if (n > 5 && IsOneOf(m_callBack6, {ONE_CLUB, ONE_DIAMOND, ONE_HEART}) && m_callBack4 >= ONE_CLUB &&
+        m_callBack4 <= ONE_SPADE && (fsf == FOURTH_SUIT_FORCING_ONE_ROUND || fsf == FOURTH_SUIT_FORCING_GAME)) {
+        int first = 0;
+        while (first < n && m_auction[first] == PASS) ++first;
+        CFixedLenVecSuit4<bool> met;
+        int metCount = 0;
+        bool walked = true;
+        for (int i = first; i < n; i += 2) {
+            const eSuit s = SuitOf(m_auction[i]);
+            if (s == NO_SUIT || met[s]) {
+                walked = false;
+                break;
+            }
+            met[s] = true;
+            ++metCount;
+        }
+        if (walked && first < n && m_opener != NO_PLAYER && mPartnershipOf(m_opener) == mPartnershipOf(m_player) &&
+            metCount == 3) {
+            int f = CLUBS;
+            while (met[f]) ++f;
+            const int c = cheapest(f);
+            if (c != 0 && c <= THREE_SPADES) T[c == ONE_SPADE ? TWO_SPADES : c] = TYPE_FOURTH_SUIT_FORCING;
+        }
+    }
+
+    // 16. Preference at the three level for partner's two-suiter.
+    if ((m_typeBack2 == TYPE_GHESTEM || m_typeBack2 == TYPE_UNUSUAL_NOTRUMP) && !mIsBid(m_callBack1))
+        for (int s = CLUBS; s <= SPADES; ++s)
+            if (m_partnerLength[s].m_min >= 5 && cheapest(s) != 0) T[Bid(3, s)] = TYPE_PREFERENCE;
+
+    // 17. The suits in which the player gave preference before.
+    for (int s = CLUBS; s <= SPADES; ++s) m_preferenceSuits[s] = false;
+    for (int i = n % 4; i < n; i += 4) {
+        const eSuit s = SuitOf(m_auction[i]);
+        if (s != NO_SUIT && m_callInfos[i].m_type == TYPE_PREFERENCE) m_preferenceSuits[s] = true;
+    }
+
+    // 18. Control cue bids once the side has a fit.
+    const eSuit f = m_partnerBestFit;
+    if (slot(CUEBIDS_CONVENTION) == IS_ON && f <= SPADES && m_jointLength[f].m_min >= 8) {
+        for (int s = CLUBS; s <= SPADES; ++s) {
+            const int c = cheapest(s);
+            if (s == f || c == 0) continue;
+            if (c >= Bid(3, f) && c < Bid(5, f) && (f >= HEARTS || c > THREE_SPADES) &&
+                (m_unbid[s] || m_opponentSuits[s]) && !m_preferenceSuits[s])
+                T[c] = TYPE_CONTROL_CUEBID;
+        }
+    }
+
+    // 19. The other major after the player's own answer to Stayman.
+    if (n > 3 && (m_typeBack4 == TYPE_STAYMAN_RESPONSE || m_typeBack4 == TYPE_EXTENDED_STAYMAN_RESPONSE) &&
+        mIsBid(m_callBack2) && m_callBack2 % 16 == NOTRUMP) {
+        if (m_callBack4 == TWO_HEARTS || m_callBack4 == THREE_HEARTS) T[FOUR_SPADES] = TYPE_RAISE;
+        if (m_callBack4 == TWO_SPADES || m_callBack4 == THREE_SPADES) T[FOUR_HEARTS] = TYPE_RAISE;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The explanation
+
+CCallInfo CConstr1InterpSituation::mSlamExplanation(int const& call, CTestMarks& marks) const
+{
+    CSlamInterpSituation slam(m_situation);
+    return slam.mInterpret(call, marks);
+}
+
+// After partner's Snapdragon double: the pass and the cheapest bids in the
+// player's own suit and in the left-hand opponent's suit.
+bool CConstr1InterpSituation::mSnapdragon(int const& call, CCallInfo& info) const
+{
+    if (m_typeBack2 != TYPE_SNAPDRAGON || m_callBack1 != PASS) return false;
+    const eSuit a = SuitOf(m_openingBid);
+    const eSuit d = SuitOf(m_callBack4);
+    const eSuit b = SuitOf(m_callBack3);
+    if (call == PASS) {
+        info.m_type = TYPE_NONE;
+        // Without both suits the pass tells nothing.
+        if (d == NO_SUIT || b == NO_SUIT) return true;
+        int x = CLUBS;
+        while (x == a || x == d || x == b) ++x;
+        CMeaning fourth, long5, honors;
+        AtLeast(fourth.m_TP, 14);
+        AtLeast(fourth.m_length[b], 4);
+        AtLeast(fourth.m_suitHCP[d], 5);
+        AtMost(fourth.m_length[x], 1);
+        AtLeast(long5.m_TP, 14);
+        AtLeast(long5.m_length[b], 5);
+        AtLeast(long5.m_suitHCP[b], 5);
+        AtLeast(honors.m_TP, 14);
+        AtLeast(honors.m_length[b], 5);
+        AtLeast(honors.m_suitHonors[b], 3);
+        info.m_alternatives = {fourth, long5, honors};
+        return true;
+    }
+    for (eSuit s : {d, b})
+        if (s != NO_SUIT && call == m_cheapestBid[s]) {
+            CMeaning meaning;
+            AtLeast(meaning.m_length[s], 2);
+            info.m_alternatives = {meaning};
+            info.m_type = TYPE_NONE;
+            return true;
+        }
+    return false;
+}
+
+// The Wolff relay and its companions after 1m - 1M - 2NT.
+bool CConstr1InterpSituation::mWolffRelay(int const& call, CCallInfo& info) const
+{
+    if (!mCardIsOn(WOLFF_RELAY_BIDS) || m_numCalls <= 5 || m_typeBack6 != TYPE_OPENING_BID) return false;
+    if (m_callBack6 != ONE_CLUB && m_callBack6 != ONE_DIAMOND) return false;
+    if (m_callBack4 != ONE_HEART && m_callBack4 != ONE_SPADE) return false;
+    if (m_callBack3 != PASS || m_callBack2 != TWO_NOTRUMPS || m_callBack1 != PASS) return false;
+    if (m_ourCard[BIDDING_SYSTEM] == PRECISION && m_callBack6 == ONE_CLUB) return false;
+    const int m = m_callBack4 % 16;
+    const bool hearts = m == HEARTS;
+    const int x = SuitOf(call);
+    CMeaning M;
+    switch (call) {
+    case THREE_CLUBS: {
+        CMeaning major, diamonds;
+        for (CMeaning* weak : {&major, &diamonds}) {
+            AtMost(weak->m_TP, 7);
+            AtMost(weak->m_HCP, 5);
+        }
+        AtLeast(major.m_length[m], 5);
+        AtLeast(diamonds.m_length[DIAMONDS], m_partnerLength[DIAMONDS].m_min >= 3 ? 5 : 6);
+        diamonds.m_strainShown[DIAMONDS] = true;
+        info.m_alternatives = {major, diamonds};
+        info.m_type = TYPE_WOLFF_RELAY;
+        info.m_convention = kConvWolffRelay;
+        info.m_alert = true;
+        return true;
+    }
+    case THREE_DIAMONDS: {
+        CMeaning fiveCards, twoSuits;
+        AtLeast(fiveCards.m_TP, 8);
+        Between(fiveCards.m_length[m], 5, 5);
+        AtLeast(twoSuits.m_TP, 8);
+        Between(twoSuits.m_length[HEARTS], 4, 4);
+        Between(twoSuits.m_length[SPADES], hearts ? 4 : 5, hearts ? 4 : 5);
+        twoSuits.m_strainShown[hearts ? SPADES : HEARTS] = true;
+        info.m_alternatives = {fiveCards, twoSuits};
+        info.m_type = TYPE_WOLFF_RELAY;
+        info.m_convention = kConvWolffRelay;
+        info.m_alert = true;
+        info.m_gameForcing = true;
+        return true;
+    }
+    case THREE_HEARTS:
+    case THREE_SPADES: {
+        const int other = x == HEARTS ? SPADES : HEARTS;
+        if (x == m) {
+            // Six cards in the major bid first.
+            AtLeast(M.m_TP, 10);
+            AtLeast(M.m_length[x], 6);
+            AtMost(M.m_length[other], 3);
+        } else {
+            // Five-five, or five hearts and four spades.
+            AtLeast(M.m_TP, 7);
+            AtLeast(M.m_length[HEARTS], 5);
+            AtLeast(M.m_length[SPADES], hearts ? 4 : 5);
+        }
+        M.m_strainShown[x] = true;
+        info.m_gameForcing = true;
+        break;
+    }
+    case FOUR_CLUBS:
+    case FOUR_DIAMONDS:
+        AtLeast(M.m_length[x], m_partnerLength[x].m_min < 3 ? 6 : 5);
+        AtLeast(M.m_TP, 14);
+        M.m_strainShown[x] = true;
+        info.m_gameForcing = true;
+        break;
+    case FOUR_HEARTS:
+    case FOUR_SPADES:
+        if (x != m) return false;
+        Between(M.m_TP, 6, 10);
+        M.m_strainShown[x] = true;
+        AtLeast(M.m_length[x], 6);
+        AtMost(M.m_length[x == HEARTS ? SPADES : HEARTS], 3);
+        break;
+    default:
+        return false;
+    }
+    info.m_alternatives = {M};
+    return true;
+}
+
+// Competing in the partnership's fit once the opponents hold the contract,
+// and the player's calls after partner has competed so.
+bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) const
+{
+    const int H = m_highestBid;
+    const eSuit f = m_partnerBestFit;
+    const int pTPmin = m_partnerTP.m_min;
+    const eSuit x = SuitOf(call);
+    CMeaning M;
+
+    if (!m_weHoldContract && f <= SPADES && m_jointLength[f].m_min >= 8 && (call == DBL || x == f)) {
+        info.m_type = TYPE_COMPETITIVE;
+        if (x == f) {
+            M.m_strainShown[f] = true;
+            if (call > H + 16) {
+                if (call >= FOUR_HEARTS && call <= FIVE_NOTRUMPS)
+                    AtLeast(M.m_TP, 25 - pTPmin);
+                else if (call >= SIX_CLUBS)
+                    AtLeast(M.m_TP, 31 - pTPmin);
+                else if (call >= THREE_HEARTS && call <= FOUR_DIAMONDS)
+                    Between(M.m_TP, 22 - pTPmin, 24 - pTPmin);
+            }
+        } else {
+            info.m_convention = kConvForPenalty;
+        }
+        if (H >= FOUR_HEARTS && call == m_cheapestBid[f]) {
+            if (m_jointLength[f].m_min <= 8) AtLeast(M.m_length[f], 9 - m_partnerLength[f].m_min);
+            const int pHCPmin = m_partnerHCP.m_min;
+            if (pHCPmin + m_ownHCP.m_min <= 13 && m_ownHCP.m_max > 14 - pHCPmin)
+                AtLeast(M.m_HCP, 14 - pHCPmin);
+            else if (m_ownTP.m_min <= 5)
+                AtLeast(M.m_TP, 6);
+        }
+        info.m_alternatives = {M};
+        return true;
+    }
+
+    // A competitive raise at the four level or higher.
+    if (!m_weHoldContract && x != NO_SUIT && call >= FOUR_CLUBS && m_partnerLength[x].m_min >= 3 &&
+        call == m_cheapestBid[x]) {
+        info.m_type = TYPE_COMPETITIVE;
+        M.m_strainShown[x] = true;
+        AtLeast(M.m_length[x], 9 - m_partnerLength[x].m_min);
+        if (m_ownTP.m_min < 6) AtLeast(M.m_TP, 6);
+        info.m_alternatives = {M};
+        return true;
+    }
+
+    if (m_typeBack2 != TYPE_COMPETITIVE) return false;
+    info.m_alternatives = {M};
+    info.m_type = TYPE_COMPETITIVE;
+    if (f <= SPADES && x == f) info.m_alternatives.front().m_strainShown[f] = true;
+    if (call == DBL) {
+        info.m_type = TYPE_PENALTY_DOUBLE;
+        info.m_convention = kConvForPenalty;
+    }
+    if (call == FOUR_NOTRUMPS) {
+        info.m_type = TYPE_ACE_ASK;
+        info.m_convention = kConvBlackwood;
+    }
+    return true;
+}
+
+// The La Majeure negative double.
+bool CConstr1InterpSituation::mNegativeDouble(int const& call, CCallInfo& info) const
+{
+    if (!mLaMajeure() || m_numCalls <= 2 || call != DBL) return false;
+    int unbidCount = 0;
+    eSuit u1 = NO_SUIT, u2 = NO_SUIT;
+    for (int s = SPADES; s >= CLUBS; --s)
+        if (m_unbid[s]) {
+            ++unbidCount;
+            if (u1 == NO_SUIT)
+                u1 = static_cast<eSuit>(s);
+            else if (u2 == NO_SUIT)
+                u2 = static_cast<eSuit>(s);
+        }
+    CMeaning M;
+    AtLeast(M.m_HCP, 9);
+    if (m_typeBack3 == TYPE_OPENING_BID) {
+        if (unbidCount == 1 && m_callBack1 <= TWO_SPADES) {
+            M.m_strainShown[u1] = true;
+            AtLeast(M.m_length[u1], 5);
+        } else if (unbidCount == 2 && m_callBack1 <= TWO_SPADES && mIsBid(m_callBack2)) {
+            AtLeast(M.m_length[u1], 4);
+            AtLeast(M.m_length[u2], 4);
+        } else {
+            return false;
+        }
+    } else {
+        const eSuit p = SuitOf(m_callBack2);
+        if (!(m_numCalls > 4 && m_typeBack5 == TYPE_OPENING_BID && mIsBid(m_callBack1) &&
+              m_callBack1 <= TWO_SPADES && p != NO_SUIT && mIsBid(m_callBack3) && mIsBid(m_callBack4) &&
+              unbidCount == 0 && m_callBack2 != m_callBack4 + 16))
+            return false;
+        M.m_strainShown[p] = true;
+        Between(M.m_length[p], 2, 2);
+    }
+    info.m_type = TYPE_NEGATIVE_DOUBLE;
+    info.m_convention = kConvNegative;
+    info.m_forcing = true;
+    info.m_alternatives = {M};
+    return true;
+}
+
+CCallInfo CConstr1InterpSituation::mDoInterp(int const& call, CTestMarks& marks) const
+{
+    CCallInfo info;
+    info.m_call = call;
+    const int n = m_numCalls;
+
+    // 1. After partner's Snapdragon double.
+    if (mSnapdragon(call, info)) return info;
+
+    // 2. A pass shows nothing.
+    CMeaning M;
+    if (call == PASS) {
+        info.m_alternatives = {M};
+        return info;
+    }
+
+    // 3. The type from the intro's table.
+    const eType T = m_callTypes[call];
+    info.m_type = T;
+
+    // 4. Wolff relay.
+    if (mWolffRelay(call, info)) return info;
+
+    const int pTPmin = m_partnerTP.m_min;
+    const eSuit x = SuitOf(call);
+
+    // 5. Mathe asking bid: 3S over partner's raise to 3H, 3NT over 3S.
+    if (mCardIsOn(MATHE_CONVENTION) && n > 5 && m_typeBack6 == TYPE_OPENING_BID && mIsBid(m_callBack6) &&
+        m_callBack6 <= ONE_HEART && (m_callBack4 == ONE_HEART || m_callBack4 == ONE_SPADE) &&
+        m_callBack2 == m_callBack4 + 32 && m_callBack3 + 16 < m_callBack2 && !mIsBid(m_callBack1) &&
+        call == m_callBack4 + 33) {
+        info.m_type = TYPE_MATHE;
+        info.m_convention = kConvMathe;
+        info.m_alert = true;
+        AtLeast(M.m_TP, 12);
+        info.m_alternatives = {M};
+        return info;
+    }
+
+    // 6. - 8. Competing in the fit.
+    if (T == TYPE_CONTROL_CUEBID && m_typeBack2 == TYPE_COMPETITIVE && call != FOUR_NOTRUMPS &&
+        (m_highestBid == FOUR_HEARTS || m_highestBid == FOUR_SPADES) && m_weHoldContract &&
+        m_jointLength[m_highestBid % 16].m_min >= 8 && x != NO_SUIT && x != m_highestBid % 16 &&
+        call == m_cheapestBid[x] && m_jointLength[x].m_min < 8)
+        return mSlamExplanation(call, marks);
+    if (mCompetitive(call, info)) return info;
+
+    // 9. Fourth suit forcing.
+    if (T == TYPE_FOURTH_SUIT_FORCING) {
+        const int fsf = m_ourCard[FOURTH_SUIT_FORCING];
+        if (fsf == FOURTH_SUIT_FORCING_GAME) {
+            AtLeast(M.m_TP, 13);
+            info.m_gameForcing = true;
+            info.m_convention = kConvFourthSuitForcingGame;
+        } else if (fsf == FOURTH_SUIT_FORCING_ONE_ROUND) {
+            AtLeast(M.m_TP, 10);
+            info.m_forcing = true;
+            info.m_convention = kConvFourthSuitForcingOneRound;
+        }
+        if (x != NO_SUIT) M.m_strainShown[x] = false;
+        info.m_alert = true;
+        info.m_alternatives = {M};
+        return info;
+    }
+
+    // 10. Slam conventions belong to the slam explanation.
+    if (IsOneOf(T, {TYPE_CONTROL_CUEBID, TYPE_GRAND_SLAM_FORCE, TYPE_ACE_ASK, TYPE_VOLUNTARY_FIVE_MAJOR,
+                    TYPE_CONTROL_ASKING})) {
+        CCallInfo slam = mSlamExplanation(call, marks);
+        if (slam.m_type == TYPE_NONE) slam.m_type = T;
+        return slam;
+    }
+
+    // 11. Conventional 2C and 2D.
+    if (IsOneOf(T, {TYPE_CHECKBACK_STAYMAN, TYPE_NEW_MINOR_FORCING, TYPE_RELAY_2C, TYPE_CROWHURST})) {
+        static constexpr struct {
+            eType type;
+            int convention;
+        } kConventions[] = {{TYPE_CHECKBACK_STAYMAN, kConvCheckbackStayman},
+                            {TYPE_NEW_MINOR_FORCING, kConvNewMinorForcing},
+                            {TYPE_RELAY_2C, kConvRelayTransfer},
+                            {TYPE_CROWHURST, kConvCrowhurst}};
+        for (const auto& c : kConventions)
+            if (c.type == T) info.m_convention = c.convention;
+        info.m_alert = true;
+        AtLeast(M.m_HCP, 10);
+        if (T == TYPE_CROWHURST) AtLeast(M.m_TP, 11);
+        info.m_alternatives = {M};
+        return info;
+    }
+
+    // 12. Natural calls and the La Majeure conventions.
+    info.m_alternatives = {M};
+    if (mNegativeDouble(call, info)) return info;
+    if (mNaturalByType(call, info)) return info;
+
+    // 12.14 Any other type.
+    CMeaning& m = info.m_alternatives.front();
+    if (x != NO_SUIT && call >= FOUR_HEARTS && m_unbid[x]) {
+        m.m_strainShown[x] = true;
+        AtLeast(m.m_length[x], 7);
+        AtLeast(m.m_TP, 24 - pTPmin);
+        AtLeast(m.m_suitHCP[x], 5);
+    } else if (info.m_type == TYPE_PENALTY_DOUBLE) {
+        // For penalty; nothing is known of the hand.
+        info.m_convention = kConvForPenalty;
+        info.m_alternatives.clear();
+    }
+    return info;
+}
+
+// The natural calls by their type, and the La Majeure stopper bids and
+// splinters; false when the call is left to the last rule.
+bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) const
+{
+    const int n = m_numCalls;
+    const eType T = m_callTypes[call];
+    const eSuit x = SuitOf(call);
+    const int level = LevelOf(call);
+    const int pTPmin = m_partnerTP.m_min;
+    const int pTPmax = m_partnerTP.m_max;
+    const eSuit f = m_partnerBestFit;
+    const bool LM = mLaMajeure();
+    CMeaning& M = info.m_alternatives.front();
+    auto pLen = [this](int s) { return m_partnerLength[s].m_min; };
+    auto oLen = [this](int s) { return m_ownLength[s].m_min; };
+    auto joint = [this](int s) { return m_jointLength[s].m_min; };
+
+    // 12.2 La Majeure stopper bid after partner's raise to three.
+    if (LM && f <= SPADES && m_callBack2 == Bid(3, f) && !mIsBid(m_callBack1) && joint(f) >= 8 && x != NO_SUIT &&
+        call <= THREE_SPADES) {
+        M.m_stoppers[x].m_min = STOPPER_FULL;
+        M.m_strainShown[x] = true;
+        AtLeast(M.m_length[x], 1);
+        info.m_type = TYPE_STOPPER_SHOWING;
+        info.m_convention = kConvStopperShowing;
+        info.m_alert = true;
+        return true;
+    }
+
+    // 12.3 La Majeure splinter.
+    const eSuit partnersSuit = SuitOf(m_callBack2);
+    if (LM && IsOneOf(call, {THREE_SPADES, FOUR_CLUBS, FOUR_DIAMONDS, FOUR_HEARTS}) && call > m_cheapestBid[x] &&
+        m_unbid[x] && (partnersSuit == HEARTS || partnersSuit == SPADES) &&
+        m_typeBack2 != TYPE_LA_MAJEURE_TWO_SUITER) {
+        AtLeast(M.m_TP, 30 - pTPmin);
+        AtLeast(M.m_length[partnersSuit], 8 - pLen(partnersSuit));
+        AtMost(M.m_length[x], 1);
+        info.m_type = TYPE_SPLINTER;
+        info.m_convention = kConvSplinter;
+        info.m_alert = true;
+        return true;
+    }
+
+    // 12.4 La Majeure, after partner's rebid above his opening.
+    if (LM && n > 5 && m_typeBack6 == TYPE_OPENING_BID && !mIsBid(m_callBack1) && !mIsBid(m_callBack3) &&
+        !mIsBid(m_callBack5) && mIsBid(m_callBack4) && m_callBack2 <= TWO_SPADES && m_callBack6 < m_callBack2 - 16) {
+        if (call == TWO_NOTRUMPS) {
+            info.m_type = TYPE_NOTRUMP;
+            info.m_forcing = true;
+            Between(M.m_HCP, 5, 8);
+            return true;
+        }
+        if (call == m_callBack6 + 32 && x != NO_SUIT) {
+            info.m_forcing = true;
+            M.m_strainShown[x] = true;
+            AtLeast(M.m_HCP, 9);
+            AtLeast(M.m_length[x], 3);
+            return true;
+        }
+    }
+
+    // 12.5 Notrump.
+    if (T == TYPE_NOTRUMP) {
+        if (n > 5 && call == THREE_NOTRUMPS && m_typeBack4 == TYPE_STAYMAN && m_callBack6 == TWO_NOTRUMPS) {
+            // 3NT after Stayman found no fit: no four cards in partner's major.
+            for (int s = CLUBS; s <= SPADES; ++s) {
+                if (pLen(s) < 4) continue;
+                AtMost(M.m_length[s], 3);
+                if (s == HEARTS) AtLeast(M.m_length[SPADES], 4);
+                if (s == SPADES) AtLeast(M.m_length[HEARTS], 4);
+            }
+            return true;
+        }
+        M.m_strainShown[NOTRUMP] = true;
+        info.m_type = TYPE_NOTRUMP;
+        const eSuit raised = SuitOf(m_callBack2);
+        if (call == TWO_NOTRUMPS && (m_callBack2 == TWO_HEARTS || m_callBack2 == TWO_SPADES) &&
+            !mIsBid(m_callBack1) && LM && joint(raised) >= 8) {
+            Between(M.m_TP, std::max(22 - pTPmin, 27 - pTPmax), 26 - pTPmin);
+            info.m_forcing = true;
+            for (int s = CLUBS; s <= SPADES; ++s)
+                if (s != raised) AtMost(M.m_length[s], 3);
+        } else if (call == ONE_NOTRUMP) {
+            Between(M.m_HCP, 6, 22 - pTPmin);
+            for (int s = CLUBS; s <= SPADES; ++s)
+                if (pLen(s) >= 4) AtLeast(M.m_length[s], 2);
+        } else if (call == TWO_NOTRUMPS) {
+            Between(M.m_HCP, 23 - pTPmin, 24 - pTPmin);
+        } else if (call == THREE_NOTRUMPS) {
+            AtLeast(M.m_HCP, 25 - pTPmin);
+        } else if (call == SIX_NOTRUMPS) {
+            AtLeast(M.m_HCP, 32 - pTPmin);
+        }
+        return true;
+    }
+
+    // 12.6 A bid in a known fit.
+    if (x != NO_SUIT && joint(x) >= 8) {
+        M.m_strainShown[x] = true;
+        if (level == 3) {
+            const bool cheapest = call == m_cheapestBid[x];
+            if (x >= HEARTS && mIsBid(m_callBack1) && cheapest)
+                AtLeast(M.m_TP, 20 - pTPmin);
+            else if (cheapest)
+                Between(M.m_TP, 22 - pTPmin, 25 - pTPmin);
+            else
+                Between(M.m_TP, 24 - pTPmin, 25 - pTPmin);
+            return true;
+        }
+        if (level == 4) {
+            if (!mSideGameForcing()) AtLeast(M.m_TP, Bid(2, x) < m_highestBid ? 24 - pTPmin : 26 - pTPmin);
+            return true;
+        }
+    }
+
+    switch (T) {
+    case TYPE_RAISE:
+        mRaise(call, M, info);
+        return true;
+    case TYPE_REBID:
+    case TYPE_JUMP_REBID:
+        mOwnSuitRebid(call, M);
+        return true;
+    case TYPE_NEW_SUIT:
+        mNewSuit(call, M, info);
+        return true;
+    case TYPE_PREFERENCE:
+        // 12.10 Preference for partner's first suit.
+        info.m_convention = kConvPreference;
+        AtLeast(M.m_length[x], 7 - pLen(x));
+        if (partnersSuit != NO_SUIT) AtMost(M.m_length[partnersSuit], 3);
+        return true;
+    case TYPE_JUMP_SHIFT:
+        // 12.11 A jump in a new suit.
+        info.m_forcing = call <= FOUR_DIAMONDS && m_ownTP.m_max + pTPmin > 25;
+        M.m_strainShown[x] = true;
+        AtLeast(M.m_length[x], 4);
+        if (x == HEARTS && oLen(SPADES) == 4) AtLeast(M.m_length[SPADES], 6);
+        if (m_opener == m_partner && n >= 4 && m_callBack4 == ONE_NOTRUMP) AtLeast(M.m_length[x], 5);
+        AtLeast(M.m_TP, 25 - pTPmin);
+        return true;
+    case TYPE_OPPONENTS_SUIT: {
+        // 12.12 A bid in the opponents' suit.
+        if (LM && level < 4) {
+            int shownByThem = 0;
+            for (int s = CLUBS; s <= SPADES; ++s) {
+                if (m_opponentSuits[s])
+                    ++shownByThem;
+                else
+                    Between(M.m_length[s], 2, 6);
+            }
+            AtLeast(M.m_HCP, 24 - m_partnerHCP.m_min);
+            if (shownByThem == 2) {
+                M.m_strainShown[x] = true;
+            } else {
+                info.m_type = TYPE_STOPPER_ASKING;
+                info.m_convention = kConvStopperAsking;
+            }
+            info.m_forcing = true;
+        } else {
+            info.m_forcing = pLen(x) == 0 && call <= FOUR_DIAMONDS;
+            AtLeast(M.m_TP, m_ownTP.m_min + 3);
+            info.m_convention = kConvStrengthCuebid;
+        }
+        return true;
+    }
+    case TYPE_FOURTH_SUIT:
+        // 12.13 The fourth suit.
+        if (call == ONE_SPADE) {
+            M.m_strainShown[SPADES] = true;
+            AtLeast(M.m_length[SPADES], 4);
+            if (mCardIsOn(WALSH)) {
+                AtLeast(M.m_length[DIAMONDS], 5);
+                AtLeast(M.m_TP, 13);
+                info.m_gameForcing = true;
+            } else {
+                AtMost(M.m_TP, 10);
+            }
+        } else {
+            info.m_convention = kConvFourthSuitOneRound;
+            info.m_forcing = true;
+            info.m_alert = true;
+            if (level == 2) AtLeast(M.m_TP, 25 - pTPmin);
+            if (level == 3) {
+                info.m_gameForcing = true;
+                info.m_convention = kConvFourthSuitGame;
+                AtLeast(M.m_TP, 27 - pTPmin);
+            }
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// 12.7 Raises of partner's suit.
+void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& info) const
+{
+    const int n = m_numCalls;
+    const int H = m_highestBid;
+    const eSuit x = SuitOf(call);
+    const int level = LevelOf(call);
+    const int pTPmin = m_partnerTP.m_min;
+    const int pTPmax = m_partnerTP.m_max;
+    const int pLen = m_partnerLength[x].m_min;
+    M.m_strainShown[x] = true;
+
+    // 1. A raise of partner's weak jump overcall: weak, or (high and with a
+    // bidder who may be strong) strong as well.
+    if (mCardIsOn(WEAK_JUMP_OVERCALLS) && m_typeBack2 == TYPE_WEAK_JUMP_OVERCALL && SuitOf(m_callBack2) != NO_SUIT &&
+        n > 2 && m_callBack3 == m_openingBid && SuitOf(m_callBack3) != NO_SUIT && LevelOf(m_callBack3) == 1) {
+        CMeaning weak = M;
+        AtMost(weak.m_TP, 10);
+        int least = 3;
+        if (level >= 3 && level <= 5) least = std::max(least, 6 + level - pLen);
+        AtLeast(weak.m_length[x], least);
+        if (call >= FOUR_HEARTS && m_ownTP.m_max >= 16) {
+            CMeaning strong = M;
+            AtLeast(strong.m_length[x], 9 - pLen);
+            AtLeast(strong.m_TP, 16);
+            info.m_alternatives = {strong, weak};
+        } else {
+            info.m_alternatives = {weak};
+        }
+        return;
+    }
+    // 2. A forcing raise of partner's 2NT with four-card support shown.
+    if ((call == THREE_HEARTS || call == THREE_SPADES) && m_callBack2 == TWO_NOTRUMPS && pLen == 4) {
+        AtLeast(M.m_length[x], 3);
+        AtLeast(M.m_TP, 25 - pTPmin);
+        info.m_forcing = true;
+        return;
+    }
+    // 3. A competitive raise to three of a major in a known fit.
+    if ((call == THREE_HEARTS || call == THREE_SPADES) && mIsBid(m_callBack1) && m_jointLength[x].m_min >= 8) {
+        AtLeast(M.m_length[x], 9 - pLen);
+        return;
+    }
+    // 4. A major raise without an eight-card fit yet.
+    if (x >= HEARTS && m_ownLength[x].m_max + pLen < 8) {
+        AtLeast(M.m_length[x], 7 - pLen);
+        if (call < THREE_CLUBS || call > FOUR_DIAMONDS) {
+            AtLeast(M.m_TP, 24 - pTPmax);
+        } else if (m_callBack1 != PASS || m_callBack2 != PASS) {
+            info.m_forcing = true;
+            if (call > m_callBack2 + 16)
+                AtLeast(M.m_TP, 27 - pTPmin);
+            else
+                AtLeast(M.m_HCP, 22 - pTPmin);
+        }
+        return;
+    }
+    // 5. Other raises, by level.
+    AtLeast(M.m_length[x], pLen < 6 ? 8 - pLen : 2);
+    if (level == 3 && x <= DIAMONDS) {
+        if (call > H + 16 || (call == H + 16 && m_weHoldContract))
+            Between(M.m_TP, 22 - pTPmin, 25 - pTPmin);
+        else if (m_ownTP.m_min > 6)
+            AtMost(M.m_TP, 25 - pTPmin);
+        else
+            AtLeast(M.m_TP, 6);
+        AtLeast(M.m_length[x], pLen > 4 ? 3 : 8 - pLen);
+    } else if (level == 3 && call < H + 16) {
+        AtLeast(M.m_length[x], pLen < 5 ? 8 - pLen : 3);
+        AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : 14);
+        AtLeast(M.m_TP, 6);
+    } else if (level == 3) {
+        if (pTPmin <= 6)
+            Between(M.m_TP, 16, 18);
+        else if (pTPmin <= 8)
+            Between(M.m_TP, 15, 17);
+        else
+            Between(M.m_TP, 22 - pTPmin, 24 - pTPmin);
+        AtLeast(M.m_length[x], 8 - pLen);
+    } else if (level == 4) {
+        AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
+    } else if (level == 2) {
+        if (m_opener == m_player) {
+            if (m_ownTP.m_min < 14) AtMost(M.m_TP, 14);
+        } else {
+            AtMost(M.m_TP, 21 - pTPmin);
+            AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : 6);
+        }
+    }
+}
+
+// 12.8 Rebids of the player's own suit.
+void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
+{
+    const eSuit x = SuitOf(call);
+    const int level = LevelOf(call);
+    const int pTPmin = m_partnerTP.m_min;
+    const int pLen = m_partnerLength[x].m_min;
+    const int oLen = m_ownLength[x].m_min;
+    const bool checkback = IsOneOf(m_callTypes[TWO_CLUBS], {TYPE_CHECKBACK_STAYMAN, TYPE_NEW_MINOR_FORCING}) ||
+                           m_callTypes[TWO_DIAMONDS] == TYPE_NEW_MINOR_FORCING;
+    M.m_strainShown[x] = true;
+    if (level == 2) {
+        if (checkback)
+            AtLeast(M.m_length[x], 6);
+        else
+            AtLeast(M.m_length[x], oLen > 4 ? oLen + 1 : 5);
+        AtMost(M.m_TP, 24 - pTPmin);
+    } else if (level == 3) {
+        if (mIsBid(m_callBack1) && m_callBack1 > TWO_SPADES && m_openingBid == ONE_NOTRUMP && m_opener == m_partner &&
+            oLen >= 3) {
+            // Competing over partner's notrump: the top of what was shown.
+            int g = m_ownTP.m_max;
+            if (g == CMeaning::m_maxPossibleTP)
+                g = m_ownHCP.m_max == CMeaning::m_maxPossibleHCP ? 8 : m_ownHCP.m_max + 1;
+            if (g - m_ownTP.m_min > 1) Between(M.m_TP, g - 2, g);
+        } else {
+            AtLeast(M.m_length[x], 6);
+            Between(M.m_TP, 24 - pTPmin, 26 - pTPmin);
+        }
+    } else if (level == 4) {
+        int suitsOfThree = 0;
+        for (int s = CLUBS; s <= SPADES; ++s)
+            if (m_ownLength[s].m_min >= 3) ++suitsOfThree;
+        if (m_callBack2 == THREE_NOTRUMPS && (call == FOUR_HEARTS || call == FOUR_SPADES)) {
+            AtLeast(M.m_length[x], 6);
+        } else if (suitsOfThree >= 2 && mIsBid(m_callBack4) && m_callBack4 % 16 == x) {
+            AtLeast(M.m_length[x], 5);
+            AtLeast(M.m_TP, 26 - pTPmin);
+        } else {
+            AtLeast(M.m_length[x], 7);
+            if (!mSideGameForcing()) AtLeast(M.m_TP, 26 - pTPmin);
+        }
+    } else if (level == 5 && x <= DIAMONDS) {
+        AtLeast(M.m_length[x], pLen > 0 ? 8 - pLen : 7);
+        const bool partnerAtGame = m_callBack2 == THREE_NOTRUMPS || (mIsBid(m_callBack2) && m_callBack2 >= FOUR_HEARTS);
+        const bool forced = m_numCalls >= 2 && (m_callInfos[m_numCalls - 2].m_forcing || mSideGameForcing());
+        if (partnerAtGame || !forced) {
+            if (25 - pTPmin > 20 && m_ownTP.m_min >= 18)
+                AtLeast(M.m_TP, m_ownTP.m_min);
+            else
+                AtLeast(M.m_TP, 25 - pTPmin);
+        }
+    }
+}
+
+// 12.9 New suits.
+void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& info) const
+{
+    const int n = m_numCalls;
+    const eSuit x = SuitOf(call);
+    const int level = LevelOf(call);
+    const int pTPmin = m_partnerTP.m_min;
+    const int pTPmax = m_partnerTP.m_max;
+    const int oTPmax = m_ownTP.m_max;
+    const bool partnerOpened = m_opener == m_partner;
+    bool forcing = false;
+
+    // 1. Forcing at first sight.
+    if (m_ownLength[x].m_min <= 2 && partnerOpened)
+        forcing = call > TWO_NOTRUMPS || (n > 3 && !mIsBid(m_callBack4)) ||
+                  (n > 3 && mIsBid(m_callBack4) && m_callBack4 % 16 < x);
+
+    // 2. La Majeure game try after partner's raise to two of a major.
+    const eSuit raised = SuitOf(m_callBack2);
+    if ((m_callBack2 == TWO_HEARTS || m_callBack2 == TWO_SPADES) && !mIsBid(m_callBack1) && mLaMajeure() &&
+        m_jointLength[raised].m_min >= 8) {
+        M.m_strainShown[x] = true;
+        Between(M.m_TP, std::max(22 - pTPmin, 27 - pTPmax), 26 - pTPmin);
+        AtLeast(M.m_length[x], 4);
+        for (int s = CLUBS; s < x; ++s)
+            if (s != raised) AtMost(M.m_length[s], 3);
+        info.m_forcing = true;
+        return;
+    }
+
+    // 3. Gerber.
+    if (call == FOUR_CLUBS &&
+        (m_typeBack4 == TYPE_STAYMAN || (m_callBack2 == TWO_NOTRUMPS && !mIsBid(m_callBack1)))) {
+        info.m_type = TYPE_GERBER;
+        info.m_convention = kConvGerber;
+        info.m_forcing = forcing;
+        return;
+    }
+
+    // 4. Forcing, refined by partner's calls.
+    bool walk = false;
+    if (call >= THREE_CLUBS && call <= FOUR_DIAMONDS)
+        walk = true;
+    else if (oTPmax == CMeaning::m_maxPossibleTP || call > FOUR_DIAMONDS)
+        forcing = forcing && call <= FOUR_DIAMONDS;
+    else if (oTPmax + pTPmin >= 26)
+        walk = true;
+    if (walk) {
+        int limited = -1;
+        for (int i = (n + 2) % 4; i < n && limited < 0; i += 4)
+            if (m_callInfos[i].m_type == 24) limited = i;
+        if (limited >= 0) {
+            forcing = false;
+            for (int i = limited + 2; i < n; i += 4)
+                if (mIsBid(m_auction[i])) forcing = true;
+        } else {
+            forcing = call >= THREE_CLUBS || n <= 3 || mSideShowedLowerStrain(x, false);
+        }
+        if (call > FOUR_DIAMONDS) forcing = false;
+    }
+
+    // 5. The suit.
+    M.m_strainShown[x] = true;
+    AtLeast(M.m_length[x], 4);
+    if (x == HEARTS && m_ownLength[SPADES].m_min == 4) AtLeast(M.m_length[SPADES], 5);
+    if (partnerOpened && n > 3 && m_callBack4 == ONE_NOTRUMP) AtLeast(M.m_length[x], 5);
+
+    // 6. Not forcing when game is out of reach.
+    if (oTPmax + pTPmin <= 25) forcing = false;
+
+    // 7. Strength by level.
+    bool someSuitOfThree = false;
+    for (int s = CLUBS; s <= SPADES; ++s)
+        if (m_ownLength[s].m_min >= 3) someSuitOfThree = true;
+    if (level == 1) {
+        AtLeast(M.m_TP, 6);
+    } else if (level == 3) {
+        AtLeast(M.m_TP, 23 - pTPmin);
+        if (!someSuitOfThree) AtLeast(M.m_length[x], 5);
+    } else if (level == 4) {
+        if (pTPmin > 8) {
+            AtLeast(M.m_TP, 25 - pTPmin);
+            AtLeast(M.m_length[x], 5);
+        } else if (call <= FOUR_DIAMONDS) {
+            AtLeast(M.m_TP, 23 - pTPmin);
+        }
+    } else {
+        const bool checkback = IsOneOf(m_callTypes[TWO_CLUBS], {TYPE_CHECKBACK_STAYMAN, TYPE_NEW_MINOR_FORCING}) ||
+                               m_callTypes[TWO_DIAMONDS] == TYPE_NEW_MINOR_FORCING;
+        if (checkback && (call == TWO_HEARTS || call == TWO_SPADES)) {
+            AtLeast(M.m_length[x], 5);
+            const eSuit own = SuitOf(m_callBack4);
+            if (n > 3 && own != NO_SUIT) AtLeast(M.m_length[own], 5);
+        }
+        if (mSideShowedLowerStrain(x, true)) {
+            AtLeast(M.m_TP, std::max(21 - pTPmin, 26 - pTPmax));
+        } else {
+            M.m_TP.m_min = std::max(M.m_TP.m_min, 19 - pTPmin);
+            if (!someSuitOfThree) AtLeast(M.m_length[x], 5);
+        }
+    }
+    info.m_forcing = forcing;
+}

@@ -6,3 +6,13 @@ CSlamComputeChart::CSlamComputeChart()
 }
 
 CSlamInterpChart::CSlamInterpChart() : CPendingInterpChart(0) {}
+
+CSlamInterpSituation::CSlamInterpSituation(CInterpSituation const& situation) : m_situation(situation) {}
+
+CCallInfo CSlamInterpSituation::mInterpret(int const& call, CTestMarks&)
+{
+    CCallInfo info;
+    info.m_call = call;
+    info.m_alternatives = {CMeaning()};
+    return info;
+}

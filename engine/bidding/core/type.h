@@ -2,9 +2,10 @@
 // also met as m_typeCode). Charts recognise earlier calls by it, reading the
 // last six through the interpretation situation (m_typeBack1 .. m_typeBack6).
 //
-// It is an int enumeration: each chart defines the values it gives, with one
-// comment per value, next to the chart that sets it. The values below are the
-// ones every chart relies on.
+// It is an int enumeration with one comment per value. A value is defined by
+// the chart that sets it; where another chart gives the same value it gives it
+// with the meaning written here. Values not listed here are still to come with
+// the charts that give them.
 #pragma once
 
 enum eType : int {
@@ -12,19 +13,94 @@ enum eType : int {
     TYPE_NONE = 0,
     // An opening bid: every opening chart gives it to every opening it explains.
     TYPE_OPENING_BID = 1,
+    // A new suit at its cheapest level (Constr1).
+    TYPE_NEW_SUIT = 2,
+    // A raise of partner's suit (Constr1).
+    TYPE_RAISE = 3,
+    // Preference for partner's first suit (Constr1).
+    TYPE_PREFERENCE = 4,
+    // A rebid of the bidder's own suit at its cheapest level (Constr1).
+    TYPE_REBID = 5,
+    // A jump rebid of the bidder's own suit (Constr1).
+    TYPE_JUMP_REBID = 6,
+    // A jump in a new suit (Constr1).
+    TYPE_JUMP_SHIFT = 7,
+    // A notrump bid (Constr1).
+    TYPE_NOTRUMP = 8,
+    // A bid in a suit the opponents have shown (Constr1).
+    TYPE_OPPONENTS_SUIT = 9,
+    // The fourth suit: the one suit nobody has shown (Constr1).
+    TYPE_FOURTH_SUIT = 11,
+    // Stayman, given by the notrump-response chart with "Stayman".
+    TYPE_STAYMAN = 12,
+    // An answer to Stayman, given by the continuation chart with "Stayman Response".
+    TYPE_STAYMAN_RESPONSE = 13,
     // 4NT asking for aces (the standard opening chart gives it to an opening
-    // 4NT).
+    // 4NT; Constr1 also to 5NT after the bidder's own 4NT of this type).
     TYPE_ACE_ASK = 14,
+    // Gerber 4C (Constr1).
+    TYPE_GERBER = 16,
+    // 5NT grand slam force (Constr1).
+    TYPE_GRAND_SLAM_FORCE = 18,
+    // A weak jump overcall, given by the overcall chart with "Weak Jump Overcall".
+    TYPE_WEAK_JUMP_OVERCALL = 21,
+    // A two-suited notrump overcall, given by the overcall chart with "Unusual".
+    TYPE_UNUSUAL_NOTRUMP = 22,
+    // A double of the opponents' bid, read for penalty: Constr1 gives it to
+    // every double of a bid, the interpretation critic to doubles of contracts
+    // the opponents bid on to, and the compute critic keeps its own penalty
+    // doubles only where the charts would read them so.
+    TYPE_PENALTY_DOUBLE = 25,
+    // A negative double (Constr1, under La Majeure only).
+    TYPE_NEGATIVE_DOUBLE = 26,
+    // A redouble of the opponents' double (Constr1).
+    TYPE_REDOUBLE = 27,
+    // Any other call: what Constr1's table of call types starts from.
+    TYPE_OTHER = 31,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
+    // A splinter bid (Constr1).
+    TYPE_SPLINTER = 50,
+    // A control cue bid below game in the agreed suit (Constr1).
+    TYPE_CONTROL_CUEBID = 52,
+    // A voluntary bid of five of a major (Constr1).
+    TYPE_VOLUNTARY_FIVE_MAJOR = 65,
+    // A competitive bid or double in the partnership's fit after the
+    // opponents have taken the contract (Constr1).
+    TYPE_COMPETITIVE = 69,
+    // Checkback Stayman 2C (Constr1).
+    TYPE_CHECKBACK_STAYMAN = 73,
+    // A two-suited overcall, given by the overcall chart with "Ghestem".
+    TYPE_GHESTEM = 74,
+    // A La Majeure two-suited overcall, given by the overcall chart with "La Majeure Two-Suiter".
+    TYPE_LA_MAJEURE_TWO_SUITER = 80,
+    // A stopper-showing bid (Constr1, under La Majeure only).
+    TYPE_STOPPER_SHOWING = 81,
+    // A bid asking for a stopper (Constr1).
+    TYPE_STOPPER_ASKING = 82,
+    // New minor forcing (Constr1).
+    TYPE_NEW_MINOR_FORCING = 89,
+    // An answer to extended Stayman, given by the continuation chart with
+    // "Extended Stayman Response".
+    TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
+    // The Mathe asking bid (Constr1).
+    TYPE_MATHE = 95,
+    // A five-level control-asking bid in an unbid suit (Constr1).
+    TYPE_CONTROL_ASKING = 97,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
+    // The 2C relay after 1X-1M-1NT (Constr1).
+    TYPE_RELAY_2C = 143,
+    // Crowhurst 2C (Constr1).
+    TYPE_CROWHURST = 167,
+    // Fourth suit forcing (Constr1).
+    TYPE_FOURTH_SUIT_FORCING = 168,
     // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
     TYPE_MINI_ROMAN = 180,
+    // The Wolff relay 3C and its 3D continuation (Constr1).
+    TYPE_WOLFF_RELAY = 182,
     // Namyats 4C or 4D: a strong four-level opening in hearts or spades.
     TYPE_NAMYATS = 184,
-    // A double for penalty: the interpretation critic gives it to doubles of
-    // contracts the opponents bid on to, and the compute critic keeps its
-    // own penalty doubles only where the charts would read them so.
-    TYPE_PENALTY_DOUBLE = 25,
+    // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
+    TYPE_SNAPDRAGON = 205,
 };

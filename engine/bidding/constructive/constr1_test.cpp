@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/core/situation_test_table.h"
+
+namespace {
+
+constexpr int P = PASS;
+constexpr int X = DBL;
+
+// One call of a test auction with the type its explanation carried.
+struct sTypedCall {
+    int call;
+    int type = 0;
+};
+
+using tCardSetting = std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>;
+
+// The slots the Constr1 explanation reads, all at their plain setting, so
+// that each case turns on only what it names.
+const std::vector<tCardSetting> kPlainCard = {
+    {AFTER_1X_1M_1NT, NO_CONVENTION},   {FOURTH_SUIT_FORCING, NATURAL_MEANING},
+    {GSF_CONVENTION, IS_OFF},           {VOLUNTARY_CONVENTION, IS_OFF},
+    {CUEBIDS_CONVENTION, IS_OFF},       {MATHE_CONVENTION, IS_OFF},
+    {CAB_CONVENTION, IS_OFF},           {WOLFF_RELAY_BIDS, IS_OFF},
+    {WALSH, IS_OFF},                    {WEAK_JUMP_OVERCALLS, IS_OFF},
+};
+
+using tShown = std::function<void(sSituationTable&, ePlayer player, ePlayer partner)>;
+
+// An auction with the earlier calls' types and the players' shown values set
+// up by the test, for the player to act.
+struct sAuction {
+    sSituationTable table;
+    std::unique_ptr<CBiddingSituation> situation;
+
+    sAuction(std::vector<sTypedCall> const& calls, std::vector<tCardSetting> const& card = {},
+             tShown const& shown = nullptr)
+    {
+        for (sPairProfile& profile : table.m_profiles) {
+            CBiddingConventionCard* c = &profile.m_conventionCard;
+            if (!card.empty() && card.front().first == BIDDING_SYSTEM)
+                c->mSet(BIDDING_SYSTEM, card.front().second, false);
+            for (auto [slot, value] : kPlainCard) {
+                // A system may fix some of them; those stay as the system has them.
+                try {
+                    c->mSet(slot, value, false);
+                } catch (const char*) {
+                }
+            }
+            for (auto [slot, value] : card)
+                if (slot != BIDDING_SYSTEM) c->mSet(slot, value, false);
+        }
+        for (sTypedCall const& c : calls) table.mCall(c.call, c.type);
+        const ePlayer player = table.mToAct();
+        if (shown) shown(table, player, static_cast<ePlayer>((player + 2) % 4));
+        situation = std::make_unique<CBiddingSituation>(table.mSituation());
+        CTestMarks marks;
+        situation->mGeneralCaseAnalysis(marks);
+        situation->mInterpAnalysis(marks);
+    }
+
+    CConstr1InterpSituation mView() const
+    {
+        CConstr1InterpSituation view(*situation);
+        CTestMarks marks;
+        view.mInterpIntro(marks);
+        return view;
+    }
+};
+
+std::vector<int> AllCalls()
+{
+    std::vector<int> calls = {PASS, DBL, REDOUBLE};
+    for (int level = 1; level <= 7; ++level)
+        for (int strain = CLUBS; strain <= NOTRUMP; ++strain) calls.push_back(level * 16 + strain);
+    return calls;
+}
+
+// Checks the listed entries of the type table.
+void ExpectTypes(CConstr1InterpSituation const& view, std::vector<std::pair<int, int>> const& expected)
+{
+    for (auto [call, type] : expected) EXPECT_EQ(view.m_callTypes[call], type) << "call " << call;
+}
+
+TEST(Constr1Types, PreferenceRaisesAndRebidsAfterPartnersSecondSuit)
+{
+    // 1D - P - 1H - P - 1S - P: partner has shown no hearts.
+    sAuction a({{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}});
+    CConstr1InterpSituation view = a.mView();
+    std::vector<std::pair<int, int>> expected = {{TWO_DIAMONDS, 4}, {TWO_HEARTS, 5}};
+    for (int level = 3; level <= 7; ++level) {
+        expected.push_back({level * 16 + DIAMONDS, 3});
+        expected.push_back({level * 16 + HEARTS, 6});
+    }
+    for (int level = 2; level <= 7; ++level) expected.push_back({level * 16 + SPADES, 3});
+    ExpectTypes(view, expected);
+    EXPECT_EQ(view.m_partnerFirstSuit, DIAMONDS);
+    EXPECT_EQ(view.m_partnerSecondSuit, SPADES);
+    EXPECT_TRUE(view.m_opponentsSilent);
+    // Notrump from the lowest bid up, 4NT asks for aces; an unmarked double keeps 31.
+    ExpectTypes(view, {{ONE_NOTRUMP, 8}, {THREE_NOTRUMPS, 8}, {FOUR_NOTRUMPS, 14}, {SEVEN_NOTRUMPS, 8}, {DBL, 31},
+                       {REDOUBLE, 31}});
+    // Clubs, the one suit nobody has shown, is the fourth suit, with its jump.
+    ExpectTypes(view, {{TWO_CLUBS, 11}, {THREE_CLUBS, 11}, {FOUR_CLUBS, 31}});
+}
+
+TEST(Constr1Types, CheckbackConventionsAfterOneMajorOneNotrump)
+{
+    struct {
+        eBiddingConventionCardValue setting;
+        bool doubled;  // the right-hand opponent doubled the opening
+        int twoClubs, twoDiamonds;
+    } const cases[] = {
+        {CHECKBACK_STAYMAN, false, 73, 2},
+        {CHECKBACK_STAYMAN, true, 3, 2},
+        {NEW_MINOR_FORCING_CONVENTION, false, 3, 89},
+        {GERMAN_2C_RELAYS, false, 143, 2},
+        {GERMAN_2C_RELAYS, true, 143, 2},
+        {CROWHURST, false, 167, 2},  // an Acol card
+        {NO_CONVENTION, false, 3, 2},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string("setting ") + std::to_string(c.setting) + (c.doubled ? " doubled" : ""));
+        std::vector<tCardSetting> card = {{AFTER_1X_1M_1NT, c.setting}};
+        if (c.setting == CROWHURST) card.insert(card.begin(), {BIDDING_SYSTEM, ACOL});
+        sAuction a({{ONE_CLUB, 1}, {c.doubled ? X : P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}}, card);
+        ExpectTypes(a.mView(), {{TWO_CLUBS, c.twoClubs}, {TWO_DIAMONDS, c.twoDiamonds}});
+    }
+    // New minor forcing after 1D and after 1H.
+    sAuction afterDiamond({{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+                          {{AFTER_1X_1M_1NT, NEW_MINOR_FORCING_CONVENTION}});
+    ExpectTypes(afterDiamond.mView(), {{TWO_CLUBS, 89}, {TWO_DIAMONDS, 3}});
+    sAuction afterHeart({{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+                        {{AFTER_1X_1M_1NT, NEW_MINOR_FORCING_CONVENTION}});
+    ExpectTypes(afterHeart.mView(), {{TWO_CLUBS, 89}, {TWO_DIAMONDS, 89}});
+}
+
+TEST(Constr1Types, FourthSuit)
+{
+    const std::vector<sTypedCall> auction = {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}};
+    sAuction forcing(auction, {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}});
+    ExpectTypes(forcing.mView(), {{ONE_SPADE, 11}, {TWO_SPADES, 168}, {THREE_SPADES, 31}});
+    // Natural: both the fourth suit and its jump; no new suit anywhere.
+    sAuction natural(auction);
+    CConstr1InterpSituation view = natural.mView();
+    ExpectTypes(view, {{ONE_SPADE, 11}, {TWO_SPADES, 11}, {THREE_SPADES, 31}});
+    for (int call : AllCalls()) {
+        EXPECT_NE(view.m_callTypes[call], 2) << call;
+        EXPECT_NE(view.m_callTypes[call], 7) << call;
+    }
+    // An opponent's bid stops the fourth suit: spades are then a new suit.
+    sAuction contested({{ONE_CLUB, 1}, {ONE_HEART}, {ONE_DIAMOND, 2}, {P}, {TWO_CLUBS, 5}, {P}},
+                       {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}});
+    ExpectTypes(contested.mView(), {{TWO_SPADES, 2}, {THREE_SPADES, 7}, {TWO_HEARTS, 9}, {DBL, 31}});
+}
+
+TEST(Constr1Types, SlamConventions)
+{
+    // Above 4NT there is no ace ask; 5NT asks only after the player's own 4NT,
+    // and then the grand slam force gives way.
+    sAuction high({{ONE_SPADE, 1}, {P}, {FOUR_NOTRUMPS, 0}, {P}, {FIVE_HEARTS, 0}, {P}},
+                  {{GSF_CONVENTION, IS_ON}});
+    ExpectTypes(high.mView(), {{FOUR_NOTRUMPS, 31}, {FIVE_NOTRUMPS, 18}});
+    sAuction ownAsk({{ONE_SPADE, 1}, {P}, {FOUR_NOTRUMPS, 14}, {P}, {FIVE_HEARTS, 0}, {P}},
+                    {{GSF_CONVENTION, IS_ON}});
+    ExpectTypes(ownAsk.mView(), {{FOUR_NOTRUMPS, 31}, {FIVE_NOTRUMPS, 14}});
+
+    // Control cue bids below game once a major fit is known, and the
+    // voluntary five of the agreed major.
+    sAuction cue({{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}},
+                 {{CUEBIDS_CONVENTION, IS_ON}, {VOLUNTARY_CONVENTION, IS_ON}},
+                 [](sSituationTable& t, ePlayer player, ePlayer partner) {
+                     t.m_meanings[partner].m_length[HEARTS] = {4, 13};
+                     t.m_meanings[partner].m_bestFit = HEARTS;
+                     t.m_meanings[player].m_length[HEARTS] = {5, 13};
+                 });
+    ExpectTypes(cue.mView(), {{THREE_SPADES, 52}, {FOUR_CLUBS, 52}, {FOUR_DIAMONDS, 52}, {FIVE_HEARTS, 65},
+                              {FOUR_HEARTS, 3}});
+
+    // After 7NT nothing is left to bid: no bid is marked, the double is.
+    sAuction top({{ONE_SPADE, 1}, {P}, {SEVEN_NOTRUMPS, 0}});
+    CConstr1InterpSituation view = top.mView();
+    for (int call : AllCalls()) EXPECT_EQ(view.m_callTypes[call], call == DBL ? 25 : 31) << call;
+}
+
+TEST(Constr1Types, ControlAsksTwoSuitersAndTheOtherMajorAfterStayman)
+{
+    struct {
+        const char* name;
+        std::vector<sTypedCall> calls;
+        std::vector<tCardSetting> card;
+        tShown shown;
+        std::vector<std::pair<int, int>> expected;
+    } const cases[] = {
+        {"control asks in the unbid suits", {{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}}, {{CAB_CONVENTION, IS_ON}},
+         nullptr, {{FIVE_CLUBS, 97}, {FIVE_DIAMONDS, 97}, {FIVE_SPADES, 97}, {FOUR_CLUBS, 2}}},
+        {"control asks over a 4S opening", {{FOUR_SPADES, 1}, {P}}, {{CAB_CONVENTION, IS_ON}}, nullptr,
+         {{FIVE_CLUBS, 97}, {FIVE_DIAMONDS, 97}, {FIVE_HEARTS, 97}}},
+        {"no control ask once an opponent has bid: jumps in new suits",
+         {{ONE_HEART, 1}, {ONE_SPADE}, {THREE_HEARTS, 3}, {P}},
+         {{CAB_CONVENTION, IS_ON}}, nullptr, {{FIVE_CLUBS, 7}, {FIVE_DIAMONDS, 7}}},
+        {"preference for partner's two-suiter", {{P}, {ONE_SPADE, 1}, {TWO_NOTRUMPS, 22}, {P}}, {},
+         [](sSituationTable& t, ePlayer, ePlayer partner) {
+             t.m_meanings[partner].m_length[CLUBS] = {5, 13};
+             t.m_meanings[partner].m_length[DIAMONDS] = {5, 13};
+         },
+         {{THREE_CLUBS, 4}, {THREE_DIAMONDS, 4}, {THREE_HEARTS, 2}}},
+        {"the other major after the answer to Stayman",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}, {TWO_HEARTS, 13}, {P}, {THREE_NOTRUMPS, 8}, {P}}, {}, nullptr,
+         {{FOUR_SPADES, 3}}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.name);
+        sAuction a(c.calls, c.card, c.shown);
+        ExpectTypes(a.mView(), c.expected);
+    }
+}
+
+TEST(Constr1Suitability, PartnerHasCalledAndLeftNoConvention)
+{
+    struct {
+        const char* name;
+        std::vector<sTypedCall> calls;
+        bool suitable;
+    } const cases[] = {
+        {"partner opened", {{ONE_HEART, 1}, {P}}, true},
+        {"first call", {{P}}, false},
+        {"partner only passed", {{P}, {ONE_HEART}, {P}, {ONE_SPADE}}, false},
+        {"partner doubled", {{ONE_HEART}, {X}, {P}}, true},
+        {"partner asked with Stayman", {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}}, false},
+        {"partner's checkback, silent opponent",
+         {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}},
+         false},
+        {"partner's checkback, opponent bid",
+         {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {TWO_DIAMONDS}},
+         true},
+        {"own limited call", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 24}, {P}, {TWO_CLUBS}, {P}}, false},
+        {"answer to Stayman by own 2C", {{ONE_CLUB, 1}, {P}, {TWO_CLUBS}, {P}, {TWO_DIAMONDS, 13}, {P}}, false},
+    };
+    for (auto const& c : cases) {
+        sAuction a(c.calls);
+        CTestMarks marks;
+        EXPECT_EQ(CConstr1InterpSituation(*a.situation).mSuitable(marks), c.suitable) << c.name;
+        EXPECT_EQ(CChartRegistry::mInstance().m_constr1.m_interp.mSuitable(*a.situation, marks), c.suitable) << c.name;
+    }
+}
+
+// --- Explanations -----------------------------------------------------------
+
+// One range as a short text; empty when it is the range that knows nothing.
+std::string RangeText(std::string const& name, sRange const& r, sRange const& open)
+{
+    if (r == open) return "";
+    if (r.m_min == r.m_max) return " " + name + "=" + std::to_string(r.m_min);
+    if (r.m_max == open.m_max) return " " + name + ">=" + std::to_string(r.m_min);
+    if (r.m_min == open.m_min) return " " + name + "<=" + std::to_string(r.m_max);
+    return " " + name + " " + std::to_string(r.m_min) + "-" + std::to_string(r.m_max);
+}
+
+std::string MeaningText(CMeaning const& m)
+{
+    static const char* const kSuits[] = {"C", "D", "H", "S", "NT"};
+    const CMeaning open;
+    std::string text = RangeText("TP", m.m_TP, open.m_TP) + RangeText("HCP", m.m_HCP, open.m_HCP);
+    for (int s = CLUBS; s <= SPADES; ++s) text += RangeText(kSuits[s], m.m_length[s], open.m_length[s]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+        text += RangeText(std::string("sHCP(") + kSuits[s] + ")", m.m_suitHCP[s], open.m_suitHCP[s]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+        text += RangeText(std::string("hon(") + kSuits[s] + ")", m.m_suitHonors[s], open.m_suitHonors[s]);
+    for (int s = CLUBS; s <= SPADES; ++s)
+        if (m.m_stoppers[s].m_min != STOPPER_NONE)
+            text += std::string(" stop(") + kSuits[s] + ")>=" + std::to_string(m.m_stoppers[s].m_min);
+    for (int s = CLUBS; s <= NOTRUMP; ++s)
+        if (m.m_strainShown[s]) text += std::string(" shown ") + kSuits[s];
+    return "{" + (text.empty() ? text : text.substr(1)) + "}";
+}
+
+// "type t[ conv c][ forcing][ GF][ alert]: {alternative} | {alternative}", "-" for none.
+std::string ExplanationText(CCallInfo const& info)
+{
+    std::string text = "type " + std::to_string(info.m_type);
+    if (info.m_convention != 0) text += " conv " + std::to_string(info.m_convention);
+    if (info.m_forcing) text += " forcing";
+    if (info.m_gameForcing) text += " GF";
+    if (info.m_alert) text += " alert";
+    text += ":";
+    if (info.m_alternatives.empty()) text += " -";
+    for (std::size_t i = 0; i < info.m_alternatives.size(); ++i)
+        text += (i ? " | " : " ") + MeaningText(info.m_alternatives[i]);
+    return text;
+}
+
+// Partner has opened: 12-21 total points, 11-21 high-card points, plus
+// whatever the case adds.
+tShown Opener(std::function<void(CMeaning& partner, CMeaning& own)> const& more = nullptr)
+{
+    return [more](sSituationTable& t, ePlayer player, ePlayer partner) {
+        t.m_meanings[partner].m_TP = {12, 21};
+        t.m_meanings[partner].m_HCP = {11, 21};
+        if (more) more(t.m_meanings[partner], t.m_meanings[player]);
+    };
+}
+
+struct sExplanationCase {
+    const char* family;
+    std::vector<sTypedCall> auction;
+    std::vector<tCardSetting> card;
+    tShown shown;
+    int call;
+    const char* expected;
+};
+
+// North deals; the player to act after the auction explains the call.
+const std::vector<sExplanationCase>& ExplanationCases()
+{
+    static const std::vector<sExplanationCase> cases = {
+        {"Snapdragon: pass", {{P}, {ONE_CLUB, 1}, {ONE_HEART}, {ONE_SPADE}, {X, 205}, {P}}, {}, nullptr, PASS,
+         "type 0: {TP>=14 D<=1 S>=4 sHCP(H)>=5} | {TP>=14 S>=5 sHCP(S)>=5} | {TP>=14 S>=5 hon(S)>=3}"},
+        {"Snapdragon: own suit", {{P}, {ONE_CLUB, 1}, {ONE_HEART}, {ONE_SPADE}, {X, 205}, {P}}, {}, nullptr,
+         TWO_HEARTS, "type 0: {H>=2}"},
+        {"pass", {{ONE_CLUB, 1}, {P}}, {}, Opener(), PASS, "type 0: {}"},
+        {"Wolff: relay", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}}, {{WOLFF_RELAY_BIDS, IS_ON}},
+         Opener(), THREE_CLUBS, "type 182 conv 226 alert: {TP<=7 HCP<=5 S>=5} | {TP<=7 HCP<=5 D>=6 shown D}"},
+        {"Wolff: 3D", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}}, {{WOLFF_RELAY_BIDS, IS_ON}},
+         Opener(), THREE_DIAMONDS, "type 182 conv 226 GF alert: {TP>=8 S=5} | {TP>=8 H=4 S=5 shown H}"},
+        {"Wolff: game in the major", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}},
+         {{WOLFF_RELAY_BIDS, IS_ON}}, Opener(), FOUR_SPADES, "type 6: {TP 6-10 H<=3 S>=6 shown S}"},
+        {"Wolff: 4H after 1S is a jump shift", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}},
+         {{WOLFF_RELAY_BIDS, IS_ON}}, Opener([](CMeaning& p, CMeaning&) { p.m_TP = {18, 19}; }), FOUR_HEARTS,
+         "type 7: {TP>=7 H>=4 shown H}"},
+        {"Mathe", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART}, {P}, {THREE_HEARTS}, {P}}, {{MATHE_CONVENTION, IS_ON}},
+         Opener(), THREE_SPADES, "type 95 conv 122 alert: {TP>=12}"},
+        {"competing: double in the fit", {{ONE_HEART, 1}, {TWO_CLUBS}, {TWO_HEARTS}, {THREE_CLUBS}, {P}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning& o) {
+             p.m_length[HEARTS] = {5, 13};
+             p.m_bestFit = HEARTS;
+             o.m_length[HEARTS] = {3, 4};
+         }),
+         DBL, "type 69 conv 8: {}"},
+        {"competing: five over their four", {{ONE_HEART, 1}, {ONE_SPADE}, {TWO_HEARTS}, {FOUR_SPADES}, {P}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning& o) {
+             p.m_length[HEARTS] = {5, 13};
+             p.m_bestFit = HEARTS;
+             o.m_length[HEARTS] = {3, 4};
+             o.m_HCP = {0, 5};
+         }),
+         FIVE_HEARTS, "type 69: {HCP>=3 H>=4 shown H}"},
+        {"competing: raise at the four level", {{ONE_SPADE, 1}, {TWO_HEARTS}, {P}, {FOUR_HEARTS}, {P}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[SPADES] = {5, 13}; }), FOUR_SPADES,
+         "type 69: {TP>=6 S>=4 shown S}"},
+        {"after partner competed: 4NT", {{ONE_HEART, 1}, {TWO_CLUBS}, {TWO_HEARTS}, {THREE_CLUBS}, {THREE_HEARTS, 69},
+                                         {FOUR_CLUBS}},
+         {}, Opener(), FOUR_NOTRUMPS, "type 14 conv 27: {}"},
+        {"fourth suit forcing to game", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}}, Opener(), TWO_SPADES,
+         "type 168 conv 210 GF alert: {TP>=13}"},
+        {"fourth suit forcing for one round", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}}, Opener(), TWO_SPADES,
+         "type 168 conv 209 forcing alert: {TP>=10}"},
+        {"slam: ace asking", {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}}, {}, Opener(), FOUR_NOTRUMPS, "type 14: {}"},
+        {"Checkback Stayman", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         {{AFTER_1X_1M_1NT, CHECKBACK_STAYMAN}}, Opener(), TWO_CLUBS, "type 73 conv 97 alert: {HCP>=10}"},
+        {"Crowhurst", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         {{BIDDING_SYSTEM, ACOL}, {AFTER_1X_1M_1NT, CROWHURST}}, Opener(), TWO_CLUBS,
+         "type 167 conv 211 alert: {TP>=11 HCP>=10}"},
+        {"La Majeure: negative double", {{P}, {P}, {P}, {ONE_CLUB, 1}, {ONE_HEART}, {ONE_SPADE}},
+         {{BIDDING_SYSTEM, LA_MAJEURE}}, nullptr, DBL, "type 26 conv 54 forcing: {HCP>=9 D>=5 shown D}"},
+        {"La Majeure: stopper bid", {{ONE_CLUB, 1}, {P}, {THREE_CLUBS}, {P}}, {{BIDDING_SYSTEM, LA_MAJEURE}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             t.m_meanings[partner].m_length[CLUBS] = {5, 13};
+             t.m_meanings[partner].m_bestFit = CLUBS;
+             t.m_meanings[player].m_length[CLUBS] = {3, 13};
+         },
+         THREE_DIAMONDS, "type 81 conv 81 alert: {D>=1 stop(D)>=2 shown D}"},
+        {"La Majeure: splinter", {{ONE_HEART, 1}, {P}}, {{BIDDING_SYSTEM, LA_MAJEURE}},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {5, 13}; }), THREE_SPADES,
+         "type 50 conv 52 alert: {TP>=18 H>=3 S<=1}"},
+        {"La Majeure: 2NT after partner's reverse", {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {TWO_DIAMONDS}, {P}},
+         {{BIDDING_SYSTEM, LA_MAJEURE}}, Opener(), TWO_NOTRUMPS, "type 8 forcing: {HCP 5-8}"},
+        {"notrump: 1NT", {{ONE_CLUB, 1}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[CLUBS] = {4, 13}; }), ONE_NOTRUMP,
+         "type 8: {HCP 6-10 C>=2 shown NT}"},
+        {"notrump: 3NT after Stayman", {{TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 12}, {P}, {THREE_HEARTS}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {4, 13}; }), THREE_NOTRUMPS,
+         "type 8: {H<=3 S>=4}"},
+        {"known fit at the three level", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}, {P}}, {},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             t.m_meanings[partner].m_length[HEARTS] = {3, 13};
+             t.m_meanings[partner].m_TP = {6, 10};
+             t.m_meanings[player].m_length[HEARTS] = {5, 13};
+         },
+         THREE_HEARTS, "type 3: {TP 16-19 shown H}"},
+        {"raise: weak jump overcall", {{P}, {P}, {P}, {ONE_CLUB, 1}, {TWO_SPADES, 21}, {P}},
+         {{WEAK_JUMP_OVERCALLS, IS_ON}},
+         [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_length[SPADES] = {6, 13}; },
+         FOUR_SPADES, "type 3: {TP>=16 S>=3 shown S} | {TP<=10 S>=4 shown S}"},
+        {"raise: single raise", {{ONE_HEART, 1}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {5, 13}; }), TWO_HEARTS,
+         "type 3: {TP 6-9 H>=3 shown H}"},
+        {"rebid of the own suit", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
+         Opener([](CMeaning&, CMeaning& o) { o.m_length[HEARTS] = {4, 13}; }), TWO_HEARTS,
+         "type 5: {TP<=12 H>=5 shown H}"},
+        {"new suit", {{ONE_CLUB, 1}, {P}}, {}, Opener([](CMeaning&, CMeaning& o) { o.m_TP = {0, 20}; }), ONE_HEART,
+         "type 2 forcing: {TP>=6 H>=4 shown H}"},
+        {"preference", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
+         Opener([](CMeaning& p, CMeaning&) { p.m_length[DIAMONDS] = {4, 13}; }), TWO_DIAMONDS,
+         "type 4 conv 17: {D>=3 S<=3}"},
+        {"jump in a new suit", {{ONE_CLUB, 1}, {P}}, {}, Opener(), TWO_HEARTS, "type 7 forcing: {TP>=13 H>=4 shown H}"},
+        {"bid in their suit", {{ONE_HEART, 1}, {TWO_CLUBS}}, {},
+         Opener([](CMeaning&, CMeaning& o) { o.m_TP = {10, 37}; }), THREE_CLUBS,
+         "type 9 conv 18 forcing: {TP>=13}"},
+        {"La Majeure: asking for a stopper", {{ONE_HEART, 1}, {TWO_CLUBS}}, {{BIDDING_SYSTEM, LA_MAJEURE}}, Opener(),
+         THREE_CLUBS, "type 82 conv 107 forcing: {HCP>=13 D 2-6 H 2-6 S 2-6}"},
+        {"fourth suit: 1S", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}}, {}, Opener(), ONE_SPADE,
+         "type 11: {TP<=10 S>=4 shown S}"},
+        {"fourth suit: 1S with Walsh", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         {{WALSH, IS_ON}}, Opener(), ONE_SPADE, "type 11 GF: {TP>=13 D>=5 S>=4 shown S}"},
+        {"fourth suit: 2S", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}}, {}, Opener(), TWO_SPADES,
+         "type 11 conv 14 forcing alert: {TP>=13}"},
+        {"other: double of their bid", {{ONE_HEART, 1}, {TWO_CLUBS}}, {}, Opener(), DBL, "type 25 conv 8: -"},
+        {"other: long unbid suit at game", {{ONE_SPADE, 1}, {P}}, {}, Opener(), FOUR_HEARTS,
+         "type 31: {TP>=12 H>=7 sHCP(H)>=5 shown H}"},
+    };
+    return cases;
+}
+
+TEST(Constr1Explanations, EachRuleFamilyOnSampleAuctions)
+{
+    CConstr1InterpChart const& chart = CChartRegistry::mInstance().m_constr1.m_interp;
+    for (sExplanationCase const& c : ExplanationCases()) {
+        sAuction a(c.auction, c.card, c.shown);
+        CTestMarks marks;
+        CCallInfo info;
+        try {
+            info = chart.mInterpret(*a.situation, c.call, marks);
+        } catch (const char* e) {
+            ADD_FAILURE() << c.family << " threw " << e;
+            continue;
+        }
+        EXPECT_EQ(ExplanationText(info), c.expected) << c.family;
+        EXPECT_EQ(info.m_call, c.call) << c.family;
+    }
+}
+
+// The explanation as the table supervisor asks for it: the analyses, the
+// first suitable chart, then the interpretation critic.
+CCallInfo ExplainThroughCharts(sAuction& a, int call)
+{
+    CBiddingSituation situation = a.table.mSituation();
+    CTestMarks marks;
+    CCallInfo info;
+    situation.mInterpretCall(call, marks, info);
+    return info;
+}
+
+TEST(Constr1Explanations, ChosenByTheChartsAndCompletedByTheCritic)
+{
+    sAuction a({{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+               {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}}, Opener());
+    const CCallInfo info = ExplainThroughCharts(a, TWO_SPADES);
+    EXPECT_EQ(info.m_type, 168);
+    EXPECT_EQ(info.m_convention, 210);
+    EXPECT_TRUE(info.m_gameForcing);
+    EXPECT_TRUE(info.m_forcing);  // the critic's: game forcing is forcing
+    ASSERT_EQ(info.m_alternatives.size(), 1u);
+    EXPECT_EQ(info.m_alternatives.front().m_TP.m_min, 13);
+}
+
+// Partner's Snapdragon double (here a redouble given that type) over a double
+// by the left-hand opponent: the pass cannot name the opponent's suit. It is
+// explained as showing nothing, and the other calls go on to the later rules,
+// where reading the missing strain used to throw and leave every call of the
+// auction unexplained.
+TEST(Constr1Explanations, SnapdragonWithoutTheOpponentsSuitExplainsThePassAsNothing)
+{
+    sAuction a({{P}, {ONE_CLUB, 1}, {ONE_HEART}, {X}, {REDOUBLE, 205}, {P}}, {},
+               Opener([](CMeaning& p, CMeaning&) { p.m_TP = {10, 37}; }));
+    CCallInfo pass;
+    ASSERT_NO_THROW(pass = ExplainThroughCharts(a, PASS));
+    EXPECT_EQ(pass.m_type, 0);
+    ASSERT_EQ(pass.m_alternatives.size(), 1u);
+    EXPECT_EQ(MeaningText(pass.m_alternatives.front()), "{}");
+
+    CCallInfo ownSuit;
+    ASSERT_NO_THROW(ownSuit = ExplainThroughCharts(a, TWO_HEARTS));
+    EXPECT_EQ(ownSuit.m_type, 0);
+    EXPECT_EQ(ExplanationText(ownSuit), "type 0: {H>=2}");
+
+    CCallInfo other;
+    ASSERT_NO_THROW(other = ExplainThroughCharts(a, ONE_SPADE));
+    EXPECT_EQ(other.m_type, 2);
+}
+
+}  // namespace

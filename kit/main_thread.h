@@ -1,0 +1,18 @@
+// The main thread: windows, timers and message boxes belong to it. Worker
+// threads never touch them; they post what is to happen there instead, and
+// the main thread's event loop runs it.
+#pragma once
+
+#include <functional>
+
+namespace NMainThread {
+
+// True on the thread of the application object (false when there is none).
+bool IsMainThread();
+
+// Runs the task on the main thread's event loop, after the tasks posted
+// before it. Safe from any thread; from the main thread it runs later, never
+// at once. False when there is no application object to run it.
+bool Post(std::function<void()> task);
+
+}  // namespace NMainThread

@@ -1,0 +1,84 @@
+// Message boxes: every alert and question of the programs goes through one
+// service, which the programs back with their windows and tests replace with
+// a script. A message box is modal and belongs to the main thread.
+#pragma once
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <QString>
+
+// The kind of a message box: the low four bits choose the icon (2 caution,
+// 3 stop, any other value the note icon), the high four bits the buttons
+// (1 OK, 2 OK and Cancel, 3 Yes and No).
+using tMessageBoxType = int;
+constexpr tMessageBoxType kMessageBoxIconCaution = 2;
+constexpr tMessageBoxType kMessageBoxIconStop = 3;
+constexpr tMessageBoxType kMessageBoxButtonsOK = 1 << 4;
+constexpr tMessageBoxType kMessageBoxButtonsOKCancel = 2 << 4;
+constexpr tMessageBoxType kMessageBoxButtonsYesNo = 3 << 4;
+constexpr tMessageBoxType kMessageBoxOK = kMessageBoxButtonsOK;  // 16: OK, note icon
+
+// The button pressed: the first (OK, Yes) or the second (Cancel, No).
+constexpr int kMessageBoxFirstButton = 1;
+constexpr int kMessageBoxSecondButton = 2;
+
+struct NMessageBoxRequest {
+    QString text;
+    QString explanation;  // the smaller text under the message; may be empty
+    tMessageBoxType type = kMessageBoxOK;
+};
+
+class NMessageBoxService {
+public:
+    virtual ~NMessageBoxService() = default;
+    // Shows the box and waits for a button; returns the button pressed.
+    virtual int Show(NMessageBoxRequest const& request) = 0;
+};
+
+namespace NMessageBox {
+
+// Installs the service (null: the default one, which writes the text to the
+// error output and answers with the first button). Returns the previous one.
+NMessageBoxService* SetService(NMessageBoxService* service);
+
+// Shows a message box and returns the button pressed. Main thread only: on
+// any other thread nothing is shown and 0 is returned.
+int Show(NMessageBoxRequest const& request);
+int Show(QString const& text, tMessageBoxType type = kMessageBoxOK, QString const& explanation = QString());
+
+// A message that needs no answer: shown now on the main thread; from any
+// other thread posted to the main thread, which shows it.
+void Notify(QString const& text, tMessageBoxType type = kMessageBoxOK, QString const& explanation = QString());
+
+}  // namespace NMessageBox
+
+// A scripted service for tests: installed for its lifetime, it records every
+// request with the thread that made it and answers from its script (the
+// first button once the script runs out).
+class NScriptedMessageBoxes : public NMessageBoxService {
+public:
+    struct Shown {
+        NMessageBoxRequest request;
+        std::thread::id thread;
+    };
+
+    NScriptedMessageBoxes();
+    ~NScriptedMessageBoxes() override;
+    NScriptedMessageBoxes(NScriptedMessageBoxes const&) = delete;
+    NScriptedMessageBoxes& operator=(NScriptedMessageBoxes const&) = delete;
+
+    int Show(NMessageBoxRequest const& request) override;
+
+    void Answer(int button) { m_answers.push_back(button); }
+    std::vector<Shown> const& GetShown() const { return m_shown; }
+    // The texts shown, in order.
+    std::vector<QString> GetTexts() const;
+    void Clear() { m_shown.clear(); }
+
+private:
+    NMessageBoxService* m_previous = nullptr;
+    std::vector<int> m_answers;
+    std::vector<Shown> m_shown;
+};
