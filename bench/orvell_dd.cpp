@@ -4,7 +4,8 @@
 // also be a PBN tag such as [Deal "N:..."]). Output: per deal one line of 20
 // trick counts, for declarer N, E, S, W in each strain in the order NT, S,
 // H, D, C. At the end, on standard error: the number of deals, the processor
-// seconds and the main solver's search figures.
+// seconds and the main solver's search figures (nodes, nodes per table,
+// nanoseconds per node, table hit rate).
 //
 // Options: --cross-check      solve with the cross-check solver instead
 //          --agreement N T    no input: solve N random positions of up to T
@@ -111,7 +112,12 @@ int main(int argc, char** argv)
     std::cerr << deals << " deals, " << seconds << " processor seconds";
     if (!crossCheck) {
         const CUlcisci::sStats& s = solver.mGetStats();
-        std::cerr << ", " << s.m_nodes << " nodes, " << s.m_probes << " table probes, " << s.m_hits << " hits ("
+        const double tables = deals ? static_cast<double>(deals) : 1.0;
+        const double nodes = s.m_nodes ? static_cast<double>(s.m_nodes) : 1.0;
+        std::cerr << ", " << s.m_nodes << " nodes, "
+                  << static_cast<uint64_t>(static_cast<double>(s.m_nodes) / tables + 0.5) << " nodes per table, "
+                  << static_cast<int64_t>(seconds * 1e9 / nodes + 0.5) << " ns per node, " << s.m_probes
+                  << " table probes, " << s.m_hits << " hits ("
                   << (s.m_probes ? 100.0 * static_cast<double>(s.m_hits) / static_cast<double>(s.m_probes) : 0.0)
                   << "%), " << s.m_stores << " stores, " << s.m_quickTricks << " settled by sure tricks";
     }

@@ -543,16 +543,57 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
 
 int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
 {
+    // Cheap upper bounds first, as most calls end on them (the caller uses
+    // the count, and `rel`, only when it reaches `need`): cashing the leader's
+    // own cards takes no more tricks in a suit than he holds there, and none
+    // when he lacks its top card, nor more than the shortest length of an
+    // opponent who can ruff; crossing to partner takes no more in a suit than
+    // partner holds, and none where partner lacks its top card, but for the
+    // one suit crossed in.
+    const int pd = (leader + 2) & 3;
+    int ownBound = 0, partnerBound = 0, crossing = 0;
+    bool entry = false;
+    {
+        const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
+        const bool trumps = m_trump != NOTRUMP;
+        const bool lhoTrumps = trumps && m_hold[lho][m_trump];
+        const bool rhoTrumps = trumps && m_hold[rho][m_trump];
+        for (int s = 0; s < 4; ++s) {
+            const int mine = m_hold[leader][s], partner = m_hold[pd][s];
+            const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s];
+            const int opp = lhoH | rhoH;
+            if (mine > opp) {
+                int n = Count(mine);
+                if (trumps && s != m_trump) {
+                    if (lhoTrumps && Count(lhoH) < n) n = Count(lhoH);
+                    if (rhoTrumps && Count(rhoH) < n) n = Count(rhoH);
+                }
+                ownBound += n;
+            }
+            if (!partner) continue;
+            if (partner > opp) {
+                partnerBound += Count(partner);
+                if (mine) entry = true;
+            } else if (mine > opp && Count(partner) > crossing) {
+                // The leader's top cards may drop the opponents' honours
+                // over partner's before he crosses in this suit.
+                crossing = Count(partner);
+            }
+        }
+        partnerBound += crossing;
+        if (!entry && !crossing) partnerBound = 0;
+        if (ownBound < need && partnerBound < need) return ownBound > partnerBound ? ownBound : partnerBound;
+    }
     sRel own;
-    int best = mCashTricks(m_hold, leader, need, own);
+    int best = ownBound < need ? 0 : mCashTricks(m_hold, leader, need, own);
     sRel bestRel = own;
     // Or cash the leader's top cards of one suit, lead a low one of it to
     // partner's top card and let partner cash his.
-    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && m_hold[lho][m_trump];
     const bool rhoTrumps = trumps && m_hold[rho][m_trump];
-    for (int e = 0; e < 4 && best < need; ++e) {
+    for (int e = 0; e < 4 && best < need && partnerBound >= need; ++e) {
         int mine = m_hold[leader][e], partner = m_hold[pd][e];
         int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
         if (!mine || !partner) continue;
@@ -659,18 +700,12 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
         const int others = (mInPlay(s) & ~mine) | onTable[s];
         int h = mine;
         while (h) {
+            // The highest card left and every card of ours below it down to
+            // the next card of another player.
             const int top = Highest(h);
-            h &= ~top;
-            int group = top;
-            int low = top;
-            while (h) {
-                const int next = Highest(h);
-                const int between = (low - 1) & ~((next << 1) - 1);
-                if (between & others) break;
-                group |= next;
-                low = next;
-                h &= ~next;
-            }
+            const int below = Highest(others & (top - 1));
+            const int group = below ? h & ~((below << 1) - 1) : h;
+            h &= ~group;
             moves[count].m_suit = static_cast<int8_t>(s);
             moves[count].m_rank = static_cast<int16_t>(top);
             moves[count].m_equal = static_cast<int16_t>(group);
@@ -747,6 +782,41 @@ void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
         return false;
     };
     const bool partnerSafe = partnerWinning && !laterBeats(win);
+
+    if (following) {
+        // The moves come highest first, all of the suit led. The order is
+        // the sure winners, then the cards that win for now, then the rest,
+        // each group cheapest first: reverse each group in place.
+        int laterTop = 0;
+        bool laterRuff = false;
+        for (int q = pos + 1; q < 4; ++q) {
+            const int p = (m_leader + q) & 3;
+            if ((p & 1) == (player & 1)) continue;
+            const int h = m_hold[p][led];
+            if (h) {
+                if (h > laterTop) laterTop = h;
+            } else if (trumps && m_hold[p][m_trump]) {
+                laterRuff = true;
+            }
+        }
+        laterTop = Highest(laterTop);
+        // A card of the suit led beats the trick so far when it is above the
+        // winning card of that suit.
+        const int beatAbove = win.suit == led ? win.rank : 8192;
+        int sure = 0, winning = 0;
+        if (!partnerSafe) {
+            while (sure < count && moves[sure].m_rank > beatAbove && !laterRuff && moves[sure].m_rank > laterTop) ++sure;
+            winning = sure;
+            while (winning < count && moves[winning].m_rank > beatAbove) ++winning;
+        }
+        auto reverse = [&](int a, int b) {
+            for (--b; a < b; ++a, --b) std::swap(moves[a], moves[b]);
+        };
+        reverse(0, sure);
+        reverse(sure, winning);
+        reverse(winning, count);
+        return;
+    }
 
     for (int i = 0; i < count; ++i) {
         const int s = moves[i].m_suit;
@@ -841,13 +911,8 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.data() + node.m_first;
-    sHint other;
     for (int i = 0; i < node.m_count; ++i) {
         sEntry& e = block[i];
-        if (other.m_suit < 0 && e.m_bestSuit >= 0) {
-            other.m_suit = e.m_bestSuit;
-            other.m_above = e.m_bestAbove;
-        }
         const uint32_t differs = ((owners[0] & TopMask(e.m_depth[0])) ^ e.m_value[0]) |
                                  ((owners[1] & TopMask(e.m_depth[1])) ^ e.m_value[1]) |
                                  ((owners[2] & TopMask(e.m_depth[2])) ^ e.m_value[2]) |
@@ -866,7 +931,12 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
             }
         }
     }
-    if (hint.m_suit < 0) hint = other;
+    // Else the card that proved the first entry of the key that has one.
+    for (int i = 0; i < node.m_count && hint.m_suit < 0; ++i)
+        if (block[i].m_bestSuit >= 0) {
+            hint.m_suit = block[i].m_bestSuit;
+            hint.m_above = block[i].m_bestAbove;
+        }
     return nullptr;
 }
 
