@@ -1,6 +1,8 @@
 // Plays deals from consecutive deal numbers through the table supervisor,
-// every seat played by the computer, and reports how many deals a second and
-// the share of deals in which somebody opened the bidding.
+// every seat played by the computer, and reports how many deals a second, the
+// share of deals in which somebody opened the bidding, and how often the
+// computer's opening lead is one of the double-dummy best leads (solved on
+// the position after the auction, on the deals with a contract).
 //
 //   orvell_table [deals] [first deal number]
 //
@@ -35,9 +37,26 @@ int main(int argc, char** argv)
 
     const int64_t start = ClockTicks();
     long played = 0, steps = 0, tricks = 0, opened = 0;
+    long leadsJudged = 0, bestLeads = 0;
+    int64_t judgingTicks = 0;  // kept out of the play's speed
+    sHandInt bestLeadCards;  // the best leads of the deal under way; none yet
+    bool leadPending = false;
     sCommand command;
     command.m_variety = table->m_nextVariety;
     while (played < deals) {
+        if (table->m_playInProgress && table->m_trick == 0 && table->m_cardsInTrick == 0 && !leadPending) {
+            const int64_t judgingStart = ClockTicks();
+            bestLeadCards = table->mComputeDoubleDummyAllBestCards(CTableSupervisor::m_uncommunicativeCommunicator);
+            judgingTicks += ClockTicks() - judgingStart;
+            leadPending = true;
+        } else if (leadPending && (table->m_trick > 0 || table->m_cardsInTrick > 0)) {
+            const sCard lead = table->m_plays(0, 0);
+            if (bestLeadCards.m_hand.mCountTotalLength() > 0) {
+                ++leadsJudged;
+                if (bestLeadCards.m_hand.m_holdings[lead.suit] & lead.rank) ++bestLeads;
+            }
+            leadPending = false;
+        }
         const uint64_t result = table->mStep(command, CTableSupervisor::m_uncommunicativeCommunicator);
         ++steps;
         if (result >> 32) {
@@ -52,9 +71,11 @@ int main(int argc, char** argv)
         }
         command.m_variety = static_cast<eCommandVariety>(result & 0xFFFFFFFFu);
     }
-    const double seconds = static_cast<double>(ClockTicks() - start) / 100.0;
+    const double seconds = static_cast<double>(ClockTicks() - start - judgingTicks) / 100.0;
     std::printf("deals: %ld  steps: %ld  tricks played: %ld  processor seconds: %.2f  deals per second: %.0f\n", played,
                 steps, tricks, seconds, seconds > 0 ? played / seconds : 0.0);
     std::printf("deals opened: %ld (%.1f%%)\n", opened, 100.0 * opened / played);
+    std::printf("opening leads judged: %ld  double-dummy best: %ld (%.1f%%)\n", leadsJudged, bestLeads,
+                leadsJudged > 0 ? 100.0 * bestLeads / leadsJudged : 0.0);
     return 0;
 }

@@ -20,6 +20,15 @@ if(ORVELL_BUILD_TESTS)
   add_test(NAME orvell_bid.explain
     COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\n32.KQJ432.32.432 N NS P\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 3 && printf '%s\\n' \"$out\" | head -1 | grep -q '^1N: shows NT; TP 15-18; HCP 15-17;.* / announced \"notrump range\" / type 1$' && printf '%s\\n' \"$out\" | sed -n 2p | grep -q '^P: TP 0-12; HCP 0-11 / denies ' && printf '%s\\n' \"$out\" | sed -n 3p | grep -q '^2H: shows H;.* / convention 42 / type 1$'"
             sh $<TARGET_FILE:orvell_bid>)
+  # The sample cases of the other natural systems: each opens by its own chart.
+  foreach(sample "ACOL;acol;AOpening" "FORUM_D;forum-d;FOpening" "LA_MAJEURE;la-majeure;LOpening")
+    list(GET sample 0 system)
+    list(GET sample 1 file)
+    list(GET sample 2 chart)
+    add_test(NAME orvell_bid.sample_${file}
+      COMMAND sh -c "out=$(\"$1\" --system $3 < \"$2\") && test -n \"$out\" && ! printf '%s\\n' \"$out\" | grep -v \" $4 \""
+              sh $<TARGET_FILE:orvell_bid> ${CMAKE_CURRENT_LIST_DIR}/data/bid-cases-${file}.txt ${system} ${chart})
+  endforeach()
   # After partner's opening the constructive chart explains: a response in a
   # new suit, then the fourth suit.
   add_test(NAME orvell_bid.explain_constructive

@@ -4,9 +4,28 @@
 
 #include <cstdint>
 
+#include "engine/model/card.h"
 #include "engine/model/fixed_len_vec.h"
+#include "engine/model/hand.h"
+#include "engine/model/test_marks.h"
 #include "engine/profiles/signal_agreements.h"
 
+struct sSignalingArguments;
+
+// One row of the surround-play tables: the player's cards that fix the
+// window (its lowest card up to the ace), the dummy's cards in that window,
+// the least lengths, and the cards allowed as an ordinal bitmap.
+struct sSurroundingPlayPattern {
+    int32_t m_pattern;
+    int32_t m_length;
+    int32_t m_dummyPattern;
+    int32_t m_dummyLength;
+    int32_t m_selection;
+};
+
+// The partnership's carding agreements as rules: which cards of a suit the
+// agreements allow to lead or play. Static functions only; every answer is a
+// holding mask of allowed cards, never one card.
 class CSignalChoices {
 public:
     // Old general settings: per setting its title in column 0, then the labels
@@ -55,4 +74,114 @@ public:
         CFixedLenVec20<bool> const& discardingAgreements,
         CFixedLenVec9<bool> const& generalCaseAgreements,
         sGeneralCaseEnumerationAgreements const& generalCaseEnumerationAgreements);
+
+    // ---- The opening lead (signal_choices_leads.cpp) ----
+
+    // The cards of `suit` that the partnership's agreements allow to lead
+    // at the opening lead: the seven chosen-lead tables, the special lead and
+    // suit-preference flags, the general agreements, the minimum lengths in
+    // the suit shown by the leader, its left-hand opponent, partner and
+    // right-hand opponent, the contract bid, whether at least two of the
+    // leader's club, diamond and heart lengths are odd, and the test kind.
+    // A singleton or void gives the holding itself.
+    static int mNewSignalingCardsOpeningLead(
+        CTestMarks& marks, bool const& flag, eSuit const& suit, tHand const& hand,
+        CFixedLenVec92<int> const& unbidNT, CFixedLenVec7<int> const& pdSuitNT, CFixedLenVec4<int> const& bothSuitNT,
+        CFixedLenVec28<int> const& oppSuitNT, CFixedLenVec66<int> const& unbidSuit,
+        CFixedLenVec5<int> const& pdSuitSuit, CFixedLenVec5<int> const& bothSuitSuit,
+        CFixedLenVec4<bool> const& specialOpeningLeads, CFixedLenVec14<bool> const& suitPreference,
+        sGeneralCaseEnumerationAgreements const& general, int const& leaderShown, int const& lhoShown,
+        int const& partnerShown, int const& rhoShown, int const& contract, bool const& oddLength, int testKind,
+        bool testFlag);
+
+    // The selectors by what the auction showed in the suit. `laterLead` is 0
+    // at the opening lead; any other value switches off the rules that hold
+    // for the opening lead only.
+    static int mUnbidOpeningLeadsAgainstNotrump(CTestMarks& marks, bool const& flag, eSuit const& suit,
+                                                tHand const& hand, CFixedLenVec92<int> const& unbidNT,
+                                                CFixedLenVec4<bool> const& specialOpeningLeads, int const& contract,
+                                                int const& laterLead, int testKind, bool testFlag);
+    static int mOppSuitOpeningLeadsAgainstNotrump(CTestMarks& marks, bool const& flag, eSuit const& suit,
+                                                  tHand const& hand, CFixedLenVec92<int> const& unbidNT,
+                                                  CFixedLenVec28<int> const& oppSuitNT,
+                                                  CFixedLenVec4<bool> const& specialOpeningLeads, int const& contract,
+                                                  int const& laterLead, int testKind, bool testFlag);
+    static int mBothSuitOpeningLeadsAgainstNotrump(CTestMarks& marks, bool const& flag, eSuit const& suit,
+                                                   tHand const& hand, CFixedLenVec92<int> const& unbidNT,
+                                                   CFixedLenVec4<int> const& bothSuitNT,
+                                                   CFixedLenVec4<bool> const& specialOpeningLeads,
+                                                   int const& contract, int const& laterLead, int testKind,
+                                                   bool testFlag);
+    static int mPdSuitOpeningLeadsAgainstNotrump(CTestMarks& marks, bool const& flag, eSuit const& suit,
+                                                 tHand const& hand, CFixedLenVec92<int> const& unbidNT,
+                                                 CFixedLenVec7<int> const& pdSuitNT,
+                                                 CFixedLenVec4<bool> const& specialOpeningLeads, int const& contract,
+                                                 int const& laterLead, int testKind, bool testFlag);
+    static int mUnbidOpeningLeadsAgainstSuit(
+        CTestMarks& marks, bool const& flag, eSuit const& suit, tHand const& hand,
+        CFixedLenVec92<int> const& unbidNT, CFixedLenVec66<int> const& unbidSuit,
+        CFixedLenVec4<bool> const& specialOpeningLeads, CFixedLenVec14<bool> const& suitPreference,
+        sGeneralCaseEnumerationAgreements const& general, int const& leaderShown, int const& lhoShown,
+        int const& partnerShown, int const& rhoShown, int const& contract, int const& laterLead,
+        bool const& oddLength, int testKind, bool testFlag);
+    static int mBothSuitOpeningLeadsAgainstSuit(
+        CTestMarks& marks, bool const& flag, eSuit const& suit, tHand const& hand,
+        CFixedLenVec92<int> const& unbidNT, CFixedLenVec66<int> const& unbidSuit,
+        CFixedLenVec5<int> const& bothSuitSuit, CFixedLenVec4<bool> const& specialOpeningLeads,
+        CFixedLenVec14<bool> const& suitPreference, sGeneralCaseEnumerationAgreements const& general,
+        int const& leaderShown, int const& lhoShown, int const& partnerShown, int const& rhoShown,
+        int const& contract, int const& laterLead, bool const& oddLength, int testKind, bool testFlag);
+    static int mPdSuitOpeningLeadsAgainstSuit(
+        CTestMarks& marks, bool const& flag, eSuit const& suit, tHand const& hand,
+        CFixedLenVec92<int> const& unbidNT, CFixedLenVec66<int> const& unbidSuit,
+        CFixedLenVec5<int> const& pdSuitSuit, CFixedLenVec4<bool> const& specialOpeningLeads,
+        CFixedLenVec14<bool> const& suitPreference, sGeneralCaseEnumerationAgreements const& general,
+        int const& leaderShown, int const& lhoShown, int const& partnerShown, int const& rhoShown,
+        int const& contract, int const& laterLead, bool const& oddLength, int testKind, bool testFlag);
+
+    // The cards of an ordinal bitmap (4096 the highest card held, 2048 the
+    // second, ...) in a holding of `length` cards.
+    static int mOrdinalToCards(int const& chosen, int const& holding, int const& length);
+
+    // ---- Rules every signalling branch shares (signal_choices_shared.cpp) ----
+
+    // Keeps the order the partnership's spot leads promise when the player
+    // plays the second card of a suit it led. False when no rule applies;
+    // else `cards` is the allowed set.
+    static bool mLeadPatternContinuation(sSignalingArguments const& arguments, int& cards);
+    // The high count card from the signal set S: W plus that card. H is the
+    // player's holding in the suit.
+    static int mHighCountCard(int const& signalSet, int const& winners, int const& holding, bool const& oldCodeMode);
+    // Low count or low attitude: W plus the lowest card of S.
+    static int mLowCard(int const& signalSet, int const& winners);
+    // An odd/even signal: the first card of S in the encouraging or the
+    // discouraging order, with W; H when S holds none of them.
+    static int mOddEvenCard(bool const& encourage, int const& signalSet, int const& winners, int const& holding);
+
+    // ---- Surround plays (signal_choices_surround.cpp) ----
+
+    // The cards a defender may lead from a holding that surrounds a card of
+    // the dummy's, by the table for the dummy on the player's left (dummy
+    // plays second) or right (dummy plays last); 0 when no row matches.
+    static int mSurroundingPlayCardsAfterOpeningLead(CTestMarks& marks, bool const& dummyOnLeft, int const& holding,
+                                                     int const& length, int const& dummyHolding,
+                                                     int const& dummyLength);
+
+    // ---- Judgements (signal_choices_judgements.cpp) ----
+
+    // Whether the dummy's holding in a suit led for the first time makes a
+    // count signal obviously useful to partner: no ace in the dummy, four or
+    // more cards headed by touching honours. `hand` is the dummy's.
+    static bool mObviousCountSituation(CTestMarks& marks, eSuit const& suit, CFixedLenVec13By4<sCard> const& play,
+                                       CFixedLenVec<ePlayer, 14> const& leaders, int const& trickIndex,
+                                       int const& position, tHand const& hand, ePlayer const& player,
+                                       ePlayer const& declarer, eSuit const& strain, int const& ledBefore);
+    // How much the defender wants the suit led, from its own and the dummy's
+    // holdings with the cards already played squeezed out; larger is more.
+    static int mStrengthOfEncouragement(CTestMarks& marks, eSuit const& suit, CFixedLenVec13By4<sCard> const& play,
+                                        int const& trickIndex, int const& position, tHand const& hand,
+                                        tHand const& dummy, ePlayer const& player, ePlayer const& declarer);
 };
+
+extern const CFixedLenVec20<sSurroundingPlayPattern> kSurroundingPlayPatternsBeforeDummy;
+extern const CFixedLenVec44<sSurroundingPlayPattern> kSurroundingPlayPatternsAfterDummy;

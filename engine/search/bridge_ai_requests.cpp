@@ -3,7 +3,10 @@
 // its decision code and keeps, or starts afresh, the declarer's plan and the
 // defender's signal history it carries from one request to the next.
 #include "engine/bidding/core/bidding_situation.h"
+#include "engine/bidding/core/simulation_judge.h"
+#include "engine/model/calls.h"
 #include "engine/play/opening_lead_situation.h"
+#include "engine/play/signal_choices.h"
 #include "engine/search/after_opening_lead_situation.h"
 #include "engine/search/bridge_ai.h"
 
@@ -19,6 +22,25 @@ sCard RuleCard(CAfterOpeningLeadSituation& situation)
     throw "CBridgeAI::mHintPlay(): card-play rules not built";
 }
 
+// The partnership's opening-lead agreements, for the simulation judge.
+class CAgreedLeadChooser : public CLeadCardChooser {
+public:
+    int mNewSignalingCardsOpeningLead(CTestMarks& marks, eSuit const& suit, tHand const& hand,
+                                      sPairProfile const& profile, int const& leaderShown, int const& lhoShown,
+                                      int const& partnerShown, int const& rhoShown, int const& contract,
+                                      bool const& oddShape) const override
+    {
+        return CSignalChoices::mNewSignalingCardsOpeningLead(
+            marks, true, suit, hand, profile.m_aChosenUnbidOpeningLeadsAgainstNotrump,
+            profile.m_aChosenPdSuitOpeningLeadsAgainstNotrump, profile.m_aChosenBothSuitOpeningLeadsAgainstNotrump,
+            profile.m_aChosenOppSuitOpeningLeadsAgainstNotrump, profile.m_aChosenUnbidOpeningLeadsAgainstSuit,
+            profile.m_aChosenPdSuitOpeningLeadsAgainstSuit, profile.m_aChosenBothSuitOpeningLeadsAgainstSuit,
+            profile.m_aSpecialOpeningLeads, profile.m_aSuitPreferenceAgreements,
+            profile.m_generalCaseEnumerationAgreements, leaderShown, lhoShown, partnerShown, rhoShown, contract,
+            oddShape, profile.m_testKind, profile.m_testSwitch);
+    }
+};
+
 }  // namespace
 
 int CBridgeAI::mHintCall(CBiddingSituation& situation, CTestMarks& marks, bool const& recordPath,
@@ -29,7 +51,22 @@ int CBridgeAI::mHintCall(CBiddingSituation& situation, CTestMarks& marks, bool c
 
 sCard CBridgeAI::mHintOpeningLead(COpeningLeadSituation& situation, CTestMarks& marks)
 {
-    return situation.mHintOpeningLead(marks);
+    const sCard ruleCard = situation.mHintOpeningLead(marks);
+    const sPairProfile& profile = situation.m_profiles[mPartnershipOf(situation.m_player)];
+    // A partnership that plays at random keeps its random lead; one that
+    // asks for double-dummy card play leaves the lead to the supervisor.
+    if (profile.m_randomPlay || profile.m_playingLevel.m_openingLeadLevel <= 0 || profile.m_doubleDummyCardplay)
+        return ruleCard;
+    const int contract = situation.m_contract;
+    const int lowestBid = contract % 16 == NOTRUMP ? contract + 12 : contract + 1;
+    const CBiddingSituation bidding(situation.m_player, situation.m_dealer, situation.m_vulnerability,
+                                    situation.m_partScores, situation.m_auction, situation.m_numCalls, lowestBid,
+                                    contract, situation.m_highestBidder, false, false, situation.m_doubling,
+                                    situation.m_scoreType, situation.m_profiles, situation.m_hand,
+                                    situation.m_interpretations, situation.m_meanings, situation.m_callInfos,
+                                    situation.m_callMeanings, situation.m_communicator);
+    const CAgreedLeadChooser chooser;
+    return bidding.mJudgeOpeningLead(marks, ruleCard, situation.m_declarer, contract, situation.m_doubling, chooser);
 }
 
 sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks&)

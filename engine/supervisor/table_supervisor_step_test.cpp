@@ -181,7 +181,7 @@ TEST(TableSupervisorStep, RandomPlayersPlayEveryCardAfterTheLead)
         fallbacks += table.m_hintCardFallback ? 1 : 0;
     }
     EXPECT_EQ(cards, 52);
-    EXPECT_EQ(fallbacks, 1);
+    EXPECT_EQ(fallbacks, 0);  // the random lead and every random card
     EXPECT_EQ(table.m_tricksWon[NORTH_SOUTH] + table.m_tricksWon[EAST_WEST], 13);
 }
 
@@ -372,8 +372,10 @@ TEST(TableSupervisorStep, FallbackCardFollowsSuit)
     contract.m_variety = CV_SPECIFY_CONTRACT;
     contract.m_contract = sContract{SOUTH, THREE_NOTRUMPS, UNDOUBLED};
     Step(*table, contract);
-    Step(*table, CV_STEP_FORWARD);  // West leads its lowest club
-    EXPECT_EQ(table->m_plays(0, 0), sCard(CLUBS, THREE));
+    sCommand lead;
+    lead.m_variety = CV_FORCE_PLAY;
+    lead.m_card = sCard(CLUBS, THREE);
+    ASSERT_EQ(Step(*table, lead).error, TS_NO_ERROR);  // West leads a club
     Step(*table, CV_STEP_FORWARD);  // North follows low
     EXPECT_EQ(table->m_plays(0, 1), sCard(CLUBS, DEUCE));
     Step(*table, CV_STEP_FORWARD);

@@ -82,9 +82,9 @@ TEST(BiddingSituation, HandEvaluation)
 
 TEST(BiddingSituation, QuickTricksPerSuit)
 {
-    // A K Q x 6, A x 2, K x 1, singleton K 0, K Q x 2.
+    // A K Q x 6, A x x 2, K x x 1, singleton K 0, K Q x 2.
     sSituationTable table;
-    const CBiddingSituation s = table.mAnalysed("AKQ2.A3.K4.KQ5");
+    const CBiddingSituation s = table.mAnalysed("AKQ2.A32.K43.KQ5");
     EXPECT_EQ(s.m_suitQuickTricksX2[SPADES], 6);
     EXPECT_EQ(s.m_suitQuickTricksX2[HEARTS], 2);
     EXPECT_EQ(s.m_suitQuickTricksX2[DIAMONDS], 1);

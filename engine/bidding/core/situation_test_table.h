@@ -96,7 +96,8 @@ struct sSituationTable {
     // A situation of the player to act, analysed, with the given hand.
     CBiddingSituation mAnalysed(std::string_view pbnHand)
     {
-        if (!ParsePbnHand(pbnHand, m_hand)) throw "sSituationTable::mAnalysed: bad hand";
+        if (!ParsePbnHand(pbnHand, m_hand) || m_hand.mCountTotalLength() != 13)
+            throw "sSituationTable::mAnalysed: bad hand";
         CBiddingSituation situation = mSituation();
         CTestMarks marks;
         situation.mGeneralCaseAnalysis(marks);

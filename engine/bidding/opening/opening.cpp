@@ -53,12 +53,6 @@ int COpeningComputeSituation::mCompute(CTestMarks& marks, bool const& recordPath
     return mRootNodeCall(marks, recordPath, path);
 }
 
-int COpeningComputeSituation::mTerminal(std::string const& name, int call) const
-{
-    mEnterNode(name);
-    return call;
-}
-
 bool COpeningComputeSituation::mIn2NTRange() const
 {
     const int hcp = mS().m_HCP;
@@ -410,59 +404,7 @@ int COpeningComputeSituation::mPreempt4Call(CTestMarks&, bool const&, std::strin
 {
     static const std::string name = "Preempt4";
     mEnterNode(name);
-    CBiddingSituation const& s = mS();
-    int raw = 0;
-    const int bid = BID(mPreemptLevel(raw), mL());
-    const eOpeningVulnerability vul = m_facts.m_vulnerability;
-    const int r = m_facts.m_preemptRiskiness;
-    const int h = mH();
-    const int p = mP();
-    const int x = mX();
-    const int v = mV();
-    const bool nineWithIntermediates = (v & NINE) && (v & (JACK | TEN));
-    auto intermediates = [&] { return (nineWithIntermediates && p >= 3) || h >= 3 || p >= 5 ? bid : PASS; };
-
-    if (s.m_HCP < 3 || s.m_HCP > 11) return PASS;
-    if (mOtherSuitWithAtLeast(5)) return PASS;
-    int outsideAces = 0;
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (suit != mL() && (s.m_holding[suit] & ACE)) ++outsideAces;
-    if (x >= 7 || p == 0) return PASS;
-
-    if (r >= 2) {
-        if (vul == VULNERABILITY_FAVOURABLE) return bid;
-        if (h <= 1 && p <= 2) return PASS;
-        if (vul == VULNERABILITY_EQUAL) return bid;
-        return h >= 2 && p >= 3 ? bid : PASS;
-    }
-    if (h <= 1 && p <= 2) return PASS;
-    if (mOtherMajorWithAtLeast(4)) return PASS;
-    if (r == 1) {
-        if (vul == VULNERABILITY_FAVOURABLE) return bid;
-        if (h <= 1 || p <= 2) return PASS;
-        if (vul == VULNERABILITY_EQUAL) return bid;
-        return h == 2 && p == 4 ? bid : intermediates();
-    }
-    if (h <= 1 || p <= 2) return PASS;
-    if (x == 6 || (x == 5 && outsideAces == 0)) return PASS;
-    if (s.m_HCP <= 3 || raw < 2) return PASS;
-    if (r == 0) {
-        if (vul == VULNERABILITY_FAVOURABLE) return bid;
-        if (vul == VULNERABILITY_EQUAL) return h == 2 && p >= 4 ? bid : intermediates();
-        if (h <= 2) return PASS;
-        return p >= 5 ? bid : PASS;
-    }
-    if (!(h >= 3 || p >= 5 || (h == 2 && p == 4) || (nineWithIntermediates && p >= 3))) return PASS;
-    if (x >= 4 || s.m_HCP <= 4) return PASS;
-    if (r == -1) {
-        if (vul == VULNERABILITY_FAVOURABLE) return bid;
-        if (h <= 2 || p <= 4) return PASS;
-        if (vul == VULNERABILITY_EQUAL) return bid;
-        return p >= 6 ? bid : PASS;
-    }
-    if (h <= 2 || p <= 4) return PASS;
-    if (vul == VULNERABILITY_FAVOURABLE) return bid;
-    return p >= 6 ? bid : PASS;
+    return mPreemptBid();
 }
 
 // ---- Predicates ------------------------------------------------------------------
@@ -493,24 +435,15 @@ bool COpeningComputeSituation::mRootNodeLogic(CTestMarks&) const
 
 bool COpeningComputeSituation::mCheckFlanneryLogic(CTestMarks&) const { return mFlanneryHand(); }
 
-bool COpeningComputeSituation::mCheckGamblingLogic(CTestMarks&) const
-{
-    CBiddingSituation const& s = mS();
-    if (!m_view.m_card.mGambling3NT() || !mLIsMinor() || mN() < 7) return false;
-    const int v = mV();
-    if (!(v > 7167 || (v > 6655 && mN() >= 8))) return false;
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (suit != mL() && (s.m_holding[suit] & (ACE | KING))) return false;
-    return true;
-}
+bool COpeningComputeSituation::mCheckGamblingLogic(CTestMarks&) const { return mGamblingMinor(); }
 
 bool COpeningComputeSituation::mCheckMiniRomanLogic(CTestMarks&) const { return mMiniRomanHand(); }
 
 bool COpeningComputeSituation::mCheckNamyatsLogic(CTestMarks&) const { return mNamyatsHand(); }
 
-bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(); }
+bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(false); }
 
-bool COpeningComputeSituation::mTryGameForceLogic(CTestMarks&) const { return mBenjaminGameForceHand(); }
+bool COpeningComputeSituation::mTryGameForceLogic(CTestMarks&) const { return mGameForceHand(23); }
 
 bool COpeningComputeSituation::mTryStrongTwoLogic(CTestMarks&) const
 {
@@ -522,15 +455,7 @@ bool COpeningComputeSituation::mTryStrongTwoLogic(CTestMarks&) const
     if (s.m_PTX2 <= 17) return false;
     if (n != 5 && v > AKQJ) return true;
     if (n >= 7 && v > AKQ) return true;
-    if (!(v > AKQ || (n >= 6 && v > 4864))) return false;
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        const int length = s.m_length[suit];
-        if (suit == mL() || length < 5) continue;
-        const int w = s.m_holding[suit];
-        if (length >= 6 && ((v > 4864 && w > 5632) || (v > 5632 && w > 4864))) return true;
-        if ((v > AKQ || (n >= 6 && v > 5632)) && (w > AKQ || (length >= 6 && w >= 5632))) return true;
-    }
-    return false;
+    return mStrongTwoSuiter();
 }
 
 bool COpeningComputeSituation::mOpening2Logic(CTestMarks&) const
@@ -547,17 +472,10 @@ bool COpeningComputeSituation::mOpening2Logic(CTestMarks&) const
 
 bool COpeningComputeSituation::mOpening4Logic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
     if (!mTwoLevel(WEAK_TWOS) && !mTwoLevel(BENJAMIN)) return false;
-    if (!mFourthSeat() || mN() != 6 || mL() == CLUBS) return false;
-    if (mL() == DIAMONDS) {
-        const eBiddingConventionCardValue artificial = mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS);
-        if (mTwoLevel(BENJAMIN) || artificial == FLANNERY_CONVENTION || artificial == MINI_ROMAN) return false;
-    }
-    if (s.m_HCP < 10 || s.m_HCP > 14 || s.m_TP < 12 || s.m_TP > 16) return false;
-    const int v = mV();
-    const int topHonours = ((v & ACE) != 0) + ((v & KING) != 0) + ((v & QUEEN) != 0);
-    return topHonours >= 2 && mH() >= 3;
+    if (mL() == DIAMONDS && (mTwoLevel(BENJAMIN) || mArtificial(FLANNERY_CONVENTION) || mArtificial(MINI_ROMAN)))
+        return false;
+    return mFourthSeatTwoBidHand();
 }
 
 bool COpeningComputeSituation::m5CardMajor1Logic(CTestMarks&) const
@@ -592,46 +510,15 @@ bool COpeningComputeSituation::mWeakTwo1Logic(CTestMarks&) const
 
 namespace {
 
-void AtLeast(sRange& range, int least) { range.m_min = least; }
-void AtMost(sRange& range, int most) { range.m_max = most; }
-void Between(sRange& range, int least, int most) { range = sRange{least, most}; }
-
-bool IsOneOf(eBiddingConventionCardValue value, std::initializer_list<eBiddingConventionCardValue> values)
-{
-    for (eBiddingConventionCardValue v : values)
-        if (v == value) return true;
-    return false;
-}
-
 // Two-level agreements that take 2D away from the weak twos.
 bool ArtificialTwoDiamonds(eBiddingConventionCardValue artificial)
 {
-    return IsOneOf(artificial, {FLANNERY_CONVENTION, MULTI, MINI_MULTI, MULTI_ROMAN, MINI_ROMAN});
-}
-
-// The suit's honour count and high-card points at least these.
-void Honours(CMeaning& meaning, int suit, int honours, int points)
-{
-    AtLeast(meaning.m_suitHonors[suit], honours);
-    AtLeast(meaning.m_suitHCP[suit], points);
-}
-
-// The majors other than the suit hold at most three cards.
-void NoOtherFourCardMajor(CMeaning& meaning, int suit)
-{
-    for (int major : {HEARTS, SPADES})
-        if (major != suit) AtMost(meaning.m_length[major], 3);
+    for (eBiddingConventionCardValue v : {FLANNERY_CONVENTION, MULTI, MINI_MULTI, MULTI_ROMAN, MINI_ROMAN})
+        if (v == artificial) return true;
+    return false;
 }
 
 }  // namespace
-
-COpeningInterpSituation::COpeningInterpSituation(CInterpSituation const& situation)
-    : m_situation(situation),
-      m_ourCard(situation.m_ourCard),
-      m_card(situation.m_ourProfile.m_conventionCard),
-      m_facts(situation)
-{
-}
 
 bool COpeningInterpSituation::mSuitable(CTestMarks&) const
 {
@@ -666,19 +553,9 @@ CCallInfo COpeningInterpSituation::mOneNotrump() const
 {
     const int lo = m_card.mLower1NTLimit();
     const int hi = m_card.mUpper1NTLimit();
-    CMeaning b;
-    b.m_strainShown[NOTRUMP] = true;
-    Between(b.m_HCP, lo, hi);
-    Between(b.m_TP, lo, hi + 1);
-    const int minors = m_ourCard[ONE_NT_WITH_SIX_CARD_MINOR] == IS_ON ? 6 : 5;
-    const int majors = m_ourCard[ALLOW_FIVE_CARD_MAJOR_1NT] == IS_ON ? 5 : 4;
-    Between(b.m_length[CLUBS], 2, minors);
-    Between(b.m_length[DIAMONDS], 2, minors);
-    Between(b.m_length[HEARTS], 2, majors);
-    Between(b.m_length[SPADES], 2, majors);
-    if (m_ourCard[ALLOW_FIVE_FOUR_TWO_TWO_NT] != IS_ON) b.m_balanced = KNOWLEDGE_YES;
-    CCallInfo info;
-    info |= b;
+    CMeaning b = mNotrumpMeaning(lo, hi, mIsOn(ONE_NT_WITH_SIX_CARD_MINOR) ? 6 : 5, mNotrumpMajorMost(), true);
+    mBetween(b.m_TP, lo, hi + 1);
+    CCallInfo info = mOnly(b);
     info.m_announcement = 1;
     return info;
 }
@@ -689,13 +566,13 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
     const bool minor = IsMinor(x);
     CMeaning b;
     b.m_strainShown[x] = true;
-    AtMost(b.m_HCP, 21);
+    mAtMost(b.m_HCP, 21);
     if (m_facts.m_seat <= 1) {
-        AtLeast(b.m_HCP, m_facts.m_openingRiskiness >= 0 ? 11 : 12);
-        AtLeast(b.m_TP, 13);
+        mAtLeast(b.m_HCP, m_facts.m_openingRiskiness >= 0 ? 11 : 12);
+        mAtLeast(b.m_TP, 13);
     } else {
-        AtLeast(b.m_HCP, minor ? 12 : 10);
-        AtLeast(b.m_TP, minor ? 12 : 11);
+        mAtLeast(b.m_HCP, minor ? 12 : 10);
+        mAtLeast(b.m_TP, minor ? 12 : 11);
     }
     // b with lengths (least, most) for clubs, diamonds, hearts, spades.
     auto with = [&b](std::initializer_list<sRange> lengths) {
@@ -711,7 +588,7 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
 
     // The notrump hands the call denies.
     CMeaning n1;
-    Between(n1.m_HCP, m_card.mLower1NTLimit(), m_card.mUpper1NTLimit());
+    mBetween(n1.m_HCP, m_card.mLower1NTLimit(), m_card.mUpper1NTLimit());
     auto denial = [&n1](std::initializer_list<sRange> lengths) {
         CMeaning meaning = n1;
         int suit = CLUBS;
@@ -761,7 +638,7 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
         info |= with({upTo(5), upTo(5), upTo(5), exactly(5)});
         info |= with({any, any, any, from(6)});
         CMeaning twoSuiter = with({any, any, from(6), exactly(5)});
-        AtMost(twoSuiter.m_TP, 16);
+        mAtMost(twoSuiter.m_TP, 16);
         info |= twoSuiter;
         if (fiveCardMajor1NT) info -= denial({twoToThree, twoToThree, twoToThree, exactly(5)});
         break;
@@ -777,96 +654,59 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
     const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
     CCallInfo info;
     CMeaning b;
-    if (call == TWO_DIAMONDS && artificial == FLANNERY_CONVENTION) {
-        Between(b.m_length[HEARTS], 5, 5);
-        Between(b.m_length[SPADES], 4, 4);
-        Between(b.m_HCP, 11, 15);
-        Between(b.m_TP, 13, 18);
-        b.m_strainShown[HEARTS] = b.m_strainShown[SPADES] = true;
-        info |= b;
-        info.m_type = TYPE_FLANNERY;
-        info.m_convention = 41;
-        info.m_alert = true;
-        return info;
-    }
-    if (call == TWO_DIAMONDS && artificial == MINI_ROMAN) {
-        for (int shortSuit = CLUBS; shortSuit <= SPADES; ++shortSuit) {
-            CMeaning three = b;
-            Between(three.m_HCP, 11, 15);
-            for (int suit = CLUBS; suit <= SPADES; ++suit)
-                three.m_length[suit] = suit == shortSuit ? sRange{0, 1} : sRange{4, 5};
-            info |= three;
-        }
-        info.m_type = TYPE_MINI_ROMAN;
-        info.m_convention = 204;
-        info.m_alert = true;
-        return info;
-    }
+    if (call == TWO_DIAMONDS && artificial == FLANNERY_CONVENTION) return mFlanneryMeaning(true);
+    if (call == TWO_DIAMONDS && artificial == MINI_ROMAN) return mMiniRomanMeaning();
     if (call == TWO_NOTRUMPS) {
         const int lo = m_card.mLower2NTLimit();
         const int hi = m_card.mUpper2NTLimit();
-        b.m_strainShown[NOTRUMP] = true;
-        Between(b.m_HCP, lo, hi);
-        Between(b.m_TP, lo, hi + 1);
-        for (int suit = CLUBS; suit <= SPADES; ++suit) Between(b.m_length[suit], 2, 5);
-        info |= b;
-        return info;
+        CMeaning nt = mNotrumpMeaning(lo, hi, 5, 5, false);
+        mBetween(nt.m_TP, lo, hi + 1);
+        return mOnly(nt);
     }
     if (twoLevel == BENJAMIN) {
         b.m_strainShown[x] = true;
         if (call == TWO_CLUBS) {
-            Between(b.m_TP, 20, 23);
+            mBetween(b.m_TP, 20, 23);
             info.m_forcing = true;
             info.m_alert = true;
             info.m_convention = 2;
         } else if (call == TWO_DIAMONDS) {
-            AtLeast(b.m_PTX2, 18);
-            AtLeast(b.m_TP, 23);
+            mAtLeast(b.m_PTX2, 18);
+            mAtLeast(b.m_TP, 23);
             info.m_gameForcing = true;
             info.m_alert = true;
             info.m_convention = 2;
         } else {
-            AtLeast(b.m_length[x], 6);
+            mAtLeast(b.m_length[x], 6);
             const int least = m_facts.m_seat == 3 ? 9 : 5;
-            Between(b.m_HCP, least, 13);
-            Between(b.m_TP, least + 2, 15);
+            mBetween(b.m_HCP, least, 13);
+            mBetween(b.m_TP, least + 2, 15);
             info.m_convention = 42;
         }
         info |= b;
         return info;
     }
     if (twoLevel == WEAK_TWOS) {
-        if (call == TWO_CLUBS) {
-            CMeaning tricks, points, both;
-            AtLeast(tricks.m_PTX2, 18);
-            AtLeast(tricks.m_TP, 22);
-            AtLeast(points.m_HCP, m_card.mUpper2NTLimit() + 1);
-            AtLeast(both.m_TP, 22);
-            AtLeast(both.m_HCP, 20);
-            info |= tricks;
-            info |= points;
-            info |= both;
-            info.m_gameForcing = true;
-            info.m_convention = 2;
-            return info;
-        }
+        if (call == TWO_CLUBS) return mStrongTwoClubsMeaning();
         if (m_facts.m_seat == 3) {
-            b.m_strainShown[x] = true;
-            Between(b.m_length[x], 6, 6);
-            Between(b.m_HCP, 10, 14);
-            AtLeast(b.m_TP, 12);
-            Honours(b, x, 3, 5);
-            info |= b;
+            info |= mFourthSeatTwoBidMeaning(x);
         } else {
-            info = mWeakTwo(static_cast<eSuit>(x));
+            sRange length{0, 13};
+            switch (m_ourCard[WEAK_TWO_LENGTH]) {
+            case ALWAYS_SIX_CARDS: length = sRange{6, 6}; break;
+            case ALWAYS_FIVE_CARDS: length = sRange{5, 6}; break;
+            case FIVE_CARDS_IN_THIRD_SEAT: length = sRange{mThirdSeat() ? 5 : 6, 6}; break;
+            default: break;
+            }
+            info |= mWeakTwoMeaning(x, length);
         }
         info.m_convention = 42;
         return info;
     }
     b.m_strainShown[x] = true;
-    AtLeast(b.m_length[x], 5);
-    AtLeast(b.m_PTX2, 16);
-    AtLeast(b.m_TP, 21);
+    mAtLeast(b.m_length[x], 5);
+    mAtLeast(b.m_PTX2, 16);
+    mAtLeast(b.m_TP, 21);
     info |= b;
     info.m_gameForcing = true;
     info.m_alert = true;
@@ -874,83 +714,15 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
     return info;
 }
 
-CCallInfo COpeningInterpSituation::mWeakTwo(eSuit const& x) const
-{
-    CMeaning b;
-    b.m_strainShown[x] = true;
-    switch (m_ourCard[WEAK_TWO_LENGTH]) {
-    case ALWAYS_SIX_CARDS: Between(b.m_length[x], 6, 6); break;
-    case ALWAYS_FIVE_CARDS: Between(b.m_length[x], 5, 6); break;
-    case FIVE_CARDS_IN_THIRD_SEAT: Between(b.m_length[x], m_facts.m_seat == 2 ? 5 : 6, 6); break;
-    default: break;
-    }
-    Between(b.m_HCP, 3, 10);
-    AtMost(b.m_TP, 12);
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (suit != x) AtMost(b.m_length[suit], 4);
-    Honours(b, x, 1, 1);
-    const eOpeningVulnerability vul = m_facts.m_vulnerability;
-    switch (m_facts.m_preemptRiskiness) {
-    case 2: AtLeast(b.m_HCP, 3); break;
-    case 1:
-        AtLeast(b.m_HCP, 4);
-        if (vul == VULNERABILITY_EQUAL) Honours(b, x, 2, 1);
-        if (vul == VULNERABILITY_UNFAVOURABLE) Honours(b, x, 2, 2);
-        break;
-    case 0:
-        AtLeast(b.m_HCP, 4);
-        Honours(b, x, 2, vul == VULNERABILITY_FAVOURABLE ? 2 : 3);
-        break;
-    default: {
-        AtLeast(b.m_HCP, 5);
-        for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != x) AtLeast(b.m_length[suit], 1);
-        NoOtherFourCardMajor(b, x);
-        if (m_facts.m_preemptRiskiness == -1) {
-            if (vul == VULNERABILITY_UNFAVOURABLE)
-                Honours(b, x, 3, 4);
-            else
-                Honours(b, x, 2, 3);
-        } else if (vul == VULNERABILITY_FAVOURABLE) {
-            Honours(b, x, 2, 2);
-        } else if (vul == VULNERABILITY_EQUAL) {
-            Honours(b, x, 2, 4);
-        } else {
-            Honours(b, x, 3, 6);
-        }
-        break;
-    }
-    }
-    CCallInfo info;
-    info |= b;
-    return info;
-}
-
 CCallInfo COpeningInterpSituation::mThreeLevel(int const& call) const
 {
     CCallInfo info;
     if (call != THREE_NOTRUMPS) return mPreempt(static_cast<eSuit>(call % 16));
-    if (m_card.mGambling3NT()) {
-        for (int minor : {CLUBS, DIAMONDS}) {
-            CMeaning b;
-            b.m_strainShown[minor] = true;
-            AtLeast(b.m_length[minor], 7);
-            AtLeast(b.m_suitHCP[minor], 8);
-            Between(b.m_HCP, 8, 17);
-            AtLeast(b.m_PTX2, 14);
-            for (int suit = CLUBS; suit <= SPADES; ++suit)
-                if (suit != minor) b.m_ace[suit] = b.m_king[suit] = KNOWLEDGE_NO;
-            info |= b;
-        }
-        info.m_type = TYPE_GAMBLING_3NT;
-        info.m_convention = 1;
-        info.m_alert = true;
-        return info;
-    }
+    if (m_card.mGambling3NT()) return mGamblingMeaning(8, 17, 8);
     CMeaning b;
     b.m_strainShown[NOTRUMP] = true;
-    AtLeast(b.m_HCP, 25);
-    for (int suit = CLUBS; suit <= SPADES; ++suit) Between(b.m_length[suit], 2, 5);
+    mAtLeast(b.m_HCP, 25);
+    for (int suit = CLUBS; suit <= SPADES; ++suit) mBetween(b.m_length[suit], 2, 5);
     info |= b;
     return info;
 }
@@ -959,114 +731,39 @@ CCallInfo COpeningInterpSituation::mPreempt(eSuit const& x) const
 {
     CMeaning b;
     b.m_strainShown[x] = true;
-    Between(b.m_length[x], 7, 7);
-    Honours(b, x, 1, 1);
-    Between(b.m_HCP, 3, 10);
-    AtMost(b.m_TP, 12);
+    mBetween(b.m_length[x], 7, 7);
+    mHonours(b, x, 1, 1);
+    mBetween(b.m_HCP, 3, 10);
+    mAtMost(b.m_TP, 12);
     const eOpeningVulnerability vul = m_facts.m_vulnerability;
     const int r = m_facts.m_preemptRiskiness;
-    if (r <= 1) NoOtherFourCardMajor(b, x);
+    if (r <= 1) mNoOtherFourCardMajor(b, x);
     switch (r) {
     case 2:
-        AtLeast(b.m_HCP, 3);
-        if (vul == VULNERABILITY_UNFAVOURABLE) Honours(b, x, 2, 3);
+        mAtLeast(b.m_HCP, 3);
+        if (vul == VULNERABILITY_UNFAVOURABLE) mHonours(b, x, 2, 3);
         break;
     case 1:
-        AtLeast(b.m_HCP, 3);
-        if (vul != VULNERABILITY_FAVOURABLE) Honours(b, x, 2, 3);
+        mAtLeast(b.m_HCP, 3);
+        if (vul != VULNERABILITY_FAVOURABLE) mHonours(b, x, 2, 3);
         break;
     case 0:
-        AtLeast(b.m_HCP, 4);
-        Honours(b, x, 2, 3);
+        mAtLeast(b.m_HCP, 4);
+        mHonours(b, x, 2, 3);
         break;
     case -1:
-        AtLeast(b.m_HCP, 5);
+        mAtLeast(b.m_HCP, 5);
         if (vul == VULNERABILITY_FAVOURABLE)
-            Honours(b, x, 2, 3);
+            mHonours(b, x, 2, 3);
         else
-            Honours(b, x, 3, vul == VULNERABILITY_EQUAL ? 5 : 6);
+            mHonours(b, x, 3, vul == VULNERABILITY_EQUAL ? 5 : 6);
         break;
     default:
-        AtLeast(b.m_HCP, 5);
-        Honours(b, x, 3, vul == VULNERABILITY_FAVOURABLE ? 5 : 6);
+        mAtLeast(b.m_HCP, 5);
+        mHonours(b, x, 3, vul == VULNERABILITY_FAVOURABLE ? 5 : 6);
         break;
     }
     CCallInfo info;
-    info |= b;
-    return info;
-}
-
-CCallInfo COpeningInterpSituation::mFourLevelAndAbove(int const& call) const
-{
-    const int level = call / 16;
-    const int x = call % 16;
-    const bool fourthSeat = m_facts.m_seat == 3;
-    const bool we = m_situation.m_weVulnerable;
-    const bool they = m_situation.m_theyVulnerable;
-    CCallInfo info;
-    CMeaning b;
-    if (call == FOUR_NOTRUMPS) {
-        AtLeast(b.m_PTX2, 22);
-        info |= b;
-        info.m_type = TYPE_ACE_ASK;
-        info.m_convention = 27;
-        info.m_gameForcing = true;
-        return info;
-    }
-    if (x == NOTRUMP && level == 5) {
-        b.m_strainShown[NOTRUMP] = true;
-        info |= b;
-        return info;
-    }
-    b.m_strainShown[x] = true;
-    if (level == 4) {
-        const bool namyats = m_ourCard[NAMYATS_BIDS] == IS_ON;
-        if (namyats && (call == FOUR_CLUBS || call == FOUR_DIAMONDS)) {
-            const int major = call == FOUR_CLUBS ? HEARTS : SPADES;
-            b.m_strainShown[x] = false;
-            b.m_strainShown[major] = true;
-            AtLeast(b.m_length[major], 7);
-            AtLeast(b.m_suitHCP[major], 7);
-            AtLeast(b.m_HCP, 11);
-            AtLeast(b.m_PTX2, 16);
-            if (call == FOUR_DIAMONDS) AtLeast(b.m_TP, 15);
-            info |= b;
-            info.m_type = TYPE_NAMYATS;
-            info.m_convention = 227;
-            info.m_alert = true;
-            return info;
-        }
-        AtLeast(b.m_length[x], 7);
-        if (namyats) {
-            Between(b.m_PTX2, 13, 16);
-            Honours(b, x, 2, 4);
-            AtLeast(b.m_TP, 10);
-            AtLeast(b.m_HCP, 6);
-        } else {
-            AtMost(b.m_HCP, 11);
-            if (fourthSeat) {
-                AtLeast(b.m_PTX2, 20);
-                AtLeast(b.m_TP, 16);
-            } else if (we) {
-                AtLeast(b.m_TP, 13);
-                AtLeast(b.m_PTX2, they ? 14 : 16);
-            } else {
-                AtLeast(b.m_TP, 10);
-                AtLeast(b.m_PTX2, they ? 12 : 14);
-            }
-        }
-        info |= b;
-        return info;
-    }
-    if (level == 5) {
-        AtLeast(b.m_length[x], 7);
-        AtLeast(b.m_PTX2, IsMinor(x) ? (we ? 18 : 16) : 22);
-        AtLeast(b.m_TP, fourthSeat ? 19 : we ? 16 : 13);
-        info |= b;
-        return info;
-    }
-    if (x != NOTRUMP) AtLeast(b.m_length[x], 5);
-    AtLeast(b.m_PTX2, fourthSeat ? 22 : 2 * level + 12);
     info |= b;
     return info;
 }
@@ -1081,40 +778,40 @@ CCallInfo COpeningInterpSituation::mPass() const
     // A denial with at least these points.
     auto some = [](int tp, int hcp) {
         CMeaning meaning;
-        AtLeast(meaning.m_TP, tp);
-        AtLeast(meaning.m_HCP, hcp);
+        mAtLeast(meaning.m_TP, tp);
+        mAtLeast(meaning.m_HCP, hcp);
         return meaning;
     };
 
     CCallInfo info;
     CMeaning b;
-    AtMost(b.m_TP, 12);
-    AtMost(b.m_HCP, 11);
+    mAtMost(b.m_TP, 12);
+    mAtMost(b.m_HCP, 11);
     info |= b;
 
     if (twoLevel == WEAK_TWOS || twoLevel == BENJAMIN) {
         const int first = diamondsNotWeak ? HEARTS : DIAMONDS;
         for (int suit = first; suit <= SPADES; ++suit) {
             CMeaning d = some(5, 4);
-            Between(d.m_length[suit], 6, 6);
-            Honours(d, suit, 2, vulnerable ? 5 : 3);
+            mBetween(d.m_length[suit], 6, 6);
+            mHonours(d, suit, 2, vulnerable ? 5 : 3);
             info -= d;
         }
         const eBiddingConventionCardValue length = m_ourCard[WEAK_TWO_LENGTH];
         if (length == ALWAYS_FIVE_CARDS || (length == FIVE_CARDS_IN_THIRD_SEAT && thirdSeat)) {
             for (int suit = first; suit <= SPADES; ++suit) {
                 CMeaning d = some(5, 4);
-                Between(d.m_length[suit], 5, 5);
-                Honours(d, suit, 2, vulnerable ? 6 : 5);
+                mBetween(d.m_length[suit], 5, 5);
+                mHonours(d, suit, 2, vulnerable ? 6 : 5);
                 info -= d;
             }
         }
     }
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
         CMeaning d = some(5, 4);
-        Between(d.m_length[suit], 7, 7);
-        AtLeast(d.m_suitHCP[suit], 2);
-        if (vulnerable) Honours(d, suit, 2, 3);
+        mBetween(d.m_length[suit], 7, 7);
+        mAtLeast(d.m_suitHCP[suit], 2);
+        if (vulnerable) mHonours(d, suit, 2, 3);
         info -= d;
     }
     // A six-card minor with a short suit.
@@ -1122,9 +819,9 @@ CCallInfo COpeningInterpSituation::mPass() const
         for (int other = CLUBS; other <= SPADES; ++other) {
             if (other == minor) continue;
             CMeaning g = some(5, 4);
-            Between(g.m_length[minor], 6, 6);
-            Honours(g, minor, 3, 5);
-            AtMost(g.m_length[other], 1);
+            mBetween(g.m_length[minor], 6, 6);
+            mHonours(g, minor, 3, 5);
+            mAtMost(g.m_length[other], 1);
             info -= g;
         }
     };
@@ -1132,15 +829,15 @@ CCallInfo COpeningInterpSituation::mPass() const
     if (diamondsNotWeak) shortSuited(DIAMONDS);
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
         CMeaning d = some(5, 3);
-        AtLeast(d.m_length[suit], 8);
-        AtLeast(d.m_suitHCP[suit], 1);
+        mAtLeast(d.m_length[suit], 8);
+        mAtLeast(d.m_suitHCP[suit], 1);
         info -= d;
     }
     for (int major : {HEARTS, SPADES}) {
         CMeaning d;
-        AtLeast(d.m_length[major], 5);
-        AtLeast(d.m_HCP, thirdSeat ? 11 : 12);
-        if (thirdSeat) AtLeast(d.m_TP, 12);
+        mAtLeast(d.m_length[major], 5);
+        mAtLeast(d.m_HCP, thirdSeat ? 11 : 12);
+        if (thirdSeat) mAtLeast(d.m_TP, 12);
         info -= d;
     }
     const int lo = m_card.mLower1NTLimit();
@@ -1148,8 +845,8 @@ CCallInfo COpeningInterpSituation::mPass() const
         CMeaning d;
         const int majors = m_ourCard[ALLOW_FIVE_CARD_MAJOR_1NT] == IS_ON ? 5 : 4;
         for (int suit = CLUBS; suit <= SPADES; ++suit)
-            Between(d.m_length[suit], 2, suit == HEARTS || suit == SPADES ? majors : 5);
-        Between(d.m_HCP, lo, lo + 2);
+            mBetween(d.m_length[suit], 2, suit == HEARTS || suit == SPADES ? majors : 5);
+        mBetween(d.m_HCP, lo, lo + 2);
         info -= d;
     }
     info -= some(13, 11);

@@ -30,27 +30,20 @@ public:
 
 // What the standard opening chart reads of the auction: a view of the
 // situation of the call explained (or to be made), built for one question.
-class COpeningInterpSituation {
+class COpeningInterpSituation : public COpeningFamilyInterpSituation {
 public:
-    explicit COpeningInterpSituation(CInterpSituation const& situation);
+    explicit COpeningInterpSituation(CInterpSituation const& situation) : COpeningFamilyInterpSituation(situation) {}
 
     bool mSuitable(CTestMarks& marks) const;
     CCallInfo mInterpret(int const& call, CTestMarks& marks) const { return mDoInterp(call, marks); }
     CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
 
-    CInterpSituation const& m_situation;
-    CBiddingConventionCard::tValues const& m_ourCard;
-    CBiddingConventionCard const& m_card;
-    sOpeningFacts m_facts;
-
 private:
     CCallInfo mOneNotrump() const;
     CCallInfo mOneOfASuit(int const& call) const;
     CCallInfo mTwoLevel(int const& call) const;
-    CCallInfo mWeakTwo(eSuit const& suit) const;
     CCallInfo mThreeLevel(int const& call) const;
     CCallInfo mPreempt(eSuit const& suit) const;
-    CCallInfo mFourLevelAndAbove(int const& call) const;
     CCallInfo mPass() const;
 };
 
@@ -124,9 +117,6 @@ public:
     COpeningInterpSituation m_view;
 
 private:
-    // A terminal node: traces its name and returns its call.
-    int mTerminal(std::string const& name, int call) const;
-    bool mTwoLevel(eBiddingConventionCardValue value) const { return mCard(TWO_LEVEL_OPENINGS) == value; }
     bool mIn2NTRange() const;
     // Two of L, or of the longer major.
     int mTwoOfL() const { return BID(2, mL()); }

@@ -113,19 +113,18 @@ int COpeningFamilyComputeSituation::mNamyatsBid() const
     return major == HEARTS ? FOUR_CLUBS : FOUR_DIAMONDS;
 }
 
-bool COpeningFamilyComputeSituation::mBenjaminGameForceHand() const
+bool COpeningFamilyComputeSituation::mGameForceHand(int minTP) const
 {
     CBiddingSituation const& s = m_situation;
-    if (s.m_TP >= 23 && s.m_shortestLength >= 2 && s.m_longestLength <= 5) return true;
+    if (s.m_TP >= minTP && s.m_shortestLength >= 2 && s.m_longestLength <= 5) return true;
     return s.m_PTX2 >= 18 && s.m_quickTricksX2 - s.m_suitQuickTricksX2[mL()] >= 4;
 }
 
 bool COpeningFamilyComputeSituation::mStrongTwoClubsOverWeakTwos() const
 {
     CBiddingSituation const& s = m_situation;
-    CBiddingConventionCard const& card = s.m_ourProfile.m_conventionCard;
-    if (s.m_shortestLength >= 2 && s.m_longestLength <= 5 && s.m_HCP >= card.mLower2NTLimit() &&
-        s.m_HCP <= card.mUpper2NTLimit())
+    if (s.m_shortestLength >= 2 && s.m_longestLength <= 5 && s.m_HCP >= mRanges().mLower2NTLimit() &&
+        s.m_HCP <= mRanges().mUpper2NTLimit())
         return false;
     if (s.m_PTX2 >= 18 && s.m_TP >= 19) return true;
     if (s.m_TP >= 23) return true;
@@ -157,11 +156,11 @@ void COpeningFamilyComputeSituation::mTwoLongestSuits(eSuit& first, eSuit& secon
     }
 }
 
-bool COpeningFamilyComputeSituation::mOpeningHand() const
+bool COpeningFamilyComputeSituation::mOpeningHand(bool fullSingletonPoints) const
 {
     CBiddingSituation const& s = m_situation;
     const int o = m_facts.m_openingRiskiness;
-    const int lower1NT = s.m_ourProfile.m_conventionCard.mLower1NTLimit();
+    const int lower1NT = mRanges().mLower1NTLimit();
     const int hcp = s.m_HCP;
     const int tp = s.m_TP;
     const int qt = s.m_quickTricksX2;
@@ -181,19 +180,135 @@ bool COpeningFamilyComputeSituation::mOpeningHand() const
     if (mFourthSeat() && s.m_length[SPADES] >= 5 && hcp + s.m_length[SPADES] >= 15) return true;
     if (o == 0) return false;
 
-    // The rule of twenty.
-    int adjusted = hcp;
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        const int holding = s.m_holding[suit];
-        if (s.m_length[suit] == 1 && s.m_suitHCP[suit] > 0 && holding != ACE && holding != JACK) --adjusted;
-        if (holding == QJ) --adjusted;
-    }
     eSuit first, second;
-    mTwoLongestSuits(first, second);
-    if (s.m_length[first] + s.m_length[second] + adjusted < 20) return false;
+    if (mRuleOfTwentyCount(fullSingletonPoints, first, second) < 20) return false;
     if (o >= 2) return true;
     if (first == CLUBS && second == DIAMONDS) return false;
     return s.m_length[first] >= 5;
+}
+
+int COpeningFamilyComputeSituation::mRuleOfTwentyCount(bool fullSingletonPoints, eSuit& first, eSuit& second) const
+{
+    CBiddingSituation const& s = m_situation;
+    int adjusted = s.m_HCP;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        const int holding = s.m_holding[suit];
+        if (s.m_length[suit] == 1 && holding != ACE) {
+            if (fullSingletonPoints)
+                adjusted -= s.m_suitHCP[suit];
+            else if (s.m_suitHCP[suit] > 0 && holding != JACK)
+                --adjusted;
+        }
+        if (holding == QJ) --adjusted;
+    }
+    mTwoLongestSuits(first, second);
+    return adjusted + s.m_length[first] + s.m_length[second];
+}
+
+int COpeningFamilyComputeSituation::mTopHonours() const
+{
+    const int v = mV();
+    return ((v & ACE) != 0) + ((v & KING) != 0) + ((v & QUEEN) != 0);
+}
+
+bool COpeningFamilyComputeSituation::mOtherSuitVoid() const
+{
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != mL() && m_situation.m_length[suit] == 0) return true;
+    return false;
+}
+
+int COpeningFamilyComputeSituation::mOutsideAces() const
+{
+    int aces = 0;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != mL() && (m_situation.m_holding[suit] & ACE)) ++aces;
+    return aces;
+}
+
+bool COpeningFamilyComputeSituation::mNotrumpShape(bool fiveFourTwoTwo) const
+{
+    CBiddingSituation const& s = m_situation;
+    if (s.m_shortestLength < 2 || s.m_longestLength > 5) return false;
+    return fiveFourTwoTwo || mSuitsOfLength(2) <= 1;
+}
+
+bool COpeningFamilyComputeSituation::mMajorsFitNotrump() const
+{
+    return m_situation.m_longerMajorLength <= 4 || mCard(ALLOW_FIVE_CARD_MAJOR_1NT) == IS_ON;
+}
+
+bool COpeningFamilyComputeSituation::mGamblingMinor() const
+{
+    CBiddingSituation const& s = m_situation;
+    if (!mRanges().mGambling3NT() || !mLIsMinor() || mN() < 7) return false;
+    const int v = mV();
+    if (!(v >= AKQ || (v >= (AK | JACK) && mN() >= 8))) return false;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != mL() && (s.m_holding[suit] & (ACE | KING))) return false;
+    return true;
+}
+
+bool COpeningFamilyComputeSituation::mSolidMinorOnly(bool sevenNeedsJack) const
+{
+    CBiddingSituation const& s = m_situation;
+    if (!mLIsMinor() || mN() < 7 || (mV() & AKQ) != AKQ) return false;
+    if (sevenNeedsJack && mN() == 7 && !(mV() & JACK)) return false;
+    return s.m_quickTricksX2 == s.m_suitQuickTricksX2[mL()];
+}
+
+bool COpeningFamilyComputeSituation::mStrongTwoSuiter() const
+{
+    CBiddingSituation const& s = m_situation;
+    const int n = mN();
+    const int v = mV();
+    if (!(v > AKQ || (n >= 6 && v > 4864))) return false;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        const int length = s.m_length[suit];
+        if (suit == mL() || length < 5) continue;
+        const int w = s.m_holding[suit];
+        if (length >= 6 && ((v > 4864 && w > 5632) || (v > 5632 && w > 4864))) return true;
+        if ((v > AKQ || (n >= 6 && v > 5632)) && (w > AKQ || (length >= 6 && w >= 5632))) return true;
+    }
+    return false;
+}
+
+bool COpeningFamilyComputeSituation::mFourthSeatTwoBidHand() const
+{
+    CBiddingSituation const& s = m_situation;
+    if (!mFourthSeat() || mN() != 6 || mL() == CLUBS) return false;
+    if (s.m_HCP < 10 || s.m_HCP > 14 || s.m_TP < 12 || s.m_TP > 16) return false;
+    return mTopHonours() >= 2 && mH() >= 3;
+}
+
+bool COpeningFamilyComputeSituation::mFourthSeatWeakTwoHand() const
+{
+    if (mL() == DIAMONDS && mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS) == FLANNERY_CONVENTION) return false;
+    return mFourthSeatTwoBidHand();
+}
+
+bool COpeningFamilyComputeSituation::mWeakTwoSuitAvailable() const
+{
+    const eBiddingConventionCardValue artificial = mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS);
+    if (m_situation.m_length[DIAMONDS] >= 6 && artificial != FLANNERY_CONVENTION && artificial != MINI_ROMAN)
+        return true;
+    return m_situation.m_longerMajorLength >= 6;
+}
+
+int COpeningFamilyComputeSituation::mWeakTwoBid() const
+{
+    const int hcp = m_situation.m_HCP;
+    if (hcp < 3 || (mFourthSeat() && hcp < 9)) return PASS;
+    return mWeakTwoSuit(4, true) ? BID(2, mL()) : PASS;
+}
+
+bool COpeningFamilyComputeSituation::mWeakTwoSuit(int minHCP, bool fiveForSound) const
+{
+    if (mOtherSuitWithAtLeast(5) || mP() < 1) return false;
+    const int r = m_facts.m_preemptRiskiness;
+    if (r == 2) return true;
+    if (m_situation.m_HCP < minHCP) return false;
+    return mWeakTwoTable(r, fiveForSound);
 }
 
 bool COpeningFamilyComputeSituation::mWeakTwoTable(int r, bool fiveForSound) const
@@ -219,9 +334,7 @@ bool COpeningFamilyComputeSituation::mWeakTwoTable(int r, bool fiveForSound) con
         if (vul == VULNERABILITY_EQUAL) return p >= 3;
         return p >= 5;
     }
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (suit != mL() && s.m_length[suit] == 0) return false;
-    if (mOtherMajorWithAtLeast(4)) return false;
+    if (mOtherSuitVoid() || mOtherMajorWithAtLeast(4)) return false;
     if (fiveForSound && s.m_HCP <= 4) return false;
     if (r == -1) {
         if (h >= 3) return vul != VULNERABILITY_UNFAVOURABLE || p >= 4;
@@ -253,4 +366,390 @@ int COpeningFamilyComputeSituation::mPreemptLevel(int& raw) const
             level = 3;
     }
     return level;
+}
+
+int COpeningFamilyComputeSituation::mPreemptBid() const
+{
+    CBiddingSituation const& s = m_situation;
+    int raw = 0;
+    const int bid = BID(mPreemptLevel(raw), mL());
+    const eOpeningVulnerability vul = m_facts.m_vulnerability;
+    const int r = m_facts.m_preemptRiskiness;
+    const int h = mH();
+    const int p = mP();
+    const int x = mX();
+    const int v = mV();
+    const bool nineWithIntermediates = (v & NINE) && (v & (JACK | TEN));
+    auto intermediates = [&] { return (nineWithIntermediates && p >= 3) || h >= 3 || p >= 5 ? bid : PASS; };
+
+    if (s.m_HCP < 3 || s.m_HCP > 11) return PASS;
+    if (mOtherSuitWithAtLeast(5)) return PASS;
+    const int outsideAces = mOutsideAces();
+    if (x >= 7 || p == 0) return PASS;
+
+    if (r >= 2) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (h <= 1 && p <= 2) return PASS;
+        if (vul == VULNERABILITY_EQUAL) return bid;
+        return h >= 2 && p >= 3 ? bid : PASS;
+    }
+    if (h <= 1 && p <= 2) return PASS;
+    if (mOtherMajorWithAtLeast(4)) return PASS;
+    if (r == 1) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (h <= 1 || p <= 2) return PASS;
+        if (vul == VULNERABILITY_EQUAL) return bid;
+        return h == 2 && p == 4 ? bid : intermediates();
+    }
+    if (h <= 1 || p <= 2) return PASS;
+    if (x == 6 || (x == 5 && outsideAces == 0)) return PASS;
+    if (s.m_HCP <= 3 || raw < 2) return PASS;
+    if (r == 0) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (vul == VULNERABILITY_EQUAL) return h == 2 && p >= 4 ? bid : intermediates();
+        if (h <= 2) return PASS;
+        return p >= 5 ? bid : PASS;
+    }
+    if (!(h >= 3 || p >= 5 || (h == 2 && p == 4) || (nineWithIntermediates && p >= 3))) return PASS;
+    if (x >= 4 || s.m_HCP <= 4) return PASS;
+    if (r == -1) {
+        if (vul == VULNERABILITY_FAVOURABLE) return bid;
+        if (h <= 2 || p <= 4) return PASS;
+        if (vul == VULNERABILITY_EQUAL) return bid;
+        return p >= 6 ? bid : PASS;
+    }
+    if (h <= 2 || p <= 4) return PASS;
+    if (vul == VULNERABILITY_FAVOURABLE) return bid;
+    return p >= 6 ? bid : PASS;
+}
+
+int COpeningFamilyComputeSituation::mFourthSeatPreempt() const
+{
+    const int tricks = m_situation.m_PTX2 / 2;
+    if (tricks < 9) return PASS;
+    return BID(std::min(tricks - 6, 7), mL());
+}
+
+bool COpeningFamilyComputeSituation::mPlainPreemptHand() const
+{
+    const eOpeningVulnerability vul = m_facts.m_vulnerability;
+    const int r = m_facts.m_preemptRiskiness;
+    const int h = mH();
+    const int p = mP();
+    const int x = mX();
+    if (mOtherSuitWithAtLeast(5)) return false;
+    if (x > 6 || p < 1) return false;
+    if (r >= 2) {
+        if (vul == VULNERABILITY_FAVOURABLE) return true;
+        if (h <= 1 && p <= 2) return false;
+        if (vul == VULNERABILITY_EQUAL) return true;
+        return h >= 2 && p >= 3;
+    }
+    if (h <= 1 && p <= 2) return false;
+    if (mOtherMajorWithAtLeast(4)) return false;
+    if (r == 1) {
+        if (vul == VULNERABILITY_FAVOURABLE) return true;
+        if (h < 2 || p < 3) return false;
+        if (vul == VULNERABILITY_EQUAL) return true;
+        return h >= 3 || p >= 5;
+    }
+    if (h < 2 || p < 3) return false;
+    if (x == 6 && mOutsideAces() > 0) return false;
+    if (r == 0) {
+        if (vul == VULNERABILITY_FAVOURABLE) return true;
+        if (h < 3 && p < 5) return false;
+        if (vul == VULNERABILITY_EQUAL) return true;
+        return h >= 3 && p >= 5;
+    }
+    if ((h < 3 && p < 5) || x > 3) return false;
+    if (r == -1) {
+        if (vul == VULNERABILITY_FAVOURABLE) return true;
+        if (h < 3 || p < 5) return false;
+        if (vul == VULNERABILITY_EQUAL) return true;
+        return p >= 6;
+    }
+    if (h < 3 || p < 5) return false;
+    if (vul == VULNERABILITY_FAVOURABLE) return true;
+    return p >= 6;
+}
+
+// ---- The shared explanations ----------------------------------------------------
+
+COpeningFamilyInterpSituation::COpeningFamilyInterpSituation(CInterpSituation const& situation)
+    : m_situation(situation),
+      m_ourCard(situation.m_ourCard),
+      m_card(situation.m_ourProfile.m_conventionCard),
+      m_facts(situation)
+{
+}
+
+void COpeningFamilyInterpSituation::mHonours(CMeaning& meaning, int suit, int honours, int points)
+{
+    mAtLeast(meaning.m_suitHonors[suit], honours);
+    mAtLeast(meaning.m_suitHCP[suit], points);
+}
+
+void COpeningFamilyInterpSituation::mNoOtherFourCardMajor(CMeaning& meaning, int suit)
+{
+    for (int major : {HEARTS, SPADES})
+        if (major != suit) mAtMost(meaning.m_length[major], 3);
+}
+
+CCallInfo COpeningFamilyInterpSituation::mOnly(CMeaning const& meaning)
+{
+    CCallInfo info;
+    info |= meaning;
+    return info;
+}
+
+CMeaning COpeningFamilyInterpSituation::mNotrumpMeaning(int lo, int hi, int minorMost, int majorMost,
+                                                        bool balanced) const
+{
+    CMeaning b;
+    b.m_strainShown[NOTRUMP] = true;
+    mBetween(b.m_HCP, lo, hi);
+    mBetween(b.m_length[CLUBS], 2, minorMost);
+    mBetween(b.m_length[DIAMONDS], 2, minorMost);
+    mBetween(b.m_length[HEARTS], 2, majorMost);
+    mBetween(b.m_length[SPADES], 2, majorMost);
+    if (balanced && !mIsOn(ALLOW_FIVE_FOUR_TWO_TWO_NT)) b.m_balanced = KNOWLEDGE_YES;
+    return b;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mFlanneryMeaning(bool spadesShown) const
+{
+    CMeaning b;
+    mBetween(b.m_length[HEARTS], 5, 5);
+    mBetween(b.m_length[SPADES], 4, 4);
+    mBetween(b.m_HCP, 11, 15);
+    mBetween(b.m_TP, 13, 18);
+    b.m_strainShown[HEARTS] = true;
+    b.m_strainShown[SPADES] = spadesShown;
+    CCallInfo info = mOnly(b);
+    info.m_type = TYPE_FLANNERY;
+    info.m_convention = 41;
+    info.m_alert = true;
+    return info;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mMiniRomanMeaning() const
+{
+    CCallInfo info;
+    for (int shortSuit = CLUBS; shortSuit <= SPADES; ++shortSuit) {
+        CMeaning three;
+        mBetween(three.m_HCP, 11, 15);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            three.m_length[suit] = suit == shortSuit ? sRange{0, 1} : sRange{4, 5};
+        info |= three;
+    }
+    info.m_type = TYPE_MINI_ROMAN;
+    info.m_convention = 204;
+    info.m_alert = true;
+    return info;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mStrongTwoClubsMeaning() const
+{
+    CMeaning tricks, points, both;
+    mAtLeast(tricks.m_PTX2, 18);
+    mAtLeast(tricks.m_TP, 22);
+    mAtLeast(points.m_HCP, m_card.mUpper2NTLimit() + 1);
+    mAtLeast(both.m_TP, 22);
+    mAtLeast(both.m_HCP, 20);
+    CCallInfo info;
+    info |= tricks;
+    info |= points;
+    info |= both;
+    info.m_gameForcing = true;
+    info.m_convention = 2;
+    return info;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mFiveCardMajorOneBid(int call, CMeaning const& b)
+{
+    const int x = call % 16;
+    CCallInfo info;
+    CMeaning longer = b, shorter = b;
+    switch (x) {
+    case CLUBS:
+        mAtLeast(longer.m_length[CLUBS], 5);
+        mBetween(shorter.m_length[CLUBS], 3, 4);
+        mAtMost(shorter.m_length[DIAMONDS], 3);
+        info |= longer;
+        info |= shorter;
+        break;
+    case DIAMONDS:
+        mAtLeast(longer.m_length[DIAMONDS], 4);
+        mBetween(shorter.m_length[DIAMONDS], 3, 3);
+        mAtMost(shorter.m_length[CLUBS], 3);
+        info |= longer;
+        info |= shorter;
+        break;
+    default:
+        mAtLeast(longer.m_length[x], 5);
+        info |= longer;
+        break;
+    }
+    return info;
+}
+
+CMeaning COpeningFamilyInterpSituation::mFourthSeatTwoBidMeaning(int suit) const
+{
+    CMeaning b;
+    b.m_strainShown[suit] = true;
+    mBetween(b.m_length[suit], 6, 6);
+    mBetween(b.m_HCP, 10, 14);
+    mAtLeast(b.m_TP, 12);
+    mHonours(b, suit, 3, 5);
+    return b;
+}
+
+CMeaning COpeningFamilyInterpSituation::mWeakTwoMeaning(int x, sRange length) const
+{
+    CMeaning b;
+    b.m_strainShown[x] = true;
+    b.m_length[x] = length;
+    mBetween(b.m_HCP, 3, 10);
+    mAtMost(b.m_TP, 12);
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != x) mAtMost(b.m_length[suit], 4);
+    mHonours(b, x, 1, 1);
+    const eOpeningVulnerability vul = m_facts.m_vulnerability;
+    switch (m_facts.m_preemptRiskiness) {
+    case 2: break;
+    case 1:
+        mAtLeast(b.m_HCP, 4);
+        if (vul == VULNERABILITY_EQUAL) mHonours(b, x, 2, 1);
+        if (vul == VULNERABILITY_UNFAVOURABLE) mHonours(b, x, 2, 2);
+        break;
+    case 0:
+        mAtLeast(b.m_HCP, 4);
+        mHonours(b, x, 2, vul == VULNERABILITY_FAVOURABLE ? 2 : 3);
+        break;
+    default: {
+        mAtLeast(b.m_HCP, 5);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != x) mAtLeast(b.m_length[suit], 1);
+        mNoOtherFourCardMajor(b, x);
+        if (m_facts.m_preemptRiskiness == -1) {
+            if (vul == VULNERABILITY_UNFAVOURABLE)
+                mHonours(b, x, 3, 4);
+            else
+                mHonours(b, x, 2, 3);
+        } else if (vul == VULNERABILITY_FAVOURABLE) {
+            mHonours(b, x, 2, 2);
+        } else if (vul == VULNERABILITY_EQUAL) {
+            mHonours(b, x, 2, 4);
+        } else {
+            mHonours(b, x, 3, 6);
+        }
+        break;
+    }
+    }
+    return b;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mGamblingMeaning(int hcpMin, int hcpMax, int suitHCP) const
+{
+    CCallInfo info;
+    for (int minor : {CLUBS, DIAMONDS}) {
+        CMeaning b;
+        b.m_strainShown[minor] = true;
+        mAtLeast(b.m_length[minor], 7);
+        mAtLeast(b.m_suitHCP[minor], suitHCP);
+        mBetween(b.m_HCP, hcpMin, hcpMax);
+        mAtLeast(b.m_PTX2, 14);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != minor) b.m_ace[suit] = b.m_king[suit] = KNOWLEDGE_NO;
+        info |= b;
+    }
+    info.m_type = TYPE_GAMBLING_3NT;
+    info.m_convention = 1;
+    info.m_alert = true;
+    return info;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mNamyatsMeaning(int call) const
+{
+    const int x = call % 16;
+    CMeaning b;
+    if (call == FOUR_CLUBS || call == FOUR_DIAMONDS) {
+        const int major = call == FOUR_CLUBS ? HEARTS : SPADES;
+        b.m_strainShown[major] = true;
+        mAtLeast(b.m_length[major], 7);
+        mAtLeast(b.m_suitHCP[major], 7);
+        mAtLeast(b.m_HCP, 11);
+        mAtLeast(b.m_PTX2, 16);
+        if (call == FOUR_DIAMONDS) mAtLeast(b.m_TP, 15);
+        CCallInfo info = mOnly(b);
+        info.m_type = TYPE_NAMYATS;
+        info.m_convention = 227;
+        info.m_alert = true;
+        return info;
+    }
+    b.m_strainShown[x] = true;
+    mAtLeast(b.m_length[x], 7);
+    mBetween(b.m_PTX2, 13, 16);
+    mHonours(b, x, 2, 4);
+    mAtLeast(b.m_TP, 10);
+    mAtLeast(b.m_HCP, 6);
+    return mOnly(b);
+}
+
+CCallInfo COpeningFamilyInterpSituation::mAceAskMeaning(bool labelled) const
+{
+    CMeaning b;
+    mAtLeast(b.m_PTX2, 22);
+    CCallInfo info = mOnly(b);
+    info.m_type = TYPE_ACE_ASK;
+    if (labelled) info.m_convention = 27;
+    info.m_gameForcing = true;
+    return info;
+}
+
+CMeaning COpeningFamilyInterpSituation::mHighLevelMeaning(int call, bool fourthSeatRow) const
+{
+    const int level = call / 16;
+    const int x = call % 16;
+    CMeaning b;
+    b.m_strainShown[x] = true;
+    if (x != NOTRUMP) mAtLeast(b.m_length[x], 5);
+    mAtLeast(b.m_PTX2, fourthSeatRow && mFourthSeat() ? 22 : 2 * level + 12);
+    return b;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mFourLevelAndAbove(int call) const
+{
+    const int level = call / 16;
+    const int x = call % 16;
+    const bool we = m_situation.m_weVulnerable;
+    const bool they = m_situation.m_theyVulnerable;
+    if (call == FOUR_NOTRUMPS) return mAceAskMeaning(true);
+    CMeaning b;
+    b.m_strainShown[x] = true;
+    if (x == NOTRUMP && level == 5) return mOnly(b);
+    if (level == 4) {
+        if (mIsOn(NAMYATS_BIDS)) return mNamyatsMeaning(call);
+        mAtLeast(b.m_length[x], 7);
+        mAtMost(b.m_HCP, 11);
+        if (mFourthSeat()) {
+            mAtLeast(b.m_PTX2, 20);
+            mAtLeast(b.m_TP, 16);
+        } else if (we) {
+            mAtLeast(b.m_TP, 13);
+            mAtLeast(b.m_PTX2, they ? 14 : 16);
+        } else {
+            mAtLeast(b.m_TP, 10);
+            mAtLeast(b.m_PTX2, they ? 12 : 14);
+        }
+        return mOnly(b);
+    }
+    if (level == 5) {
+        const bool minor = x == CLUBS || x == DIAMONDS;
+        mAtLeast(b.m_length[x], 7);
+        mAtLeast(b.m_PTX2, minor ? (we ? 18 : 16) : 22);
+        mAtLeast(b.m_TP, mFourthSeat() ? 19 : we ? 16 : 13);
+        return mOnly(b);
+    }
+    return mOnly(mHighLevelMeaning(call, true));
 }

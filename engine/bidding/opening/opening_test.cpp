@@ -12,44 +12,9 @@
 #include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/opening/opening_test_table.h"
 
 namespace {
-
-using tSlotValues = std::vector<std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>>;
-
-// The agreements of the bidder's side: SAYC with these slots changed.
-struct sAgreements {
-    tSlotValues m_slots;
-    int m_openingRiskiness = 0;
-    int m_preemptingRiskiness = 0;
-};
-
-enum eVul { kNone, kWe, kThey, kBoth };
-
-// A table with `seat` passes made (North deals), the bidder's side playing
-// the agreements and the opponents plain SAYC.
-void SetUpTable(sSituationTable& table, int seat, sAgreements const& agreements, eVul vul, bool ourCallNext = true)
-{
-    table.mPlaySystem(SAYC);
-    for (int i = 0; i < seat; ++i) table.mCall(PASS);
-    const ePartnership ours = mPartnershipOf(ourCallNext ? table.mToAct() : (table.mToAct() + 3) % 4);
-    sPairProfile& profile = table.m_profiles[ours];
-    for (auto const& [slot, value] : agreements.m_slots) profile.m_conventionCard.mSet(slot, value, false);
-    profile.m_openingRiskiness = agreements.m_openingRiskiness;
-    profile.m_preemptingRiskiness = agreements.m_preemptingRiskiness;
-    table.m_vulnerability[ours] = vul == kWe || vul == kBoth;
-    table.m_vulnerability[1 - ours] = vul == kThey || vul == kBoth;
-}
-
-struct sOpeningCase {
-    const char* what;
-    const char* hand;
-    int seat;
-    sAgreements agreements;
-    eVul vul;
-    int call;
-    const char* path;
-};
 
 // The walk's path letters: RootNode, CheckFlannery, CheckGambling,
 // CheckMiniRoman, CheckNamyats, then OldRoot and what follows it.
@@ -83,9 +48,9 @@ TEST(OpeningChart, OpeningCallsAndPaths)
         {"five-card major in range", "AQ432.K32.K2.K32", 0, kSayc, kNone, ONE_NOTRUMP, "y"},
         {"five-card major barred", "AQ432.K32.K2.K32", 0, kNoFiveCardMajor1NT, kNone, ONE_SPADE, kOneMajorPath},
         // Opening strength by riskiness and seat.
-        {"12 HCP, TP 15", "AQ432.K432.Q2.J", 0, kSayc, kNone, ONE_SPADE, kOneMajorPath},
-        {"12 HCP, TP 15, riskiness -2", "AQ432.K432.Q2.J", 0, kSound, kNone, PASS, kNoOpeningPath},
-        {"13 HCP, riskiness -2", "AQ432.K432.Q2.Q", 0, kSound, kNone, ONE_SPADE, kOneMajorPath},
+        {"12 HCP, TP 14", "AQ432.K432.Q32.J", 0, kSayc, kNone, ONE_SPADE, kOneMajorPath},
+        {"12 HCP, TP 14, riskiness -2", "AQ432.K432.Q32.J", 0, kSound, kNone, PASS, kNoOpeningPath},
+        {"13 HCP, riskiness -2", "AQ432.K432.Q32.Q", 0, kSound, kNone, ONE_SPADE, kOneMajorPath},
         {"third seat, 11 HCP, five spades", "AQ432.K32.Q32.32", 2, kCautious, kNone, ONE_SPADE, kOneMajorPath},
         {"first seat, 11 HCP, five spades", "AQ432.K32.Q32.32", 0, kCautious, kNone, PASS, kNoOpeningPath},
         {"fourth seat, 10 HCP + five spades", "AQ432.Q2.J2.J432", 3, kSayc, kNone, ONE_SPADE, kOneMajorPath},
@@ -110,7 +75,7 @@ TEST(OpeningChart, OpeningCallsAndPaths)
          kNone, TWO_DIAMONDS, "ny"},
         {"Mini Roman 2D", "AQ32.K432.Q432.2", 0, sAgreements{{{ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_ROMAN}}}, kNone,
          TWO_DIAMONDS, "nnny"},
-        {"Gambling 3NT", "32.432.32.AKQ9876", 0, sAgreements{{{THREE_NT_OPENING, GAMBLING_3NT_CONVENTION}}}, kNone,
+        {"Gambling 3NT", "32.32.32.AKQ9876", 0, sAgreements{{{THREE_NT_OPENING, GAMBLING_3NT_CONVENTION}}}, kNone,
          THREE_NOTRUMPS, "nny"},
         {"Benjamin 2D", "AK2.AK2.AQ2.KQ32", 0, sAgreements{{{TWO_LEVEL_OPENINGS, BENJAMIN}}}, kNone, TWO_DIAMONDS,
          "nnnnnyyy"},
@@ -128,32 +93,7 @@ TEST(OpeningChart, OpeningCallsAndPaths)
         {"Namyats 4D", "KQJ98765.A2.32.2", 0, kNamyats, kNone, FOUR_DIAMONDS, "nnnny"},
         {"no outside control: 4S", "KQJ98765.Q2.32.2", 0, kNamyats, kNone, FOUR_SPADES, "nnnny"},
     };
-    for (sOpeningCase const& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " " + c.hand + " seat " + std::to_string(c.seat));
-        sSituationTable table;
-        SetUpTable(table, c.seat, c.agreements, c.vul);
-        CBiddingSituation situation = table.mAnalysed(c.hand);
-        CTestMarks marks;
-        std::string chartName, path;
-        EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
-        EXPECT_EQ(chartName, "Opening");
-        EXPECT_EQ(path, c.path);
-        EXPECT_TRUE(marks.mMarks().empty());
-    }
-}
-
-struct sMeaningCase {
-    const char* what;
-    int seat;
-    sAgreements agreements;
-    eVul vul;
-    int call;
-    std::function<void(CCallInfo const&)> check;
-};
-
-bool Denies(CCallInfo const& info, std::function<bool(CMeaning const&)> const& test)
-{
-    return std::any_of(info.m_denied.begin(), info.m_denied.end(), test);
+    ExpectOpenings(cases, SAYC, "Opening");
 }
 
 TEST(OpeningChart, WhatOpeningCallsShow)
@@ -319,17 +259,7 @@ TEST(OpeningChart, WhatOpeningCallsShow)
          }},
         {"4NT", 0, kSayc, kNone, FOUR_NOTRUMPS, [](CCallInfo const& info) { EXPECT_EQ(info.m_type, TYPE_ACE_ASK); }},
     };
-    for (sMeaningCase const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sSituationTable table;
-        SetUpTable(table, c.seat, c.agreements, c.vul);
-        CBiddingSituation situation = table.mSituation();
-        CTestMarks marks;
-        CCallInfo info;
-        situation.mInterpretCall(c.call, marks, info);
-        EXPECT_EQ(info.m_call, c.call);
-        c.check(info);
-    }
+    ExpectMeanings(cases, SAYC);
 }
 
 TEST(OpeningChart, OnlyBeforeTheOpeningAndOnlyForItsSystems)
