@@ -290,7 +290,11 @@ int sDealRecord::mDecode(std::string const& bytes)
                 auctionKept = auction.mEnded() && auction.mContract() == contract &&
                               auction.mDoubling() == record.m_doubling && auction.mDeclarer() == record.m_declarer;
         }
-        if (!auctionKept) calls = 0;
+        if (!auctionKept) {
+            // Not kept: none of the 32 bytes stays in the record, as none is written back.
+            calls = 0;
+            for (int i = 0; i < kStoredCalls; ++i) record.m_calls[i] = 0;
+        }
     }
     record.m_numberOfCalls = calls;
 

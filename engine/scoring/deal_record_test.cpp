@@ -143,6 +143,26 @@ TEST_F(DealLibrary, FootnoteFilledToItsLastByteReadsAsTheWriterKeepsIt)
     EXPECT_EQ(again, read);
 }
 
+TEST_F(DealLibrary, AuctionNotKeptLeavesNoCallsBehind)
+{
+    sDealRecord record = MakeRecord({PASS}, 0);
+    const std::string path = Path("lib.borvelldeals");
+    ASSERT_EQ(record.mAppendToPPLFile(path), DEAL_RECORD_OK);
+    // A count of 32 with calls that are no auction: too long an auction, not kept.
+    std::string bytes = Bytes(path);
+    bytes[2 + 114] = 32;
+    for (int i = 0; i < 32; ++i) bytes[static_cast<std::size_t>(2 + 82 + i)] = 37;
+    Write(path, bytes);
+
+    sDealRecord read;
+    ASSERT_EQ(read.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(read.m_numberOfCalls, 0);
+    ASSERT_EQ(read.mReplaceDealInPPLFile(path, 0), DEAL_RECORD_OK);
+    sDealRecord again;
+    ASSERT_EQ(again.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(again, read);
+}
+
 TEST_F(DealLibrary, RecordsRoundTrip)
 {
     sDealRecord contractOnly = MakeRecord({}, 0);
