@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/arguments.h"
 #include "engine/model/clock.h"
 #include "engine/model/deal_text.h"
 #include "engine/search/double_dummy_table.h"
@@ -58,14 +59,13 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--cross-check") {
             crossCheck = true;
-        } else if (arg == "--agreement" && i + 2 < argc) {
-            const long count = std::atol(argv[i + 1]);
-            const int maxTricks = std::atoi(argv[i + 2]);
-            if (count <= 0 || maxTricks < 1 || maxTricks > 13) return 2;
-            return Agreement(count, maxTricks);
+        } else if (int64_t count = 0, maxTricks = 0;
+                   arg == "--agreement" && i + 3 == argc && ParseWholeNumber(argv[i + 1], 1, 100000000, count) &&
+                   ParseWholeNumber(argv[i + 2], 1, 13, maxTricks)) {
+            return Agreement(static_cast<long>(count), static_cast<int>(maxTricks));
         } else {
             std::cerr << "usage: orvell_dd [--cross-check] < deals.txt\n"
-                         "       orvell_dd --agreement <positions> <most tricks>\n";
+                         "       orvell_dd --agreement <positions 1..100000000> <most tricks 1..13>\n";
             return 2;
         }
     }

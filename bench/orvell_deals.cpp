@@ -1,4 +1,6 @@
-// Prints deals as hand diagrams, each followed by its 29-digit deal number.
+// Prints deals as hand diagrams, each followed by its 29-digit deal number,
+// always written with all 29 digits (leading zeros included), so that a
+// printed number read back is the same deal and never a 32-bit number.
 //
 // Reads one entry per line from standard input:
 //   - a 32-bit deal number, 1 to 2147483647 (up to ten digits);
@@ -99,7 +101,8 @@ int main()
         }
         CVectorOfDigits number;
         deal.mComputeNewDealNumber(number);
-        std::cout << deal << number << "\n\n";
+        const std::string digits = number.mGetString();
+        std::cout << deal << std::string(digits.size() < 29 ? 29 - digits.size() : 0, '0') << digits << "\n\n";
     }
     std::cout.flush();
     return anyBad ? 1 : 0;

@@ -5,23 +5,30 @@
 // the position after the auction, on the deals with a contract).
 //
 //   orvell_table [deals] [first deal number]
+//
+// Deals run from 1 to 100000000, and every deal number played must be a
+// 32-bit deal number (at most 2147483647).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "bench/arguments.h"
 #include "engine/model/clock.h"
 #include "engine/supervisor/table_supervisor.h"
 
 int main(int argc, char** argv)
 {
-    const long deals = argc > 1 ? std::atol(argv[1]) : 1000;
-    const long first = argc > 2 ? std::atol(argv[2]) : 1;
-    if (deals < 1 || first < 1) {
-        std::fprintf(stderr, "usage: orvell_table [deals >= 1] [first deal number >= 1]\n");
+    constexpr int64_t kLastDealNumber = 2147483647;
+    int64_t deals = 1000;
+    int64_t first = 1;
+    if (argc > 3 || (argc > 1 && !ParseWholeNumber(argv[1], 1, 100000000, deals)) ||
+        (argc > 2 && !ParseWholeNumber(argv[2], 1, kLastDealNumber, first)) || first + deals - 1 > kLastDealNumber) {
+        std::fprintf(stderr, "usage: orvell_table [deals 1..100000000] [first deal number 1..2147483647, "
+                             "the last deal played at most 2147483647]\n");
         return 2;
     }
     sDealSourceSpecification source(DS_CONSECUTIVE);
-    source.m_firstDealNumber = first;
+    source.m_firstDealNumber = static_cast<long>(first);
     CFixedLenVecPartnership2<sPairProfile> profiles;
     auto table = std::make_unique<CTableSupervisor>(
         source, static_cast<eDealScoreType>(4), CFixedLenVecPlayer4<bool>(false, false, false, false), profiles,

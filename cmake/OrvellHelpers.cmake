@@ -16,3 +16,15 @@ function(orvell_add_test name)
     add_dependencies(tsan_tests ${name})
   endif()
 endfunction()
+
+# orvell_add_fuzz_target(<name> LIBS <libs...>)
+# Builds <name>.cpp of the calling folder as the libFuzzer target fuzz_<name>
+# (clang only); it joins fuzz_targets, and tools/fuzz.sh runs it.
+function(orvell_add_fuzz_target name)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  add_executable(fuzz_${name} ${name}.cpp)
+  target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzz_targets fuzz_${name})
+endfunction()

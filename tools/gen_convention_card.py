@@ -316,7 +316,7 @@ def write_tables(path, slot_names, value_names, defaults, pairs, demons, super_d
     demon_items = ["sDemon{%s, %d, %s, %s, %s, %d, %s}" % (slot_names[d[0]], d[1], value_or_number(d[2]),
                                                       slot_names[d[3]], value_or_number(d[4]), d[5],
                                                       value_or_number(d[6])) for d in demons]
-    super_items = ["sSuperDemon{%s, %d, %s, %s, %d, %s, %s, %s, %d, %s}" % (
+    super_items = ["sSuperDemon{{%s, %d, %s}, {%s, %d, %s}, %s, %s, %d, %s}" % (
         slot_names[d[0]], d[1], value_names[d[2]], slot_names[d[3]], d[4], value_names[d[5]],
         slot_names[d[6]], value_names[d[7]], d[8], value_names[d[9]]) for d in super_demons]
     text = HEADER_NOTE + """// The convention card's static tables. All are constant-initialised, so no

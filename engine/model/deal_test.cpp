@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "engine/model/deal.h"
 #include "engine/model/deal_text.h"
@@ -196,6 +197,25 @@ TEST(DealText, RefusesBadStrings)
     EXPECT_EQ(FormatPbnDeal(deal), kDealOne);
     EXPECT_TRUE(ParsePbnDeal("E:KQ4.T752.T832.93 AT632.Q8.K964.A4 98.K3.AQJ7.KQ865 J75.AJ964.5.JT72", deal));
     EXPECT_EQ(FormatPbnDeal(deal), kDealOne);
+}
+
+TEST(DealText, NothingButBlanksAfterTheFourthHand)
+{
+    const std::string four = kDealOne;
+    for (const std::string& good : {four + "  \t\r\n", "\"" + four + "\"", " \"" + four + " \" \r"}) {
+        CDeal deal;
+        EXPECT_TRUE(ParsePbnDeal(good, deal)) << good;
+        EXPECT_EQ(FormatPbnDeal(deal), kDealOne);
+    }
+    const std::string partial = "N:A... K... Q... J...";
+    for (const std::string& bad : {partial + " T...", four + " x", four + "\"", four + " \"", "\"" + four + "\"\"",
+                                   "\"" + four + "\" x", four + " ;"}) {
+        CDeal deal = Pbn(kDealOne);
+        deal.mClearHand(NORTH);
+        const CDeal before = deal;
+        EXPECT_FALSE(ParsePbnDeal(bad, deal)) << bad;
+        EXPECT_EQ(deal, before);
+    }
 }
 
 }  // namespace

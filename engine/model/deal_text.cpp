@@ -49,8 +49,12 @@ bool ParsePbnHand(std::string_view text, tHand& hand)
 
 bool ParsePbnDeal(std::string_view text, CDeal& deal)
 {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    if (!text.empty() && text.front() == '"') text.remove_prefix(1);
+    auto skipBlanks = [&text] {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    };
+    skipBlanks();
+    const bool quoted = !text.empty() && text.front() == '"';
+    if (quoted) text.remove_prefix(1);
     if (text.size() < 2 || text[1] != ':' || SeatOf(text[0]) < 0) return false;
     int seat = SeatOf(text[0]);
     text.remove_prefix(2);
@@ -72,6 +76,13 @@ bool ParsePbnDeal(std::string_view text, CDeal& deal)
         seat = mNextPlayer(seat);
         text.remove_prefix(end);
     }
+    // Only blanks may follow the fourth hand (and the closing quote of a quoted deal).
+    skipBlanks();
+    if (quoted && !text.empty() && text.front() == '"') {
+        text.remove_prefix(1);
+        skipBlanks();
+    }
+    if (!text.empty()) return false;
     deal = result;
     return true;
 }

@@ -12,8 +12,9 @@
 // a wrong number of suits.
 bool ParsePbnHand(std::string_view text, tHand& hand);
 
-// Reads a whole deal string; hands may be partial, but no card may be held twice.
-// False (and the deal untouched) on any fault.
+// Reads a whole deal string, optionally in double quotes; hands may be partial,
+// but no card may be held twice, and nothing but blanks may follow the fourth
+// hand. False (and the deal untouched) on any fault.
 bool ParsePbnDeal(std::string_view text, CDeal& deal);
 
 // The deal as a PBN deal string beginning with North.

@@ -35,16 +35,29 @@ constexpr std::array<char, 40> MakeIndexedText()
 template <int N>
 inline constexpr std::array<char, 40> kIndexedText = MakeIndexedText<N>();
 
+// Every A converts to T. A table rather than a fold expression: the tables
+// pass hundreds of values, more than a compiler need nest in one expression.
+template <typename T, typename... A>
+inline constexpr bool kAllConvertible = [] {
+    const bool converts[] = {std::is_convertible_v<A, T>...};
+    for (bool c : converts)
+        if (!c) return false;
+    return true;
+}();
+
 // Storage and checked access shared by every kind. Text is a function that
 // returns the kind's failure text.
 template <typename T, int N, const char* (*Text)()>
 class CCheckedArray {
 public:
-    constexpr CCheckedArray() : m_elements{} {}
+    // Value-initialised, element by element through T's own constructor: braces here
+    // would spell out the whole initialisation of every element inline, which for
+    // large aggregate elements makes a huge function.
+    constexpr CCheckedArray() : m_elements() {}
 
     // Value constructor: argument k goes to element k-1.
     template <typename... A>
-        requires(sizeof...(A) == N && N > 1 && (std::is_convertible_v<A, T> && ...))
+        requires(sizeof...(A) == N && N > 1 && kAllConvertible<T, A...>)
     constexpr CCheckedArray(A&&... values) : m_elements{T(std::forward<A>(values))...}
     {
     }

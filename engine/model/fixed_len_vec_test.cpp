@@ -71,8 +71,8 @@ TEST(FixedLenVec, TrickByPosition)
     CFixedLenVec13By4<int> played;
     played(12, 3) = 7;
     EXPECT_EQ(*(played.end() - 1), 7);
-    for (auto [trick, position] : {std::pair{13, 0}, {0, 4}, {0, -1}, {-1, 0}})
-        EXPECT_EQ(ThrownText([&] { played(trick, position); }), "CFixedLenVec13By4::operator[]");
+    for (const auto& bad : {std::pair{13, 0}, {0, 4}, {0, -1}, {-1, 0}})
+        EXPECT_EQ(ThrownText([&] { played(bad.first, bad.second); }), "CFixedLenVec13By4::operator[]");
 }
 
 TEST(FixedLenVec, CallIndexed)

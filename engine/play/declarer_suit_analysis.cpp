@@ -17,14 +17,12 @@ constexpr int KJ = KING | JACK;
 constexpr int KJT = KJ | TEN;
 constexpr int KQT = KQ | TEN;
 constexpr int KQJ = KQ | JACK;
-constexpr int AT = ACE | TEN;
 constexpr int AJ = ACE | JACK;
 constexpr int AJT = AJ | TEN;
 constexpr int AQ = ACE | QUEEN;
 constexpr int AQT = AQ | TEN;
 constexpr int AQJ = AQ | JACK;
 constexpr int AQJT = AQJ | TEN;
-constexpr int AKT = AK | TEN;
 constexpr int AKJ = AK | JACK;
 
 int Lowest(int holding) { return holding & -holding; }

@@ -544,8 +544,23 @@ eLineRead ReadLine(std::istream& in, std::string& line)
 
 const char* CBiddingConventionCard::mReadConventionCardBlock(std::istream& in)
 {
+    // A stream set to throw on failure must not carry an exception out of
+    // here: a failure of any kind refuses the block.
+    try {
+        return mReadBlockFrom(in);
+    } catch (...) {
+        return kUnreadableText;
+    }
+}
+
+const char* CBiddingConventionCard::mReadBlockFrom(std::istream& in)
+{
     auto refuse = [&in](const char* reason) {
-        in.setstate(std::ios::failbit);
+        try {
+            in.setstate(std::ios::failbit);
+        } catch (...) {
+            // A stream set to throw on failure has its failbit all the same.
+        }
         return reason;
     };
     if (!in) return refuse(kUnreadableText);

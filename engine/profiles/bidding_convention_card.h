@@ -164,6 +164,8 @@ private:
     // Every slot to its default in slot order, with the rules running.
     void mApplyDefaults();
 
+    // mReadConventionCardBlock without its guard against a throwing stream.
+    const char* mReadBlockFrom(std::istream& in);
     void mReleaseLocks(int slot, int value);
     void mLockSlot(int slot, const tLock& lock);
     void mLockPair(int pair, const tLock& lock);

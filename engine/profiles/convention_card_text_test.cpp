@@ -190,6 +190,30 @@ TEST(ConventionCardText, FailedStreamIsRefused)
     EXPECT_TRUE(card == CBiddingConventionCard());
 }
 
+TEST(ConventionCardText, StreamThatThrowsOnFailureIsRefusedWithoutThrowing)
+{
+    const std::string unknown = "couldn't find either the slot or the value specified.";
+    const struct {
+        std::string text;
+        std::string reason;  // "" for any reason
+    } cases[] = {
+        {Block("GOREN IS_ON\nSMOLEN Is_On\n"), unknown},
+        {"#START_BIDDING_CONVENTIONS\nGOREN IS_ON\n", ""},
+    };
+    for (const auto& c : cases) {
+        CBiddingConventionCard card;
+        std::istringstream in(c.text);
+        in.exceptions(std::ios::failbit | std::ios::badbit);
+        const char* reason = nullptr;
+        EXPECT_NO_THROW(reason = card.mReadConventionCardBlock(in)) << c.text;
+        ASSERT_NE(reason, nullptr) << c.text;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(std::string(reason), c.reason);
+        }
+        EXPECT_TRUE(card == CBiddingConventionCard()) << c.text;
+    }
+}
+
 TEST(ConventionCardText, MissingEndLineRunsIntoTheNextBlockAndIsRefused)
 {
     CBiddingConventionCard card;
@@ -223,9 +247,10 @@ TEST(ConventionCardText, SetByNames)
     CBiddingConventionCard card;
     EXPECT_TRUE(card.mSet("GOREN", "IS_ON"));
     EXPECT_EQ(card.mValue(GOREN), IS_ON);
-    for (const auto& [slot, value] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& names : std::vector<std::pair<std::string, std::string>>{
              {"GOREN", "is_on"}, {"IS_ON", "GOREN"}, {"", "IS_ON"}, {"GOREN", "GOREN"}})
-        EXPECT_EQ(Thrown([&] { card.mSet(slot, value); }), "couldn't find either the slot or the value specified.");
+        EXPECT_EQ(Thrown([&] { card.mSet(names.first, names.second); }),
+                  "couldn't find either the slot or the value specified.");
     // The empty name is known but names no legal value.
     EXPECT_EQ(Thrown([&] { card.mSet("GOREN", ""); }), "Could not find Slot/Value Pair. Unable to set convention.");
 }

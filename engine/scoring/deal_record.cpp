@@ -290,7 +290,11 @@ int sDealRecord::mDecode(std::string const& bytes)
                 auctionKept = auction.mEnded() && auction.mContract() == contract &&
                               auction.mDoubling() == record.m_doubling && auction.mDeclarer() == record.m_declarer;
         }
-        if (!auctionKept) calls = 0;
+        if (!auctionKept) {
+            // Not kept: none of the 32 bytes stays in the record, as none is written back.
+            calls = 0;
+            for (int i = 0; i < kStoredCalls; ++i) record.m_calls[i] = 0;
+        }
     }
     record.m_numberOfCalls = calls;
 
@@ -313,8 +317,10 @@ int sDealRecord::mDecode(std::string const& bytes)
             if (UnsignedByte(bytes, kFootnoteCallOffset + j) == 255) break;
             const int callNumber = SignedByte(bytes, kFootnoteCallOffset + j) - 1;
             if (callNumber >= calls) return DEAL_RECORD_BAD_DATA;
+            // The text is at most kFootnoteBytes characters, as the writer keeps
+            // it; the field's last byte is its end.
             record.m_footnotes.push_back(
-                {callNumber, FieldText(bytes, kFootnoteTextOffset + kFootnoteFieldBytes * j, kFootnoteFieldBytes)});
+                {callNumber, FieldText(bytes, kFootnoteTextOffset + kFootnoteFieldBytes * j, kFootnoteBytes)});
         }
     record.m_commentary = FieldText(bytes, kCommentaryOffset, kCommentaryBytes);
     *this = record;

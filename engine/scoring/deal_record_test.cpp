@@ -122,6 +122,47 @@ TEST_F(DealLibrary, WrittenFileIsByteExact)
     EXPECT_EQ(read, stored);
 }
 
+TEST_F(DealLibrary, FootnoteFilledToItsLastByteReadsAsTheWriterKeepsIt)
+{
+    sDealRecord record = MakeRecord(kShortAuction, 5);
+    record.m_footnotes = {{2, "abcdefghijklmnopqr"}};
+    const std::string path = Path("lib.borvelldeals");
+    ASSERT_EQ(record.mAppendToPPLFile(path), DEAL_RECORD_OK);
+    // The field's end byte overwritten: 19 characters and no end.
+    std::string bytes = Bytes(path);
+    ASSERT_EQ(bytes[2 + 175 + 18], '\0');
+    bytes[2 + 175 + 18] = 's';
+    Write(path, bytes);
+
+    sDealRecord read;
+    ASSERT_EQ(read.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(read, record);
+    ASSERT_EQ(read.mReplaceDealInPPLFile(path, 0), DEAL_RECORD_OK);
+    sDealRecord again;
+    ASSERT_EQ(again.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(again, read);
+}
+
+TEST_F(DealLibrary, AuctionNotKeptLeavesNoCallsBehind)
+{
+    sDealRecord record = MakeRecord({PASS}, 0);
+    const std::string path = Path("lib.borvelldeals");
+    ASSERT_EQ(record.mAppendToPPLFile(path), DEAL_RECORD_OK);
+    // A count of 32 with calls that are no auction: too long an auction, not kept.
+    std::string bytes = Bytes(path);
+    bytes[2 + 114] = 32;
+    for (int i = 0; i < 32; ++i) bytes[static_cast<std::size_t>(2 + 82 + i)] = 37;
+    Write(path, bytes);
+
+    sDealRecord read;
+    ASSERT_EQ(read.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(read.m_numberOfCalls, 0);
+    ASSERT_EQ(read.mReplaceDealInPPLFile(path, 0), DEAL_RECORD_OK);
+    sDealRecord again;
+    ASSERT_EQ(again.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(again, read);
+}
+
 TEST_F(DealLibrary, RecordsRoundTrip)
 {
     sDealRecord contractOnly = MakeRecord({}, 0);

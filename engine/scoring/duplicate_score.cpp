@@ -4,6 +4,10 @@
 #include <ostream>
 
 #include "engine/scoring/raw_score.h"
+#include "engine/scoring/statistics_counters.h"
+
+using orvell_statistics::Grow;
+using orvell_statistics::kLargestTotal;
 
 void CDuplicateScore::mNewResult(ePlayer const& declarer, int const& level, eSuit const& strain,
                                  int const& tricks, eContractDoubling const& doubling, bool const& nsVulnerable,
@@ -17,12 +21,12 @@ void CDuplicateScore::mNewResult(ePlayer const& declarer, int const& level, eSui
         m_secondTableNext = true;
         return;
     }
-    ++m_boardsCompared;
+    m_boardsCompared = Grow(m_boardsCompared, 1);
     m_lastImps = mImps(m_aTableScore[0] - m_aTableScore[1]);
     if (m_lastImps > 0)
-        m_aImps[0] += m_lastImps;
+        m_aImps[0] = Grow(m_aImps[0], m_lastImps);
     else
-        m_aImps[1] -= m_lastImps;
+        m_aImps[1] = Grow(m_aImps[1], -m_lastImps);
     m_secondTableNext = false;
 }
 
@@ -77,10 +81,16 @@ std::istream& operator>>(std::istream& in, CDuplicateScore& score)
     int flag = 0;
     in >> read.m_lastImps >> read.m_boardsCompared >> flag;
     if (!in) return in;
-    // Values no match can produce: a flag other than 0/1, negative totals or
-    // counts, more IMPs on one deal than the scale has.
-    if ((flag != 0 && flag != 1) || read.m_aImps[0] < 0 || read.m_aImps[1] < 0 || read.m_boardsCompared < 0 ||
-        read.m_lastImps < -24 || read.m_lastImps > 24) {
+    // Values no match can produce: a flag other than 0/1, totals or counts
+    // that are negative or beyond kLargestTotal, more IMPs on one deal than the
+    // scale has, a deal scoring 10000 points or more.
+    auto inRange = [](int value, int low, int high) { return value >= low && value <= high; };
+    bool plausible = (flag == 0 || flag == 1) && inRange(read.m_aImps[0], 0, kLargestTotal) &&
+                     inRange(read.m_aImps[1], 0, kLargestTotal) && inRange(read.m_boardsCompared, 0, kLargestTotal) &&
+                     inRange(read.m_lastImps, -24, 24);
+    for (const auto* values : {&read.m_aTableScore, &read.m_aTrickScore, &read.m_aOverUnderScore, &read.m_aBonusScore})
+        for (int table = 0; table < 2; ++table) plausible = plausible && inRange((*values)[table], -9999, 9999);
+    if (!plausible) {
         in.setstate(std::ios::failbit);
         return in;
     }

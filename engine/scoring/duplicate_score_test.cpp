@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/scoring/statistics_counters.h"
+
 namespace {
 
 TEST(DuplicateScore, ImpsAtEveryStepBoundary)
@@ -83,13 +85,34 @@ TEST(DuplicateScore, TextFormRoundTripsAndRefusesBadInput)
     EXPECT_EQ(back, score);
 
     for (const char* bad : {"1 2 3 4 5 6 7 8 9 10 11 12", "1 2 3 4 5 6 7 8 9 10 11 12 2",
-                            "1 2 3 4 5 6 7 8 -9 10 11 12 0", "1 2 3 4 5 6 7 8 9 10 11 -1 0", "1 2 3 4 5 6 7 8 9 10 25 12 0", "x"}) {
+                            "1 2 3 4 5 6 7 8 -9 10 11 12 0", "1 2 3 4 5 6 7 8 9 10 11 -1 0", "1 2 3 4 5 6 7 8 9 10 25 12 0", "x",
+                            // Totals, counts and table scores the next result would overflow.
+                            "0 0 0 0 0 0 0 0 2147483647 0 0 0 0", "0 0 0 0 0 0 0 0 0 2147483647 0 0 0",
+                            "0 0 0 0 0 0 0 0 0 0 0 2147483647 0", "-2147483648 0 0 0 0 0 0 0 0 0 0 0 1",
+                            "0 0 0 0 0 0 2147483647 0 0 0 0 0 0"}) {
         SCOPED_TRACE(bad);
         std::istringstream in(bad);
         CDuplicateScore kept = score;
         EXPECT_FALSE(in >> kept);
         EXPECT_EQ(kept, score);
     }
+}
+
+TEST(DuplicateScore, TotalsStopAtTheLargestTotalAndStillReadBack)
+{
+    CDuplicateScore score;
+    score.m_aImps[NORTH_SOUTH] = orvell_statistics::kLargestTotal - 5;
+    score.m_boardsCompared = orvell_statistics::kLargestTotal;
+    score.mNewResult(NORTH, 4, SPADES, 10, UNDOUBLED, true, true);
+    score.mNewResult(EAST, 4, SPADES, 9, DOUBLED, true, true);
+    EXPECT_EQ(score.m_lastImps, 9);  // 620 against 200
+    EXPECT_EQ(score.m_aImps[NORTH_SOUTH], orvell_statistics::kLargestTotal);
+    EXPECT_EQ(score.m_boardsCompared, orvell_statistics::kLargestTotal);
+    std::stringstream text;
+    text << score;
+    CDuplicateScore back;
+    EXPECT_TRUE(text >> back);
+    EXPECT_EQ(back, score);
 }
 
 }  // namespace

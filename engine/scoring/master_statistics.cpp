@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "engine/model/file_replacement.h"
+#include "engine/scoring/statistics_counters.h"
 
 CSetOfStatistics& CMasterStatistics::mWindow(int i)
 {
@@ -23,7 +24,9 @@ const CSetOfStatistics& CMasterStatistics::mWindow(int i) const
 
 bool CMasterStatistics::mAddDealStatistic(sSingleDealStatistic const& record)
 {
-    if (!m_enabled) return true;
+    // The count of deals stops at the largest a file may hold, so that the file
+    // written always reads back.
+    if (!m_enabled || mDealsRecorded() >= orvell_statistics::kLargestTotal) return true;
     // A bad record is refused before any window has changed.
     CSetOfStatistics::mCheckRecord(record);
     const int32_t recorded = mDealsRecorded();
@@ -91,10 +94,12 @@ bool CMasterStatistics::mReadFromFileStream(std::istream& in)
         in >> read->m_ringPosition;
         if (!in) return false;
 
-        // The ring only works with a position inside it that agrees with the number of deals.
+        // The ring only works with a position inside it that agrees with the number of deals,
+        // and with a number of deals that the next deals cannot wrap round.
         const int32_t recorded = read->mDealsRecorded();
         const int position = read->m_ringPosition;
-        if (recorded < 0 || position < 0 || position >= kRingSize) return false;
+        if (recorded < 0 || recorded > orvell_statistics::kLargestTotal || position < 0 || position >= kRingSize)
+            return false;
         if (recorded < kRingSize && position != recorded) return false;
 
         const int count = recorded < kRingSize ? recorded : kRingSize;

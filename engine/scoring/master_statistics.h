@@ -48,7 +48,8 @@ public:
     // Slot the next record takes; once the ring is full, also the oldest record's slot.
     int m_ringPosition = 0;
 
-    // Records one deal (when switched on); false only when an automatic write failed.
+    // Records one deal (when switched on, and until a billion deals are
+    // recorded); false only when an automatic write failed.
     // A record with a contract that is neither 0 nor a bid throws "BID_STRAIN" and changes nothing.
     bool mAddDealStatistic(sSingleDealStatistic const& record);
     // Writes the file now, through a temporary file; true on success.

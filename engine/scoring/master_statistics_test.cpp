@@ -254,11 +254,28 @@ TEST(MasterStatistics, ReadRefusesBadValuesWithoutChangingTheStatistics)
     extra.push_back(extra.back());
     auto negative = Lines(TextOf(CMasterStatistics()));
     negative[1] = "-1 0 0 1 0 0 ";  // the all-deals count
-    for (const auto& lines : {missing, extra, negative}) {
+    // A number of deals the next deal would wrap (the file then written would no longer read).
+    auto huge = Lines(TextOf(*Statistics(1000)));
+    huge[1].replace(0, huge[1].find(' '), "2147483647");
+    for (const auto& lines : {missing, extra, negative, huge}) {
         auto statistics = std::make_unique<CMasterStatistics>();
         std::istringstream in(Joined(lines));
         EXPECT_FALSE(statistics->mReadFromFileStream(in));
     }
+}
+
+TEST(MasterStatistics, DealsStopAtTheLargestCountAFileHolds)
+{
+    auto lines = Lines(TextOf(*Statistics(1000)));
+    lines[1].replace(0, lines[1].find(' '), "1000000000");
+    auto statistics = std::make_unique<CMasterStatistics>();
+    std::istringstream in(Joined(lines));
+    ASSERT_TRUE(statistics->mReadFromFileStream(in));
+    statistics->m_enabled = true;
+    EXPECT_TRUE(statistics->mAddDealStatistic(NthRecord(1001)));
+    EXPECT_EQ(statistics->mDealsRecorded(), 1000000000);
+    std::istringstream written(TextOf(*statistics));
+    EXPECT_TRUE(std::make_unique<CMasterStatistics>()->mReadFromFileStream(written));
 }
 
 TEST_F(StatisticsFile, WrittenAndReadThroughTheFile)

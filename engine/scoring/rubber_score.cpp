@@ -1,5 +1,6 @@
 #include "engine/scoring/rubber_score.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -8,8 +9,8 @@
 #include "engine/scoring/raw_score.h"
 #include "engine/scoring/statistics_counters.h"
 
-using orvell_statistics::Negate;
-using orvell_statistics::Sum;
+using orvell_statistics::Grow;
+using orvell_statistics::kLargestTotal;
 
 CRubberScore::CRubberScore()
 {
@@ -57,7 +58,7 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
                               eContractDoubling const& doubling, CDeal const& deal)
 {
     if (m_rubberFinished) mResetRubber();
-    ++m_dealCount;
+    m_dealCount = Grow(m_dealCount, 1);
     if (level <= 0) return;
     if (level > 7 || static_cast<unsigned>(declarer) > 3u || static_cast<unsigned>(strain) > 4u ||
         static_cast<unsigned>(doubling) > 2u || static_cast<unsigned>(tricks) > 13u)
@@ -73,7 +74,7 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
     };
     auto push = [&](int partnership, sAboveLineEntry const& entry) {
         m_aAboveTheLine[partnership].mPush(entry);
-        m_aRubberTotal[partnership] = Sum(m_aRubberTotal[partnership], entry.amount);
+        m_aRubberTotal[partnership] = Grow(m_aRubberTotal[partnership], entry.amount);
     };
 
     if (over < 0) {
@@ -85,7 +86,7 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
         const int slam = level == 6 ? (vulnerable ? 750 : 500) : level == 7 ? (vulnerable ? 1500 : 1000) : 0;
 
         m_aPartScore[side] += trickPoints;
-        m_aRubberTotal[side] = Sum(m_aRubberTotal[side], trickPoints);
+        m_aRubberTotal[side] = Grow(m_aRubberTotal[side], trickPoints);
         for (sBelowLineEntry& entry : m_aBelowTheLine[side][m_gameNumber])
             if (entry.amount == 0) {
                 entry = {trickPoints, level, strain, doubling, declarer, m_dealCount};
@@ -114,15 +115,15 @@ void CRubberScore::mNewResult(ePlayer const& declarer, int const& level, eSuit c
     if (honours < 0) push(other, above(-honours, ABOVE_HONOURS, over));
 
     if (m_rubberFinished) {
-        ++m_rubbersFinished;
+        m_rubbersFinished = Grow(m_rubbersFinished, 1);
         m_aVulnerable[0] = false;
         m_aVulnerable[1] = false;
-        // The totals of a loaded sheet may be anything, so they wrap rather than overflow.
-        for (int p = 0; p < 2; ++p) m_aGrandTotal[p] = Sum(m_aGrandTotal[p], m_aRubberTotal[p]);
+        for (int p = 0; p < 2; ++p) m_aGrandTotal[p] = Grow(m_aGrandTotal[p], m_aRubberTotal[p]);
         for (int p = 0; p < 2; ++p)
             if (m_aRubberTotal[p] > m_aRubberTotal[1 - p]) {
-                m_aRubbersWon[p] = Sum(m_aRubbersWon[p], 1);
-                m_aRubberMargins[p] = Sum(m_aRubberMargins[p], Sum(m_aRubberTotal[p], Negate(m_aRubberTotal[1 - p])));
+                m_aRubbersWon[p] = Grow(m_aRubbersWon[p], 1);
+                m_aRubberMargins[p] =
+                    Grow(m_aRubberMargins[p], int64_t(m_aRubberTotal[p]) - int64_t(m_aRubberTotal[1 - p]));
             }
     }
 }
@@ -151,7 +152,7 @@ bool ValidContractFields(int level, int strain, int doubling, int declarer, int 
 
 bool CRubberScore::mValid() const
 {
-    if (m_dealCount < 0 || m_rubbersFinished < 0) return false;
+    if (!InRange(m_dealCount, 0, kLargestTotal) || !InRange(m_rubbersFinished, 0, kLargestTotal)) return false;
     if (m_rubberFinished) {
         // A finished rubber took two or three games and cleared both vulnerabilities.
         if (!InRange(m_gameNumber, 2, 3) || m_aVulnerable[0] || m_aVulnerable[1] || m_rubbersFinished < 1)
@@ -164,13 +165,18 @@ bool CRubberScore::mValid() const
         int64_t(m_aRubbersWon[0]) + m_aRubbersWon[1] > m_rubbersFinished)
         return false;
     for (int side = 0; side < 2; ++side) {
-        if (m_aRubberMargins[side] < 0 || m_aGrandTotal[side] < 0) return false;
+        // Totals beyond kLargestTotal would overflow with the next result.
+        if (!InRange(m_aRubberMargins[side], 0, kLargestTotal) || !InRange(m_aGrandTotal[side], 0, kLargestTotal) ||
+            !InRange(m_aRubberTotal[side], 0, kLargestTotal))
+            return false;
         int64_t total = 0;
         for (int game = 0; game < 3; ++game) {
             int64_t rowSum = 0;
             bool seenEmpty = false;
             for (const sBelowLineEntry& entry : m_aBelowTheLine[side][game]) {
                 if (entry.amount == 0) {
+                    // An empty entry is all zeros, as it is written.
+                    if (entry != sBelowLineEntry{}) return false;
                     seenEmpty = true;
                     continue;
                 }
@@ -200,7 +206,8 @@ bool CRubberScore::mValid() const
                 return false;
             total += entry.amount;
         }
-        if (total != m_aRubberTotal[side]) return false;
+        // The total stops at kLargestTotal, as Grow keeps it.
+        if (std::min<int64_t>(total, kLargestTotal) != m_aRubberTotal[side]) return false;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/model/deal_text.h"
+#include "engine/scoring/statistics_counters.h"
 
 namespace {
 
@@ -227,6 +228,11 @@ TEST(RubberScore, ReaderRefusesSheetsPlayCannotProduce)
          }},
         {"rubber total disagrees", [](CRubberScore& s) { s.m_aRubberTotal[EAST_WEST] += 10; }},
         {"more rubbers won than finished", [](CRubberScore& s) { s.m_aRubbersWon[EAST_WEST] = 5; }},
+        // Counts and totals the next result would overflow.
+        {"deal count beyond any play", [](CRubberScore& s) { s.m_dealCount = 2147483647; }},
+        {"rubbers finished beyond any play", [](CRubberScore& s) { s.m_rubbersFinished = 2147483647; }},
+        {"grand total beyond any play", [](CRubberScore& s) { s.m_aGrandTotal[NORTH_SOUTH] = 2147483647; }},
+        {"margins beyond any play", [](CRubberScore& s) { s.m_aRubberMargins[EAST_WEST] = 2147483647; }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
@@ -258,7 +264,48 @@ TEST(RubberScore, ReaderRefusesSheetsPlayCannotProduce)
     std::istringstream in(body);
     CRubberScore kept = good;
     EXPECT_FALSE(in >> kept);
+
+    // An empty entry (amount 0) with any other field set: it would be written back as zeros.
+    for (int field = 1; field < 6; ++field) {
+        SCOPED_TRACE(field);
+        std::string withField = text.str();
+        size_t at = 0;
+        for (int line = 0; line < 4 + field; ++line) at = withField.find('\n', at) + 1;
+        ASSERT_EQ(withField.substr(at, 2), "0\n");
+        withField.replace(at, 1, "1");
+        std::istringstream fieldIn(withField);
+        CRubberScore keptToo = good;
+        EXPECT_FALSE(fieldIn >> keptToo);
+        EXPECT_EQ(keptToo, good);
+    }
     EXPECT_EQ(kept, good);
+}
+
+TEST(RubberScore, CountsAndTotalsStopAtTheLargestTotalAndStillReadBack)
+{
+    CRubberScore score;
+    score.m_rubbersFinished = orvell_statistics::kLargestTotal;
+    score.m_aRubbersWon[NORTH_SOUTH] = orvell_statistics::kLargestTotal;
+    score.m_aGrandTotal[NORTH_SOUTH] = orvell_statistics::kLargestTotal - 100;
+    score.m_aRubberMargins[NORTH_SOUTH] = orvell_statistics::kLargestTotal;
+    score.m_dealCount = orvell_statistics::kLargestTotal - 1;
+    // An entry no deal scores, but the sheet's totals still agree with it.
+    score.m_aAboveTheLine[NORTH_SOUTH].mPush({orvell_statistics::kLargestTotal - 50, ABOVE_OVERTRICKS, 1, 0, 0, 0, 1, 1});
+    score.m_aRubberTotal[NORTH_SOUTH] = orvell_statistics::kLargestTotal - 50;
+    ASSERT_TRUE(score.mValid());
+    // Two vulnerable games for North-South end the rubber.
+    for (int deal = 0; deal < 2; ++deal) score.mNewResult(NORTH, 3, NOTRUMP, 9, UNDOUBLED, kNoHonours);
+    ASSERT_TRUE(score.m_rubberFinished);
+    EXPECT_EQ(score.m_aRubberTotal[NORTH_SOUTH], orvell_statistics::kLargestTotal);
+    EXPECT_EQ(score.m_dealCount, orvell_statistics::kLargestTotal);
+    EXPECT_EQ(score.m_rubbersFinished, orvell_statistics::kLargestTotal);
+    EXPECT_EQ(score.m_aGrandTotal[NORTH_SOUTH], orvell_statistics::kLargestTotal);
+    EXPECT_EQ(score.m_aRubberMargins[NORTH_SOUTH], orvell_statistics::kLargestTotal);
+    std::stringstream text;
+    text << score;
+    CRubberScore back;
+    EXPECT_TRUE(text >> back);
+    EXPECT_EQ(back, score);
 }
 
 }  // namespace

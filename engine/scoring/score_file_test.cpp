@@ -98,6 +98,8 @@ TEST_F(ScoreFile, BadFilesChangeNothing)
     CRubberScore rubber;
     CDuplicateScore duplicate;
     EXPECT_EQ(CScoreFile::mRead(Path("missing"), type, rubber, duplicate), SCORE_FILE_CANNOT_OPEN);
+    EXPECT_EQ(CScoreFile::mRead(m_folder.string(), type, rubber, duplicate), SCORE_FILE_CANNOT_OPEN);
+    EXPECT_EQ(type, NO_SCORING);
 }
 
 TEST_F(ScoreFile, FailedWriteKeepsTheOldFile)

@@ -24,6 +24,19 @@ inline int32_t Sum(int32_t a, int32_t b)
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// The largest count or total over many deals that a score sheet or a
+// statistics file holds. No play comes near it, so a file holding more is
+// refused; counts and totals that grow with play stop there instead of
+// overflowing, so a sheet that reached it still reads back.
+constexpr int32_t kLargestTotal = 1'000'000'000;
+
+// counter + n for n >= 0, stopping at kLargestTotal.
+inline int32_t Grow(int32_t counter, int64_t n)
+{
+    const int64_t sum = static_cast<int64_t>(counter) + n;
+    return sum > kLargestTotal ? kLargestTotal : static_cast<int32_t>(sum);
+}
+
 // -a, wrapping at 32 bits.
 inline int32_t Negate(int32_t a)
 {

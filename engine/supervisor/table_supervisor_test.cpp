@@ -276,7 +276,7 @@ TEST(TableSupervisorAuction, ExplainedCallsAndShownValues)
 {
     auto table = TableAtAuction(NORTH);
     CMeaning strong;
-    strong.m_HCP = sRange(15, 17);
+    strong.m_HCP = sRange{15, 17};
     CInterpretation given;
     given |= strong;
     table->m_state = table->mStepCall(ONE_NOTRUMP, true, given);
@@ -285,8 +285,8 @@ TEST(TableSupervisorAuction, ExplainedCallsAndShownValues)
     EXPECT_TRUE(info.m_explained);
     EXPECT_TRUE(info.m_externallyExplained);
     EXPECT_EQ(info.m_convention, 197);
-    EXPECT_EQ(table->m_callMeanings[0].m_HCP, sRange(15, 17));
-    EXPECT_EQ(table->m_meanings[NORTH].m_HCP, sRange(15, 17));
+    EXPECT_EQ(table->m_callMeanings[0].m_HCP, (sRange{15, 17}));
+    EXPECT_EQ(table->m_meanings[NORTH].m_HCP, (sRange{15, 17}));
 
     // What a player has shown is rebuilt from the kept explanations after a take-back.
     Call(*table, PASS);

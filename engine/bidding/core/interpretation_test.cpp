@@ -107,7 +107,8 @@ TEST(Interpretation, IntersectingWithItselfSquaresTheAlternatives)
     interp |= Points(0, 10);
     interp |= Points(5, 20);
     interp -= Points(30, 37);
-    interp &= interp;
+    const CInterpretation& itself = interp;
+    interp &= itself;
     EXPECT_EQ(PointsOf(interp), (Ranges{{0, 10}, {5, 10}, {5, 10}, {5, 20}}));
     ASSERT_EQ(interp.m_denied.size(), 2u);
     EXPECT_EQ(interp.m_denied[1].m_TP, (sRange{30, 37}));

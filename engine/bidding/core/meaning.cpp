@@ -4,10 +4,22 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 
 namespace {
+
+// The bounds a record may give a range: far beyond anything a hand can show,
+// and small enough that no narrowing, widening or deduction overflows.
+constexpr int kLargestRangeBound = 999;
+
+// Contradiction counts only grow; they stop at the largest int instead of overflowing.
+int AddContradictions(int total, int64_t more)
+{
+    return static_cast<int>(std::clamp<int64_t>(int64_t{total} + more, INT_MIN, INT_MAX));
+}
 
 // Puts a range back in order after its bounds were moved independently.
 int Reorder(sRange& range)
@@ -132,13 +144,13 @@ CMeaning& CMeaning::operator&=(CMeaning const& other)
     for (std::size_t k = 0; k < myFlags.size(); ++k) count += CombineKnowledge(*myFlags[k], *theirFlags[k]);
 
     if (other.m_bestFit != NO_SUIT) m_bestFit = other.m_bestFit;
-    m_contradictions += count;
+    m_contradictions = AddContradictions(m_contradictions, count);
     return *this;
 }
 
 CMeaning& CMeaning::operator|=(CMeaning const& other)
 {
-    m_contradictions += other.m_contradictions;
+    m_contradictions = AddContradictions(m_contradictions, other.m_contradictions);
     Widen(m_TP, other.m_TP);
     Widen(m_HCP, other.m_HCP);
     Widen(m_PTX2, other.m_PTX2);
@@ -171,8 +183,8 @@ void CMeaning::mDeducePoints(CTestMarks&, sPairProfile const&)
     if (m_HCP.m_min == 0 && shownTP > 2) m_HCP.m_min = shownTP - 2;
     if (m_TP.m_max == m_maxPossibleTP && m_HCP.m_max <= m_maxPossibleHCP - 3) m_TP.m_max = m_HCP.m_max + 2;
     if (m_HCP.m_min < shownTP - 3) m_HCP.m_min = shownTP - 3;
-    if (m_HCP.m_min > m_HCP.m_max) ++m_contradictions;
-    if (shownTP > m_TP.m_max) ++m_contradictions;
+    if (m_HCP.m_min > m_HCP.m_max) m_contradictions = AddContradictions(m_contradictions, 1);
+    if (shownTP > m_TP.m_max) m_contradictions = AddContradictions(m_contradictions, 1);
 }
 
 int CMeaning::mGetNumSuitsShown() const
@@ -243,7 +255,10 @@ bool CMeaning::mReadFromStream(std::istream& in)
     using orvell_record::Get;
     using orvell_record::GetEnum;
     using orvell_record::GetFlag;
-    auto getRange = [&in](sRange& r) { return Get(in, r.m_min) && Get(in, r.m_max); };
+    auto getBound = [&in](int& bound) {
+        return Get(in, bound) && bound >= -kLargestRangeBound && bound <= kLargestRangeBound;
+    };
+    auto getRange = [&getBound](sRange& r) { return getBound(r.m_min) && getBound(r.m_max); };
     auto getKnowledge = [&in](eKnowledge& k) { return GetEnum(in, k, KNOWLEDGE_NO, KNOWLEDGE_YES); };
     auto getStopper = [&in](eStopper& g) { return GetEnum(in, g, STOPPER_NONE, STOPPER_DOUBLE); };
 
@@ -265,5 +280,5 @@ bool CMeaning::mReadFromStream(std::istream& in)
         if (!getRange(m_suitHonors[s])) return false;
     }
     return GetFlag(in, m_strainShown[NOTRUMP]) && GetEnum(in, m_bestFit, CLUBS, NO_SUIT) &&
-           Get(in, m_contradictions);
+           Get(in, m_contradictions) && m_contradictions >= 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 
@@ -341,11 +342,34 @@ TEST(Meaning, DamagedRecordsAreRefused)
         for (int i = 0; fields >> field; ++i) result += (i == position ? value : field) + " ";
         return result;
     };
-    for (auto [position, value] : {std::pair{23, "2"}, {45, "4"}, {74, "6"}, {74, "-1"}}) {
+    // Range bounds and contradiction counts that the next combination would overflow.
+    for (auto [position, value] : {std::pair{23, "2"}, {45, "4"}, {74, "6"}, {74, "-1"}, {1, "-2147483648"},
+                                   {2, "2147483647"}, {8, "1000"}, {47, "-1000"}, {72, "2147483647"}, {75, "-1"}}) {
         CMeaning m;
         std::istringstream bad(withInteger(position, value));
         EXPECT_FALSE(m.mReadFromStream(bad)) << position << " " << value;
     }
+}
+
+TEST(Meaning, ContradictionCountsStopAtTheLargestInt)
+{
+    std::ostringstream out;
+    CMeaning most = RichMeaning();
+    most.m_contradictions = INT_MAX;
+    most.mWriteToStream(out);
+    CMeaning read;
+    std::istringstream in(out.str());
+    ASSERT_TRUE(read.mReadFromStream(in));
+
+    CMeaning disjoint;
+    disjoint.m_TP = {20, 22};
+    disjoint.m_contradictions = 1;
+    CMeaning narrowed = read;
+    narrowed &= disjoint;
+    EXPECT_EQ(narrowed.m_contradictions, INT_MAX);
+    CMeaning widened = read;
+    widened |= disjoint;
+    EXPECT_EQ(widened.m_contradictions, INT_MAX);
 }
 
 }  // namespace

@@ -96,8 +96,6 @@ TEST(OpeningChart, OpeningCallsAndPaths)
     ExpectOpenings(cases, SAYC, "Opening");
 }
 
-constexpr sRange kAny{0, 13};
-
 TEST(OpeningChart, WhatOpeningCallsShow)
 {
     const sAgreements k12To14{{{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}};

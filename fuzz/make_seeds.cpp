@@ -1,0 +1,174 @@
+// Writes the seed corpus of the fuzz targets with the project's own writers:
+// make_fuzz_seeds <folder> fills <folder>/<target>/ with a few valid inputs.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/bidding/core/call_info.h"
+#include "engine/model/deal_text.h"
+#include "engine/model/vector_of_digits.h"
+#include "engine/profiles/bidding_convention_card.h"
+#include "engine/profiles/pair_profile.h"
+#include "engine/scoring/deal_record.h"
+#include "engine/scoring/master_statistics.h"
+#include "engine/scoring/score_file.h"
+#include "kit/preferences.h"
+#include "kit/property_list.h"
+#include "orvell/app/orvell_options.h"
+
+namespace {
+
+std::filesystem::path g_folder;
+
+void Seed(const std::string& target, int n, const std::string& content)
+{
+    const std::filesystem::path folder = g_folder / target;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / ("seed-" + std::to_string(n)), std::ios::binary | std::ios::trunc) << content;
+}
+
+template <typename Write>
+std::string Text(Write write)
+{
+    std::ostringstream out;
+    write(out);
+    return out.str();
+}
+
+std::string DealNumberText(long n)
+{
+    CVectorOfDigits number;
+    CDeal(n).mComputeNewDealNumber(number);
+    return number.mGetString();
+}
+
+void DealSeeds()
+{
+    Seed("deal_text", 1, FormatPbnDeal(CDeal(1L)));
+    Seed("deal_text", 2, "\"" + FormatPbnDeal(CDeal(2L)) + "\"");
+    Seed("deal_text", 3, "E:A... K... Q... J...");
+    Seed("deal_number", 1, DealNumberText(1));
+    Seed("deal_number", 2, "53644737765488792839237440000");
+    Seed("deal_number", 3, "00000000000000000000000000001");
+    Seed("deal_number", 4, "2147483647");
+}
+
+sSingleDealStatistic Record(int n)
+{
+    sSingleDealStatistic r;
+    r.m_dealerPosition = n % 4;
+    r.m_scoreType = static_cast<eDealScoreType>(n % 7);
+    const int level = 1 + n % 7;
+    r.m_contract = level * 16 + n % 5;
+    r.m_declarerPosition = static_cast<eRelativePosition>(n % 4);
+    r.m_doubling = static_cast<eContractDoubling>(n % 3);
+    r.m_tricks = level + 6 - n % 2;
+    r.m_rawScore = (n % 9 - 4) * 50;
+    return r;
+}
+
+void ScoringSeeds()
+{
+    auto statistics = std::make_unique<CMasterStatistics>();
+    Seed("statistics", 1, Text([&](std::ostream& out) { statistics->mWriteToFileStream(out); }));
+    statistics->m_enabled = true;
+    for (int n = 1; n <= 3; ++n) statistics->mAddDealStatistic(Record(n));
+    Seed("statistics", 2, Text([&](std::ostream& out) { statistics->mWriteToFileStream(out); }));
+
+    CRubberScore rubber;
+    Seed("score_file", 1, Text([&](std::ostream& out) { CScoreFile::mWrite(out, rubber); }));
+    rubber.mNewResult(NORTH, 3, NOTRUMP, 10, UNDOUBLED, CDeal(1L));
+    rubber.mNewResult(EAST, 2, HEARTS, 7, DOUBLED, CDeal(2L));
+    rubber.mNewResult(SOUTH, 4, SPADES, 10, UNDOUBLED, CDeal(3L));
+    Seed("score_file", 2, Text([&](std::ostream& out) { CScoreFile::mWrite(out, rubber); }));
+    CDuplicateScore duplicate;
+    duplicate.mNewResult(NORTH, 4, SPADES, 10, UNDOUBLED, true, false);
+    duplicate.mNewResult(NORTH, 4, SPADES, 9, UNDOUBLED, true, false);
+    duplicate.mNewResult(WEST, 1, CLUBS, 8, UNDOUBLED, true, false);
+    Seed("score_file", 3, Text([&](std::ostream& out) { CScoreFile::mWrite(out, duplicate); }));
+}
+
+void ProfileSeeds()
+{
+    const CBiddingConventionCard card;
+    Seed("convention_card", 1, Text([&](std::ostream& out) { out << card; }));
+    const sPairProfile profile;
+    Seed("signal_block", 1, Text([&](std::ostream& out) { profile.mWriteNewSignalChoicesToCurrentStreamLocation(out); }));
+    // One byte per older setting, value + 1 (the target reads byte % 10 - 1).
+    std::string settings;
+    for (int setting : profile.m_aOldSignalsAgainstSuit) settings += static_cast<char>(setting + 1);
+    for (int setting : profile.m_aOldSignalsAgainstNT) settings += static_cast<char>(setting + 1);
+    for (int setting : profile.m_aOldSignalsGeneral) settings += static_cast<char>(setting + 1);
+    Seed("profile_conversion", 1, settings);
+}
+
+void StreamRecordSeeds()
+{
+    CMeaning meaning;
+    meaning.m_TP = {12, 14};
+    meaning.m_length[HEARTS] = {5, 6};
+    meaning.m_strainShown[HEARTS] = true;
+    meaning.m_contradictions = 1;
+    Seed("stream_records", 1, '\0' + Text([&](std::ostream& out) { meaning.mWriteToStream(out); }));
+    CCallInfo info;
+    info.m_alternatives.push_back(meaning);
+    info.m_denied.push_back(CMeaning());
+    info.m_call = 16 * 2 + 3;
+    info.m_forcing = true;
+    Seed("stream_records", 2, '\1' + Text([&](std::ostream& out) { info.CInterpretation::mWriteToStream(out); }));
+    Seed("stream_records", 3, '\2' + Text([&](std::ostream& out) { info.CEngineCallInfo::mWriteToStream(out); }));
+    Seed("stream_records", 4, '\3' + Text([&](std::ostream& out) { info.mWriteToStream(out); }));
+}
+
+void DealLibrarySeeds()
+{
+    sDealRecord record;
+    static_cast<CDeal&>(record) = CDeal(1L);
+    record.m_dealName = "Deal 1";
+    record.m_description = "A seed";
+    std::string bytes;
+    if (record.mEncode(bytes)) Seed("deal_library", 1, bytes);
+    const std::filesystem::path library = g_folder / "deal_library" / "seed-2";
+    std::filesystem::remove(library);
+    record.mAppendToPPLFile(library.string());
+    static_cast<CDeal&>(record) = CDeal(2L);
+    record.mAppendToPPLFile(library.string());
+}
+
+void OptionsSeeds()
+{
+    const std::filesystem::path settings = g_folder / "options_file" / "seed-settings.ini";
+    std::filesystem::create_directories(settings.parent_path());
+    QVariantMap properties;
+    {
+        NPreferences store(QString::fromStdString(settings.string()));
+        store.SetDefaults(COrvellOptions::uDefaultPreferences(GUI_LANG_ENGLISH));
+        COrvellOptions options(store, GUI_LANG_ENGLISH);
+        options.SetChallengeDealPlayed("Seed.dat", 3);
+        options.EncodeProperties(properties);
+    }
+    std::filesystem::remove(settings);
+    QByteArray bytes;
+    QString error;
+    if (NPropertyList::Write(properties, bytes, &error)) Seed("options_file", 1, bytes.toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fuzz_seeds <folder>\n");
+        return 2;
+    }
+    g_folder = argv[1];
+    DealSeeds();
+    ScoringSeeds();
+    ProfileSeeds();
+    StreamRecordSeeds();
+    DealLibrarySeeds();
+    OptionsSeeds();
+    return 0;
+}
