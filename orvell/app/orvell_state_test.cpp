@@ -218,7 +218,7 @@ TEST_F(Session, NextDealRecordsItsNumberInTheDealSource) {
     long const first = session.m_tableSupervisor->m_dealNumber;
     EXPECT_EQ(session.m_dealSource.m_firstDealNumber, first);
 
-    // A specified deal carrying no number leaves the specification alone.
+    // A specified deal carrying no number leaves the deal source alone.
     StepUntil(END_OF_DEAL);
     Run(CV_INITIALIZE_DEAL);
     CDeal deal;

@@ -232,19 +232,19 @@ void uSetTSDealSource(COrvellState& state, eGuiDealSource source) {
         case GUI_DEAL_SOURCE_NOTRUMP: kind = DS_NOTRUMP; break;
         default: kind = DS_CONSECUTIVE; break;
     }
-    sDealSourceSpecification& spec = state.m_dealSource;
+    sDealSourceSpecification& dealSource = state.m_dealSource;
     if (state.GetOptions().GetUsingNewDealNumbers() && kind != DS_SPECIFIED) {
-        spec.m_sourceType = static_cast<eDealSourceType>(kind + 6);
-        spec.m_firstDealNumber = 0;
+        dealSource.m_sourceType = static_cast<eDealSourceType>(kind + 6);
+        dealSource.m_firstDealNumber = 0;
         int32_t d1 = ran0(&state.m_randomSeed);
         int32_t const d2 = ran0(&state.m_randomSeed);
         int32_t const d3 = ran0(&state.m_randomSeed);
         if (d1 > 536447377) d1 %= 536447373;
-        spec.m_firstNewDealNumber = CVectorOfDigits(std::to_string(d1) + std::to_string(d3) + std::to_string(d2));
+        dealSource.m_firstNewDealNumber = CVectorOfDigits(std::to_string(d1) + std::to_string(d3) + std::to_string(d2));
     } else {
-        spec.m_sourceType = kind;
+        dealSource.m_sourceType = kind;
         int32_t const draw = ran0(&state.m_randomSeed);
-        spec.m_firstDealNumber = draw == 0 ? 1 : draw;
+        dealSource.m_firstDealNumber = draw == 0 ? 1 : draw;
     }
 }
 

@@ -94,7 +94,7 @@ NString ContractToString(sBelowLineEntry const& entry, eContractDoublingStyle st
 NString NewDealNumberToString(NString const& digits, int n);
 NString NewDealNumberToString(CVectorOfDigits const& number, int n);
 
-// Fills the session's deal-source specification for a deal source, drawing
+// Fills the session's deal-source record for a deal source, drawing
 // the first deal number from the session's seed.
 void uSetTSDealSource(COrvellState& state, eGuiDealSource source);
 

@@ -38,7 +38,7 @@ public:
         if (!mNext(token)) throw kUnexpectedEnd;
         return token;
     }
-    // Skips to the end of the current specification (or of the stream).
+    // Skips to the end of the current entry (or of the stream).
     void mSkipSpec()
     {
         std::string token;

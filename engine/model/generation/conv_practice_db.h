@@ -1,4 +1,4 @@
-// The convention-practice database: deal specifications, each an auction
+// The convention-practice database: deal entries, each an auction
 // pattern with hand constraints and conditions on the partnerships'
 // convention cards, read from a text file of whitespace-separated tokens:
 //
@@ -33,7 +33,7 @@ eStopper getStopperFromString(std::string const& text);
 class CConvPracticeDB {
 public:
     // Adjusts East-West's convention card for some of the types, then reads
-    // the specifications of the listed types from the file (near misses only
+    // the entries of the listed types from the file (near misses only
     // when asked for), judging conventional rules against the profiles.
     // A file that cannot be opened or read, or a format error, leaves no
     // patterns and the reason in mError(); nothing is thrown.

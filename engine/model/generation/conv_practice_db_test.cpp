@@ -28,7 +28,7 @@ struct Read {
 };
 
 const char* const kValid = R"(
-Comments and other words between specifications are ignored.
+Comments and other words between entries are ignored.
 #BEGIN_DEAL_SPEC 3 7 FALSE 33
   #BEGIN_BIDDING_SEQUENCE 3 SOUTH 1 ( 0 20 ) #END_BIDDING_SEQUENCE
   #BEGIN_HAND_CONSTRAINT 2 { SOUTH 15 17 } #END_HAND_CONSTRAINT
@@ -104,7 +104,7 @@ TEST(ConvPracticeDB, NearMissesOnlyWhenAskedFor)
 
 TEST(ConvPracticeDB, RulesAreJudgedAgainstTheCards)
 {
-    // With Stayman off the first specification's SLOT_IS fails and the
+    // With Stayman off the first entry's SLOT_IS fails and the
     // third one's SLOT_NOT holds.
     CFixedLenVecPartnership2<sPairProfile> profiles;
     profiles[NORTH_SOUTH].m_conventionCard.mSet(RESPONSE_OF_2C_TO_1NT, NATURAL_MEANING, false);
@@ -186,7 +186,7 @@ TEST(ConvPracticeDB, EachFormatErrorHasItsText)
          "invalid database entry."},
     };
     for (const Case& c : cases) {
-        // A good specification first: an error leaves no patterns at all.
+        // A good entry first: an error leaves no patterns at all.
         Read r(std::string(kValid) + c.text, {3});
         ASSERT_NE(r.db.mError(), nullptr) << c.text;
         EXPECT_STREQ(r.db.mError(), c.error) << c.text;
@@ -203,7 +203,7 @@ TEST(ConvPracticeDB, TruncatedMissingOrUnreadableFileEndsWithAnError)
         Read r(cut, {3});
         EXPECT_STREQ(r.db.mError(), "invalid database entry. Unexpected end of file.") << cut;
     }
-    // A specification that ends with the file between blocks is complete.
+    // An entry that ends with the file between blocks is complete.
     Read open("#BEGIN_DEAL_SPEC 3 1 FALSE 33 #BEGIN_HAND_CONSTRAINT 2 { NORTH 0 7 } #END_HAND_CONSTRAINT", {3});
     EXPECT_EQ(open.db.mError(), nullptr);
     EXPECT_EQ(open.db.m_dealPatterns.size(), 1u);
@@ -280,7 +280,7 @@ CFixedLenVecPartnership2<sPairProfile> ProfilesPractising(int const& type)
     return profiles;
 }
 
-// Every specification of the shipped database is read when its type is
+// Every entry of the shipped database is read when its type is
 // practised (the card has the type's convention turned on), and describes a
 // call the user makes as South.
 TEST(ConvPracticeDB, ShippedDatabaseValidates)
@@ -319,7 +319,7 @@ TEST(ConvPracticeDB, ShippedDatabaseValidates)
     EXPECT_GT(total, 100);
 }
 
-// Every shipped specification can be dealt: some deal number meets all the
+// Every shipped entry can be dealt: some deal number meets all the
 // constraints that need only the cards (those on the hand evaluation are
 // judged during the auction and skipped here). Contradictory constraints, or
 // ones so rare that the generator would search for ages, fail here.
@@ -346,8 +346,8 @@ TEST(ConvPracticeDB, ShippedSpecificationsCanBeDealt)
         }
     }
     const sHandEvaluationData evaluation{};
-    // A bound well above what the rarest specification needs; the search
-    // stops as soon as every specification has a deal.
+    // A bound well above what the rarest entry needs; the search
+    // stops as soon as every entry has a deal.
     for (long number = 1; number <= 3000000 && !pending.empty(); ++number) {
         const CDeal deal(number);
         // Each vulnerability in turn, for constraints that ask for one.
