@@ -885,6 +885,8 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 {
     return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
+// Two suits' owner strings (or masks) in one word, the first suit low.
+inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{high} << 32); }
 }  // namespace
 
 int32_t CUlcisci::mFindKey(uint64_t key, bool create)
@@ -911,13 +913,10 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.data() + node.m_first;
+    const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
     for (int i = 0; i < node.m_count; ++i) {
         sEntry& e = block[i];
-        const uint32_t differs = ((owners[0] & TopMask(e.m_depth[0])) ^ e.m_value[0]) |
-                                 ((owners[1] & TopMask(e.m_depth[1])) ^ e.m_value[1]) |
-                                 ((owners[2] & TopMask(e.m_depth[2])) ^ e.m_value[2]) |
-                                 ((owners[3] & TopMask(e.m_depth[3])) ^ e.m_value[3]);
-        if (differs == 0) {
+        if ((((low & e.m_mask[0]) ^ e.m_value[0]) | ((high & e.m_mask[1]) ^ e.m_value[1])) == 0) {
             if (e.m_low >= need || e.m_high < need) {
                 // A hit moves to the front of its block.
                 const sEntry hit = e;
@@ -982,6 +981,7 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     }
     entry.m_low = static_cast<int8_t>(success ? need : 0);
     entry.m_high = static_cast<int8_t>(success ? remaining : need - 1);
+    uint32_t masks[4];
     for (int s = 0; s < 4; ++s) {
         const int lowest = Lowest(rel.m[s]);
         int k = 0;
@@ -990,18 +990,20 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
             k = Count(u & ~(lowest - 1));
         }
         entry.m_depth[s] = static_cast<uint8_t>(k);
-        entry.m_value[s] = owners[s] & TopMask(k);
+        masks[s] = TopMask(k);
     }
+    entry.m_mask[0] = SuitPair(masks[0], masks[1]);
+    entry.m_mask[1] = SuitPair(masks[2], masks[3]);
+    entry.m_value[0] = SuitPair(owners[0], owners[1]) & entry.m_mask[0];
+    entry.m_value[1] = SuitPair(owners[2], owners[3]) & entry.m_mask[1];
     // The same class of positions already stored: narrow its bounds.
     const int32_t slot = mFindKey(key, true);
     if (sKeyNode const& node = m_keys[static_cast<size_t>(slot)]; node.m_count > 0) {
         sEntry* block = m_entries.data() + node.m_first;
         for (int i = 0; i < node.m_count; ++i) {
             sEntry& e = block[i];
-            if (e.m_depth[0] == entry.m_depth[0] && e.m_depth[1] == entry.m_depth[1] &&
-                e.m_depth[2] == entry.m_depth[2] && e.m_depth[3] == entry.m_depth[3] &&
-                e.m_value[0] == entry.m_value[0] && e.m_value[1] == entry.m_value[1] &&
-                e.m_value[2] == entry.m_value[2] && e.m_value[3] == entry.m_value[3]) {
+            if (e.m_mask[0] == entry.m_mask[0] && e.m_mask[1] == entry.m_mask[1] &&
+                e.m_value[0] == entry.m_value[0] && e.m_value[1] == entry.m_value[1]) {
                 if (entry.m_low > e.m_low) e.m_low = entry.m_low;
                 if (entry.m_high < e.m_high) e.m_high = entry.m_high;
                 if (best) {

@@ -73,8 +73,11 @@ private:
     };
     // One class of positions with a known bound: the owners of the top cards
     // of each suit (masked owner strings) and the bounds of the leader's side.
+    // The owner strings of clubs and diamonds share one word, those of hearts
+    // and spades the other, so that a look-up compares an entry in two words.
     struct sEntry {
-        uint32_t m_value[4];  // per suit the owners of the fixed top cards
+        uint64_t m_mask[2];   // the owner-string bits of the fixed top cards
+        uint64_t m_value[2];  // their owners
         int8_t m_low;
         int8_t m_high;
         uint8_t m_depth[4];  // per suit how many top cards the entry fixes
