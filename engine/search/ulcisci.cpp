@@ -914,15 +914,16 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.data() + node.m_first;
     const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
-    for (int i = 0; i < node.m_count; ++i) {
+    const int last = node.m_count - 1;
+    for (int i = last; i >= 0; --i) {
         sEntry& e = block[i];
         if ((((low & e.m_mask[0]) ^ e.m_value[0]) | ((high & e.m_mask[1]) ^ e.m_value[1])) == 0) {
             if (e.m_low >= need || e.m_high < need) {
-                // A hit moves to the front of its block.
+                // A hit moves to the end of its block, where look-ups start.
                 const sEntry hit = e;
-                for (int j = i; j > 0; --j) block[j] = block[j - 1];
-                block[0] = hit;
-                return &block[0];
+                for (int j = i; j < last; ++j) block[j] = block[j + 1];
+                block[last] = hit;
+                return &block[last];
             }
             if (hint.m_suit < 0 && e.m_bestSuit >= 0) {
                 hint.m_suit = e.m_bestSuit;
@@ -930,8 +931,8 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
             }
         }
     }
-    // Else the card that proved the first entry of the key that has one.
-    for (int i = 0; i < node.m_count && hint.m_suit < 0; ++i)
+    // Else the card that proved the newest entry of the key that has one.
+    for (int i = last; i >= 0 && hint.m_suit < 0; --i)
         if (block[i].m_bestSuit >= 0) {
             hint.m_suit = block[i].m_bestSuit;
             hint.m_above = block[i].m_bestAbove;
@@ -939,7 +940,7 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     return nullptr;
 }
 
-// Room for one more entry at the front of the block of the key in `slot`,
+// Room for one more entry at the end of the block of the key in `slot`,
 // the table cleared first when the pool or the key table is full.
 CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
 {
@@ -960,10 +961,7 @@ CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
         node->m_first = static_cast<int32_t>(first);
         node->m_capacity = static_cast<uint16_t>(capacityNow);
     }
-    sEntry* block = m_entries.data() + node->m_first;
-    for (int i = node->m_count; i > 0; --i) block[i] = block[i - 1];
-    ++node->m_count;
-    return &block[0];
+    return m_entries.data() + node->m_first + node->m_count++;
 }
 
 void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,

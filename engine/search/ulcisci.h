@@ -85,9 +85,9 @@ private:
         uint8_t m_bestAbove; // that card's place: cards of its suit not yet played above it
     };
     // All entries of one key (lengths, leader, trump), newest or last hit
-    // first, side by side in one block of the pool so that a look-up reads
-    // them in sequence; a slot of the open-addressed key table (key 0: a
-    // free slot).
+    // last, side by side in one block of the pool so that a look-up reads
+    // them in sequence from the end; a slot of the open-addressed key table
+    // (key 0: a free slot).
     struct sKeyNode {
         uint64_t m_key;
         int32_t m_first;     // the block's first entry in the pool
