@@ -142,6 +142,7 @@ void CUlcisci::mClearPositions()
     for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0, 0};
     m_usedKeys.clear();
     m_entries.clear();
+    ++m_clears;
 }
 
 sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUlcisciHand gone, ePlayer to_play,
@@ -430,7 +431,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
     if (useTable) {
         const bool leaderSucceeds = result == (side == m_counted);
-        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr);
+        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
     }
     return result;
 }
@@ -910,6 +911,9 @@ int32_t CUlcisci::mFindKey(uint64_t key, bool create)
 const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint)
 {
     const int32_t k = mFindKey(key, false);
+    hint.m_slot = k;
+    hint.m_clears = m_clears;
+    hint.m_matchCount = 0;
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.data() + node.m_first;
@@ -923,7 +927,14 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
                 const sEntry hit = e;
                 for (int j = i; j < last; ++j) block[j] = block[j + 1];
                 block[last] = hit;
+                hint.m_matchCount = -1;
                 return &block[last];
+            }
+            if (hint.m_matchCount >= 0) {
+                if (hint.m_matchCount < 2)
+                    hint.m_matches[hint.m_matchCount++] = i;
+                else
+                    hint.m_matchCount = -1;
             }
             if (hint.m_suit < 0 && e.m_bestSuit >= 0) {
                 hint.m_suit = e.m_bestSuit;
@@ -965,7 +976,7 @@ CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
 }
 
 void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
-                      sMove const* best)
+                      sMove const* best, sHint const& probed)
 {
     ++m_stats.m_stores;
     sEntry entry;
@@ -994,23 +1005,32 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     entry.m_mask[1] = SuitPair(masks[2], masks[3]);
     entry.m_value[0] = SuitPair(owners[0], owners[1]) & entry.m_mask[0];
     entry.m_value[1] = SuitPair(owners[2], owners[3]) & entry.m_mask[1];
-    // The same class of positions already stored: narrow its bounds.
-    const int32_t slot = mFindKey(key, true);
-    if (sKeyNode const& node = m_keys[static_cast<size_t>(slot)]; node.m_count > 0) {
-        sEntry* block = m_entries.data() + node.m_first;
-        for (int i = 0; i < node.m_count; ++i) {
-            sEntry& e = block[i];
-            if (e.m_mask[0] == entry.m_mask[0] && e.m_mask[1] == entry.m_mask[1] &&
-                e.m_value[0] == entry.m_value[0] && e.m_value[1] == entry.m_value[1]) {
-                if (entry.m_low > e.m_low) e.m_low = entry.m_low;
-                if (entry.m_high < e.m_high) e.m_high = entry.m_high;
-                if (best) {
-                    e.m_bestSuit = entry.m_bestSuit;
-                    e.m_bestAbove = entry.m_bestAbove;
-                }
-                return;
-            }
+    // The same class of positions already stored: narrow its bounds. Such an
+    // entry matched the look-up before the search (no entry of this key is
+    // stored meanwhile, the positions below having fewer cards), so only the
+    // entries that matched are compared while the look-up's record holds.
+    auto merge = [&](sEntry& e) {
+        if (e.m_mask[0] != entry.m_mask[0] || e.m_mask[1] != entry.m_mask[1] || e.m_value[0] != entry.m_value[0] ||
+            e.m_value[1] != entry.m_value[1])
+            return false;
+        if (entry.m_low > e.m_low) e.m_low = entry.m_low;
+        if (entry.m_high < e.m_high) e.m_high = entry.m_high;
+        if (best) {
+            e.m_bestSuit = entry.m_bestSuit;
+            e.m_bestAbove = entry.m_bestAbove;
         }
+        return true;
+    };
+    int32_t slot = probed.m_slot;
+    if (slot >= 0 && probed.m_clears == m_clears && probed.m_matchCount >= 0) {
+        const int32_t first = m_keys[static_cast<size_t>(slot)].m_first;
+        for (int i = 0; i < probed.m_matchCount; ++i)
+            if (merge(m_entries[static_cast<size_t>(first + probed.m_matches[i])])) return;
+    } else {
+        slot = mFindKey(key, true);
+        sKeyNode const& node = m_keys[static_cast<size_t>(slot)];
+        for (int i = 0; i < node.m_count; ++i)
+            if (merge(m_entries[static_cast<size_t>(node.m_first + i)])) return;
     }
     *mAppendEntry(slot, key) = entry;
 }

@@ -94,9 +94,17 @@ private:
         uint16_t m_count;    // entries in use
         uint16_t m_capacity; // entries the block holds
     };
+    // What a look-up found: the card that proved a stored result, and for
+    // the store after the search the key's slot (-1: none yet) and the
+    // entries that matched without settling the position (m_matchCount -1:
+    // not known), valid while the table has not been cleared since.
     struct sHint {
         int m_suit = -1;
         int m_above = 0;
+        int32_t m_slot;
+        uint32_t m_clears;
+        int m_matchCount;
+        int32_t m_matches[2];
     };
     struct sRel {
         uint16_t m[4] = {0, 0, 0, 0};
@@ -129,7 +137,7 @@ private:
     int32_t mFindKey(uint64_t key, bool create);
     sEntry* mAppendEntry(int32_t slot, uint64_t key);
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
-                sMove const* best);
+                sMove const* best, sHint const& probed);
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
 
@@ -162,6 +170,7 @@ private:
     std::vector<sKeyNode> m_keys;
     std::vector<sEntry> m_entries;
     std::vector<int32_t> m_usedKeys;
+    uint32_t m_clears = 0;  // times the table was cleared
 
     sStats m_stats;
 
