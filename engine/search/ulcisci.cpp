@@ -21,41 +21,19 @@ inline int Highest(int h) { return CUt::m_highestCard[static_cast<size_t>(h)]; }
 inline int Count(int h) { return CUt::m_cardsHeld[static_cast<size_t>(h & 8191)]; }
 // Position of a rank bit: two 0 ... ace 12.
 inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
-// Bit compression in two halves (7 and 6 bits): the bits of x selected by m,
-// moved down together.
-constexpr auto kCompress = [] {
-    std::array<std::array<uint8_t, 128>, 128> table{};
+// Bit compression in two halves (7 and 6 bits), each result spread to every
+// other bit: the bits of x selected by m, moved down together, bit i to bit 2i.
+constexpr auto kCompressSpread = [] {
+    std::array<std::array<uint16_t, 128>, 128> table{};
     for (int m = 0; m < 128; ++m)
         for (int x = 0; x < 128; ++x) {
             int out = 0, k = 0;
             for (int b = 0; b < 7; ++b)
-                if (m & (1 << b)) out |= ((x >> b) & 1) << k++;
-            table[static_cast<size_t>(m)][static_cast<size_t>(x)] = static_cast<uint8_t>(out);
+                if (m & (1 << b)) out |= ((x >> b) & 1) << (2 * k++);
+            table[static_cast<size_t>(m)][static_cast<size_t>(x)] = static_cast<uint16_t>(out);
         }
     return table;
 }();
-inline int Compress(int x, int m)
-{
-    const int low = kCompress[static_cast<size_t>(m & 127)][static_cast<size_t>(x & 127)];
-    const int high = kCompress[static_cast<size_t>(m >> 7)][static_cast<size_t>((x >> 7) & 127)];
-    return low | (high << CUt::m_cardsHeld[static_cast<size_t>(m & 127)]);
-}
-// Bit i of a 13-bit value moved to bit 2i.
-constexpr auto kSpread = [] {
-    std::array<uint32_t, 8192> table{};
-    for (int x = 0; x < 8192; ++x)
-        for (int b = 0; b < 13; ++b)
-            if (x & (1 << b)) table[static_cast<size_t>(x)] |= 1u << (2 * b);
-    return table;
-}();
-
-// Owner-string mask of the top k cards of a suit.
-constexpr auto kTopMask = [] {
-    std::array<uint32_t, 14> table{};
-    for (int k = 1; k <= 13; ++k) table[static_cast<size_t>(k)] = ((1u << (2 * k)) - 1) << (26 - 2 * k);
-    return table;
-}();
-inline uint32_t TopMask(int k) { return kTopMask[static_cast<size_t>(k)]; }
 
 // Each hand's length in each suit has four bits of CUlcisci::m_lengthFields:
 // North's four suits, then the diamonds, hearts and spades of East, South and
@@ -867,17 +845,21 @@ uint64_t CUlcisci::mKey(int leader) const
     return key;
 }
 
-// Per suit the owners of the cards not yet played, from the highest down, two
-// bits each, the highest card in bits 24-25.
+// Per suit the owners of the cards not yet played, two bits each, the lowest
+// card in bits 0-1. (The key fixes the number of cards in play per suit, so
+// the strings of one key line up.)
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
     for (int s = 0; s < 4; ++s) {
         const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
         const int u = m_hold[0][s] | east | south | west;
         // Owner code bit 0: East or West; bit 1: South or West.
-        const uint32_t odd = kSpread[static_cast<size_t>(Compress(east | west, u))];
-        const uint32_t far = kSpread[static_cast<size_t>(Compress(south | west, u))];
-        owners[s] = (odd | (far << 1)) << (2 * (13 - Count(u)));
+        const int odd = east | west, far = south | west;
+        auto const& low = kCompressSpread[static_cast<size_t>(u & 127)];
+        auto const& high = kCompressSpread[static_cast<size_t>(u >> 7)];
+        const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
+        const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
+        owners[s] = lowCodes | (highCodes << (2 * Count(u & 127)));
     }
 }
 
@@ -994,12 +976,14 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     for (int s = 0; s < 4; ++s) {
         const int lowest = Lowest(rel.m[s]);
         int k = 0;
+        masks[s] = 0;
         if (lowest) {
+            // The owner-string bits of the top k of the suit's cards in play.
             const int u = mInPlay(s);
             k = Count(u & ~(lowest - 1));
+            masks[s] = ((1u << (2 * k)) - 1) << (2 * (Count(u) - k));
         }
         entry.m_depth[s] = static_cast<uint8_t>(k);
-        masks[s] = TopMask(k);
     }
     entry.m_mask[0] = SuitPair(masks[0], masks[1]);
     entry.m_mask[1] = SuitPair(masks[2], masks[3]);
