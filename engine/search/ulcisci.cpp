@@ -903,7 +903,7 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     const int last = node.m_count - 1;
     for (int i = last; i >= 0; --i) {
         sEntry& e = block[i];
-        if ((((low & e.m_mask[0]) ^ e.m_value[0]) | ((high & e.m_mask[1]) ^ e.m_value[1])) == 0) {
+        if ((((low & e.m_mask[0]) ^ e.m_value[0]) == 0) && (((high & e.m_mask[1]) ^ e.m_value[1]) == 0)) {
             if (e.m_low >= need || e.m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
                 const sEntry hit = e;
