@@ -875,19 +875,18 @@ inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{h
 int32_t CUlcisci::mFindKey(uint64_t key, bool create)
 {
     constexpr uint32_t mask = (1u << kKeyBits) - 1;
-    for (uint32_t slot = BucketOf(key, kKeyBits);; slot = (slot + 1) & mask) {
-        sKeyNode& node = m_keys[slot];
-        if (node.m_key == key) return static_cast<int32_t>(slot);
-        if (node.m_key == 0) {
-            if (!create) return -1;
-            node.m_key = key;
-            node.m_first = -1;
-            node.m_count = 0;
-            node.m_capacity = 0;
-            m_usedKeys.push_back(static_cast<int32_t>(slot));
-            return static_cast<int32_t>(slot);
-        }
-    }
+    uint32_t slot = BucketOf(key, kKeyBits);
+    for (; m_keys[slot].m_key != key; slot = (slot + 1) & mask)
+        if (m_keys[slot].m_key == 0) return create ? mAddKey(slot, key) : -1;
+    return static_cast<int32_t>(slot);
+}
+
+// A new key in the free `slot`, kept out of line so that a look-up stays short.
+int32_t CUlcisci::mAddKey(uint32_t slot, uint64_t key)
+{
+    m_keys[slot] = sKeyNode{key, -1, 0, 0};
+    m_usedKeys.push_back(static_cast<int32_t>(slot));
+    return static_cast<int32_t>(slot);
 }
 
 const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint)
