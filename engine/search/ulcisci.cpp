@@ -905,9 +905,11 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
         if ((((low & e.m_mask[0]) ^ e.m_value[0]) == 0) && (((high & e.m_mask[1]) ^ e.m_value[1]) == 0)) {
             if (e.m_low >= need || e.m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
-                const sEntry hit = e;
-                for (int j = i; j < last; ++j) block[j] = block[j + 1];
-                block[last] = hit;
+                if (i != last) {
+                    const sEntry hit = e;
+                    for (int j = i; j < last; ++j) block[j] = block[j + 1];
+                    block[last] = hit;
+                }
                 hint.m_matchCount = -1;
                 return &block[last];
             }
