@@ -1,6 +1,7 @@
 #include "engine/search/ulcisci.h"
 
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "engine/model/clock.h"
@@ -120,6 +121,7 @@ void CUlcisci::mClearPositions()
     for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0, 0};
     m_usedKeys.clear();
     m_entries.clear();
+    for (auto& free : m_freeBlocks) free.clear();
     ++m_clears;
 }
 
@@ -935,25 +937,35 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
 }
 
 // Room for one more entry at the end of the block of the key in `slot`,
-// the table cleared first when the pool or the key table is full.
+// the table cleared first when the pool or the key table is full. A full
+// block moves to a free block twice its size, or else to the end of the pool,
+// and is kept for reuse by a key whose block grows to its size.
 CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
 {
     int32_t k = slot;
     sKeyNode* node = &m_keys[static_cast<size_t>(k)];
     if (node->m_count == node->m_capacity) {
-        const size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
-        if (capacity > 0xFFFF || m_entries.size() + capacity > kMaxEntries || m_usedKeys.size() >= kMaxKeys) {
+        size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
+        if (capacity > 0xFFFF || m_usedKeys.size() >= kMaxKeys ||
+            (m_freeBlocks[std::countr_zero(capacity)].empty() && m_entries.size() + capacity > kMaxEntries)) {
             mClearPositions();
             k = mFindKey(key, true);
             node = &m_keys[static_cast<size_t>(k)];
+            capacity = 2;
         }
-        const size_t capacityNow = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
-        const size_t first = m_entries.size();
-        m_entries.resize(first + capacityNow);
+        std::vector<int32_t>& free = m_freeBlocks[std::countr_zero(capacity)];
+        size_t first = m_entries.size();
+        if (free.empty()) {
+            m_entries.resize(first + capacity);
+        } else {
+            first = static_cast<size_t>(free.back());
+            free.pop_back();
+        }
         for (int i = 0; i < node->m_count; ++i)
             m_entries[first + static_cast<size_t>(i)] = m_entries[static_cast<size_t>(node->m_first + i)];
+        if (node->m_capacity) m_freeBlocks[std::countr_zero(size_t{node->m_capacity})].push_back(node->m_first);
         node->m_first = static_cast<int32_t>(first);
-        node->m_capacity = static_cast<uint16_t>(capacityNow);
+        node->m_capacity = static_cast<uint16_t>(capacity);
     }
     return m_entries.data() + node->m_first + node->m_count++;
 }

@@ -164,13 +164,15 @@ private:
 
     // Transposition table: an open-addressed table of keys, each key with
     // its block of entries in a pool; a full block moves to a block twice its
-    // size at the end of the pool. All is cleared when either fills up.
+    // size, one given up before or one at the end of the pool. All is cleared
+    // when the pool or the key table fills up.
     static constexpr int kKeyBits = 17;
     static constexpr size_t kMaxKeys = (size_t{1} << kKeyBits) / 10 * 7;
     static constexpr size_t kMaxEntries = size_t{1} << 21;
     std::vector<sKeyNode> m_keys;
     std::vector<sEntry> m_entries;
     std::vector<int32_t> m_usedKeys;
+    std::vector<int32_t> m_freeBlocks[16];  // per size 2^i the blocks given up
     uint32_t m_clears = 0;  // times the table was cleared
 
     sStats m_stats;
