@@ -1,6 +1,7 @@
 #include "engine/search/ulcisci.h"
 
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "engine/model/clock.h"
@@ -21,41 +22,19 @@ inline int Highest(int h) { return CUt::m_highestCard[static_cast<size_t>(h)]; }
 inline int Count(int h) { return CUt::m_cardsHeld[static_cast<size_t>(h & 8191)]; }
 // Position of a rank bit: two 0 ... ace 12.
 inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
-// Bit compression in two halves (7 and 6 bits): the bits of x selected by m,
-// moved down together.
-constexpr auto kCompress = [] {
-    std::array<std::array<uint8_t, 128>, 128> table{};
+// Bit compression in two halves (7 and 6 bits), each result spread to every
+// other bit: the bits of x selected by m, moved down together, bit i to bit 2i.
+constexpr auto kCompressSpread = [] {
+    std::array<std::array<uint16_t, 128>, 128> table{};
     for (int m = 0; m < 128; ++m)
         for (int x = 0; x < 128; ++x) {
             int out = 0, k = 0;
             for (int b = 0; b < 7; ++b)
-                if (m & (1 << b)) out |= ((x >> b) & 1) << k++;
-            table[static_cast<size_t>(m)][static_cast<size_t>(x)] = static_cast<uint8_t>(out);
+                if (m & (1 << b)) out |= ((x >> b) & 1) << (2 * k++);
+            table[static_cast<size_t>(m)][static_cast<size_t>(x)] = static_cast<uint16_t>(out);
         }
     return table;
 }();
-inline int Compress(int x, int m)
-{
-    const int low = kCompress[static_cast<size_t>(m & 127)][static_cast<size_t>(x & 127)];
-    const int high = kCompress[static_cast<size_t>(m >> 7)][static_cast<size_t>((x >> 7) & 127)];
-    return low | (high << CUt::m_cardsHeld[static_cast<size_t>(m & 127)]);
-}
-// Bit i of a 13-bit value moved to bit 2i.
-constexpr auto kSpread = [] {
-    std::array<uint32_t, 8192> table{};
-    for (int x = 0; x < 8192; ++x)
-        for (int b = 0; b < 13; ++b)
-            if (x & (1 << b)) table[static_cast<size_t>(x)] |= 1u << (2 * b);
-    return table;
-}();
-
-// Owner-string mask of the top k cards of a suit.
-constexpr auto kTopMask = [] {
-    std::array<uint32_t, 14> table{};
-    for (int k = 1; k <= 13; ++k) table[static_cast<size_t>(k)] = ((1u << (2 * k)) - 1) << (26 - 2 * k);
-    return table;
-}();
-inline uint32_t TopMask(int k) { return kTopMask[static_cast<size_t>(k)]; }
 
 // Each hand's length in each suit has four bits of CUlcisci::m_lengthFields:
 // North's four suits, then the diamonds, hearts and spades of East, South and
@@ -142,6 +121,8 @@ void CUlcisci::mClearPositions()
     for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0, 0};
     m_usedKeys.clear();
     m_entries.clear();
+    for (auto& free : m_freeBlocks) free.clear();
+    ++m_clears;
 }
 
 sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUlcisciHand gone, ePlayer to_play,
@@ -430,7 +411,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
     if (useTable) {
         const bool leaderSucceeds = result == (side == m_counted);
-        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr);
+        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
     }
     return result;
 }
@@ -866,17 +847,21 @@ uint64_t CUlcisci::mKey(int leader) const
     return key;
 }
 
-// Per suit the owners of the cards not yet played, from the highest down, two
-// bits each, the highest card in bits 24-25.
+// Per suit the owners of the cards not yet played, two bits each, the lowest
+// card in bits 0-1. (The key fixes the number of cards in play per suit, so
+// the strings of one key line up.)
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
     for (int s = 0; s < 4; ++s) {
         const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
         const int u = m_hold[0][s] | east | south | west;
         // Owner code bit 0: East or West; bit 1: South or West.
-        const uint32_t odd = kSpread[static_cast<size_t>(Compress(east | west, u))];
-        const uint32_t far = kSpread[static_cast<size_t>(Compress(south | west, u))];
-        owners[s] = (odd | (far << 1)) << (2 * (13 - Count(u)));
+        const int odd = east | west, far = south | west;
+        auto const& low = kCompressSpread[static_cast<size_t>(u & 127)];
+        auto const& high = kCompressSpread[static_cast<size_t>(u >> 7)];
+        const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
+        const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
+        owners[s] = lowCodes | (highCodes << (2 * Count(u & 127)));
     }
 }
 
@@ -885,45 +870,56 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 {
     return static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
+// Two suits' owner strings (or masks) in one word, the first suit low.
+inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{high} << 32); }
 }  // namespace
 
 int32_t CUlcisci::mFindKey(uint64_t key, bool create)
 {
     constexpr uint32_t mask = (1u << kKeyBits) - 1;
-    for (uint32_t slot = BucketOf(key, kKeyBits);; slot = (slot + 1) & mask) {
-        sKeyNode& node = m_keys[slot];
-        if (node.m_key == key) return static_cast<int32_t>(slot);
-        if (node.m_key == 0) {
-            if (!create) return -1;
-            node.m_key = key;
-            node.m_first = -1;
-            node.m_count = 0;
-            node.m_capacity = 0;
-            m_usedKeys.push_back(static_cast<int32_t>(slot));
-            return static_cast<int32_t>(slot);
-        }
-    }
+    uint32_t slot = BucketOf(key, kKeyBits);
+    for (; m_keys[slot].m_key != key; slot = (slot + 1) & mask)
+        if (m_keys[slot].m_key == 0) return create ? mAddKey(slot, key) : -1;
+    return static_cast<int32_t>(slot);
+}
+
+// A new key in the free `slot`, kept out of line so that a look-up stays short.
+int32_t CUlcisci::mAddKey(uint32_t slot, uint64_t key)
+{
+    m_keys[slot] = sKeyNode{key, -1, 0, 0};
+    m_usedKeys.push_back(static_cast<int32_t>(slot));
+    return static_cast<int32_t>(slot);
 }
 
 const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint)
 {
     const int32_t k = mFindKey(key, false);
+    hint.m_slot = k;
+    hint.m_clears = m_clears;
+    hint.m_matchCount = 0;
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.data() + node.m_first;
-    for (int i = 0; i < node.m_count; ++i) {
+    const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
+    const int last = node.m_count - 1;
+    for (int i = last; i >= 0; --i) {
         sEntry& e = block[i];
-        const uint32_t differs = ((owners[0] & TopMask(e.m_depth[0])) ^ e.m_value[0]) |
-                                 ((owners[1] & TopMask(e.m_depth[1])) ^ e.m_value[1]) |
-                                 ((owners[2] & TopMask(e.m_depth[2])) ^ e.m_value[2]) |
-                                 ((owners[3] & TopMask(e.m_depth[3])) ^ e.m_value[3]);
-        if (differs == 0) {
+        if ((((low & e.m_mask[0]) ^ e.m_value[0]) == 0) && (((high & e.m_mask[1]) ^ e.m_value[1]) == 0)) {
             if (e.m_low >= need || e.m_high < need) {
-                // A hit moves to the front of its block.
-                const sEntry hit = e;
-                for (int j = i; j > 0; --j) block[j] = block[j - 1];
-                block[0] = hit;
-                return &block[0];
+                // A hit moves to the end of its block, where look-ups start.
+                if (i != last) {
+                    const sEntry hit = e;
+                    for (int j = i; j < last; ++j) block[j] = block[j + 1];
+                    block[last] = hit;
+                }
+                hint.m_matchCount = -1;
+                return &block[last];
+            }
+            if (hint.m_matchCount >= 0) {
+                if (hint.m_matchCount < 2)
+                    hint.m_matches[hint.m_matchCount++] = i;
+                else
+                    hint.m_matchCount = -1;
             }
             if (hint.m_suit < 0 && e.m_bestSuit >= 0) {
                 hint.m_suit = e.m_bestSuit;
@@ -931,8 +927,8 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
             }
         }
     }
-    // Else the card that proved the first entry of the key that has one.
-    for (int i = 0; i < node.m_count && hint.m_suit < 0; ++i)
+    // Else the card that proved the newest entry of the key that has one.
+    for (int i = last; i >= 0 && hint.m_suit < 0; --i)
         if (block[i].m_bestSuit >= 0) {
             hint.m_suit = block[i].m_bestSuit;
             hint.m_above = block[i].m_bestAbove;
@@ -940,35 +936,42 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     return nullptr;
 }
 
-// Room for one more entry at the front of the block of the key in `slot`,
-// the table cleared first when the pool or the key table is full.
+// Room for one more entry at the end of the block of the key in `slot`,
+// the table cleared first when the pool or the key table is full. A full
+// block moves to a free block twice its size, or else to the end of the pool,
+// and is kept for reuse by a key whose block grows to its size.
 CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
 {
     int32_t k = slot;
     sKeyNode* node = &m_keys[static_cast<size_t>(k)];
     if (node->m_count == node->m_capacity) {
-        const size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
-        if (capacity > 0xFFFF || m_entries.size() + capacity > kMaxEntries || m_usedKeys.size() >= kMaxKeys) {
+        size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
+        if (capacity > 0xFFFF || m_usedKeys.size() >= kMaxKeys ||
+            (m_freeBlocks[std::countr_zero(capacity)].empty() && m_entries.size() + capacity > kMaxEntries)) {
             mClearPositions();
             k = mFindKey(key, true);
             node = &m_keys[static_cast<size_t>(k)];
+            capacity = 2;
         }
-        const size_t capacityNow = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
-        const size_t first = m_entries.size();
-        m_entries.resize(first + capacityNow);
+        std::vector<int32_t>& free = m_freeBlocks[std::countr_zero(capacity)];
+        size_t first = m_entries.size();
+        if (free.empty()) {
+            m_entries.resize(first + capacity);
+        } else {
+            first = static_cast<size_t>(free.back());
+            free.pop_back();
+        }
         for (int i = 0; i < node->m_count; ++i)
             m_entries[first + static_cast<size_t>(i)] = m_entries[static_cast<size_t>(node->m_first + i)];
+        if (node->m_capacity) m_freeBlocks[std::countr_zero(size_t{node->m_capacity})].push_back(node->m_first);
         node->m_first = static_cast<int32_t>(first);
-        node->m_capacity = static_cast<uint16_t>(capacityNow);
+        node->m_capacity = static_cast<uint16_t>(capacity);
     }
-    sEntry* block = m_entries.data() + node->m_first;
-    for (int i = node->m_count; i > 0; --i) block[i] = block[i - 1];
-    ++node->m_count;
-    return &block[0];
+    return m_entries.data() + node->m_first + node->m_count++;
 }
 
 void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
-                      sMove const* best)
+                      sMove const* best, sHint const& probed)
 {
     ++m_stats.m_stores;
     sEntry entry;
@@ -982,35 +985,49 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     }
     entry.m_low = static_cast<int8_t>(success ? need : 0);
     entry.m_high = static_cast<int8_t>(success ? remaining : need - 1);
+    uint32_t masks[4];
     for (int s = 0; s < 4; ++s) {
         const int lowest = Lowest(rel.m[s]);
         int k = 0;
+        masks[s] = 0;
         if (lowest) {
+            // The owner-string bits of the top k of the suit's cards in play.
             const int u = mInPlay(s);
             k = Count(u & ~(lowest - 1));
+            masks[s] = ((1u << (2 * k)) - 1) << (2 * (Count(u) - k));
         }
         entry.m_depth[s] = static_cast<uint8_t>(k);
-        entry.m_value[s] = owners[s] & TopMask(k);
     }
-    // The same class of positions already stored: narrow its bounds.
-    const int32_t slot = mFindKey(key, true);
-    if (sKeyNode const& node = m_keys[static_cast<size_t>(slot)]; node.m_count > 0) {
-        sEntry* block = m_entries.data() + node.m_first;
-        for (int i = 0; i < node.m_count; ++i) {
-            sEntry& e = block[i];
-            if (e.m_depth[0] == entry.m_depth[0] && e.m_depth[1] == entry.m_depth[1] &&
-                e.m_depth[2] == entry.m_depth[2] && e.m_depth[3] == entry.m_depth[3] &&
-                e.m_value[0] == entry.m_value[0] && e.m_value[1] == entry.m_value[1] &&
-                e.m_value[2] == entry.m_value[2] && e.m_value[3] == entry.m_value[3]) {
-                if (entry.m_low > e.m_low) e.m_low = entry.m_low;
-                if (entry.m_high < e.m_high) e.m_high = entry.m_high;
-                if (best) {
-                    e.m_bestSuit = entry.m_bestSuit;
-                    e.m_bestAbove = entry.m_bestAbove;
-                }
-                return;
-            }
+    entry.m_mask[0] = SuitPair(masks[0], masks[1]);
+    entry.m_mask[1] = SuitPair(masks[2], masks[3]);
+    entry.m_value[0] = SuitPair(owners[0], owners[1]) & entry.m_mask[0];
+    entry.m_value[1] = SuitPair(owners[2], owners[3]) & entry.m_mask[1];
+    // The same class of positions already stored: narrow its bounds. Such an
+    // entry matched the look-up before the search (no entry of this key is
+    // stored meanwhile, the positions below having fewer cards), so only the
+    // entries that matched are compared while the look-up's record holds.
+    auto merge = [&](sEntry& e) {
+        if (e.m_mask[0] != entry.m_mask[0] || e.m_mask[1] != entry.m_mask[1] || e.m_value[0] != entry.m_value[0] ||
+            e.m_value[1] != entry.m_value[1])
+            return false;
+        if (entry.m_low > e.m_low) e.m_low = entry.m_low;
+        if (entry.m_high < e.m_high) e.m_high = entry.m_high;
+        if (best) {
+            e.m_bestSuit = entry.m_bestSuit;
+            e.m_bestAbove = entry.m_bestAbove;
         }
+        return true;
+    };
+    int32_t slot = probed.m_slot;
+    if (slot >= 0 && probed.m_clears == m_clears && probed.m_matchCount >= 0) {
+        const int32_t first = m_keys[static_cast<size_t>(slot)].m_first;
+        for (int i = 0; i < probed.m_matchCount; ++i)
+            if (merge(m_entries[static_cast<size_t>(first + probed.m_matches[i])])) return;
+    } else {
+        slot = mFindKey(key, true);
+        sKeyNode const& node = m_keys[static_cast<size_t>(slot)];
+        for (int i = 0; i < node.m_count; ++i)
+            if (merge(m_entries[static_cast<size_t>(node.m_first + i)])) return;
     }
     *mAppendEntry(slot, key) = entry;
 }

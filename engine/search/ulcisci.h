@@ -73,8 +73,11 @@ private:
     };
     // One class of positions with a known bound: the owners of the top cards
     // of each suit (masked owner strings) and the bounds of the leader's side.
+    // The owner strings of clubs and diamonds share one word, those of hearts
+    // and spades the other, so that a look-up compares an entry in two words.
     struct sEntry {
-        uint32_t m_value[4];  // per suit the owners of the fixed top cards
+        uint64_t m_mask[2];   // the owner-string bits of the fixed top cards
+        uint64_t m_value[2];  // their owners
         int8_t m_low;
         int8_t m_high;
         uint8_t m_depth[4];  // per suit how many top cards the entry fixes
@@ -82,18 +85,26 @@ private:
         uint8_t m_bestAbove; // that card's place: cards of its suit not yet played above it
     };
     // All entries of one key (lengths, leader, trump), newest or last hit
-    // first, side by side in one block of the pool so that a look-up reads
-    // them in sequence; a slot of the open-addressed key table (key 0: a
-    // free slot).
+    // last, side by side in one block of the pool so that a look-up reads
+    // them in sequence from the end; a slot of the open-addressed key table
+    // (key 0: a free slot).
     struct sKeyNode {
         uint64_t m_key;
         int32_t m_first;     // the block's first entry in the pool
         uint16_t m_count;    // entries in use
         uint16_t m_capacity; // entries the block holds
     };
+    // What a look-up found: the card that proved a stored result, and for
+    // the store after the search the key's slot (-1: none yet) and the
+    // entries that matched without settling the position (m_matchCount -1:
+    // not known), valid while the table has not been cleared since.
     struct sHint {
         int m_suit = -1;
         int m_above = 0;
+        int32_t m_slot;
+        uint32_t m_clears;
+        int m_matchCount;
+        int32_t m_matches[2];
     };
     struct sRel {
         uint16_t m[4] = {0, 0, 0, 0};
@@ -124,9 +135,10 @@ private:
     void mOwnerStrings(uint32_t* owners) const;
     const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
     int32_t mFindKey(uint64_t key, bool create);
+    [[gnu::noinline]] int32_t mAddKey(uint32_t slot, uint64_t key);
     sEntry* mAppendEntry(int32_t slot, uint64_t key);
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
-                sMove const* best);
+                sMove const* best, sHint const& probed);
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
 
@@ -152,13 +164,16 @@ private:
 
     // Transposition table: an open-addressed table of keys, each key with
     // its block of entries in a pool; a full block moves to a block twice its
-    // size at the end of the pool. All is cleared when either fills up.
+    // size, one given up before or one at the end of the pool. All is cleared
+    // when the pool or the key table fills up.
     static constexpr int kKeyBits = 17;
     static constexpr size_t kMaxKeys = (size_t{1} << kKeyBits) / 10 * 7;
     static constexpr size_t kMaxEntries = size_t{1} << 21;
     std::vector<sKeyNode> m_keys;
     std::vector<sEntry> m_entries;
     std::vector<int32_t> m_usedKeys;
+    std::vector<int32_t> m_freeBlocks[16];  // per size 2^i the blocks given up
+    uint32_t m_clears = 0;  // times the table was cleared
 
     sStats m_stats;
 
