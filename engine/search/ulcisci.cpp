@@ -352,6 +352,22 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         mOrderFollow(player, pos, moves, count);
     }
 
+    // The last card of a trick: the card winning the first three and how
+    // many cards of each suit they are, found once for all the cards tried.
+    // The next tricks overwrite the table; it is put back after the loop.
+    int winPos3 = 0;
+    sCard win3;
+    int suitCards3[4] = {0, 0, 0, 0};
+    sCard savedTable[3];
+    if (pos == 3) {
+        winPos3 = WinningPosition(m_table, 3, m_trump);
+        win3 = m_table[winPos3];
+        for (int q = 0; q < 3; ++q) {
+            savedTable[q] = m_table[q];
+            ++suitCards3[m_table[q].suit];
+        }
+    }
+
     bool tried[13] = {};
     bool pruned[13] = {};
     sRel failed;
@@ -364,18 +380,15 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         const int s = mv.m_suit;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
         m_lengthFields -= LengthUnit(player, s);
-        m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
         sRel childRel;
         bool childResult;
         if (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
-            const int winPos = WinningPosition(m_table, 4, m_trump);
-            const sCard win = m_table[winPos];
-            int sameSuit = 0;
-            for (int q = 0; q < 4; ++q) sameSuit += m_table[q].suit == win.suit;
-            const int winner = (m_leader + winPos) & 3;
+            const bool lastWins = s == win3.suit ? mv.m_rank > win3.rank : s == m_trump;
+            const sCard win = lastWins ? sCard(static_cast<eSuit>(s), mv.m_rank) : win3;
+            const int sameSuit = suitCards3[win.suit] + (s == win.suit ? 1 : 0);
+            const int winner = (m_leader + (lastWins ? 3 : winPos3)) & 3;
             const int savedLeader = m_leader;
-            sCard savedTable[4] = {m_table[0], m_table[1], m_table[2], m_table[3]};
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
@@ -383,9 +396,9 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
-            for (int q = 0; q < 4; ++q) m_table[q] = savedTable[q];
             if (sameSuit > 1) childRel.m[win.suit] = static_cast<uint16_t>(childRel.m[win.suit] | win.rank);
         } else {
+            m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
             childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
@@ -408,6 +421,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             for (int j = i + 1; j < count; ++j)
                 if (moves[j].m_suit == s && moves[j].m_rank < threshold) pruned[j] = true;
     }
+    if (pos == 3)
+        for (int q = 0; q < 3; ++q) m_table[q] = savedTable[q];
 
     if (!settled) {
         // A move that stands for folded cards and turned out to matter makes
