@@ -194,6 +194,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
         seen[c.suit] |= c.rank;
         m_table[i] = c;
     }
+    for (int s = 0; s < 4; ++s) m_live[s] = static_cast<uint16_t>(seen[s] & ~gone.m_cards[s]);
 
     m_trump = trump;
     m_leader = leader;
@@ -354,17 +355,22 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 
     // The last card of a trick: the card winning the first three and how
     // many cards of each suit they are, found once for all the cards tried.
-    // The next tricks overwrite the table; it is put back after the loop.
+    // The next tricks overwrite the table and the live cards; both are put
+    // back after the loop.
     int winPos3 = 0;
     sCard win3;
     int suitCards3[4] = {0, 0, 0, 0};
     sCard savedTable[3];
+    uint16_t savedLive[4], liveAfter[4];
     if (pos == 3) {
         winPos3 = WinningPosition(m_table, 3, m_trump);
         win3 = m_table[winPos3];
+        std::memcpy(savedLive, m_live, sizeof m_live);
+        std::memcpy(liveAfter, m_live, sizeof m_live);
         for (int q = 0; q < 3; ++q) {
             savedTable[q] = m_table[q];
             ++suitCards3[m_table[q].suit];
+            liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
         }
     }
 
@@ -389,6 +395,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             const int sameSuit = suitCards3[win.suit] + (s == win.suit ? 1 : 0);
             const int winner = (m_leader + (lastWins ? 3 : winPos3)) & 3;
             const int savedLeader = m_leader;
+            std::memcpy(m_live, liveAfter, sizeof m_live);
+            m_live[s] = static_cast<uint16_t>(m_live[s] & ~mv.m_rank);
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
@@ -421,8 +429,10 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             for (int j = i + 1; j < count; ++j)
                 if (moves[j].m_suit == s && moves[j].m_rank < threshold) pruned[j] = true;
     }
-    if (pos == 3)
+    if (pos == 3) {
         for (int q = 0; q < 3; ++q) m_table[q] = savedTable[q];
+        std::memcpy(m_live, savedLive, sizeof m_live);
+    }
 
     if (!settled) {
         // A move that stands for folded cards and turned out to matter makes
@@ -707,12 +717,14 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
 
 int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
 {
+    // A follower who holds the suit led plays from it alone.
+    const int led = pos > 0 ? m_table[0].suit : -1;
+    const bool follows = led >= 0 && m_hold[player][led];
+    const int last = follows ? led : 3;
     int count = 0;
-    int onTable[4] = {0, 0, 0, 0};
-    for (int q = 0; q < pos; ++q) onTable[m_table[q].suit] |= m_table[q].rank;
-    auto addSuit = [&](int s) {
+    for (int s = follows ? led : 0; s <= last; ++s) {
         const int mine = m_hold[player][s];
-        const int others = (mInPlay(s) & ~mine) | onTable[s];
+        const int others = m_live[s] & ~mine;
         int h = mine;
         while (h) {
             // The highest card left and every card of ours below it down to
@@ -726,12 +738,6 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
             moves[count].m_equal = static_cast<int16_t>(group);
             ++count;
         }
-    };
-    const int led = pos > 0 ? m_table[0].suit : -1;
-    if (led >= 0 && m_hold[player][led]) {
-        addSuit(led);
-    } else {
-        for (int s = 0; s < 4; ++s) addSuit(s);
     }
     return count;
 }
