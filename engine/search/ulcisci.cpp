@@ -255,10 +255,10 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
     return result;
 }
 
+// Called by the move loop every 10,000 passes: whether the budget is spent or
+// a stop was asked for.
 bool CUlcisci::mPoll()
 {
-    ++m_stats.m_nodes;
-    if (++m_pollCount < 10000) return m_interrupted;
     m_pollCount = 0;
     if (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit ||
         (m_communicator && m_communicator->m_stopThinking.load(std::memory_order_acquire)))
@@ -381,7 +381,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
         if (pruned[i]) continue;
-        if (mPoll()) return false;
+        ++m_stats.m_nodes;
+        if (++m_pollCount >= 10000 && mPoll()) return false;
         const sMove mv = moves[i];
         const int s = mv.m_suit;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
