@@ -1,6 +1,8 @@
 #include "engine/search/ulcisci.h"
 
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/model/clock.h"
@@ -357,18 +359,20 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     // many cards of each suit they are, found once for all the cards tried.
     // The next tricks overwrite the table and the live cards; both are put
     // back after the loop.
-    int winPos3 = 0;
-    sCard win3;
+    // (Plain copies, so that the other nodes spend nothing on them.)
+    int winPos3 = 0, win3Suit = 0, win3Rank = 0;
     int suitCards3[4] = {0, 0, 0, 0};
-    sCard savedTable[3];
+    static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
+    uint64_t savedTable[3];
     uint16_t savedLive[4], liveAfter[4];
     if (pos == 3) {
         winPos3 = WinningPosition(m_table, 3, m_trump);
-        win3 = m_table[winPos3];
+        win3Suit = m_table[winPos3].suit;
+        win3Rank = m_table[winPos3].rank;
+        std::memcpy(savedTable, m_table, sizeof savedTable);
         std::memcpy(savedLive, m_live, sizeof m_live);
         std::memcpy(liveAfter, m_live, sizeof m_live);
         for (int q = 0; q < 3; ++q) {
-            savedTable[q] = m_table[q];
             ++suitCards3[m_table[q].suit];
             liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
         }
@@ -391,9 +395,10 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         bool childResult;
         if (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
-            const bool lastWins = s == win3.suit ? mv.m_rank > win3.rank : s == m_trump;
-            const sCard win = lastWins ? sCard(static_cast<eSuit>(s), mv.m_rank) : win3;
-            const int sameSuit = suitCards3[win.suit] + (s == win.suit ? 1 : 0);
+            const bool lastWins = s == win3Suit ? mv.m_rank > win3Rank : s == m_trump;
+            const int winSuit = lastWins ? s : win3Suit;
+            const int winRank = lastWins ? mv.m_rank : win3Rank;
+            const int sameSuit = suitCards3[winSuit] + (s == winSuit ? 1 : 0);
             const int winner = (m_leader + (lastWins ? 3 : winPos3)) & 3;
             const int savedLeader = m_leader;
             std::memcpy(m_live, liveAfter, sizeof m_live);
@@ -405,7 +410,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
-            if (sameSuit > 1) childRel.m[win.suit] = static_cast<uint16_t>(childRel.m[win.suit] | win.rank);
+            if (sameSuit > 1) childRel.m[winSuit] = static_cast<uint16_t>(childRel.m[winSuit] | winRank);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
             childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
@@ -431,7 +436,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 if (moves[j].m_suit == s && moves[j].m_rank < threshold) pruned[j] = true;
     }
     if (pos == 3) {
-        for (int q = 0; q < 3; ++q) m_table[q] = savedTable[q];
+        std::memcpy(m_table, savedTable, sizeof savedTable);
         std::memcpy(m_live, savedLive, sizeof m_live);
     }
 
