@@ -364,7 +364,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     int suitCards3[4] = {0, 0, 0, 0};
     static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
     uint64_t savedTable[3];
-    uint16_t savedLive[4], liveAfter[4];
+    uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
     if (pos == 3) {
         winPos3 = WinningPosition(m_table, 3, m_trump);
         win3Suit = m_table[winPos3].suit;

@@ -109,7 +109,7 @@ private:
 
     bool mSearchNode(int player, int pos, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
-    int mGenerateMoves(int player, int pos, sMove* moves);
+    inline int mGenerateMoves(int player, int pos, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
     void mOrderFollow(int player, int pos, sMove* moves, int count);
     int mQuickTricks(int leader, int need, sRel& rel) const;
