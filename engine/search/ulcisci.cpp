@@ -379,16 +379,17 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     }
 
     bool tried[13] = {};
-    bool pruned[13] = {};
+    int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
+    uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
-        if (pruned[i]) continue;
-        ++m_stats.m_nodes;
-        if (++m_pollCount >= 10000 && mPoll()) return false;
         const sMove mv = moves[i];
         const int s = mv.m_suit;
+        if (mv.m_rank < prunedBelow[s]) continue;
+        ++m_stats.m_nodes;
+        if (++m_pollCount >= 10000 && mPoll()) return false;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
         m_lengthFields -= LengthUnit(player, s);
         sRel childRel;
@@ -427,13 +428,12 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             break;
         }
         tried[i] = true;
+        if (mv.m_equal != mv.m_rank) foldedFailed |= 1u << i;
         failed.mOr(childRel);
         // Cards of this suit below everything the refutation depended on
         // would meet the same refutation.
         const int threshold = childRel.m[s] ? Lowest(childRel.m[s]) : 8192;
-        if (mv.m_rank < threshold)
-            for (int j = i + 1; j < count; ++j)
-                if (moves[j].m_suit == s && moves[j].m_rank < threshold) pruned[j] = true;
+        if (mv.m_rank < threshold && threshold > prunedBelow[s]) prunedBelow[s] = threshold;
     }
     if (pos == 3) {
         std::memcpy(m_table, savedTable, sizeof savedTable);
@@ -442,11 +442,12 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 
     if (!settled) {
         // A move that stands for folded cards and turned out to matter makes
-        // the folded cards matter too.
+        // the folded cards matter too. (A move of one card adds nothing below
+        // the lowest card that mattered, and only that lowest card counts.)
         for (bool changed = true; changed;) {
             changed = false;
-            for (int i = 0; i < count; ++i) {
-                if (!tried[i]) continue;
+            for (uint32_t rest = foldedFailed; rest; rest &= rest - 1) {
+                const int i = __builtin_ctz(rest);
                 const int s = moves[i].m_suit;
                 if (failed.m[s] == 0 || moves[i].m_rank < Lowest(failed.m[s])) continue;
                 const uint16_t widened = static_cast<uint16_t>(failed.m[s] | moves[i].m_equal);
