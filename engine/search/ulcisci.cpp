@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/model/clock.h"
@@ -175,6 +177,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
         seen[c.suit] |= c.rank;
         m_table[i] = c;
     }
+    for (int s = 0; s < 4; ++s) m_live[s] = static_cast<uint16_t>(seen[s] & ~gone.m_cards[s]);
 
     m_trump = trump;
     m_leader = leader;
@@ -235,10 +238,10 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
     return result;
 }
 
+// Called by the move loop every 10,000 passes: whether the budget is spent or
+// a stop was asked for.
 bool CUlcisci::mPoll()
 {
-    ++m_stats.m_nodes;
-    if (++m_pollCount < 10000) return m_interrupted;
     m_pollCount = 0;
     if (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit ||
         (m_communicator && m_communicator->m_stopThinking.load(std::memory_order_acquire)))
@@ -333,30 +336,55 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         mOrderFollow(player, pos, moves, count);
     }
 
+    // The last card of a trick: the card winning the first three and how
+    // many cards of each suit they are, found once for all the cards tried.
+    // The next tricks overwrite the table and the live cards; both are put
+    // back after the loop.
+    // (Plain copies, so that the other nodes spend nothing on them.)
+    int winPos3 = 0, win3Suit = 0, win3Rank = 0;
+    int suitCards3[4] = {0, 0, 0, 0};
+    static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
+    uint64_t savedTable[3];
+    uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
+    if (pos == 3) {
+        winPos3 = WinningPosition(m_table, 3, m_trump);
+        win3Suit = m_table[winPos3].suit;
+        win3Rank = m_table[winPos3].rank;
+        std::memcpy(savedTable, m_table, sizeof savedTable);
+        std::memcpy(savedLive, m_live, sizeof m_live);
+        std::memcpy(liveAfter, m_live, sizeof m_live);
+        for (int q = 0; q < 3; ++q) {
+            ++suitCards3[m_table[q].suit];
+            liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
+        }
+    }
+
     bool tried[13] = {};
-    bool pruned[13] = {};
+    int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
+    uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
-        if (pruned[i]) continue;
-        if (mPoll()) return false;
         const sMove mv = moves[i];
         const int s = mv.m_suit;
+        if (mv.m_rank < prunedBelow[s]) continue;
+        ++m_stats.m_nodes;
+        if (++m_pollCount >= 10000 && mPoll()) return false;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
         m_lengthFields -= LengthUnit(player, s);
-        m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
         sRel childRel;
         bool childResult;
         if (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
-            const int winPos = WinningPosition(m_table, 4, m_trump);
-            const sCard win = m_table[winPos];
-            int sameSuit = 0;
-            for (int q = 0; q < 4; ++q) sameSuit += m_table[q].suit == win.suit;
-            const int winner = (m_leader + winPos) & 3;
+            const bool lastWins = s == win3Suit ? mv.m_rank > win3Rank : s == m_trump;
+            const int winSuit = lastWins ? s : win3Suit;
+            const int winRank = lastWins ? mv.m_rank : win3Rank;
+            const int sameSuit = suitCards3[winSuit] + (s == winSuit ? 1 : 0);
+            const int winner = (m_leader + (lastWins ? 3 : winPos3)) & 3;
             const int savedLeader = m_leader;
-            sCard savedTable[4] = {m_table[0], m_table[1], m_table[2], m_table[3]};
+            std::memcpy(m_live, liveAfter, sizeof m_live);
+            m_live[s] = static_cast<uint16_t>(m_live[s] & ~mv.m_rank);
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
@@ -364,9 +392,9 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
-            for (int q = 0; q < 4; ++q) m_table[q] = savedTable[q];
-            if (sameSuit > 1) childRel.m[win.suit] = static_cast<uint16_t>(childRel.m[win.suit] | win.rank);
+            if (sameSuit > 1) childRel.m[winSuit] = static_cast<uint16_t>(childRel.m[winSuit] | winRank);
         } else {
+            m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
             childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
@@ -381,22 +409,26 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             break;
         }
         tried[i] = true;
+        if (mv.m_equal != mv.m_rank) foldedFailed |= 1u << i;
         failed.mOr(childRel);
         // Cards of this suit below everything the refutation depended on
         // would meet the same refutation.
         const int threshold = childRel.m[s] ? Lowest(childRel.m[s]) : 8192;
-        if (mv.m_rank < threshold)
-            for (int j = i + 1; j < count; ++j)
-                if (moves[j].m_suit == s && moves[j].m_rank < threshold) pruned[j] = true;
+        if (mv.m_rank < threshold && threshold > prunedBelow[s]) prunedBelow[s] = threshold;
+    }
+    if (pos == 3) {
+        std::memcpy(m_table, savedTable, sizeof savedTable);
+        std::memcpy(m_live, savedLive, sizeof m_live);
     }
 
     if (!settled) {
         // A move that stands for folded cards and turned out to matter makes
-        // the folded cards matter too.
+        // the folded cards matter too. (A move of one card adds nothing below
+        // the lowest card that mattered, and only that lowest card counts.)
         for (bool changed = true; changed;) {
             changed = false;
-            for (int i = 0; i < count; ++i) {
-                if (!tried[i]) continue;
+            for (uint32_t rest = foldedFailed; rest; rest &= rest - 1) {
+                const int i = __builtin_ctz(rest);
                 const int s = moves[i].m_suit;
                 if (failed.m[s] == 0 || moves[i].m_rank < Lowest(failed.m[s])) continue;
                 const uint16_t widened = static_cast<uint16_t>(failed.m[s] | moves[i].m_equal);
@@ -673,12 +705,14 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
 
 int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
 {
+    // A follower who holds the suit led plays from it alone.
+    const int led = pos > 0 ? m_table[0].suit : -1;
+    const bool follows = led >= 0 && m_hold[player][led];
+    const int last = follows ? led : 3;
     int count = 0;
-    int onTable[4] = {0, 0, 0, 0};
-    for (int q = 0; q < pos; ++q) onTable[m_table[q].suit] |= m_table[q].rank;
-    auto addSuit = [&](int s) {
+    for (int s = follows ? led : 0; s <= last; ++s) {
         const int mine = m_hold[player][s];
-        const int others = (mInPlay(s) & ~mine) | onTable[s];
+        const int others = m_live[s] & ~mine;
         int h = mine;
         while (h) {
             // The highest card left and every card of ours below it down to
@@ -692,12 +726,6 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
             moves[count].m_equal = static_cast<int16_t>(group);
             ++count;
         }
-    };
-    const int led = pos > 0 ? m_table[0].suit : -1;
-    if (led >= 0 && m_hold[player][led]) {
-        addSuit(led);
-    } else {
-        for (int s = 0; s < 4; ++s) addSuit(s);
     }
     return count;
 }

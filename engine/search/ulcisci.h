@@ -120,7 +120,7 @@ private:
 
     bool mSearchNode(int player, int pos, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
-    int mGenerateMoves(int player, int pos, sMove* moves);
+    inline int mGenerateMoves(int player, int pos, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
     void mOrderFollow(int player, int pos, sMove* moves, int count);
     int mQuickTricks(int leader, int need, sRel& rel) const;
@@ -144,6 +144,7 @@ private:
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
+    uint16_t m_live[4] = {0, 0, 0, 0};  // per suit the cards not in completed tricks (held or on the table)
     uint64_t m_lengthFields = 0;  // every hand's length in every suit, four bits each
     int m_trump = NOTRUMP;
     int m_leader = 0;
