@@ -454,8 +454,9 @@ bool CUlcisci::mLastTrick(int leader, sRel& rel)
 
 // ---------------------------------------------------------------------------
 // Sure tricks of the side on lead: the leader's own cards above every card of
-// the opponents, cashed side suits first and trumps last, each side suit only
-// as long as an opponent who holds trumps still follows.
+// the opponents still out, cashed from the top (the opponents' cards falling
+// under them), side suits first and trumps last, each side suit only as long
+// as an opponent who holds trumps still follows.
 
 int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const
 {
@@ -464,52 +465,43 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && hold[lho][m_trump];
     const bool rhoTrumps = trumps && hold[rho][m_trump];
-    // Per suit: the tricks, the cards cashed from the top (0 when the count
-    // rests on length and cannot be cut short) and the lowest card whose
-    // owner the count depends on.
+    // Per suit: the tricks, the rounds whose outcome depended on a card of
+    // another hand and the lowest card whose owner the count depends on.
     int tricks[4] = {0, 0, 0, 0};
-    int fromTop[4] = {0, 0, 0, 0};
+    int compared[4] = {0, 0, 0, 0};
     int lowest[4] = {0, 0, 0, 0};
     int total = 0;
     for (int s = 0; s < 4; ++s) {
-        const int mine = hold[leader][s];
+        int mine = hold[leader][s];
         if (!mine) continue;
-        const int lhoH = hold[lho][s];
-        const int rhoH = hold[rho][s];
+        int lhoH = hold[lho][s];
+        int rhoH = hold[rho][s];
         int cap = 13;
-        const bool sideSuit = trumps && s != m_trump;
-        if (sideSuit) {
+        if (trumps && s != m_trump) {
             if (lhoTrumps && Count(lhoH) < cap) cap = Count(lhoH);
             if (rhoTrumps && Count(rhoH) < cap) cap = Count(rhoH);
         }
-        if (cap == 0) continue;
-        const int opp = lhoH | rhoH;
-        const int top = opp ? mine & Above(Highest(opp)) : mine;
-        int n = Count(top);
-        if (n == 0) continue;
-        // Partner follows below the leader's cards only while he has lower
-        // cards; otherwise he may have to overtake and take the lead.
-        const int partner = hold[(leader + 2) & 3][s];
-        const int partnerLength = Count(partner);
-        const int lowTop = Lowest(top);
-        const int lowMine = Lowest(mine);
-        bool allLength = false;
-        if ((!sideSuit || (!lhoTrumps && !rhoTrumps)) && Count(lhoH) <= n && Count(rhoH) <= n) {
-            const int length = Count(mine);
-            if (Count(partner & (lowMine - 1)) >= (length < partnerLength ? length : partnerLength)) {
-                n = length;
-                allLength = true;
+        // The leader plays his cards from the top; the opponents follow with
+        // their lowest cards, keeping the high ones, and partner follows below
+        // the leader's card while he has a lower one (else he may have to
+        // overtake and take the lead). The opponents' cards fall under the top
+        // cards, and once they are gone the leader's lower cards win too.
+        int partner = hold[(leader + 2) & 3][s];
+        int n = 0;
+        while (mine && n < cap) {
+            const int card = Highest(mine);
+            if ((lhoH | rhoH) > card || (partner && Lowest(partner) > card)) break;
+            if (lhoH | rhoH | partner) {
+                compared[s] = n + 1;
+                lowest[s] = card;
             }
+            mine &= ~card;
+            lhoH &= lhoH - 1;
+            rhoH &= rhoH - 1;
+            partner &= partner - 1;
+            ++n;
         }
-        if (!allLength) {
-            const int under = Count(partner & (lowTop - 1));
-            if (under < (n < partnerLength ? n : partnerLength)) n = under;
-        }
-        if (n > cap) n = cap;
-        if (n == 0) continue;
         tricks[s] = n;
-        fromTop[s] = allLength || !(partner || opp) ? 0 : n;
-        lowest[s] = partner ? (allLength ? lowMine : lowTop) : (opp ? lowTop : 0);
         total += n;
     }
     if (total < need) {
@@ -531,9 +523,11 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         if (!tricks[s]) continue;
         int n = tricks[s];
         int low = lowest[s];
-        if (taken + n > need && fromTop[s] > 0) {
+        if (taken + n > need) {
             n = need - taken;
-            low = CUt::mNthHighest(n, hold[leader][s]);
+            // The first rounds of a suit depend only on the cards down to the
+            // lowest the leader plays in them.
+            if (n < compared[s]) low = CUt::mNthHighest(n, hold[leader][s]);
         }
         taken += n;
         rel.m[s] = static_cast<uint16_t>(rel.m[s] | low);
