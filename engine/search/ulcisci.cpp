@@ -1,5 +1,6 @@
 #include "engine/search/ulcisci.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -545,7 +546,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // partner holds, and none where partner lacks its top card, but for the
     // one suit crossed in.
     const int pd = (leader + 2) & 3;
-    int ownBound = 0, partnerBound = 0, crossing = 0;
+    int ownBound = 0, partnerBound = 0, crossing = 0, ruffBound = 0;
     bool entry = false;
     {
         const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
@@ -574,9 +575,19 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                 crossing = Count(partner);
             }
         }
+        // A ruff by partner is one trick more before he cashes his, looked
+        // for only when it could be enough.
+        if (partnerBound + 1 >= need && trumps && m_hold[pd][m_trump])
+            for (int s = 0; s < 4; ++s)
+                if (m_hold[leader][s] && !m_hold[pd][s] && (m_hold[lho][s] || !lhoTrumps) &&
+                    (m_hold[rho][s] || !rhoTrumps)) {
+                    ruffBound = partnerBound + 1;
+                    break;
+                }
         partnerBound += crossing;
         if (!entry && !crossing) partnerBound = 0;
-        if (ownBound < need && partnerBound < need) return ownBound > partnerBound ? ownBound : partnerBound;
+        const int bound = std::max({ownBound, partnerBound, ruffBound});
+        if (bound < need) return bound;
     }
     sRel own;
     int best = ownBound < need ? 0 : mCashTricks(m_hold, leader, need, own);
@@ -630,6 +641,23 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             if (later && later < lowest) lowest = later;
             viaPartner.m[e] = static_cast<uint16_t>(lowest);
             bestRel = viaPartner;
+        }
+    }
+    // Or lead a suit partner is void in for him to ruff, where neither
+    // opponent can overruff, and let partner cash his winners. Whether the
+    // ruff wins depends on the lengths alone, and as partner ruffs with his
+    // lowest trump and cannot cash the suit led, the suit led makes no
+    // difference to what he cashes after it.
+    if (best < need && ruffBound >= need) {
+        uint16_t after[4][4];
+        for (int p = 0; p < 4; ++p)
+            for (int s = 0; s < 4; ++s) after[p][s] = m_hold[p][s];
+        after[pd][m_trump] = static_cast<uint16_t>(after[pd][m_trump] & (after[pd][m_trump] - 1));
+        sRel viaRuff;
+        const int tricks = 1 + mCashTricks(after, pd, need - 1, viaRuff);
+        if (tricks > best) {
+            best = tricks;
+            bestRel = viaRuff;
         }
     }
     rel.mOr(bestRel);
