@@ -546,6 +546,16 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // partner holds, and none where partner lacks its top card, but for the
     // one suit crossed in.
     const int pd = (leader + 2) & 3;
+    if (m_trump != NOTRUMP) {
+        // The side's top trumps of one hand win tricks whoever leads, as the
+        // opponents' do against the side (seen from an opponent on lead).
+        sRel trumpRel;
+        const int sure = mOpponentsTopTrumps((leader + 1) & 3, need, trumpRel);
+        if (sure >= need) {
+            rel.mOr(trumpRel);
+            return sure;
+        }
+    }
     int ownBound = 0, partnerBound = 0, crossing = 0, ruffBound = 0;
     bool entry = false;
     {
