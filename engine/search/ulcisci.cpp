@@ -544,7 +544,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // when he lacks its top card, nor more than the shortest length of an
     // opponent who can ruff; crossing to partner takes no more in a suit than
     // partner holds, and none where partner lacks its top card, but for the
-    // one suit crossed in.
+    // one suit crossed in, to which the leader may add his own cashing.
     const int pd = (leader + 2) & 3;
     if (m_trump != NOTRUMP) {
         // The side's top trumps of one hand win tricks whoever leads, as the
@@ -596,7 +596,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                 }
         partnerBound += crossing;
         if (!entry && !crossing) partnerBound = 0;
-        const int bound = std::max({ownBound, partnerBound, ruffBound});
+        const int bound = std::max({ownBound, partnerBound ? partnerBound + ownBound : 0, ruffBound});
         if (bound < need) return bound;
     }
     sRel own;
@@ -608,7 +608,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && m_hold[lho][m_trump];
     const bool rhoTrumps = trumps && m_hold[rho][m_trump];
-    for (int e = 0; e < 4 && best < need && partnerBound >= need; ++e) {
+    for (int e = 0; e < 4 && best < need && partnerBound + ownBound >= need; ++e) {
         int mine = m_hold[leader][e], partner = m_hold[pd][e];
         int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
         if (!mine || !partner) continue;
@@ -640,7 +640,23 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         after[lho][e] = static_cast<uint16_t>(lhoH);
         after[rho][e] = static_cast<uint16_t>(rhoH);
         sRel viaPartner;
-        const int tricks = cashed + 1 + mCashTricks(after, pd, need - cashed - 1, viaPartner);
+        int tricks = cashed + 1 + mCashTricks(after, pd, need - cashed - 1, viaPartner);
+        sRel viaOwn;
+        if (tricks < need) {
+            // Before crossing, the leader cashes his winners in the suits
+            // where partner has none (so partner loses no trick to them).
+            uint16_t own[4][4];
+            for (int p = 0; p < 4; ++p)
+                for (int s = 0; s < 4; ++s) own[p][s] = m_hold[p][s];
+            bool any = false;
+            for (int s = 0; s < 4; ++s) {
+                if (s == e || m_hold[pd][s] > (m_hold[lho][s] | m_hold[rho][s]))
+                    own[leader][s] = 0;
+                else if (own[leader][s])
+                    any = true;
+            }
+            if (any) tricks += mCashTricks(own, leader, need, viaOwn);
+        }
         if (tricks > best) {
             best = tricks;
             // Fixing the owners down to the lowest card compared fixes the
@@ -650,6 +666,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             const int later = Lowest(viaPartner.m[e]);
             if (later && later < lowest) lowest = later;
             viaPartner.m[e] = static_cast<uint16_t>(lowest);
+            viaPartner.mOr(viaOwn);
             bestRel = viaPartner;
         }
     }
