@@ -546,9 +546,12 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // partner holds, and none where partner lacks its top card, but for the
     // one suit crossed in, to which the leader may add his own cashing.
     const int pd = (leader + 2) & 3;
-    if (m_trump != NOTRUMP) {
-        // The side's top trumps of one hand win tricks whoever leads, as the
-        // opponents' do against the side (seen from an opponent on lead).
+    // The side's top trumps of one hand win tricks whoever leads, as the
+    // opponents' do against the side (seen from an opponent on lead); only a
+    // side with the top trump and a hand of `need` trumps can have enough.
+    const int t = m_trump;
+    if (t != NOTRUMP && (Count(m_hold[leader][t]) >= need || Count(m_hold[pd][t]) >= need) &&
+        (m_hold[leader][t] | m_hold[pd][t]) > (m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t])) {
         sRel trumpRel;
         const int sure = mOpponentsTopTrumps((leader + 1) & 3, need, trumpRel);
         if (sure >= need) {
