@@ -1,5 +1,6 @@
 #include "engine/search/ulcisci.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -467,8 +468,9 @@ bool CUlcisci::mLastTrick(int leader, sRel& rel)
 
 // ---------------------------------------------------------------------------
 // Sure tricks of the side on lead: the leader's own cards above every card of
-// the opponents, cashed side suits first and trumps last, each side suit only
-// as long as an opponent who holds trumps still follows.
+// the opponents still out, cashed from the top (the opponents' cards falling
+// under them), side suits first and trumps last, each side suit only as long
+// as an opponent who holds trumps still follows.
 
 int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const
 {
@@ -477,52 +479,43 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && hold[lho][m_trump];
     const bool rhoTrumps = trumps && hold[rho][m_trump];
-    // Per suit: the tricks, the cards cashed from the top (0 when the count
-    // rests on length and cannot be cut short) and the lowest card whose
-    // owner the count depends on.
+    // Per suit: the tricks, the rounds whose outcome depended on a card of
+    // another hand and the lowest card whose owner the count depends on.
     int tricks[4] = {0, 0, 0, 0};
-    int fromTop[4] = {0, 0, 0, 0};
+    int compared[4] = {0, 0, 0, 0};
     int lowest[4] = {0, 0, 0, 0};
     int total = 0;
     for (int s = 0; s < 4; ++s) {
-        const int mine = hold[leader][s];
+        int mine = hold[leader][s];
         if (!mine) continue;
-        const int lhoH = hold[lho][s];
-        const int rhoH = hold[rho][s];
+        int lhoH = hold[lho][s];
+        int rhoH = hold[rho][s];
         int cap = 13;
-        const bool sideSuit = trumps && s != m_trump;
-        if (sideSuit) {
+        if (trumps && s != m_trump) {
             if (lhoTrumps && Count(lhoH) < cap) cap = Count(lhoH);
             if (rhoTrumps && Count(rhoH) < cap) cap = Count(rhoH);
         }
-        if (cap == 0) continue;
-        const int opp = lhoH | rhoH;
-        const int top = opp ? mine & Above(Highest(opp)) : mine;
-        int n = Count(top);
-        if (n == 0) continue;
-        // Partner follows below the leader's cards only while he has lower
-        // cards; otherwise he may have to overtake and take the lead.
-        const int partner = hold[(leader + 2) & 3][s];
-        const int partnerLength = Count(partner);
-        const int lowTop = Lowest(top);
-        const int lowMine = Lowest(mine);
-        bool allLength = false;
-        if ((!sideSuit || (!lhoTrumps && !rhoTrumps)) && Count(lhoH) <= n && Count(rhoH) <= n) {
-            const int length = Count(mine);
-            if (Count(partner & (lowMine - 1)) >= (length < partnerLength ? length : partnerLength)) {
-                n = length;
-                allLength = true;
+        // The leader plays his cards from the top; the opponents follow with
+        // their lowest cards, keeping the high ones, and partner follows below
+        // the leader's card while he has a lower one (else he may have to
+        // overtake and take the lead). The opponents' cards fall under the top
+        // cards, and once they are gone the leader's lower cards win too.
+        int partner = hold[(leader + 2) & 3][s];
+        int n = 0;
+        while (mine && n < cap) {
+            const int card = Highest(mine);
+            if ((lhoH | rhoH) > card || (partner && Lowest(partner) > card)) break;
+            if (lhoH | rhoH | partner) {
+                compared[s] = n + 1;
+                lowest[s] = card;
             }
+            mine &= ~card;
+            lhoH &= lhoH - 1;
+            rhoH &= rhoH - 1;
+            partner &= partner - 1;
+            ++n;
         }
-        if (!allLength) {
-            const int under = Count(partner & (lowTop - 1));
-            if (under < (n < partnerLength ? n : partnerLength)) n = under;
-        }
-        if (n > cap) n = cap;
-        if (n == 0) continue;
         tricks[s] = n;
-        fromTop[s] = allLength || !(partner || opp) ? 0 : n;
-        lowest[s] = partner ? (allLength ? lowMine : lowTop) : (opp ? lowTop : 0);
         total += n;
     }
     if (total < need) {
@@ -544,9 +537,11 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         if (!tricks[s]) continue;
         int n = tricks[s];
         int low = lowest[s];
-        if (taken + n > need && fromTop[s] > 0) {
+        if (taken + n > need) {
             n = need - taken;
-            low = CUt::mNthHighest(n, hold[leader][s]);
+            // The first rounds of a suit depend only on the cards down to the
+            // lowest the leader plays in them.
+            if (n < compared[s]) low = CUt::mNthHighest(n, hold[leader][s]);
         }
         taken += n;
         rel.m[s] = static_cast<uint16_t>(rel.m[s] | low);
@@ -562,9 +557,22 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // when he lacks its top card, nor more than the shortest length of an
     // opponent who can ruff; crossing to partner takes no more in a suit than
     // partner holds, and none where partner lacks its top card, but for the
-    // one suit crossed in.
+    // one suit crossed in, to which the leader may add his own cashing.
     const int pd = (leader + 2) & 3;
-    int ownBound = 0, partnerBound = 0, crossing = 0;
+    // The side's top trumps of one hand win tricks whoever leads, as the
+    // opponents' do against the side (seen from an opponent on lead); only a
+    // side with the top trump and a hand of `need` trumps can have enough.
+    const int t = m_trump;
+    if (t != NOTRUMP && (Count(m_hold[leader][t]) >= need || Count(m_hold[pd][t]) >= need) &&
+        (m_hold[leader][t] | m_hold[pd][t]) > (m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t])) {
+        sRel trumpRel;
+        const int sure = mOpponentsTopTrumps((leader + 1) & 3, need, trumpRel);
+        if (sure >= need) {
+            rel.mOr(trumpRel);
+            return sure;
+        }
+    }
+    int ownBound = 0, partnerBound = 0, crossing = 0, ruffBound = 0;
     bool entry = false;
     {
         const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
@@ -593,9 +601,19 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                 crossing = Count(partner);
             }
         }
+        // A ruff by partner is one trick more before he cashes his, looked
+        // for only when it could be enough.
+        if (partnerBound + 1 >= need && trumps && m_hold[pd][m_trump])
+            for (int s = 0; s < 4; ++s)
+                if (m_hold[leader][s] && !m_hold[pd][s] && (m_hold[lho][s] || !lhoTrumps) &&
+                    (m_hold[rho][s] || !rhoTrumps)) {
+                    ruffBound = partnerBound + 1;
+                    break;
+                }
         partnerBound += crossing;
         if (!entry && !crossing) partnerBound = 0;
-        if (ownBound < need && partnerBound < need) return ownBound > partnerBound ? ownBound : partnerBound;
+        const int bound = std::max({ownBound, partnerBound ? partnerBound + ownBound : 0, ruffBound});
+        if (bound < need) return bound;
     }
     sRel own;
     int best = ownBound < need ? 0 : mCashTricks(m_hold, leader, need, own);
@@ -606,7 +624,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && m_hold[lho][m_trump];
     const bool rhoTrumps = trumps && m_hold[rho][m_trump];
-    for (int e = 0; e < 4 && best < need && partnerBound >= need; ++e) {
+    for (int e = 0; e < 4 && best < need && partnerBound + ownBound >= need; ++e) {
         int mine = m_hold[leader][e], partner = m_hold[pd][e];
         int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
         if (!mine || !partner) continue;
@@ -638,7 +656,23 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         after[lho][e] = static_cast<uint16_t>(lhoH);
         after[rho][e] = static_cast<uint16_t>(rhoH);
         sRel viaPartner;
-        const int tricks = cashed + 1 + mCashTricks(after, pd, need - cashed - 1, viaPartner);
+        int tricks = cashed + 1 + mCashTricks(after, pd, need - cashed - 1, viaPartner);
+        sRel viaOwn;
+        if (tricks < need) {
+            // Before crossing, the leader cashes his winners in the suits
+            // where partner has none (so partner loses no trick to them).
+            uint16_t own[4][4];
+            for (int p = 0; p < 4; ++p)
+                for (int s = 0; s < 4; ++s) own[p][s] = m_hold[p][s];
+            bool any = false;
+            for (int s = 0; s < 4; ++s) {
+                if (s == e || m_hold[pd][s] > (m_hold[lho][s] | m_hold[rho][s]))
+                    own[leader][s] = 0;
+                else if (own[leader][s])
+                    any = true;
+            }
+            if (any) tricks += mCashTricks(own, leader, need, viaOwn);
+        }
         if (tricks > best) {
             best = tricks;
             // Fixing the owners down to the lowest card compared fixes the
@@ -648,7 +682,25 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             const int later = Lowest(viaPartner.m[e]);
             if (later && later < lowest) lowest = later;
             viaPartner.m[e] = static_cast<uint16_t>(lowest);
+            viaPartner.mOr(viaOwn);
             bestRel = viaPartner;
+        }
+    }
+    // Or lead a suit partner is void in for him to ruff, where neither
+    // opponent can overruff, and let partner cash his winners. Whether the
+    // ruff wins depends on the lengths alone, and as partner ruffs with his
+    // lowest trump and cannot cash the suit led, the suit led makes no
+    // difference to what he cashes after it.
+    if (best < need && ruffBound >= need) {
+        uint16_t after[4][4];
+        for (int p = 0; p < 4; ++p)
+            for (int s = 0; s < 4; ++s) after[p][s] = m_hold[p][s];
+        after[pd][m_trump] = static_cast<uint16_t>(after[pd][m_trump] & (after[pd][m_trump] - 1));
+        sRel viaRuff;
+        const int tricks = 1 + mCashTricks(after, pd, need - 1, viaRuff);
+        if (tricks > best) {
+            best = tricks;
+            bestRel = viaRuff;
         }
     }
     rel.mOr(bestRel);
