@@ -375,7 +375,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         }
     } else {
         mOrderFollow(player, pos, moves, count);
-        if (m_hold[player][m_table[0].suit]) {
+        if (count > 1 && m_hold[player][m_table[0].suit]) {
             // The card that last settled the same layout goes first.
             const uint64_t h = mFollowKey(player, pos);
             followSlot = static_cast<size_t>(h >> (64 - kFollowBits));
