@@ -69,7 +69,8 @@ inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 
 }  // namespace
 
-CUlcisci::CUlcisci() : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0})
+CUlcisci::CUlcisci()
+    : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0}), m_followCut(size_t{1} << kFollowBits, 0)
 {
     m_entries.reserve(kMaxEntries);
     for (auto& player : m_hold)
@@ -97,6 +98,7 @@ void CUlcisci::mClearHashTable()
     for (auto& player : m_history)
         for (auto& suit : player)
             for (auto& score : suit) score = 0;
+    std::fill(m_followCut.begin(), m_followCut.end(), 0u);
 }
 
 // A lead that refuted the position after other leads failed: leads of that
@@ -117,6 +119,26 @@ void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, 
     for (auto& p : m_history)
         for (auto& s : p)
             for (auto& v : s) v /= 2;
+}
+
+// A hash of what decides a follower's card most of the time: the suit led
+// as every hand holds it, the trumps, the cards on the table and who plays.
+uint64_t CUlcisci::mFollowKey(int player, int pos) const
+{
+    auto mix = [](uint64_t h, uint64_t v) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    };
+    const int led = m_table[0].suit;
+    uint64_t h = mix(0, uint64_t(m_hold[0][led]) | uint64_t(m_hold[1][led]) << 13 | uint64_t(m_hold[2][led]) << 26 |
+                            uint64_t(m_hold[3][led]) << 39 | uint64_t(player) << 52 | uint64_t(pos) << 54);
+    uint64_t table = 0;
+    for (int q = 0; q < pos; ++q) table = table << 16 | uint64_t(m_table[q].suit) << 13 | uint64_t(m_table[q].rank);
+    h = mix(h, table);
+    if (m_trump != NOTRUMP)
+        h = mix(h, uint64_t(m_hold[0][m_trump]) | uint64_t(m_hold[1][m_trump]) << 13 |
+                       uint64_t(m_hold[2][m_trump]) << 26 | uint64_t(m_hold[3][m_trump]) << 39);
+    return h;
 }
 
 void CUlcisci::mClearPositions()
@@ -320,6 +342,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 
     sMove moves[13];
     const int count = mGenerateMoves(player, pos, moves);
+    size_t followSlot = 0;
+    uint32_t followCheck = 0;
     if (pos == 0) {
         mOrderLead(player, moves, count);
         if (hint.m_suit >= 0) {
@@ -335,6 +359,21 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         }
     } else {
         mOrderFollow(player, pos, moves, count);
+        if (count > 1 && m_hold[player][m_table[0].suit]) {
+            // The card that last settled the same layout goes first.
+            const uint64_t h = mFollowKey(player, pos);
+            followSlot = static_cast<size_t>(h >> (64 - kFollowBits));
+            followCheck = static_cast<uint32_t>(h) & ~8191u;
+            const uint32_t cut = m_followCut[followSlot];
+            if ((cut & ~8191u) == followCheck)
+                for (int i = 0; i < count; ++i)
+                    if (moves[i].m_equal & static_cast<int>(cut & 8191)) {
+                        const sMove first = moves[i];
+                        for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
+                        moves[0] = first;
+                        break;
+                    }
+        }
     }
 
     // The last card of a trick: the card winning the first three and how
@@ -407,6 +446,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             settled = true;
             bestIndex = i;
             if (i > 0 && pos == 0) mRecordCutoff(player, moves, tried, i, remaining);
+            if (followCheck) m_followCut[followSlot] = followCheck | static_cast<uint32_t>(moves[i].m_rank);
             break;
         }
         tried[i] = true;

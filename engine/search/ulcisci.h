@@ -127,6 +127,7 @@ private:
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
     bool mPoll();
     void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
+    uint64_t mFollowKey(int player, int pos) const;
     void mClearPositions();
 
     // The cards of a suit not yet played (nor on the table).
@@ -182,4 +183,10 @@ private:
     // position after other leads had failed, less how often it failed before
     // another refuted it; orders later leads.
     int32_t m_history[4][4][13] = {};
+
+    // Per layout met by a player following suit (every hand's cards of the
+    // suit led and of trumps, the cards on the table): the card that last
+    // settled it, in the low 13 bits, the rest of the key in the bits above.
+    static constexpr int kFollowBits = 20;
+    std::vector<uint32_t> m_followCut;
 };
