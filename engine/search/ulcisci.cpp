@@ -678,12 +678,31 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
     const int above = Above(Highest(ours));
     const int a = lho & above, b = rho & above;
     const int best = Count(a) >= Count(b) ? a : b;
-    if (!best) return 0;
+    if (!best) return mGuardedTrump(leader, rel);
     // Only the top `wanted` of them need to be where they are.
     int named = best;
     for (int k = Count(best); k > wanted && named; --k) named &= ~Lowest(named);
     rel.m[t] = static_cast<uint16_t>(rel.m[t] | Lowest(named));
     return Count(best);
+}
+
+// A trick for the opponents when our top trumps all sit in one hand and the
+// opponent on its left holds the next trump with as many lower ones as we
+// have above it: we always play before him until he wins a trick, so he
+// follows low to our top trumps and his honour then wins one. Only the
+// owners of the trumps down to his honour matter (the lengths are fixed).
+int CUlcisci::mGuardedTrump(int leader, sRel& rel) const
+{
+    const int t = m_trump;
+    const int ours = m_hold[leader][t] | m_hold[(leader + 2) & 3][t];
+    const int holder = m_hold[leader][t] > m_hold[(leader + 2) & 3][t] ? leader : (leader + 2) & 3;
+    const int behind = m_hold[(holder + 1) & 3][t];
+    if (!behind) return 0;
+    const int honour = Highest(behind);
+    const int over = ours & Above(honour);
+    if ((over & ~m_hold[holder][t]) || Count(behind) <= Count(over)) return 0;
+    rel.m[t] = static_cast<uint16_t>(rel.m[t] | honour);
+    return 1;
 }
 
 // ---------------------------------------------------------------------------
