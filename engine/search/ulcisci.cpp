@@ -665,19 +665,21 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
 
 // Tricks the opponents of the leader surely take with trumps: every trump of
 // theirs above all of ours wins a trick, those of one hand on different tricks.
+// And by the lengths alone: a trick we win over a trump of one opponent's
+// takes a trump of ours, so he wins at least as many tricks as he has trumps
+// more than the two of us together.
 int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
 {
     const int t = m_trump;
     const int lho = m_hold[(leader + 1) & 3][t];
     const int rho = m_hold[(leader + 3) & 3][t];
     const int ours = m_hold[leader][t] | m_hold[(leader + 2) & 3][t];
-    if (!ours) {
-        const int a = Count(lho), b = Count(rho);
-        return a > b ? a : b;
-    }
+    const int longer = (Count(lho) > Count(rho) ? Count(lho) : Count(rho)) - Count(ours);
+    if (!ours || longer >= wanted) return longer;
     const int above = Above(Highest(ours));
     const int a = lho & above, b = rho & above;
     const int best = Count(a) >= Count(b) ? a : b;
+    if (Count(best) <= longer) return longer;
     if (!best) return mGuardedTrump(leader, rel);
     // Only the top `wanted` of them need to be where they are.
     int named = best;
