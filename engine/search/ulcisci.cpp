@@ -288,6 +288,11 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             if (remaining == 1) return mLastTrick(player, rel);
         }
         need = m_need[side] - m_won[side];
+        // Trumps beyond all of the opponents' are sure tricks that fix no owners.
+        if (!isRoot && m_trump != NOTRUMP && mTrumpSurplus(player) >= need) {
+            ++m_stats.m_quickTricks;
+            return wantsSuccess;
+        }
         if (!isRoot) {
             sRel quick;
             if (mQuickTricks(player, need, quick) >= need) {
@@ -674,7 +679,7 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
     const int lho = m_hold[(leader + 1) & 3][t];
     const int rho = m_hold[(leader + 3) & 3][t];
     const int ours = m_hold[leader][t] | m_hold[(leader + 2) & 3][t];
-    const int longer = (Count(lho) > Count(rho) ? Count(lho) : Count(rho)) - Count(ours);
+    const int longer = mTrumpSurplus((leader + 1) & 3);
     if (!ours || longer >= wanted) return longer;
     const int above = Above(Highest(ours));
     const int a = lho & above, b = rho & above;
@@ -686,6 +691,16 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
     for (int k = Count(best); k > wanted && named; --k) named &= ~Lowest(named);
     rel.m[t] = static_cast<uint16_t>(rel.m[t] | Lowest(named));
     return Count(best);
+}
+
+// How many more trumps the longer trump holding of `player`'s side has than
+// the other side together: tricks that side surely takes, as the other side
+// wins a trick with a trump of his in it only with a trump of its own.
+int CUlcisci::mTrumpSurplus(int player) const
+{
+    const int t = m_trump;
+    const int a = Count(m_hold[player][t]), b = Count(m_hold[(player + 2) & 3][t]);
+    return (a > b ? a : b) - Count(m_hold[(player + 1) & 3][t] | m_hold[(player + 3) & 3][t]);
 }
 
 // A trick for the opponents when our top trumps all sit in one hand and the

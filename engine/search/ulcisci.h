@@ -130,6 +130,7 @@ private:
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
     int mGuardedTrump(int leader, sRel& rel) const;
+    int mTrumpSurplus(int player) const;
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
