@@ -293,14 +293,6 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             ++m_stats.m_quickTricks;
             return wantsSuccess;
         }
-        if (!isRoot) {
-            sRel quick;
-            if (mQuickTricks(player, need, quick) >= need) {
-                ++m_stats.m_quickTricks;
-                rel.mOr(quick);
-                return wantsSuccess;
-            }
-        }
         if (!isRoot && need == remaining) {
             // All the tricks are needed, the one led to now first.
             sRel entryRel;
@@ -315,6 +307,14 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
                 rel.mOr(trumpRel);
                 return !wantsSuccess;
+            }
+        }
+        if (!isRoot) {
+            sRel quick;
+            if (mQuickTricks(player, need, quick) >= need) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(quick);
+                return wantsSuccess;
             }
         }
         useTable = remaining >= kTableMinTricks;
