@@ -190,6 +190,33 @@ TEST(Ulcisci, SameTableServesRepeatedAndChangedStrains)
     EXPECT_GT(kept.mGetStats().m_hits, hitsBefore);
 }
 
+TEST(Ulcisci, TrumpHonourWithAHigherTrumpOfOursBehindItIsNoSureTrick)
+{
+    // Spades trump, North to lead, four tricks: the opponents take them all.
+    // On the way the search meets trick starts where an opponent's trump
+    // honour sits behind one of our higher trumps but before another, which
+    // can capture it: no sure trick for the opponents there. Random endings
+    // seldom reach such a position.
+    sTestPosition pos;
+    pos.completed = 9;
+    pos.leader = NORTH;
+    pos.trump = SPADES;
+    pos.hold[NORTH][SPADES] = TEN | SEVEN | DEUCE;
+    pos.hold[NORTH][HEARTS] = NINE;
+    pos.hold[EAST][SPADES] = JACK | EIGHT;
+    pos.hold[EAST][DIAMONDS] = EIGHT | FIVE;
+    pos.hold[SOUTH][HEARTS] = FIVE;
+    pos.hold[SOUTH][DIAMONDS] = QUEEN;
+    pos.hold[SOUTH][CLUBS] = QUEEN | FIVE;
+    pos.hold[WEST][SPADES] = QUEEN | NINE;
+    pos.hold[WEST][HEARTS] = QUEEN | SEVEN;
+    for (int s = 0; s < 4; ++s)
+        pos.gone[s] = 8191 & ~(pos.hold[0][s] | pos.hold[1][s] | pos.hold[2][s] | pos.hold[3][s]);
+    CUlcisci solver;
+    EXPECT_EQ(SolveMain(solver, pos).m_tricks, 0);
+    EXPECT_EQ(BruteForce(pos), 0);
+}
+
 TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
 {
     // With no trump left the stored notrump results serve the suit contract.
