@@ -293,6 +293,15 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             ++m_stats.m_quickTricks;
             return wantsSuccess;
         }
+        // Partner's guarded trump honour behind the opponents' higher ones.
+        if (!isRoot && m_trump != NOTRUMP && need == 1) {
+            sRel honourRel;
+            if (mGuardedTrump((player + 1) & 3, honourRel)) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(honourRel);
+                return wantsSuccess;
+            }
+        }
         if (!isRoot && need == remaining) {
             // All the tricks are needed, the one led to now first.
             sRel entryRel;
@@ -685,7 +694,10 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
     const int a = lho & above, b = rho & above;
     const int best = Count(a) >= Count(b) ? a : b;
     if (Count(best) <= longer) return longer;
-    if (!best) return mGuardedTrump(leader, rel);
+    if (!best) {
+        const int partner = (leader + 2) & 3;
+        return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
+    }
     // Only the top `wanted` of them need to be where they are.
     int named = best;
     for (int k = Count(best); k > wanted && named; --k) named &= ~Lowest(named);
@@ -703,16 +715,17 @@ int CUlcisci::mTrumpSurplus(int player) const
     return (a > b ? a : b) - Count(m_hold[(player + 1) & 3][t] | m_hold[(player + 3) & 3][t]);
 }
 
-// A trick for the opponents when our top trumps all sit in one hand and the
-// opponent on its left holds the next trump with as many lower ones as we
-// have above it: we always play before him until he wins a trick, so he
-// follows low to our top trumps and his honour then wins one. Only the
-// owners of the trumps down to his honour matter (the lengths are fixed).
-int CUlcisci::mGuardedTrump(int leader, sRel& rel) const
+// A trick for the side that does not hold `holder` when every trump of
+// `holder`'s side above the next one of the other side's is in `holder`'s
+// hand and the player on his left, not on lead, holds that trump with as many
+// lower ones as there are above it: `holder` always plays before him until he
+// wins a trick, so he follows low to those trumps and his honour then wins
+// one. Only the owners of the trumps down to his honour matter (the lengths
+// are fixed).
+int CUlcisci::mGuardedTrump(int holder, sRel& rel) const
 {
     const int t = m_trump;
-    const int ours = m_hold[leader][t] | m_hold[(leader + 2) & 3][t];
-    const int holder = m_hold[leader][t] > m_hold[(leader + 2) & 3][t] ? leader : (leader + 2) & 3;
+    const int ours = m_hold[holder][t] | m_hold[(holder + 2) & 3][t];
     const int behind = m_hold[(holder + 1) & 3][t];
     if (!behind) return 0;
     const int honour = Highest(behind);

@@ -129,7 +129,7 @@ private:
                 sMove const* best);
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
-    int mGuardedTrump(int leader, sRel& rel) const;
+    int mGuardedTrump(int holder, sRel& rel) const;
     int mTrumpSurplus(int player) const;
 
     // The position during a search.

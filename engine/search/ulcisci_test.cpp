@@ -190,31 +190,48 @@ TEST(Ulcisci, SameTableServesRepeatedAndChangedStrains)
     EXPECT_GT(kept.mGetStats().m_hits, hitsBefore);
 }
 
-TEST(Ulcisci, TrumpHonourWithAHigherTrumpOfOursBehindItIsNoSureTrick)
+TEST(Ulcisci, TrumpHonourThatCanBeCaughtIsNoSureTrick)
 {
-    // Spades trump, North to lead, four tricks: the opponents take them all.
-    // On the way the search meets trick starts where an opponent's trump
-    // honour sits behind one of our higher trumps but before another, which
-    // can capture it: no sure trick for the opponents there. Random endings
-    // seldom reach such a position.
-    sTestPosition pos;
-    pos.completed = 9;
-    pos.leader = NORTH;
-    pos.trump = SPADES;
-    pos.hold[NORTH][SPADES] = TEN | SEVEN | DEUCE;
-    pos.hold[NORTH][HEARTS] = NINE;
-    pos.hold[EAST][SPADES] = JACK | EIGHT;
-    pos.hold[EAST][DIAMONDS] = EIGHT | FIVE;
-    pos.hold[SOUTH][HEARTS] = FIVE;
-    pos.hold[SOUTH][DIAMONDS] = QUEEN;
-    pos.hold[SOUTH][CLUBS] = QUEEN | FIVE;
-    pos.hold[WEST][SPADES] = QUEEN | NINE;
-    pos.hold[WEST][HEARTS] = QUEEN | SEVEN;
-    for (int s = 0; s < 4; ++s)
-        pos.gone[s] = 8191 & ~(pos.hold[0][s] | pos.hold[1][s] | pos.hold[2][s] | pos.hold[3][s]);
-    CUlcisci solver;
-    EXPECT_EQ(SolveMain(solver, pos).m_tricks, 0);
-    EXPECT_EQ(BruteForce(pos), 0);
+    // Spades trump, North to lead. A guarded trump honour behind the higher
+    // trumps is a sure trick only when all of those sit in the hand in front
+    // of it and its holder is not on lead; the search meets trick starts that
+    // break one of these, which random endings seldom reach.
+    struct sCase {
+        const char* what;
+        int hold[4][4];  // [seat][clubs, diamonds, hearts, spades]
+        int northSouth;  // North-South's tricks
+    };
+    const sCase cases[] = {
+        {"East-West take all four; on the way an honour sits between two higher trumps of the other side",
+         {{0, 0, NINE, TEN | SEVEN | DEUCE},
+          {0, EIGHT | FIVE, 0, JACK | EIGHT},
+          {QUEEN | FIVE, QUEEN, FIVE, 0},
+          {0, 0, QUEEN | SEVEN, QUEEN | NINE}},
+         0},
+        {"North's guarded king, North on lead after the first trick: West's ace catches it",
+         {{0, 0, ACE, KING | DEUCE},
+          {0, DEUCE | THREE, THREE, 0},
+          {DEUCE | THREE, 0, FOUR, 0},
+          {0, 0, FIVE, ACE | THREE}},
+         1},
+    };
+    for (sCase const& c : cases) {
+        sTestPosition pos;
+        pos.leader = NORTH;
+        pos.trump = SPADES;
+        int cards = 0;
+        for (int p = 0; p < 4; ++p)
+            for (int s = 0; s < 4; ++s) {
+                pos.hold[p][s] = c.hold[p][s];
+                cards += __builtin_popcount(static_cast<unsigned>(c.hold[p][s]));
+            }
+        pos.completed = 13 - cards / 4;
+        for (int s = 0; s < 4; ++s)
+            pos.gone[s] = 8191 & ~(pos.hold[0][s] | pos.hold[1][s] | pos.hold[2][s] | pos.hold[3][s]);
+        CUlcisci solver;
+        EXPECT_EQ(BruteForce(pos), c.northSouth) << c.what;
+        EXPECT_EQ(SolveMain(solver, pos).m_tricks, c.northSouth) << c.what;
+    }
 }
 
 TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
