@@ -295,11 +295,17 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             if (remaining == 1) return mLastTrick(player, rel);
         }
         need = m_need[side] - m_won[side];
-        if (!isRoot) {
-            sRel quick;
-            if (mQuickTricks(player, need, quick) >= need) {
+        // Trumps beyond all of the opponents' are sure tricks that fix no owners.
+        if (!isRoot && m_trump != NOTRUMP && mTrumpSurplus(player) >= need) {
+            ++m_stats.m_quickTricks;
+            return wantsSuccess;
+        }
+        // Partner's guarded trump honour behind the opponents' higher ones.
+        if (!isRoot && m_trump != NOTRUMP && need == 1) {
+            sRel honourRel;
+            if (mGuardedTrump((player + 1) & 3, honourRel)) {
                 ++m_stats.m_quickTricks;
-                rel.mOr(quick);
+                rel.mOr(honourRel);
                 return wantsSuccess;
             }
         }
@@ -317,6 +323,14 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
                 rel.mOr(trumpRel);
                 return !wantsSuccess;
+            }
+        }
+        if (!isRoot) {
+            sRel quick;
+            if (mQuickTricks(player, need, quick) >= need) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(quick);
+                return wantsSuccess;
             }
         }
         useTable = remaining >= kTableMinTricks;
@@ -770,25 +784,60 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
 
 // Tricks the opponents of the leader surely take with trumps: every trump of
 // theirs above all of ours wins a trick, those of one hand on different tricks.
+// And by the lengths alone: a trick we win over a trump of one opponent's
+// takes a trump of ours, so he wins at least as many tricks as he has trumps
+// more than the two of us together.
 int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
 {
     const int t = m_trump;
     const int lho = m_hold[(leader + 1) & 3][t];
     const int rho = m_hold[(leader + 3) & 3][t];
     const int ours = m_hold[leader][t] | m_hold[(leader + 2) & 3][t];
-    if (!ours) {
-        const int a = Count(lho), b = Count(rho);
-        return a > b ? a : b;
-    }
+    const int longer = mTrumpSurplus((leader + 1) & 3);
+    if (!ours || longer >= wanted) return longer;
     const int above = Above(Highest(ours));
     const int a = lho & above, b = rho & above;
     const int best = Count(a) >= Count(b) ? a : b;
-    if (!best) return 0;
+    if (Count(best) <= longer) return longer;
+    if (!best) {
+        const int partner = (leader + 2) & 3;
+        return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
+    }
     // Only the top `wanted` of them need to be where they are.
     int named = best;
     for (int k = Count(best); k > wanted && named; --k) named &= ~Lowest(named);
     rel.m[t] = static_cast<uint16_t>(rel.m[t] | Lowest(named));
     return Count(best);
+}
+
+// How many more trumps the longer trump holding of `player`'s side has than
+// the other side together: tricks that side surely takes, as the other side
+// wins a trick with a trump of his in it only with a trump of its own.
+int CUlcisci::mTrumpSurplus(int player) const
+{
+    const int t = m_trump;
+    const int a = Count(m_hold[player][t]), b = Count(m_hold[(player + 2) & 3][t]);
+    return (a > b ? a : b) - Count(m_hold[(player + 1) & 3][t] | m_hold[(player + 3) & 3][t]);
+}
+
+// A trick for the side that does not hold `holder` when every trump of
+// `holder`'s side above the next one of the other side's is in `holder`'s
+// hand and the player on his left, not on lead, holds that trump with as many
+// lower ones as there are above it: `holder` always plays before him until he
+// wins a trick, so he follows low to those trumps and his honour then wins
+// one. Only the owners of the trumps down to his honour matter (the lengths
+// are fixed).
+int CUlcisci::mGuardedTrump(int holder, sRel& rel) const
+{
+    const int t = m_trump;
+    const int ours = m_hold[holder][t] | m_hold[(holder + 2) & 3][t];
+    const int behind = m_hold[(holder + 1) & 3][t];
+    if (!behind) return 0;
+    const int honour = Highest(behind);
+    const int over = ours & Above(honour);
+    if ((over & ~m_hold[holder][t]) || Count(behind) <= Count(over)) return 0;
+    rel.m[t] = static_cast<uint16_t>(rel.m[t] | honour);
+    return 1;
 }
 
 // ---------------------------------------------------------------------------

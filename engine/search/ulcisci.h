@@ -142,6 +142,8 @@ private:
                 sMove const* best, sHint const& probed);
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
+    int mGuardedTrump(int holder, sRel& rel) const;
+    int mTrumpSurplus(int player) const;
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]

@@ -190,6 +190,50 @@ TEST(Ulcisci, SameTableServesRepeatedAndChangedStrains)
     EXPECT_GT(kept.mGetStats().m_hits, hitsBefore);
 }
 
+TEST(Ulcisci, TrumpHonourThatCanBeCaughtIsNoSureTrick)
+{
+    // Spades trump, North to lead. A guarded trump honour behind the higher
+    // trumps is a sure trick only when all of those sit in the hand in front
+    // of it and its holder is not on lead; the search meets trick starts that
+    // break one of these, which random endings seldom reach.
+    struct sCase {
+        const char* what;
+        int hold[4][4];  // [seat][clubs, diamonds, hearts, spades]
+        int northSouth;  // North-South's tricks
+    };
+    const sCase cases[] = {
+        {"East-West take all four; on the way an honour sits between two higher trumps of the other side",
+         {{0, 0, NINE, TEN | SEVEN | DEUCE},
+          {0, EIGHT | FIVE, 0, JACK | EIGHT},
+          {QUEEN | FIVE, QUEEN, FIVE, 0},
+          {0, 0, QUEEN | SEVEN, QUEEN | NINE}},
+         0},
+        {"North's guarded king, North on lead after the first trick: West's ace catches it",
+         {{0, 0, ACE, KING | DEUCE},
+          {0, DEUCE | THREE, THREE, 0},
+          {DEUCE | THREE, 0, FOUR, 0},
+          {0, 0, FIVE, ACE | THREE}},
+         1},
+    };
+    for (sCase const& c : cases) {
+        sTestPosition pos;
+        pos.leader = NORTH;
+        pos.trump = SPADES;
+        int cards = 0;
+        for (int p = 0; p < 4; ++p)
+            for (int s = 0; s < 4; ++s) {
+                pos.hold[p][s] = c.hold[p][s];
+                cards += __builtin_popcount(static_cast<unsigned>(c.hold[p][s]));
+            }
+        pos.completed = 13 - cards / 4;
+        for (int s = 0; s < 4; ++s)
+            pos.gone[s] = 8191 & ~(pos.hold[0][s] | pos.hold[1][s] | pos.hold[2][s] | pos.hold[3][s]);
+        CUlcisci solver;
+        EXPECT_EQ(BruteForce(pos), c.northSouth) << c.what;
+        EXPECT_EQ(SolveMain(solver, pos).m_tricks, c.northSouth) << c.what;
+    }
+}
+
 TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
 {
     // With no trump left the stored notrump results serve the suit contract.
