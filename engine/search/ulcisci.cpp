@@ -620,7 +620,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     if (t != NOTRUMP && (Count(m_hold[leader][t]) >= need || Count(m_hold[pd][t]) >= need) &&
         (m_hold[leader][t] | m_hold[pd][t]) > (m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t])) {
         sRel trumpRel;
-        const int sure = mOpponentsTopTrumps((leader + 1) & 3, need, trumpRel);
+        const int sure = mTopTrumpTricks((leader + 1) & 3, need, trumpRel);
         if (sure >= need) {
             rel.mOr(trumpRel);
             return sure;
@@ -782,32 +782,43 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
     return false;
 }
 
-// Tricks the opponents of the leader surely take with trumps: every trump of
-// theirs above all of ours wins a trick, those of one hand on different tricks.
-// And by the lengths alone: a trick we win over a trump of one opponent's
-// takes a trump of ours, so he wins at least as many tricks as he has trumps
-// more than the two of us together.
-int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
+// Tricks the opponents of `player` surely take with trumps, whoever is on
+// lead: every trump of theirs above all of ours wins a trick, those of one
+// hand on different tricks. And by the lengths alone: a trick we win over a
+// trump of one opponent's takes a trump of ours, so he wins at least as many
+// tricks as he has trumps more than the two of us together.
+int CUlcisci::mTopTrumpTricks(int player, int wanted, sRel& rel) const
 {
     const int t = m_trump;
-    const int lho = m_hold[(leader + 1) & 3][t];
-    const int rho = m_hold[(leader + 3) & 3][t];
-    const int ours = m_hold[leader][t] | m_hold[(leader + 2) & 3][t];
-    const int longer = mTrumpSurplus((leader + 1) & 3);
+    const int lho = m_hold[(player + 1) & 3][t];
+    const int rho = m_hold[(player + 3) & 3][t];
+    const int ours = m_hold[player][t] | m_hold[(player + 2) & 3][t];
+    const int longer = mTrumpSurplus((player + 1) & 3);
     if (!ours || longer >= wanted) return longer;
     const int above = Above(Highest(ours));
     const int a = lho & above, b = rho & above;
     const int best = Count(a) >= Count(b) ? a : b;
     if (Count(best) <= longer) return longer;
-    if (!best) {
-        const int partner = (leader + 2) & 3;
-        return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
-    }
     // Only the top `wanted` of them need to be where they are.
     int named = best;
     for (int k = Count(best); k > wanted && named; --k) named &= ~Lowest(named);
     rel.m[t] = static_cast<uint16_t>(rel.m[t] | Lowest(named));
     return Count(best);
+}
+
+// The tricks the opponents of the side on lead surely take with trumps: those
+// above, or when none of theirs is above all of ours, the one a guarded trump
+// honour behind our top trumps takes (which holds only because our side is on
+// lead).
+int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
+{
+    const int t = m_trump;
+    const int partner = (leader + 2) & 3;
+    const int ours = m_hold[leader][t] | m_hold[partner][t];
+    const int theirs = m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t];
+    if (ours && ours > theirs && mTrumpSurplus((leader + 1) & 3) < 0)
+        return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
+    return mTopTrumpTricks(leader, wanted, rel);
 }
 
 // How many more trumps the longer trump holding of `player`'s side has than

@@ -141,6 +141,7 @@ private:
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
                 sMove const* best, sHint const& probed);
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
+    int mTopTrumpTricks(int player, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
     int mGuardedTrump(int holder, sRel& rel) const;
     int mTrumpSurplus(int player) const;

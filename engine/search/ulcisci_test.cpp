@@ -194,8 +194,8 @@ TEST(Ulcisci, TrumpHonourThatCanBeCaughtIsNoSureTrick)
 {
     // Spades trump, North to lead. A guarded trump honour behind the higher
     // trumps is a sure trick only when all of those sit in the hand in front
-    // of it and its holder is not on lead; the search meets trick starts that
-    // break one of these, which random endings seldom reach.
+    // of it and its holder is not on lead, nor his partner; the search meets
+    // trick starts that break one of these, which random endings seldom reach.
     struct sCase {
         const char* what;
         int hold[4][4];  // [seat][clubs, diamonds, hearts, spades]
@@ -213,6 +213,12 @@ TEST(Ulcisci, TrumpHonourThatCanBeCaughtIsNoSureTrick)
           {0, DEUCE | THREE, THREE, 0},
           {DEUCE | THREE, 0, FOUR, 0},
           {0, 0, FIVE, ACE | THREE}},
+         1},
+        {"North-South to lead: North's guarded king behind West's ace is no trick by its seat, West not being on lead",
+         {{KING, 0, DEUCE, KING | JACK | TEN},
+          {DEUCE, EIGHT, NINE, FOUR | DEUCE},
+          {0, ACE | JACK | NINE | DEUCE, FIVE, 0},
+          {0, 0, JACK | SEVEN, ACE | QUEEN | SEVEN}},
          1},
     };
     for (sCase const& c : cases) {
