@@ -66,6 +66,13 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
 }
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
+// The owner string of a suit's cards `in` (see CUlcisci::mOwnerStrings)
+// without `card`, one of them: the codes above its place move down.
+inline uint32_t WithoutCard(uint32_t owners, int in, int card)
+{
+    const uint32_t below = (1u << (2 * Count(in & (card - 1)))) - 1;
+    return (owners & below) | ((owners >> 2) & ~below);
+}
 
 }  // namespace
 
@@ -201,6 +208,13 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
         m_table[i] = c;
     }
     for (int s = 0; s < 4; ++s) m_live[s] = static_cast<uint16_t>(seen[s] & ~gone.m_cards[s]);
+    // The owner strings of the trick start, the cards on the table still in
+    // the hands that played them.
+    for (int i = 0; i < which_hand; ++i)
+        m_hold[(leader + i) & 3][trick[i].suit] ^= static_cast<uint16_t>(trick[i].rank);
+    mOwnerStrings(m_owners);
+    for (int i = 0; i < which_hand; ++i)
+        m_hold[(leader + i) & 3][trick[i].suit] ^= static_cast<uint16_t>(trick[i].rank);
 
     m_trump = trump;
     m_leader = leader;
@@ -283,7 +297,6 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     const bool wantsSuccess = side == m_counted;
 
     uint64_t key = 0;
-    uint32_t owners[4];
     int need = 0;
     sHint hint;
     bool useTable = false;
@@ -337,9 +350,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     }
     if (useTable) {
         key = mKey(player);
-        mOwnerStrings(owners);
         ++m_stats.m_probes;
-        const sEntry* entry = mProbe(key, owners, need, hint);
+        const sEntry* entry = mProbe(key, m_owners, need, hint);
         if (!isRoot) {
             if (entry) {
                 ++m_stats.m_hits;
@@ -400,6 +412,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
     uint64_t savedTable[3];
     uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
+    uint32_t savedOwners[4] = {0, 0, 0, 0}, ownersAfter[4];
     if (pos == 3) {
         winPos3 = WinningPosition(m_table, 3, m_trump);
         win3Suit = m_table[winPos3].suit;
@@ -411,6 +424,17 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             ++suitCards3[m_table[q].suit];
             liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
         }
+        // The owner strings of the next trick start lack the trick's cards:
+        // those of the table's now, the last card's for each card tried.
+        std::memcpy(savedOwners, m_owners, sizeof m_owners);
+        uint16_t in[4];
+        std::memcpy(in, m_live, sizeof m_live);
+        for (int q = 0; q < 3; ++q) {
+            const int s = m_table[q].suit;
+            m_owners[s] = WithoutCard(m_owners[s], in[s], m_table[q].rank);
+            in[s] = static_cast<uint16_t>(in[s] & ~m_table[q].rank);
+        }
+        std::memcpy(ownersAfter, m_owners, sizeof m_owners);
     }
 
     bool tried[13] = {};
@@ -442,7 +466,9 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
+            m_owners[s] = WithoutCard(ownersAfter[s], liveAfter[s], mv.m_rank);
             childResult = mSearchNode(winner, 0, childRel);
+            m_owners[s] = ownersAfter[s];
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
@@ -474,6 +500,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     if (pos == 3) {
         std::memcpy(m_table, savedTable, sizeof savedTable);
         std::memcpy(m_live, savedLive, sizeof m_live);
+        std::memcpy(m_owners, savedOwners, sizeof m_owners);
     }
 
     if (!settled) {
@@ -498,7 +525,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
     if (useTable) {
         const bool leaderSucceeds = result == (side == m_counted);
-        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
+        mStore(key, m_owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
     }
     return result;
 }

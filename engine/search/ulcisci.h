@@ -149,6 +149,7 @@ private:
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
     uint16_t m_live[4] = {0, 0, 0, 0};  // per suit the cards not in completed tricks (held or on the table)
+    uint32_t m_owners[4] = {0, 0, 0, 0};  // owner strings of the cards held at the trick start
     uint64_t m_lengthFields = 0;  // every hand's length in every suit, four bits each
     int m_trump = NOTRUMP;
     int m_leader = 0;
