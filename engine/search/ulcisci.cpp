@@ -66,13 +66,6 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
 }
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
-// The owner string of a suit's cards `in` (see CUlcisci::mOwnerStrings)
-// without `card`, one of them: the codes above its place move down.
-inline uint32_t WithoutCard(uint32_t owners, int in, int card)
-{
-    const uint32_t below = (1u << (2 * Count(in & (card - 1)))) - 1;
-    return (owners & below) | ((owners >> 2) & ~below);
-}
 
 }  // namespace
 
@@ -212,7 +205,8 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
     // the hands that played them.
     for (int i = 0; i < which_hand; ++i)
         m_hold[(leader + i) & 3][trick[i].suit] ^= static_cast<uint16_t>(trick[i].rank);
-    mOwnerStrings(m_owners);
+    for (int s = 0; s < 4; ++s) m_owners[s] = mOwnerString(s);
+    std::memcpy(m_ownedCards, m_live, sizeof m_live);
     for (int i = 0; i < which_hand; ++i)
         m_hold[(leader + i) & 3][trick[i].suit] ^= static_cast<uint16_t>(trick[i].rank);
 
@@ -297,6 +291,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     const bool wantsSuccess = side == m_counted;
 
     uint64_t key = 0;
+    uint32_t owners[4];
     int need = 0;
     sHint hint;
     bool useTable = false;
@@ -350,8 +345,12 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     }
     if (useTable) {
         key = mKey(player);
+        if (isRoot)
+            std::memcpy(owners, m_owners, sizeof owners);
+        else
+            mOwnerStrings(owners);
         ++m_stats.m_probes;
-        const sEntry* entry = mProbe(key, m_owners, need, hint);
+        const sEntry* entry = mProbe(key, owners, need, hint);
         if (!isRoot) {
             if (entry) {
                 ++m_stats.m_hits;
@@ -412,7 +411,6 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
     uint64_t savedTable[3];
     uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
-    uint32_t savedOwners[4] = {0, 0, 0, 0}, ownersAfter[4];
     if (pos == 3) {
         winPos3 = WinningPosition(m_table, 3, m_trump);
         win3Suit = m_table[winPos3].suit;
@@ -424,19 +422,18 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             ++suitCards3[m_table[q].suit];
             liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
         }
-        // The owner strings of the next trick start lack the trick's cards:
-        // those of the table's now, the last card's for each card tried.
-        std::memcpy(savedOwners, m_owners, sizeof m_owners);
-        uint16_t in[4];
-        std::memcpy(in, m_live, sizeof m_live);
-        for (int q = 0; q < 3; ++q) {
-            const int s = m_table[q].suit;
-            m_owners[s] = WithoutCard(m_owners[s], in[s], m_table[q].rank);
-            in[s] = static_cast<uint16_t>(in[s] & ~m_table[q].rank);
-        }
-        std::memcpy(ownersAfter, m_owners, sizeof m_owners);
     }
 
+    // The trick starts below take their owner strings from this one's; the
+    // ones of the trick start before are put back after the loop.
+    uint32_t parentOwners[4] = {0, 0, 0, 0};
+    uint16_t parentCards[4] = {0, 0, 0, 0};
+    if (useTable && !isRoot) {
+        std::memcpy(parentOwners, m_owners, sizeof m_owners);
+        std::memcpy(parentCards, m_ownedCards, sizeof m_ownedCards);
+        std::memcpy(m_owners, owners, sizeof m_owners);
+        std::memcpy(m_ownedCards, m_live, sizeof m_live);
+    }
     bool tried[13] = {};
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
@@ -466,9 +463,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
-            m_owners[s] = WithoutCard(ownersAfter[s], liveAfter[s], mv.m_rank);
             childResult = mSearchNode(winner, 0, childRel);
-            m_owners[s] = ownersAfter[s];
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
@@ -500,7 +495,11 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     if (pos == 3) {
         std::memcpy(m_table, savedTable, sizeof savedTable);
         std::memcpy(m_live, savedLive, sizeof m_live);
-        std::memcpy(m_owners, savedOwners, sizeof m_owners);
+    }
+
+    if (useTable && !isRoot) {
+        std::memcpy(m_owners, parentOwners, sizeof m_owners);
+        std::memcpy(m_ownedCards, parentCards, sizeof m_ownedCards);
     }
 
     if (!settled) {
@@ -525,7 +524,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
     if (useTable) {
         const bool leaderSucceeds = result == (side == m_counted);
-        mStore(key, m_owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
+        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
     }
     return result;
 }
@@ -1054,22 +1053,28 @@ uint64_t CUlcisci::mKey(int leader) const
     return key;
 }
 
-// Per suit the owners of the cards not yet played, two bits each, the lowest
+// The owners of a suit's cards not yet played, two bits each, the lowest
 // card in bits 0-1. (The key fixes the number of cards in play per suit, so
 // the strings of one key line up.)
+uint32_t CUlcisci::mOwnerString(int s) const
+{
+    const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
+    const int u = m_hold[0][s] | east | south | west;
+    // Owner code bit 0: East or West; bit 1: South or West.
+    const int odd = east | west, far = south | west;
+    auto const& low = kCompressSpread[static_cast<size_t>(u & 127)];
+    auto const& high = kCompressSpread[static_cast<size_t>(u >> 7)];
+    const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
+    const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
+    return lowCodes | (highCodes << (2 * Count(u & 127)));
+}
+
+// The owner strings at a trick start below the root: those of the trick start
+// before it (m_owners, for the cards m_ownedCards) in the suits the trick
+// between took no card of, the others built anew.
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
-    for (int s = 0; s < 4; ++s) {
-        const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
-        const int u = m_hold[0][s] | east | south | west;
-        // Owner code bit 0: East or West; bit 1: South or West.
-        const int odd = east | west, far = south | west;
-        auto const& low = kCompressSpread[static_cast<size_t>(u & 127)];
-        auto const& high = kCompressSpread[static_cast<size_t>(u >> 7)];
-        const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
-        const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
-        owners[s] = lowCodes | (highCodes << (2 * Count(u & 127)));
-    }
+    for (int s = 0; s < 4; ++s) owners[s] = m_ownedCards[s] == m_live[s] ? m_owners[s] : mOwnerString(s);
 }
 
 namespace {
