@@ -1071,10 +1071,22 @@ uint32_t CUlcisci::mOwnerString(int s) const
 
 // The owner strings at a trick start below the root: those of the trick start
 // before it (m_owners, for the cards m_ownedCards) in the suits the trick
-// between took no card of, the others built anew.
+// between took no card of, less its card where it took one, and the others
+// built anew.
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
-    for (int s = 0; s < 4; ++s) owners[s] = m_ownedCards[s] == m_live[s] ? m_owners[s] : mOwnerString(s);
+    for (int s = 0; s < 4; ++s) {
+        const int gone = m_ownedCards[s] & ~m_live[s];
+        if (!gone) {
+            owners[s] = m_owners[s];
+        } else if (gone & (gone - 1)) {
+            owners[s] = mOwnerString(s);
+        } else {
+            // One card gone: the codes above its place move down.
+            const uint32_t below = (1u << (2 * Count(m_ownedCards[s] & (gone - 1)))) - 1;
+            owners[s] = (m_owners[s] & below) | ((m_owners[s] >> 2) & ~below);
+        }
+    }
 }
 
 namespace {
