@@ -201,6 +201,14 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
         m_table[i] = c;
     }
     for (int s = 0; s < 4; ++s) m_live[s] = static_cast<uint16_t>(seen[s] & ~gone.m_cards[s]);
+    // The owner strings of the trick start, the cards on the table still in
+    // the hands that played them.
+    for (int i = 0; i < which_hand; ++i)
+        m_hold[(leader + i) & 3][trick[i].suit] ^= static_cast<uint16_t>(trick[i].rank);
+    for (int s = 0; s < 4; ++s) m_owners[s] = mOwnerString(s);
+    std::memcpy(m_ownedCards, m_live, sizeof m_live);
+    for (int i = 0; i < which_hand; ++i)
+        m_hold[(leader + i) & 3][trick[i].suit] ^= static_cast<uint16_t>(trick[i].rank);
 
     m_trump = trump;
     m_leader = leader;
@@ -337,7 +345,10 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     }
     if (useTable) {
         key = mKey(player);
-        mOwnerStrings(owners);
+        if (isRoot)
+            std::memcpy(owners, m_owners, sizeof owners);
+        else
+            mOwnerStrings(owners);
         ++m_stats.m_probes;
         const sEntry* entry = mProbe(key, owners, need, hint);
         if (!isRoot) {
@@ -413,6 +424,16 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         }
     }
 
+    // The trick starts below take their owner strings from this one's; the
+    // ones of the trick start before are put back after the loop.
+    uint32_t parentOwners[4] = {0, 0, 0, 0};
+    uint16_t parentCards[4] = {0, 0, 0, 0};
+    if (useTable && !isRoot) {
+        std::memcpy(parentOwners, m_owners, sizeof m_owners);
+        std::memcpy(parentCards, m_ownedCards, sizeof m_ownedCards);
+        std::memcpy(m_owners, owners, sizeof m_owners);
+        std::memcpy(m_ownedCards, m_live, sizeof m_live);
+    }
     bool tried[13] = {};
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
@@ -474,6 +495,11 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     if (pos == 3) {
         std::memcpy(m_table, savedTable, sizeof savedTable);
         std::memcpy(m_live, savedLive, sizeof m_live);
+    }
+
+    if (useTable && !isRoot) {
+        std::memcpy(m_owners, parentOwners, sizeof m_owners);
+        std::memcpy(m_ownedCards, parentCards, sizeof m_ownedCards);
     }
 
     if (!settled) {
@@ -1027,21 +1053,39 @@ uint64_t CUlcisci::mKey(int leader) const
     return key;
 }
 
-// Per suit the owners of the cards not yet played, two bits each, the lowest
+// The owners of a suit's cards not yet played, two bits each, the lowest
 // card in bits 0-1. (The key fixes the number of cards in play per suit, so
 // the strings of one key line up.)
+uint32_t CUlcisci::mOwnerString(int s) const
+{
+    const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
+    const int u = m_hold[0][s] | east | south | west;
+    // Owner code bit 0: East or West; bit 1: South or West.
+    const int odd = east | west, far = south | west;
+    auto const& low = kCompressSpread[static_cast<size_t>(u & 127)];
+    auto const& high = kCompressSpread[static_cast<size_t>(u >> 7)];
+    const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
+    const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
+    return lowCodes | (highCodes << (2 * Count(u & 127)));
+}
+
+// The owner strings at a trick start below the root: those of the trick start
+// before it (m_owners, for the cards m_ownedCards) in the suits the trick
+// between took no card of, less its card where it took one, and the others
+// built anew.
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
     for (int s = 0; s < 4; ++s) {
-        const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
-        const int u = m_hold[0][s] | east | south | west;
-        // Owner code bit 0: East or West; bit 1: South or West.
-        const int odd = east | west, far = south | west;
-        auto const& low = kCompressSpread[static_cast<size_t>(u & 127)];
-        auto const& high = kCompressSpread[static_cast<size_t>(u >> 7)];
-        const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
-        const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
-        owners[s] = lowCodes | (highCodes << (2 * Count(u & 127)));
+        const int gone = m_ownedCards[s] & ~m_live[s];
+        if (!gone) {
+            owners[s] = m_owners[s];
+        } else if (gone & (gone - 1)) {
+            owners[s] = mOwnerString(s);
+        } else {
+            // One card gone: the codes above its place move down.
+            const uint32_t below = (1u << (2 * Count(m_ownedCards[s] & (gone - 1)))) - 1;
+            owners[s] = (m_owners[s] & below) | ((m_owners[s] >> 2) & ~below);
+        }
     }
 }
 

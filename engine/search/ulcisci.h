@@ -133,6 +133,7 @@ private:
     // The cards of a suit not yet played (nor on the table).
     int mInPlay(int suit) const { return m_hold[0][suit] | m_hold[1][suit] | m_hold[2][suit] | m_hold[3][suit]; }
     uint64_t mKey(int leader) const;
+    [[gnu::always_inline]] inline uint32_t mOwnerString(int suit) const;
     void mOwnerStrings(uint32_t* owners) const;
     const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
     int32_t mFindKey(uint64_t key, bool create);
@@ -149,6 +150,10 @@ private:
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
     uint16_t m_live[4] = {0, 0, 0, 0};  // per suit the cards not in completed tricks (held or on the table)
+    // The owner strings of the trick start whose trick is being played and
+    // per suit the cards they cover (those held at that trick start).
+    uint32_t m_owners[4] = {0, 0, 0, 0};
+    uint16_t m_ownedCards[4] = {0, 0, 0, 0};
     uint64_t m_lengthFields = 0;  // every hand's length in every suit, four bits each
     int m_trump = NOTRUMP;
     int m_leader = 0;
