@@ -572,7 +572,8 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         tricks[s] = n;
         total += n;
     }
-    if (total < need) {
+    // Short of `need`, or just enough: every trick counts.
+    if (total <= need) {
         for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | lowest[s]);
         return total;
     }
