@@ -645,6 +645,12 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             int n = 0;
             if (mine > opp) {
                 n = Count(mine);
+                // Below the opponents' top card the leader's cards win only
+                // once its holder has had to play it.
+                if (opp) {
+                    const int over = Count(mine & Above(Highest(opp)));
+                    if (over < n && Count(lhoH > rhoH ? lhoH : rhoH) > over) n = over;
+                }
                 if (trumps && s != m_trump) {
                     if (lhoTrumps && Count(lhoH) < n) n = Count(lhoH);
                     if (rhoTrumps && Count(rhoH) < n) n = Count(rhoH);
