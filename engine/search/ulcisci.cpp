@@ -598,7 +598,8 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         tricks[s] = n;
         total += n;
     }
-    if (total < need) {
+    // Short of `need`, or just enough: every trick counts.
+    if (total <= need) {
         for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | lowest[s]);
         return total;
     }
@@ -635,9 +636,10 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // the count, and `rel`, only when it reaches `need`): cashing the leader's
     // own cards takes no more tricks in a suit than he holds there, and none
     // when he lacks its top card, nor more than the shortest length of an
-    // opponent who can ruff; crossing to partner takes no more in a suit than
-    // partner holds, and none where partner lacks its top card, but for the
-    // one suit crossed in, to which the leader may add his own cashing.
+    // opponent who can ruff. Crossing to partner in a suit both hold takes no
+    // more there than partner holds; in every other suit, where partner holds
+    // its top card, no more than he holds, and elsewhere no more than the
+    // leader cashes before crossing.
     const int pd = (leader + 2) & 3;
     // The side's top trumps of one hand win tricks whoever leads, as the
     // opponents' do against the side (seen from an opponent on lead); only a
@@ -652,47 +654,56 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             return sure;
         }
     }
-    int ownBound = 0, partnerBound = 0, crossing = 0, ruffBound = 0;
-    bool entry = false;
+    int ownBound = 0, crossBase = 0, crossBound = 0, ruffBound = 0;
+    // Per suit what crossing in it may add to `crossBase`, -32 where the
+    // side cannot cross in it.
+    int crossGain[4] = {-32, -32, -32, -32};
     {
         const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
         const bool trumps = m_trump != NOTRUMP;
         const bool lhoTrumps = trumps && m_hold[lho][m_trump];
         const bool rhoTrumps = trumps && m_hold[rho][m_trump];
+        int partnerTops = 0;
         for (int s = 0; s < 4; ++s) {
             const int mine = m_hold[leader][s], partner = m_hold[pd][s];
             const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s];
             const int opp = lhoH | rhoH;
+            int n = 0;
             if (mine > opp) {
-                int n = Count(mine);
+                n = Count(mine);
+                // Below the opponents' top card the leader's cards win only
+                // once its holder has had to play it.
+                if (opp) {
+                    const int over = Count(mine & Above(Highest(opp)));
+                    if (over < n && Count(lhoH > rhoH ? lhoH : rhoH) > over) n = over;
+                }
                 if (trumps && s != m_trump) {
                     if (lhoTrumps && Count(lhoH) < n) n = Count(lhoH);
                     if (rhoTrumps && Count(rhoH) < n) n = Count(rhoH);
                 }
                 ownBound += n;
             }
-            if (!partner) continue;
             if (partner > opp) {
-                partnerBound += Count(partner);
-                if (mine) entry = true;
-            } else if (mine > opp && Count(partner) > crossing) {
-                // The leader's top cards may drop the opponents' honours
-                // over partner's before he crosses in this suit.
-                crossing = Count(partner);
+                const int p = Count(partner);
+                partnerTops += p;
+                crossBase += p;
+                if (mine) crossGain[s] = 0;
+            } else {
+                crossBase += n;
+                if (n && partner) crossGain[s] = Count(partner) - n;
             }
         }
+        crossBound = crossBase + std::max(std::max(crossGain[0], crossGain[1]), std::max(crossGain[2], crossGain[3]));
         // A ruff by partner is one trick more before he cashes his, looked
         // for only when it could be enough.
-        if (partnerBound + 1 >= need && trumps && m_hold[pd][m_trump])
+        if (partnerTops + 1 >= need && trumps && m_hold[pd][m_trump])
             for (int s = 0; s < 4; ++s)
                 if (m_hold[leader][s] && !m_hold[pd][s] && (m_hold[lho][s] || !lhoTrumps) &&
                     (m_hold[rho][s] || !rhoTrumps)) {
-                    ruffBound = partnerBound + 1;
+                    ruffBound = partnerTops + 1;
                     break;
                 }
-        partnerBound += crossing;
-        if (!entry && !crossing) partnerBound = 0;
-        const int bound = std::max({ownBound, partnerBound ? partnerBound + ownBound : 0, ruffBound});
+        const int bound = std::max({ownBound, crossBound, ruffBound});
         if (bound < need) return bound;
     }
     sRel own;
@@ -704,10 +715,10 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && m_hold[lho][m_trump];
     const bool rhoTrumps = trumps && m_hold[rho][m_trump];
-    for (int e = 0; e < 4 && best < need && partnerBound + ownBound >= need; ++e) {
+    for (int e = 0; e < 4 && best < need && crossBound >= need; ++e) {
+        if (crossBase + crossGain[e] < need) continue;
         int mine = m_hold[leader][e], partner = m_hold[pd][e];
         int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
-        if (!mine || !partner) continue;
         const bool sideSuit = trumps && e != m_trump;
         auto ruffed = [&] { return sideSuit && ((!lhoH && lhoTrumps) || (!rhoH && rhoTrumps)); };
         // A void opponent is left his cards: that can only cost us tricks.
