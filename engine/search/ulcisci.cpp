@@ -66,11 +66,13 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
 }
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
+constexpr int kLeadMemoryBonus = 1200;
 
 }  // namespace
 
 CUlcisci::CUlcisci()
-    : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0}), m_followCut(size_t{1} << kFollowBits, 0)
+    : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0}), m_followCut(size_t{1} << kFollowBits, 0),
+      m_leadCut(size_t{1} << kLeadBits, 0)
 {
     m_entries.reserve(kMaxEntries);
     for (auto& player : m_hold)
@@ -99,6 +101,7 @@ void CUlcisci::mClearHashTable()
         for (auto& suit : player)
             for (auto& score : suit) score = 0;
     std::fill(m_followCut.begin(), m_followCut.end(), 0u);
+    std::fill(m_leadCut.begin(), m_leadCut.end(), 0u);
 }
 
 // A lead that refuted the position after other leads failed: leads of that
@@ -139,6 +142,15 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
         h = mix(h, uint64_t(m_hold[0][m_trump]) | uint64_t(m_hold[1][m_trump]) << 13 |
                        uint64_t(m_hold[2][m_trump]) << 26 | uint64_t(m_hold[3][m_trump]) << 39);
     return h;
+}
+
+// A hash of one suit as every hand holds it and who leads it.
+uint64_t CUlcisci::mLeadKey(int player, int suit) const
+{
+    uint64_t v = uint64_t(m_hold[0][suit]) | uint64_t(m_hold[1][suit]) << 13 | uint64_t(m_hold[2][suit]) << 26 |
+                 uint64_t(m_hold[3][suit]) << 39 | uint64_t(player) << 52 | uint64_t(suit) << 54;
+    v = (v ^ (v >> 31)) * 0x9E3779B97F4A7C15ull;
+    return v ^ (v >> 29);
 }
 
 void CUlcisci::mClearPositions()
@@ -481,6 +493,11 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             settled = true;
             bestIndex = i;
             if (i > 0 && pos == 0) mRecordCutoff(player, moves, tried, i, remaining);
+            if (pos == 0) {
+                const uint64_t h = mLeadKey(player, s);
+                m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))] =
+                    (static_cast<uint32_t>(h) & ~8191u) | static_cast<uint32_t>(mv.m_rank);
+            }
             if (followCheck) m_followCut[followSlot] = followCheck | static_cast<uint32_t>(moves[i].m_rank);
             break;
         }
@@ -951,6 +968,17 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         if (sideSuit && !pdH && m_hold[pd][m_trump] && lhoH && rhoH) w += 3000;
         weights[i] = w + m_history[player][s][RankIndex(c)];
     }
+    // The card that last settled a position when led from the same layout
+    // of its suit goes before the cards without such a memory.
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && moves[i].m_suit == moves[i - 1].m_suit) continue;
+        const int s = moves[i].m_suit;
+        const uint64_t h = mLeadKey(player, s);
+        const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
+        if ((cut & ~8191u) != (static_cast<uint32_t>(h) & ~8191u)) continue;
+        for (int j = i; j < count && moves[j].m_suit == s; ++j)
+            if (moves[j].m_equal & static_cast<int>(cut & 8191)) weights[j] += kLeadMemoryBonus;
+    }
     SortByKeyDescending(moves, weights, count);
 }
 
@@ -1156,13 +1184,11 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
                 else
                     hint.m_matchCount = -1;
             }
-            if (hint.m_suit < 0 && e.m_bestSuit >= 0) {
-                hint.m_suit = e.m_bestSuit;
-                hint.m_above = e.m_bestAbove;
-            }
         }
     }
-    // Else the card that proved the newest entry of the key that has one.
+    // The card that proved the newest entry of the key that has one (stored
+    // or hit last), even where an older entry matching the position has
+    // another: it is more often right.
     for (int i = last; i >= 0 && hint.m_suit < 0; --i)
         if (block[i].m_bestSuit >= 0) {
             hint.m_suit = block[i].m_bestSuit;

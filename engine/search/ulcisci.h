@@ -128,6 +128,7 @@ private:
     bool mPoll();
     void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
     uint64_t mFollowKey(int player, int pos) const;
+    uint64_t mLeadKey(int player, int suit) const;
     void mClearPositions();
 
     // The cards of a suit not yet played (nor on the table).
@@ -197,4 +198,10 @@ private:
     // settled it, in the low 13 bits, the rest of the key in the bits above.
     static constexpr int kFollowBits = 20;
     std::vector<uint32_t> m_followCut;
+
+    // Per suit as every hand holds it, with the leader: the card of that
+    // suit that last settled a position as a lead, kept as in the follow
+    // memory.
+    static constexpr int kLeadBits = 18;
+    std::vector<uint32_t> m_leadCut;
 };
