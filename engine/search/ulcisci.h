@@ -144,7 +144,7 @@ private:
     int mTopTrumpTricks(int player, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
     int mGuardedTrump(int holder, sRel& rel) const;
-    int mTrumpSurplus(int player) const;
+    [[gnu::always_inline]] inline int mTrumpSurplus(int player) const;
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
