@@ -317,8 +317,11 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 return !wantsSuccess;
             }
         }
-        if (!isRoot && m_trump != NOTRUMP) {
-            // The opponents' top trumps are tricks the side on lead cannot have.
+        // The opponents' top trumps are tricks the side on lead cannot have;
+        // they are no more than the longer opponent's trumps.
+        if (!isRoot && m_trump != NOTRUMP &&
+            std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >
+                remaining - need) {
             sRel trumpRel;
             if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
                 rel.mOr(trumpRel);
