@@ -312,7 +312,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         if (!isRoot && need == remaining) {
             // All the tricks are needed, the one led to now first.
             sRel entryRel;
-            if (!mCanWinLead(player, entryRel)) {
+            if (!mCanWinLead(player, entryRel) || (m_trump == NOTRUMP && mLeadsLost(player, entryRel))) {
                 rel.mOr(entryRel);
                 return !wantsSuccess;
             }
@@ -782,6 +782,27 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
         tops.m[s] = static_cast<uint16_t>(Highest(opp));
     }
     rel.mOr(tops);
+    return false;
+}
+
+// In notrump, whether the side on lead surely loses a trick when it needs
+// them all: the opponent with the top card of a suit keeps it to his last
+// card, so the side never leads that suit and can part with its cards of it
+// only on tricks the other hand of the side leads to. More of them than
+// tricks left is too many. Only the owner of that top card matters (the
+// lengths are in the key).
+bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
+{
+    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int remaining = 13 - m_completed;
+    for (int s = 0; s < 4; ++s) {
+        const int ours = m_hold[leader][s] | m_hold[pd][s];
+        const int opp = m_hold[lho][s] | m_hold[rho][s];
+        if (Count(ours) > remaining && opp > ours) {
+            rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(opp));
+            return true;
+        }
+    }
     return false;
 }
 

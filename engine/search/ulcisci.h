@@ -143,6 +143,7 @@ private:
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     int mTopTrumpTricks(int player, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
+    bool mLeadsLost(int leader, sRel& rel) const;
     int mGuardedTrump(int holder, sRel& rel) const;
     [[gnu::always_inline]] inline int mTrumpSurplus(int player) const;
 
