@@ -332,13 +332,16 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         if (!isRoot && need == remaining) {
             // All the tricks are needed, the one led to now first.
             sRel entryRel;
-            if (!mCanWinLead(player, entryRel)) {
+            if (!mCanWinLead(player, entryRel) || (m_trump == NOTRUMP && mLeadsLost(player, entryRel))) {
                 rel.mOr(entryRel);
                 return !wantsSuccess;
             }
         }
-        if (!isRoot && m_trump != NOTRUMP) {
-            // The opponents' top trumps are tricks the side on lead cannot have.
+        // The opponents' top trumps are tricks the side on lead cannot have;
+        // they are no more than the longer opponent's trumps.
+        if (!isRoot && m_trump != NOTRUMP &&
+            std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >
+                remaining - need) {
             sRel trumpRel;
             if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
                 rel.mOr(trumpRel);
@@ -833,6 +836,27 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
         tops.m[s] = static_cast<uint16_t>(Highest(opp));
     }
     rel.mOr(tops);
+    return false;
+}
+
+// In notrump, whether the side on lead surely loses a trick when it needs
+// them all: the opponent with the top card of a suit keeps it to his last
+// card, so the side never leads that suit and can part with its cards of it
+// only on tricks the other hand of the side leads to. More of them than
+// tricks left is too many. Only the owner of that top card matters (the
+// lengths are in the key).
+bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
+{
+    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int remaining = 13 - m_completed;
+    for (int s = 0; s < 4; ++s) {
+        const int ours = m_hold[leader][s] | m_hold[pd][s];
+        const int opp = m_hold[lho][s] | m_hold[rho][s];
+        if (Count(ours) > remaining && opp > ours) {
+            rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(opp));
+            return true;
+        }
+    }
     return false;
 }
 

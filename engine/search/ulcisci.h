@@ -145,8 +145,9 @@ private:
     int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
     int mTopTrumpTricks(int player, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
+    bool mLeadsLost(int leader, sRel& rel) const;
     int mGuardedTrump(int holder, sRel& rel) const;
-    int mTrumpSurplus(int player) const;
+    [[gnu::always_inline]] inline int mTrumpSurplus(int player) const;
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]

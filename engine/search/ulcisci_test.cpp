@@ -24,6 +24,24 @@ sTestPosition FullDeal(const char* pbn, int trump, int leader)
     return pos;
 }
 
+// An ending at a trick start from its four hands ([seat][suit]); every other
+// card is gone.
+sTestPosition Ending(int const (&hold)[4][4], int leader, int trump)
+{
+    sTestPosition pos;
+    pos.leader = leader;
+    pos.trump = trump;
+    int cards = 0;
+    for (int p = 0; p < 4; ++p)
+        for (int s = 0; s < 4; ++s) {
+            pos.hold[p][s] = hold[p][s];
+            cards += __builtin_popcount(static_cast<unsigned>(hold[p][s]));
+        }
+    pos.completed = 13 - cards / 4;
+    for (int s = 0; s < 4; ++s) pos.gone[s] = 8191 & ~(hold[0][s] | hold[1][s] | hold[2][s] | hold[3][s]);
+    return pos;
+}
+
 bool Holds(sTestPosition const& pos, sCard const& card)
 {
     return card.suit >= 0 && card.suit < 4 && (pos.hold[pos.mToPlay()][card.suit] & card.rank) != 0;
@@ -222,21 +240,42 @@ TEST(Ulcisci, TrumpHonourThatCanBeCaughtIsNoSureTrick)
          1},
     };
     for (sCase const& c : cases) {
-        sTestPosition pos;
-        pos.leader = NORTH;
-        pos.trump = SPADES;
-        int cards = 0;
-        for (int p = 0; p < 4; ++p)
-            for (int s = 0; s < 4; ++s) {
-                pos.hold[p][s] = c.hold[p][s];
-                cards += __builtin_popcount(static_cast<unsigned>(c.hold[p][s]));
-            }
-        pos.completed = 13 - cards / 4;
-        for (int s = 0; s < 4; ++s)
-            pos.gone[s] = 8191 & ~(pos.hold[0][s] | pos.hold[1][s] | pos.hold[2][s] | pos.hold[3][s]);
+        const sTestPosition pos = Ending(c.hold, NORTH, SPADES);
         CUlcisci solver;
         EXPECT_EQ(BruteForce(pos), c.northSouth) << c.what;
         EXPECT_EQ(SolveMain(solver, pos).m_tricks, c.northSouth) << c.what;
+    }
+}
+
+TEST(Ulcisci, LongSuitUnderTheOpponentsTopCardMarksItsOwner)
+{
+    // Notrump. A side that needs every trick and holds more cards than
+    // tricks left in a suit whose top card an opponent holds loses one; the
+    // result rests on who holds that card. The first ending stores what it
+    // found; in the second, West's heart king makes the rule hold for North-
+    // South, and a stored result that did not fix the king's owner would be
+    // taken for it.
+    struct sStep {
+        int hold[4][4];  // [seat][clubs, diamonds, hearts, spades]
+        int leader;
+    };
+    const sStep steps[] = {
+        {{{0, EIGHT | FOUR, TEN | NINE | EIGHT, SEVEN},
+          {JACK | NINE | FOUR, QUEEN | SEVEN | FIVE, 0, 0},
+          {ACE, SIX, SEVEN | SIX | FOUR, SIX},
+          {KING, NINE | THREE, ACE, THREE | DEUCE}},
+         NORTH},
+        {{{0, ACE, SEVEN | SIX | FOUR | DEUCE, 0},
+          {QUEEN | JACK | SIX | DEUCE, SIX, 0, 0},
+          {ACE | FOUR, EIGHT, TEN | NINE, 0},
+          {TEN | THREE, NINE, KING, QUEEN}},
+         EAST},
+    };
+    CUlcisci solver;
+    CZoltSolver zolt;
+    for (sStep const& step : steps) {
+        const sTestPosition pos = Ending(step.hold, step.leader, NOTRUMP);
+        EXPECT_EQ(SolveMain(solver, pos).m_tricks, SolveCrossCheck(zolt, pos)) << pos;
     }
 }
 
