@@ -122,7 +122,7 @@ private:
     bool mLastTrick(int leader, sRel& rel);
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
-    int mFollowMoves(int player, int pos, sMove* moves);
+    [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
