@@ -66,7 +66,7 @@ public:
     sStats const& mGetStats() const { return m_stats; }
 
 private:
-    struct sMove {
+    struct alignas(8) sMove {
         int8_t m_suit;
         int16_t m_rank;
         int16_t m_equal;  // the rank with the cards folded into it
