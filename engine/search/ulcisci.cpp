@@ -233,6 +233,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             m_need[1 - m_counted] = tricksLeft - window + 1;
             m_won[0] = m_won[1] = 0;
             m_rootFlag = true;
+            m_winning[which_hand] = WinningPosition(m_table, which_hand, m_trump);
             success = mSearchNode(to_play, which_hand, rel);
         }
         if (m_interrupted) break;
@@ -400,7 +401,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     uint64_t savedTable[3];
     uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
     if (pos == 3) {
-        winPos3 = WinningPosition(m_table, 3, m_trump);
+        winPos3 = m_winning[3];
         win3Suit = m_table[winPos3].suit;
         win3Rank = m_table[winPos3].rank;
         std::memcpy(savedTable, m_table, sizeof savedTable);
@@ -412,6 +413,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         }
     }
 
+    // Which card wins the trick so far (the next tricks overwrite the record).
+    const int winning = m_winning[pos];
     bool tried[13] = {};
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
@@ -448,6 +451,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             if (sameSuit > 1) childRel.m[winSuit] = static_cast<uint16_t>(childRel.m[winSuit] | winRank);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
+            m_winning[pos + 1] = (s == m_table[winning].suit ? mv.m_rank > m_table[winning].rank : s == m_trump)
+                                     ? pos : winning;
             childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
@@ -934,7 +939,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
 int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
 {
     const int led = m_table[0].suit;
-    const int winPos = WinningPosition(m_table, pos, m_trump);
+    const int winPos = m_winning[pos];
     const sCard win = m_table[winPos];
     const bool trumps = m_trump != NOTRUMP;
     // Of the players still to come only the next is an opponent (the one

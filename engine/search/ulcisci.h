@@ -155,6 +155,7 @@ private:
     int m_leader = 0;
     int m_completed = 0;
     sCard m_table[4];
+    int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far
     int m_won[2] = {0, 0};
     int m_counted = 0;       // side whose success the search decides
     int m_need[2] = {0, 0};  // tricks each side needs from the root to win the question
