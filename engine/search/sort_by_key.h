@@ -3,7 +3,7 @@
 #pragma once
 
 template <typename T>
-void SortByKeyDescending(T* items, int* keys, int count)
+[[gnu::always_inline]] inline void SortByKeyDescending(T* items, int* keys, int count)
 {
     for (int i = 1; i < count; ++i) {
         const T item = items[i];

@@ -253,6 +253,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             m_need[1 - m_counted] = tricksLeft - window + 1;
             m_won[0] = m_won[1] = 0;
             m_rootFlag = true;
+            m_winning[which_hand] = WinningPosition(m_table, which_hand, m_trump);
             success = mSearchNode(to_play, which_hand, rel);
         }
         if (m_interrupted) break;
@@ -381,7 +382,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     }
 
     sMove moves[13];
-    const int count = mGenerateMoves(player, pos, moves);
+    const int count = pos == 0 ? mGenerateMoves(player, moves) : mFollowMoves(player, pos, moves);
     size_t followSlot = 0;
     uint32_t followCheck = 0;
     if (pos == 0) {
@@ -398,7 +399,6 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 }
         }
     } else {
-        mOrderFollow(player, pos, moves, count);
         if (count > 1 && m_hold[player][m_table[0].suit]) {
             // The card that last settled the same layout goes first.
             const uint64_t h = mFollowKey(player, pos);
@@ -427,7 +427,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     uint64_t savedTable[3];
     uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
     if (pos == 3) {
-        winPos3 = WinningPosition(m_table, 3, m_trump);
+        winPos3 = m_winning[3];
         win3Suit = m_table[winPos3].suit;
         win3Rank = m_table[winPos3].rank;
         std::memcpy(savedTable, m_table, sizeof savedTable);
@@ -449,6 +449,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         std::memcpy(m_owners, owners, sizeof m_owners);
         std::memcpy(m_ownedCards, m_live, sizeof m_live);
     }
+    // Which card wins the trick so far (the next tricks overwrite the record).
+    const int winning = m_winning[pos];
     bool tried[13] = {};
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
@@ -485,6 +487,8 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             if (sameSuit > 1) childRel.m[winSuit] = static_cast<uint16_t>(childRel.m[winSuit] | winRank);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
+            m_winning[pos + 1] = (s == m_table[winning].suit ? mv.m_rank > m_table[winning].rank : s == m_trump)
+                                     ? pos : winning;
             childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
@@ -933,14 +937,10 @@ int CUlcisci::mGuardedTrump(int holder, sRel& rel) const
 // Moves: one per group of equivalent cards (no card of another player, nor
 // one on the table, lies between them), the highest card standing for the group.
 
-int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
+int CUlcisci::mGenerateMoves(int player, sMove* moves)
 {
-    // A follower who holds the suit led plays from it alone.
-    const int led = pos > 0 ? m_table[0].suit : -1;
-    const bool follows = led >= 0 && m_hold[player][led];
-    const int last = follows ? led : 3;
     int count = 0;
-    for (int s = follows ? led : 0; s <= last; ++s) {
+    for (int s = 0; s < 4; ++s) {
         const int mine = m_hold[player][s];
         const int others = m_live[s] & ~mine;
         int h = mine;
@@ -960,6 +960,23 @@ int CUlcisci::mGenerateMoves(int player, int pos, sMove* moves)
     return count;
 }
 
+// Appends the moves of the cards `h` of suit `s`, lowest group first, where
+// `others` holds the cards of the suit of the other players and the table.
+inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others)
+{
+    while (h) {
+        // The lowest card left and every card of ours above it up to the
+        // next card of another player.
+        const int above = Lowest(others & ~((Lowest(h) << 1) - 1));
+        const int group = above ? h & (above - 1) : h;
+        h &= ~group;
+        moves[count].m_suit = static_cast<int8_t>(s);
+        moves[count].m_rank = static_cast<int16_t>(Highest(group));
+        moves[count].m_equal = static_cast<int16_t>(group);
+        ++count;
+    }
+    return count;
+}
 
 void CUlcisci::mOrderLead(int player, sMove* moves, int count)
 {
@@ -1006,97 +1023,65 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
     SortByKeyDescending(moves, weights, count);
 }
 
-void CUlcisci::mOrderFollow(int player, int pos, sMove* moves, int count)
+// A follower's moves in the order they are tried. A follower who holds the
+// suit led plays from it alone.
+int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
 {
-    if (count < 2) return;
     const int led = m_table[0].suit;
-    const int winPos = WinningPosition(m_table, pos, m_trump);
+    const int winPos = m_winning[pos];
     const sCard win = m_table[winPos];
-    const bool partnerWinning = winPos == pos - 2;
     const bool trumps = m_trump != NOTRUMP;
-    int weights[13];
-    const bool following = m_hold[player][led] != 0;
+    // Of the players still to come only the next is an opponent (the one
+    // after him is partner): what he holds of the suit led, and his trumps
+    // when he has none of it.
+    const int next = (player + 1) & 3;
+    const int laterLed = pos < 3 ? m_hold[next][led] : 0;
+    const int laterTrumps = pos < 3 && !laterLed && trumps ? m_hold[next][m_trump] : 0;
+    // Partner's card wins the trick unless that opponent can beat it.
+    const bool partnerSafe =
+        winPos == pos - 2 && !(win.suit == led ? laterLed > win.rank || laterTrumps : laterTrumps > win.rank);
 
-    // Can the players still to come beat a card of ours that wins now?
-    auto laterBeats = [&](sCard const& card) {
-        for (int q = pos + 1; q < 4; ++q) {
-            const int p = (m_leader + q) & 3;
-            if ((p & 1) == (player & 1)) continue;
-            const int h = m_hold[p][led];
-            if (h) {
-                if (card.suit == led && h > card.rank) return true;
-            } else if (trumps && m_hold[p][m_trump]) {
-                if (card.suit != m_trump || m_hold[p][m_trump] > card.rank) return true;
-            }
-        }
-        return false;
-    };
-    const bool partnerSafe = partnerWinning && !laterBeats(win);
-
-    if (following) {
-        // The moves come highest first, all of the suit led. The order is
-        // the sure winners, then the cards that win for now, then the rest,
-        // each group cheapest first: reverse each group in place.
-        int laterTop = 0;
-        bool laterRuff = false;
-        for (int q = pos + 1; q < 4; ++q) {
-            const int p = (m_leader + q) & 3;
-            if ((p & 1) == (player & 1)) continue;
-            const int h = m_hold[p][led];
-            if (h) {
-                if (h > laterTop) laterTop = h;
-            } else if (trumps && m_hold[p][m_trump]) {
-                laterRuff = true;
-            }
-        }
-        laterTop = Highest(laterTop);
-        // A card of the suit led beats the trick so far when it is above the
-        // winning card of that suit.
-        const int beatAbove = win.suit == led ? win.rank : 8192;
-        int sure = 0, winning = 0;
-        if (!partnerSafe) {
-            while (sure < count && moves[sure].m_rank > beatAbove && !laterRuff && moves[sure].m_rank > laterTop) ++sure;
-            winning = sure;
-            while (winning < count && moves[winning].m_rank > beatAbove) ++winning;
-        }
-        auto reverse = [&](int a, int b) {
-            for (--b; a < b; ++a, --b) std::swap(moves[a], moves[b]);
-        };
-        reverse(0, sure);
-        reverse(sure, winning);
-        reverse(winning, count);
-        return;
+    const int mine = m_hold[player][led];
+    if (mine) {
+        // The sure winners, then the cards that win for now, then the rest,
+        // each group cheapest first. (The bounds between the groups are
+        // cards of others, so no move spans two groups.)
+        const int others = m_live[led] & ~mine;
+        if (partnerSafe) return mAddMovesUpward(moves, 0, led, mine, others);
+        const int winning = win.suit == led ? mine & Above(win.rank) : 0;
+        const int sure = laterTrumps ? 0 : laterLed ? winning & Above(Highest(laterLed)) : winning;
+        int count = mAddMovesUpward(moves, 0, led, sure, others);
+        count = mAddMovesUpward(moves, count, led, winning & ~sure, others);
+        return mAddMovesUpward(moves, count, led, mine & ~winning, others);
     }
 
-    for (int i = 0; i < count; ++i) {
-        const int s = moves[i].m_suit;
-        const int c = moves[i].m_rank;
-        const sCard card(static_cast<eSuit>(s), c);
-        const bool beats = s == win.suit ? c > win.rank : s == m_trump;
-        int w;
-        if (following) {
-            if (partnerSafe || !beats) {
-                w = 50 - RankIndex(c);  // lowest first
-            } else if (!laterBeats(card)) {
-                w = 100 - RankIndex(c);  // cheapest sure winner
-            } else {
-                w = 70 - RankIndex(c);  // then the cheapest card that wins for now
-            }
-        } else {
-            // Void in the suit led: ruff when it wins and partner does not, else discard.
+    // Void in the suit led: ruff when it wins and partner does not, else
+    // discard the low card of a long suit.
+    int weights[13];
+    int count = 0;
+    for (int s = 0; s < 4; ++s) {
+        const int h = m_hold[player][s];
+        if (!h) continue;
+        const int first = count;
+        count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h);
+        const int base = 40 + 2 * Count(h);
+        for (int i = first; i < count; ++i) {
+            const int c = moves[i].m_rank;
+            int w;
             if (trumps && s == m_trump) {
+                const bool beats = s == win.suit ? c > win.rank : true;
                 if (partnerSafe || !beats)
                     w = -20 - RankIndex(c);
                 else
-                    w = (laterBeats(card) ? 60 : 100) - RankIndex(c);
+                    w = (laterTrumps > c ? 60 : 100) - RankIndex(c);
             } else {
-                // Discard the low card of a long suit.
-                w = 40 - RankIndex(c) + 2 * Count(m_hold[player][s]);
+                w = base - RankIndex(c);
             }
+            weights[i] = w;
         }
-        weights[i] = w;
     }
     SortByKeyDescending(moves, weights, count);
+    return count;
 }
 
 // ---------------------------------------------------------------------------

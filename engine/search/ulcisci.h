@@ -66,7 +66,7 @@ public:
     sStats const& mGetStats() const { return m_stats; }
 
 private:
-    struct sMove {
+    struct alignas(8) sMove {
         int8_t m_suit;
         int16_t m_rank;
         int16_t m_equal;  // the rank with the cards folded into it
@@ -120,9 +120,10 @@ private:
 
     bool mSearchNode(int player, int pos, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
-    inline int mGenerateMoves(int player, int pos, sMove* moves);
+    inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
-    void mOrderFollow(int player, int pos, sMove* moves, int count);
+    [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
+    static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
     bool mPoll();
@@ -161,6 +162,7 @@ private:
     int m_leader = 0;
     int m_completed = 0;
     sCard m_table[4];
+    int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far
     int m_won[2] = {0, 0};
     int m_counted = 0;       // side whose success the search decides
     int m_need[2] = {0, 0};  // tricks each side needs from the root to win the question
