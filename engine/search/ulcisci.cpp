@@ -66,6 +66,19 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
 }
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
+// Moves the move of `suit` that stands for one of `cards` to the front, the
+// others keeping their order.
+template <typename Move>
+inline void BringForward(Move* moves, int count, int suit, int cards)
+{
+    for (int i = 0; i < count; ++i)
+        if (moves[i].m_suit == suit && (moves[i].m_equal & cards)) {
+            const Move first = moves[i];
+            for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
+            moves[0] = first;
+            return;
+        }
+}
 constexpr int kLeadMemoryBonus = 1200;
 
 }  // namespace
@@ -133,22 +146,19 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
         return h ^ (h >> 29);
     };
     const int led = m_table[0].suit;
-    uint64_t h = mix(0, uint64_t(m_hold[0][led]) | uint64_t(m_hold[1][led]) << 13 | uint64_t(m_hold[2][led]) << 26 |
-                            uint64_t(m_hold[3][led]) << 39 | uint64_t(player) << 52 | uint64_t(pos) << 54);
+    uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54);
     uint64_t table = 0;
     for (int q = 0; q < pos; ++q) table = table << 16 | uint64_t(m_table[q].suit) << 13 | uint64_t(m_table[q].rank);
     h = mix(h, table);
     if (m_trump != NOTRUMP)
-        h = mix(h, uint64_t(m_hold[0][m_trump]) | uint64_t(m_hold[1][m_trump]) << 13 |
-                       uint64_t(m_hold[2][m_trump]) << 26 | uint64_t(m_hold[3][m_trump]) << 39);
+        h = mix(h, mSuitLayout(m_trump));
     return h;
 }
 
 // A hash of one suit as every hand holds it and who leads it.
 uint64_t CUlcisci::mLeadKey(int player, int suit) const
 {
-    uint64_t v = uint64_t(m_hold[0][suit]) | uint64_t(m_hold[1][suit]) << 13 | uint64_t(m_hold[2][suit]) << 26 |
-                 uint64_t(m_hold[3][suit]) << 39 | uint64_t(player) << 52 | uint64_t(suit) << 54;
+    uint64_t v = mSuitLayout(suit) | uint64_t(player) << 52 | uint64_t(suit) << 54;
     v = (v ^ (v >> 31)) * 0x9E3779B97F4A7C15ull;
     return v ^ (v >> 29);
 }
@@ -389,14 +399,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         mOrderLead(player, moves, count);
         if (hint.m_suit >= 0) {
             // The card that proved a stored result for this class goes first.
-            const int card = CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit));
-            for (int i = 0; i < count; ++i)
-                if (moves[i].m_suit == hint.m_suit && (moves[i].m_equal & card)) {
-                    const sMove first = moves[i];
-                    for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
-                    moves[0] = first;
-                    break;
-                }
+            BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         }
     } else {
         if (count > 1 && m_hold[player][m_table[0].suit]) {
@@ -406,13 +409,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             followCheck = static_cast<uint32_t>(h) & ~8191u;
             const uint32_t cut = m_followCut[followSlot];
             if ((cut & ~8191u) == followCheck)
-                for (int i = 0; i < count; ++i)
-                    if (moves[i].m_equal & static_cast<int>(cut & 8191)) {
-                        const sMove first = moves[i];
-                        for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
-                        moves[0] = first;
-                        break;
-                    }
+                BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
         }
     }
 

@@ -129,6 +129,12 @@ private:
     bool mPoll();
     void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
     uint64_t mFollowKey(int player, int pos) const;
+    // Every hand's cards of one suit, 13 bits each, North's lowest.
+    uint64_t mSuitLayout(int suit) const
+    {
+        return uint64_t(m_hold[0][suit]) | uint64_t(m_hold[1][suit]) << 13 | uint64_t(m_hold[2][suit]) << 26 |
+               uint64_t(m_hold[3][suit]) << 39;
+    }
     uint64_t mLeadKey(int player, int suit) const;
     void mClearPositions();
 
