@@ -308,6 +308,17 @@ bool CUlcisci::mPoll()
 
 bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 {
+    switch (pos) {
+    case 0: return mSearchNode<0>(player, rel);
+    case 1: return mSearchNode<1>(player, rel);
+    case 2: return mSearchNode<2>(player, rel);
+    default: return mSearchNode<3>(player, rel);
+    }
+}
+
+template <int pos>
+bool CUlcisci::mSearchNode(int player, sRel& rel)
+{
     const bool isRoot = m_rootFlag;
     m_rootFlag = false;
     const int side = player & 1;
@@ -464,7 +475,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         m_lengthFields -= LengthUnit(player, s);
         sRel childRel;
         bool childResult;
-        if (pos == 3) {
+        if constexpr (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
             const bool lastWins = s == win3Suit ? mv.m_rank > win3Rank : s == m_trump;
             const int winSuit = lastWins ? s : win3Suit;
@@ -477,7 +488,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
-            childResult = mSearchNode(winner, 0, childRel);
+            childResult = mSearchNode<0>(winner, childRel);
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
@@ -486,7 +497,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
             m_winning[pos + 1] = (s == m_table[winning].suit ? mv.m_rank > m_table[winning].rank : s == m_trump)
                                      ? pos : winning;
-            childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
+            childResult = mSearchNode<pos + 1>((player + 1) & 3, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
         m_lengthFields += LengthUnit(player, s);

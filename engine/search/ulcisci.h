@@ -118,7 +118,10 @@ private:
         }
     };
 
+    // The search from a player about to play the card `pos` of a trick:
+    // one version per place in the trick, so that each does only its own work.
     bool mSearchNode(int player, int pos, sRel& rel);
+    template <int pos> bool mSearchNode(int player, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
