@@ -403,7 +403,20 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     }
 
     sMove moves[13];
-    const int count = pos == 0 ? mGenerateMoves(player, moves) : mFollowMoves(player, pos, moves);
+    int count = 1;
+    if constexpr (pos == 0) {
+        count = mGenerateMoves(player, moves);
+    } else {
+        // Cards of the suit led with no card of another player between them
+        // are one move, and one move needs no ordering.
+        const int led = m_table[0].suit;
+        const int mine = m_hold[player][led];
+        const int top = Highest(mine);
+        if (mine && !(m_live[led] & ~mine & (top - Lowest(mine))))
+            moves[0] = sMove{static_cast<int8_t>(led), static_cast<int16_t>(top), static_cast<int16_t>(mine)};
+        else
+            count = mFollowMoves(player, pos, moves);
+    }
     size_t followSlot = 0;
     uint32_t followCheck = 0;
     if (pos == 0) {
