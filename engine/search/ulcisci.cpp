@@ -404,6 +404,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
 
     sMove moves[13];
     int count = 1;
+    size_t followSlot = 0;
+    uint32_t followCheck = 0;
     if constexpr (pos == 0) {
         count = mGenerateMoves(player, moves);
     } else {
@@ -412,29 +414,31 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         const int led = m_table[0].suit;
         const int mine = m_hold[player][led];
         const int top = Highest(mine);
-        if (mine && !(m_live[led] & ~mine & (top - Lowest(mine))))
+        if (mine && !(m_live[led] & ~mine & (top - Lowest(mine)))) {
             moves[0] = sMove{static_cast<int8_t>(led), static_cast<int16_t>(top), static_cast<int16_t>(mine)};
-        else
+        } else {
+            if (mine) {
+                // More than one move of the suit led: the follow memory's
+                // slot is fetched while the moves are made.
+                const uint64_t h = mFollowKey(player, pos);
+                followSlot = static_cast<size_t>(h >> (64 - kFollowBits));
+                followCheck = static_cast<uint32_t>(h) & ~8191u;
+                __builtin_prefetch(&m_followCut[followSlot]);
+            }
             count = mFollowMoves(player, pos, moves);
+        }
     }
-    size_t followSlot = 0;
-    uint32_t followCheck = 0;
     if (pos == 0) {
         mOrderLead(player, moves, count);
         if (hint.m_suit >= 0) {
             // The card that proved a stored result for this class goes first.
             BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         }
-    } else {
-        if (count > 1 && m_hold[player][m_table[0].suit]) {
-            // The card that last settled the same layout goes first.
-            const uint64_t h = mFollowKey(player, pos);
-            followSlot = static_cast<size_t>(h >> (64 - kFollowBits));
-            followCheck = static_cast<uint32_t>(h) & ~8191u;
-            const uint32_t cut = m_followCut[followSlot];
-            if ((cut & ~8191u) == followCheck)
-                BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
-        }
+    } else if (followCheck) {
+        // The card that last settled the same layout goes first.
+        const uint32_t cut = m_followCut[followSlot];
+        if ((cut & ~8191u) == followCheck)
+            BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
     }
 
     // The last card of a trick: the card winning the first three and how
