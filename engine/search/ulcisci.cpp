@@ -505,6 +505,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
+            // The trick start's key slot is fetched while its sure tricks are counted.
+            if (13 - m_completed >= kTableMinTricks) mPrefetchKey(mKey(winner));
             childResult = mSearchNode<0>(winner, childRel);
             --m_completed;
             --m_won[winner & 1];
@@ -1170,6 +1172,12 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 // Two suits' owner strings (or masks) in one word, the first suit low.
 inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{high} << 32); }
 }  // namespace
+
+// Starts loading the key table's slot of a key a look-up will soon want.
+inline void CUlcisci::mPrefetchKey(uint64_t key) const
+{
+    __builtin_prefetch(&m_keys[BucketOf(key, kKeyBits)]);
+}
 
 int32_t CUlcisci::mFindKey(uint64_t key, bool create)
 {
