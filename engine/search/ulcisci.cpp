@@ -407,6 +407,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     size_t followSlot = 0;
     uint32_t followCheck = 0;
     if constexpr (pos == 0) {
+        // The lead memory's slots of the leader's suits are fetched while
+        // the moves are made and weighed.
+        for (int s = 0; s < 4; ++s)
+            if (m_hold[player][s])
+                __builtin_prefetch(&m_leadCut[static_cast<size_t>(mLeadKey(player, s) >> (64 - kLeadBits))]);
         count = mGenerateMoves(player, moves);
     } else {
         // Cards of the suit led with no card of another player between them
