@@ -996,11 +996,14 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves)
 // `others` holds the cards of the suit of the other players and the table.
 inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others)
 {
+    // The cards no other player holds: ours and those played.
+    const int open = 8191 & ~others;
     while (h) {
         // The lowest card left and every card of ours above it up to the
-        // next card of another player.
-        const int above = Lowest(others & ~((Lowest(h) << 1) - 1));
-        const int group = above ? h & (above - 1) : h;
+        // next card of another player: adding the lowest card to the run
+        // of open cards from it carries through that run.
+        const int low = Lowest(h);
+        const int group = ((open + low) ^ open) & h;
         h &= ~group;
         moves[count].m_suit = static_cast<int8_t>(s);
         moves[count].m_rank = static_cast<int16_t>(Highest(group));
