@@ -308,6 +308,17 @@ bool CUlcisci::mPoll()
 
 bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 {
+    switch (pos) {
+    case 0: return mSearchNode<0>(player, rel);
+    case 1: return mSearchNode<1>(player, rel);
+    case 2: return mSearchNode<2>(player, rel);
+    default: return mSearchNode<3>(player, rel);
+    }
+}
+
+template <int pos>
+bool CUlcisci::mSearchNode(int player, sRel& rel)
+{
     const bool isRoot = m_rootFlag;
     m_rootFlag = false;
     const int side = player & 1;
@@ -392,25 +403,47 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     }
 
     sMove moves[13];
-    const int count = pos == 0 ? mGenerateMoves(player, moves) : mFollowMoves(player, pos, moves);
+    int count = 1;
     size_t followSlot = 0;
     uint32_t followCheck = 0;
+    if constexpr (pos == 0) {
+        // The lead memory's slots of the leader's suits are fetched while
+        // the moves are made and weighed.
+        for (int s = 0; s < 4; ++s)
+            if (m_hold[player][s])
+                __builtin_prefetch(&m_leadCut[static_cast<size_t>(mLeadKey(player, s) >> (64 - kLeadBits))]);
+        count = mGenerateMoves(player, moves);
+    } else {
+        // Cards of the suit led with no card of another player between them
+        // are one move, and one move needs no ordering.
+        const int led = m_table[0].suit;
+        const int mine = m_hold[player][led];
+        const int top = Highest(mine);
+        if (mine && !(m_live[led] & ~mine & (top - Lowest(mine)))) {
+            moves[0] = sMove{static_cast<int8_t>(led), static_cast<int16_t>(top), static_cast<int16_t>(mine)};
+        } else {
+            if (mine) {
+                // More than one move of the suit led: the follow memory's
+                // slot is fetched while the moves are made.
+                const uint64_t h = mFollowKey(player, pos);
+                followSlot = static_cast<size_t>(h >> (64 - kFollowBits));
+                followCheck = static_cast<uint32_t>(h) & ~8191u;
+                __builtin_prefetch(&m_followCut[followSlot]);
+            }
+            count = mFollowMoves(player, pos, moves);
+        }
+    }
     if (pos == 0) {
         mOrderLead(player, moves, count);
         if (hint.m_suit >= 0) {
             // The card that proved a stored result for this class goes first.
             BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         }
-    } else {
-        if (count > 1 && m_hold[player][m_table[0].suit]) {
-            // The card that last settled the same layout goes first.
-            const uint64_t h = mFollowKey(player, pos);
-            followSlot = static_cast<size_t>(h >> (64 - kFollowBits));
-            followCheck = static_cast<uint32_t>(h) & ~8191u;
-            const uint32_t cut = m_followCut[followSlot];
-            if ((cut & ~8191u) == followCheck)
-                BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
-        }
+    } else if (followCheck) {
+        // The card that last settled the same layout goes first.
+        const uint32_t cut = m_followCut[followSlot];
+        if ((cut & ~8191u) == followCheck)
+            BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
     }
 
     // The last card of a trick: the card winning the first three and how
@@ -464,7 +497,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         m_lengthFields -= LengthUnit(player, s);
         sRel childRel;
         bool childResult;
-        if (pos == 3) {
+        if constexpr (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
             const bool lastWins = s == win3Suit ? mv.m_rank > win3Rank : s == m_trump;
             const int winSuit = lastWins ? s : win3Suit;
@@ -477,7 +510,9 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
-            childResult = mSearchNode(winner, 0, childRel);
+            // The trick start's key slot is fetched while its sure tricks are counted.
+            if (13 - m_completed >= kTableMinTricks) mPrefetchKey(mKey(winner));
+            childResult = mSearchNode<0>(winner, childRel);
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
@@ -486,7 +521,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
             m_winning[pos + 1] = (s == m_table[winning].suit ? mv.m_rank > m_table[winning].rank : s == m_trump)
                                      ? pos : winning;
-            childResult = mSearchNode((player + 1) & 3, pos + 1, childRel);
+            childResult = mSearchNode<pos + 1>((player + 1) & 3, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
         m_lengthFields += LengthUnit(player, s);
@@ -961,11 +996,14 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves)
 // `others` holds the cards of the suit of the other players and the table.
 inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others)
 {
+    // The cards no other player holds: ours and those played.
+    const int open = 8191 & ~others;
     while (h) {
         // The lowest card left and every card of ours above it up to the
-        // next card of another player.
-        const int above = Lowest(others & ~((Lowest(h) << 1) - 1));
-        const int group = above ? h & (above - 1) : h;
+        // next card of another player: adding the lowest card to the run
+        // of open cards from it carries through that run.
+        const int low = Lowest(h);
+        const int group = ((open + low) ^ open) & h;
         h &= ~group;
         moves[count].m_suit = static_cast<int8_t>(s);
         moves[count].m_rank = static_cast<int16_t>(Highest(group));
@@ -1142,6 +1180,12 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 // Two suits' owner strings (or masks) in one word, the first suit low.
 inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{high} << 32); }
 }  // namespace
+
+// Starts loading the key table's slot of a key a look-up will soon want.
+inline void CUlcisci::mPrefetchKey(uint64_t key) const
+{
+    __builtin_prefetch(&m_keys[BucketOf(key, kKeyBits)]);
+}
 
 int32_t CUlcisci::mFindKey(uint64_t key, bool create)
 {

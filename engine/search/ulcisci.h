@@ -118,7 +118,10 @@ private:
         }
     };
 
+    // The search from a player about to play the card `pos` of a trick:
+    // one version per place in the trick, so that each does only its own work.
     bool mSearchNode(int player, int pos, sRel& rel);
+    template <int pos> bool mSearchNode(int player, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
@@ -145,6 +148,7 @@ private:
     void mOwnerStrings(uint32_t* owners) const;
     const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
     int32_t mFindKey(uint64_t key, bool create);
+    inline void mPrefetchKey(uint64_t key) const;
     [[gnu::noinline]] int32_t mAddKey(uint32_t slot, uint64_t key);
     sEntry* mAppendEntry(int32_t slot, uint64_t key);
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
