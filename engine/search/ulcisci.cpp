@@ -662,19 +662,6 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // other suit, where partner holds its top card, no more than he cashes,
     // and elsewhere no more than the leader cashes before crossing.
     const int pd = (leader + 2) & 3;
-    // The side's top trumps of one hand win tricks whoever leads, as the
-    // opponents' do against the side (seen from an opponent on lead); only a
-    // side with the top trump and a hand of `need` trumps can have enough.
-    const int t = m_trump;
-    if (t != NOTRUMP && (Count(m_hold[leader][t]) >= need || Count(m_hold[pd][t]) >= need) &&
-        (m_hold[leader][t] | m_hold[pd][t]) > (m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t])) {
-        sRel trumpRel;
-        const int sure = mTopTrumpTricks((leader + 1) & 3, need, trumpRel);
-        if (sure >= need) {
-            rel.mOr(trumpRel);
-            return sure;
-        }
-    }
     int ownBound = 0, crossBase = 0, crossFree = 0, crossBound = 0, ruffBound = 0;
     // Per suit what crossing in it may add to `crossBase` (to `crossFree` in
     // trumps), -32 where the side cannot cross in it.
@@ -685,6 +672,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const bool lhoTrumps = trumps && m_hold[lho][m_trump];
         const bool rhoTrumps = trumps && m_hold[rho][m_trump];
         int partnerTops = 0;
+        bool topTrumps = false;
         // Each hand's four holdings in one word.
         uint64_t hands[4];
         std::memcpy(hands, m_hold, sizeof hands);
@@ -702,6 +690,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             if (s != m_trump) {
                 if (lhoTrumps && lhoCount < cap) cap = lhoCount;
                 if (rhoTrumps && rhoCount < cap) cap = rhoCount;
+            } else {
+                topTrumps = mineCount >= need || partnerCount >= need;
             }
             // Below the opponents' top card the side's cards win only once
             // its holder has had to play it: until then the side wins no more
@@ -746,6 +736,17 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                     ruffBound = partnerTops + 1;
                     break;
                 }
+        // The side's top trumps of one hand win tricks whoever leads, as the
+        // opponents' do against the side (seen from an opponent on lead); only
+        // a side with the top trump and a hand of `need` trumps can have enough.
+        if (topTrumps) {
+            sRel trumpRel;
+            const int sure = mTopTrumpTricks(lho, need, trumpRel);
+            if (sure >= need) {
+                rel.mOr(trumpRel);
+                return sure;
+            }
+        }
         const int bound = std::max({ownBound, crossBound, ruffBound});
         if (bound < need) return bound;
     }
