@@ -625,18 +625,23 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         return total;
     }
     // Enough: take the suits that depend on no card first, then the largest
-    // counts, and from the last suit only the top cards still needed.
-    auto before = [&](int a, int b) {
-        if ((lowest[a] == 0) != (lowest[b] == 0)) return lowest[a] == 0;
-        return tricks[a] > tricks[b];
-    };
-    int order[4] = {0, 1, 2, 3};
-    for (int i = 1; i < 4; ++i)
-        for (int j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+    // counts (of equal ones the first suit), and from the last suit only the
+    // top cards still needed.
     int taken = 0;
-    for (int i = 0; i < 4 && taken < need; ++i) {
-        const int s = order[i];
-        if (!tricks[s]) continue;
+    int left = 0;  // the suits whose count depends on a card
+    for (int s = 0; s < 4; ++s) {
+        if (lowest[s])
+            left |= 1 << s;
+        else
+            taken += tricks[s];
+    }
+    while (taken < need) {
+        int s = __builtin_ctz(static_cast<unsigned>(left));
+        for (int rest = left & (left - 1); rest; rest &= rest - 1) {
+            const int other = __builtin_ctz(static_cast<unsigned>(rest));
+            if (tricks[other] > tricks[s]) s = other;
+        }
+        left &= ~(1 << s);
         int n = tricks[s];
         int low = lowest[s];
         if (taken + n > need) {
