@@ -714,20 +714,21 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                 n = std::min(rounds(mineOver, mineCount), cap);
                 ownBound += n;
             }
-            // Crossing in the suit: no more rounds there than partner holds.
-            const int cross = std::min(rounds(mineOver + partnerOver, partnerCount), cap);
+            int here = n;  // what the suit adds to `crossBase`
             if (partner > opp) {
                 const int free = rounds(partnerOver, partnerCount);
-                const int p = std::min(free, cap);
-                partnerTops += p;
-                crossBase += p;
+                here = std::min(free, cap);
+                partnerTops += here;
+                crossBase += here;
                 crossFree += free;
-                if (mine) crossGain[s] = cross - p;
+                if (!mine) continue;
             } else {
                 crossBase += n;
                 crossFree += n;
-                if (n && partner) crossGain[s] = cross - n;
+                if (!n || !partner) continue;
             }
+            // Crossing in the suit: no more rounds there than partner holds.
+            crossGain[s] = std::min(rounds(mineOver + partnerOver, partnerCount), cap) - here;
         }
         crossBound = crossBase + std::max(std::max(crossGain[0], crossGain[1]), std::max(crossGain[2], crossGain[3]));
         // Crossing in trumps may draw the opponents' last trumps.
