@@ -660,18 +660,23 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         return total;
     }
     // Enough: take the suits that depend on no card first, then the largest
-    // counts, and from the last suit only the top cards still needed.
-    auto before = [&](int a, int b) {
-        if ((lowest[a] == 0) != (lowest[b] == 0)) return lowest[a] == 0;
-        return tricks[a] > tricks[b];
-    };
-    int order[4] = {0, 1, 2, 3};
-    for (int i = 1; i < 4; ++i)
-        for (int j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+    // counts (of equal ones the first suit), and from the last suit only the
+    // top cards still needed.
     int taken = 0;
-    for (int i = 0; i < 4 && taken < need; ++i) {
-        const int s = order[i];
-        if (!tricks[s]) continue;
+    int left = 0;  // the suits whose count depends on a card
+    for (int s = 0; s < 4; ++s) {
+        if (lowest[s])
+            left |= 1 << s;
+        else
+            taken += tricks[s];
+    }
+    while (taken < need) {
+        int s = __builtin_ctz(static_cast<unsigned>(left));
+        for (int rest = left & (left - 1); rest; rest &= rest - 1) {
+            const int other = __builtin_ctz(static_cast<unsigned>(rest));
+            if (tricks[other] > tricks[s]) s = other;
+        }
+        left &= ~(1 << s);
         int n = tricks[s];
         int low = lowest[s];
         if (taken + n > need) {
@@ -689,30 +694,17 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
 int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
 {
     // Cheap upper bounds first, as most calls end on them (the caller uses
-    // the count, and `rel`, only when it reaches `need`): cashing the leader's
+    // the count, and `rel`, only when it reaches `need`): cashing a hand's
     // own cards takes no more tricks in a suit than he holds there, and none
     // when he lacks its top card, nor more than the shortest length of an
     // opponent who can ruff. Crossing to partner in a suit both hold takes no
-    // more there than partner holds; in every other suit, where partner holds
-    // its top card, no more than he holds, and elsewhere no more than the
-    // leader cashes before crossing.
+    // more there than partner holds, nor than that shortest length; in every
+    // other suit, where partner holds its top card, no more than he cashes,
+    // and elsewhere no more than the leader cashes before crossing.
     const int pd = (leader + 2) & 3;
-    // The side's top trumps of one hand win tricks whoever leads, as the
-    // opponents' do against the side (seen from an opponent on lead); only a
-    // side with the top trump and a hand of `need` trumps can have enough.
-    const int t = m_trump;
-    if (t != NOTRUMP && (Count(m_hold[leader][t]) >= need || Count(m_hold[pd][t]) >= need) &&
-        (m_hold[leader][t] | m_hold[pd][t]) > (m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t])) {
-        sRel trumpRel;
-        const int sure = mTopTrumpTricks((leader + 1) & 3, need, trumpRel);
-        if (sure >= need) {
-            rel.mOr(trumpRel);
-            return sure;
-        }
-    }
-    int ownBound = 0, crossBase = 0, crossBound = 0, ruffBound = 0;
-    // Per suit what crossing in it may add to `crossBase`, -32 where the
-    // side cannot cross in it.
+    int ownBound = 0, crossBase = 0, crossFree = 0, crossBound = 0, ruffBound = 0;
+    // Per suit what crossing in it may add to `crossBase` (to `crossFree` in
+    // trumps), -32 where the side cannot cross in it.
     int crossGain[4] = {-32, -32, -32, -32};
     {
         const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
@@ -720,36 +712,62 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const bool lhoTrumps = trumps && m_hold[lho][m_trump];
         const bool rhoTrumps = trumps && m_hold[rho][m_trump];
         int partnerTops = 0;
+        bool topTrumps = false;
+        // Each hand's four holdings in one word.
+        uint64_t hands[4];
+        std::memcpy(hands, m_hold, sizeof hands);
+#pragma GCC unroll 4
         for (int s = 0; s < 4; ++s) {
-            const int mine = m_hold[leader][s], partner = m_hold[pd][s];
-            const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s];
+            const int mine = static_cast<int>(hands[leader] >> (16 * s) & 0xffff);
+            const int partner = static_cast<int>(hands[pd] >> (16 * s) & 0xffff);
+            const int lhoH = static_cast<int>(hands[lho] >> (16 * s) & 0xffff);
+            const int rhoH = static_cast<int>(hands[rho] >> (16 * s) & 0xffff);
             const int opp = lhoH | rhoH;
+            if (!((mine | partner) > opp)) continue;
+            const int mineCount = Count(mine), partnerCount = Count(partner);
+            const int lhoCount = Count(lhoH), rhoCount = Count(rhoH);
+            int cap = 13;
+            if (s != m_trump) {
+                if (lhoTrumps && lhoCount < cap) cap = lhoCount;
+                if (rhoTrumps && rhoCount < cap) cap = rhoCount;
+            } else {
+                topTrumps = mineCount >= need || partnerCount >= need;
+            }
+            // Below the opponents' top card the side's cards win only once
+            // its holder has had to play it: until then the side wins no more
+            // rounds than it plays cards above it.
+            int mineOver = mineCount, partnerOver = partnerCount, holder = 0;
+            if (opp) {
+                const int above = Above(Highest(opp));
+                mineOver = Count(mine & above);
+                partnerOver = Count(partner & above);
+                holder = lhoH > rhoH ? lhoCount : rhoCount;
+            }
+            auto rounds = [&](int over, int length) { return over < length && holder > over ? over : length; };
             int n = 0;
             if (mine > opp) {
-                n = Count(mine);
-                // Below the opponents' top card the leader's cards win only
-                // once its holder has had to play it.
-                if (opp) {
-                    const int over = Count(mine & Above(Highest(opp)));
-                    if (over < n && Count(lhoH > rhoH ? lhoH : rhoH) > over) n = over;
-                }
-                if (trumps && s != m_trump) {
-                    if (lhoTrumps && Count(lhoH) < n) n = Count(lhoH);
-                    if (rhoTrumps && Count(rhoH) < n) n = Count(rhoH);
-                }
+                n = std::min(rounds(mineOver, mineCount), cap);
                 ownBound += n;
             }
+            int here = n;  // what the suit adds to `crossBase`
             if (partner > opp) {
-                const int p = Count(partner);
-                partnerTops += p;
-                crossBase += p;
-                if (mine) crossGain[s] = 0;
+                const int free = rounds(partnerOver, partnerCount);
+                here = std::min(free, cap);
+                partnerTops += here;
+                crossBase += here;
+                crossFree += free;
+                if (!mine) continue;
             } else {
                 crossBase += n;
-                if (n && partner) crossGain[s] = Count(partner) - n;
+                crossFree += n;
+                if (!n || !partner) continue;
             }
+            // Crossing in the suit: no more rounds there than partner holds.
+            crossGain[s] = std::min(rounds(mineOver + partnerOver, partnerCount), cap) - here;
         }
         crossBound = crossBase + std::max(std::max(crossGain[0], crossGain[1]), std::max(crossGain[2], crossGain[3]));
+        // Crossing in trumps may draw the opponents' last trumps.
+        if (trumps) crossBound = std::max(crossBound, crossFree + crossGain[m_trump]);
         // A ruff by partner is one trick more before he cashes his, looked
         // for only when it could be enough.
         if (partnerTops + 1 >= need && trumps && m_hold[pd][m_trump])
@@ -759,6 +777,17 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                     ruffBound = partnerTops + 1;
                     break;
                 }
+        // The side's top trumps of one hand win tricks whoever leads, as the
+        // opponents' do against the side (seen from an opponent on lead); only
+        // a side with the top trump and a hand of `need` trumps can have enough.
+        if (topTrumps) {
+            sRel trumpRel;
+            const int sure = mTopTrumpTricks(lho, need, trumpRel);
+            if (sure >= need) {
+                rel.mOr(trumpRel);
+                return sure;
+            }
+        }
         const int bound = std::max({ownBound, crossBound, ruffBound});
         if (bound < need) return bound;
     }
@@ -772,7 +801,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     const bool lhoTrumps = trumps && m_hold[lho][m_trump];
     const bool rhoTrumps = trumps && m_hold[rho][m_trump];
     for (int e = 0; e < 4 && best < need && crossBound >= need; ++e) {
-        if (crossBase + crossGain[e] < need) continue;
+        if ((e == m_trump ? crossFree : crossBase) + crossGain[e] < need) continue;
         int mine = m_hold[leader][e], partner = m_hold[pd][e];
         int lhoH = m_hold[lho][e], rhoH = m_hold[rho][e];
         const bool sideSuit = trumps && e != m_trump;
