@@ -142,8 +142,8 @@ private:
     int mInPlay(int suit) const { return m_hold[0][suit] | m_hold[1][suit] | m_hold[2][suit] | m_hold[3][suit]; }
     uint64_t mKey(int leader) const;
     [[gnu::always_inline]] inline uint32_t mOwnerString(int suit) const;
-    void mOwnerStrings(uint32_t* owners) const;
-    const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
+    [[gnu::always_inline]] inline void mOwnerStrings(uint32_t* owners) const;
+    [[gnu::always_inline]] inline const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
     int32_t mFindKey(uint64_t key, bool create);
     [[gnu::noinline]] int32_t mAddKey(uint32_t slot, uint64_t key);
     sEntry* mAppendEntry(int32_t slot, uint64_t key);
