@@ -147,9 +147,11 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
     };
     const int led = m_table[0].suit;
     uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54);
-    uint64_t table = 0;
-    for (int q = 0; q < pos; ++q) table = table << 16 | uint64_t(m_table[q].suit) << 13 | uint64_t(m_table[q].rank);
-    h = mix(h, table);
+    // The cards on the table, 16 bits each, the first highest. (The records
+    // beyond them are shifted out; what earlier tricks left there may be
+    // anything, so each is cut to its 15 bits.)
+    auto card = [&](int q) { return (uint64_t(m_table[q].suit) << 13 | uint64_t(m_table[q].rank)) & 0x7FFF; };
+    h = mix(h, (card(0) << 32 | card(1) << 16 | card(2)) >> (16 * (3 - pos)));
     if (m_trump != NOTRUMP)
         h = mix(h, mSuitLayout(m_trump));
     return h;

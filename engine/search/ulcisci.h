@@ -131,7 +131,7 @@ private:
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
     bool mPoll();
     void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
-    uint64_t mFollowKey(int player, int pos) const;
+    [[gnu::always_inline]] inline uint64_t mFollowKey(int player, int pos) const;
     // Every hand's cards of one suit, 13 bits each, North's lowest.
     uint64_t mSuitLayout(int suit) const
     {
@@ -145,8 +145,8 @@ private:
     int mInPlay(int suit) const { return m_hold[0][suit] | m_hold[1][suit] | m_hold[2][suit] | m_hold[3][suit]; }
     uint64_t mKey(int leader) const;
     [[gnu::always_inline]] inline uint32_t mOwnerString(int suit) const;
-    void mOwnerStrings(uint32_t* owners) const;
-    const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
+    [[gnu::always_inline]] inline void mOwnerStrings(uint32_t* owners) const;
+    [[gnu::always_inline]] inline const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
     int32_t mFindKey(uint64_t key, bool create);
     inline void mPrefetchKey(uint64_t key) const;
     [[gnu::noinline]] int32_t mAddKey(uint32_t slot, uint64_t key);
