@@ -359,6 +359,26 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 return !wantsSuccess;
             }
         }
+        // Trumps of one hand of a side against the other side's higher ones,
+        // counted where one or two tricks settle the question (nearly all the
+        // positions they settle), for the side on lead or against it.
+        if (!isRoot && m_trump != NOTRUMP) {
+            sRel runRel;
+            const int spare = remaining - need + 1;
+            if (need <= 2 && mTrumpRunTricks(player, need, runRel) >= need) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(runRel);
+                return wantsSuccess;
+            }
+            runRel = sRel{};
+            if (spare <= 2 &&
+                std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >=
+                    spare &&
+                mTrumpRunTricks((player + 1) & 3, spare, runRel) >= spare) {
+                rel.mOr(runRel);
+                return !wantsSuccess;
+            }
+        }
         if (!isRoot) {
             sRel quick;
             if (mQuickTricks(player, need, quick) >= need) {
@@ -898,6 +918,39 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
     if (ours && ours > theirs && mTrumpSurplus((leader + 1) & 3) < 0)
         return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
     return mTopTrumpTricks(leader, wanted, rel);
+}
+
+// Tricks the side of `player` surely takes with trumps, whoever is on lead:
+// the trumps of one of its hands from the top down to a card, less the
+// other side's trumps above that card. Each of those trumps either takes a
+// trick for the side or falls to a higher trump of the other side, one per
+// trick. Only the owners of the trumps down to that card matter.
+inline int CUlcisci::mTrumpRunTricks(int player, int wanted, sRel& rel) const
+{
+    const int t = m_trump;
+    const int theirs = m_hold[(player + 1) & 3][t] | m_hold[(player + 3) & 3][t];
+    int best = 0;
+    for (int hand = player; hand < player + 4; hand += 2) {
+        const int h = m_hold[hand & 3][t];
+        if (!h) continue;
+        // The count is largest just above one of the other side's trumps, or
+        // at the hand's lowest; all are below the hand's length less the
+        // other side's trumps above its top one.
+        int above = Count(theirs & Above(Highest(h)));
+        if (Count(h) - above < wanted) continue;
+        for (int rest = theirs & (Highest(h) - 1);; ++above) {
+            const int below = Highest(rest);
+            const int n = Count(below ? h & Above(below) : h) - above;
+            if (n >= wanted) {
+                rel.m[t] = static_cast<uint16_t>(rel.m[t] | CUt::mNthHighest(wanted + above, h));
+                return n;
+            }
+            if (n > best) best = n;
+            if (!below) break;
+            rest &= ~below;
+        }
+    }
+    return best;
 }
 
 // How many more trumps the longer trump holding of `player`'s side has than
