@@ -343,7 +343,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
         if (!isRoot && need == remaining) {
             // All the tricks are needed, the one led to now first.
             sRel entryRel;
-            if (!mCanWinLead(player, entryRel) || (m_trump == NOTRUMP && mLeadsLost(player, entryRel))) {
+            if (!mCanWinLead(player, entryRel) || mLeadsLost(player, entryRel)) {
                 rel.mOr(entryRel);
                 return !wantsSuccess;
             }
@@ -860,11 +860,12 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
     return false;
 }
 
-// In notrump, whether the side on lead surely loses a trick when it needs
-// them all: the opponent with the top card of a suit keeps it to his last
-// card, so the side never leads that suit and can part with its cards of it
-// only on tricks the other hand of the side leads to. More of them than
-// tricks left is too many. Only the owner of that top card matters (the
+// Whether the side on lead surely loses a trick when it needs them all: the
+// opponent with the top card of a suit keeps it to his last card, and wins
+// a trick the side leads the suit to while both its hands hold it (neither
+// can ruff). Every other trick takes at most one of the side's cards of the
+// suit, so with more of them than tricks left such a lead must come. This
+// holds in a trump contract too. Only the owner of that top card matters (the
 // lengths are in the key).
 bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
 {
