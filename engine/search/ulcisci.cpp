@@ -379,6 +379,15 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 return !wantsSuccess;
             }
         }
+        // A crossruff of the two hands of the side on lead.
+        if (!isRoot && m_trump != NOTRUMP && need >= 2) {
+            sRel ruffRel;
+            if (mCrossruffTricks(player, need, ruffRel) >= need) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(ruffRel);
+                return wantsSuccess;
+            }
+        }
         if (!isRoot) {
             sRel quick;
             if (mQuickTricks(player, need, quick) >= need) {
@@ -952,6 +961,44 @@ inline int CUlcisci::mTrumpRunTricks(int player, int wanted, sRel& rel) const
         }
     }
     return best;
+}
+
+// Tricks the side on lead surely takes by ruffing in both hands: the leader
+// leads a suit partner is void in, partner ruffs and leads one the leader is
+// void in, and so on, each hand ruffing with its trumps above all of the
+// opponents' (so that no ruff is overruffed) while it has them and the other
+// hand has cards of its voids. Where the opponents have no trumps this is a
+// count of lengths alone and fixes no owners; else the owners of the trumps
+// down to the lowest that ruffs for the tricks wanted are fixed.
+inline int CUlcisci::mCrossruffTricks(int leader, int wanted, sRel& rel) const
+{
+    const int t = m_trump;
+    const int pd = (leader + 2) & 3;
+    const int theirs = m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t];
+    const int over = theirs ? Above(Highest(theirs)) : 8191;
+    const int mine = m_hold[leader][t] & over, partner = m_hold[pd][t] & over;
+    // Partner ruffs on every other trick from the first, the leader on the others.
+    if (Count(partner) < (wanted + 1) / 2 || Count(mine) < wanted / 2) return 0;
+    int toPartner = 0, toLeader = 0;  // cards to lead for the other hand to ruff
+    for (int s = 0; s < 4; ++s) {
+        if (s == t) continue;
+        if (!m_hold[pd][s]) toPartner += Count(m_hold[leader][s]);
+        if (!m_hold[leader][s]) toLeader += Count(m_hold[pd][s]);
+    }
+    int partnerRuffs = std::min(Count(partner), toPartner), leaderRuffs = std::min(Count(mine), toLeader);
+    if (partnerRuffs > leaderRuffs)
+        partnerRuffs = leaderRuffs + 1;
+    else
+        leaderRuffs = partnerRuffs;
+    const int tricks = partnerRuffs + leaderRuffs;
+    if (theirs && tricks >= wanted) {
+        // Each hand ruffs with its top trumps, all above the opponents', as
+        // many times as the tricks wanted take.
+        int low = CUt::mNthHighest((wanted + 1) / 2, partner);
+        if (wanted > 1) low = std::min(low, CUt::mNthHighest(wanted / 2, mine));
+        rel.m[t] = static_cast<uint16_t>(rel.m[t] | low);
+    }
+    return tricks;
 }
 
 // How many more trumps the longer trump holding of `player`'s side has than
