@@ -356,7 +356,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         if (!isRoot && need == remaining) {
             // All the tricks are needed, the one led to now first.
             sRel entryRel;
-            if (!mCanWinLead(player, entryRel) || (m_trump == NOTRUMP && mLeadsLost(player, entryRel))) {
+            if (!mCanWinLead(player, entryRel) || mLeadsLost(player, entryRel)) {
                 rel.mOr(entryRel);
                 return !wantsSuccess;
             }
@@ -370,6 +370,35 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
                 rel.mOr(trumpRel);
                 return !wantsSuccess;
+            }
+        }
+        // Trumps of one hand of a side against the other side's higher ones,
+        // counted where one or two tricks settle the question (nearly all the
+        // positions they settle), for the side on lead or against it.
+        if (!isRoot && m_trump != NOTRUMP) {
+            sRel runRel;
+            const int spare = remaining - need + 1;
+            if (need <= 2 && mTrumpRunTricks(player, need, runRel) >= need) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(runRel);
+                return wantsSuccess;
+            }
+            runRel = sRel{};
+            if (spare <= 2 &&
+                std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >=
+                    spare &&
+                mTrumpRunTricks((player + 1) & 3, spare, runRel) >= spare) {
+                rel.mOr(runRel);
+                return !wantsSuccess;
+            }
+        }
+        // A crossruff of the two hands of the side on lead.
+        if (!isRoot && m_trump != NOTRUMP && need >= 2) {
+            sRel ruffRel;
+            if (mCrossruffTricks(player, need, ruffRel) >= need) {
+                ++m_stats.m_quickTricks;
+                rel.mOr(ruffRel);
+                return wantsSuccess;
             }
         }
         if (!isRoot) {
@@ -906,11 +935,12 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
     return false;
 }
 
-// In notrump, whether the side on lead surely loses a trick when it needs
-// them all: the opponent with the top card of a suit keeps it to his last
-// card, so the side never leads that suit and can part with its cards of it
-// only on tricks the other hand of the side leads to. More of them than
-// tricks left is too many. Only the owner of that top card matters (the
+// Whether the side on lead surely loses a trick when it needs them all: the
+// opponent with the top card of a suit keeps it to his last card, and wins
+// a trick the side leads the suit to while both its hands hold it (neither
+// can ruff). Every other trick takes at most one of the side's cards of the
+// suit, so with more of them than tricks left such a lead must come. This
+// holds in a trump contract too. Only the owner of that top card matters (the
 // lengths are in the key).
 bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
 {
@@ -964,6 +994,77 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
     if (ours && ours > theirs && mTrumpSurplus((leader + 1) & 3) < 0)
         return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
     return mTopTrumpTricks(leader, wanted, rel);
+}
+
+// Tricks the side of `player` surely takes with trumps, whoever is on lead:
+// the trumps of one of its hands from the top down to a card, less the
+// other side's trumps above that card. Each of those trumps either takes a
+// trick for the side or falls to a higher trump of the other side, one per
+// trick. Only the owners of the trumps down to that card matter.
+inline int CUlcisci::mTrumpRunTricks(int player, int wanted, sRel& rel) const
+{
+    const int t = m_trump;
+    const int theirs = m_hold[(player + 1) & 3][t] | m_hold[(player + 3) & 3][t];
+    int best = 0;
+    for (int hand = player; hand < player + 4; hand += 2) {
+        const int h = m_hold[hand & 3][t];
+        if (!h) continue;
+        // The count is largest just above one of the other side's trumps, or
+        // at the hand's lowest; all are below the hand's length less the
+        // other side's trumps above its top one.
+        int above = Count(theirs & Above(Highest(h)));
+        if (Count(h) - above < wanted) continue;
+        for (int rest = theirs & (Highest(h) - 1);; ++above) {
+            const int below = Highest(rest);
+            const int n = Count(below ? h & Above(below) : h) - above;
+            if (n >= wanted) {
+                rel.m[t] = static_cast<uint16_t>(rel.m[t] | CUt::mNthHighest(wanted + above, h));
+                return n;
+            }
+            if (n > best) best = n;
+            if (!below) break;
+            rest &= ~below;
+        }
+    }
+    return best;
+}
+
+// Tricks the side on lead surely takes by ruffing in both hands: the leader
+// leads a suit partner is void in, partner ruffs and leads one the leader is
+// void in, and so on, each hand ruffing with its trumps above all of the
+// opponents' (so that no ruff is overruffed) while it has them and the other
+// hand has cards of its voids. Where the opponents have no trumps this is a
+// count of lengths alone and fixes no owners; else the owners of the trumps
+// down to the lowest that ruffs for the tricks wanted are fixed.
+inline int CUlcisci::mCrossruffTricks(int leader, int wanted, sRel& rel) const
+{
+    const int t = m_trump;
+    const int pd = (leader + 2) & 3;
+    const int theirs = m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t];
+    const int over = theirs ? Above(Highest(theirs)) : 8191;
+    const int mine = m_hold[leader][t] & over, partner = m_hold[pd][t] & over;
+    // Partner ruffs on every other trick from the first, the leader on the others.
+    if (Count(partner) < (wanted + 1) / 2 || Count(mine) < wanted / 2) return 0;
+    int toPartner = 0, toLeader = 0;  // cards to lead for the other hand to ruff
+    for (int s = 0; s < 4; ++s) {
+        if (s == t) continue;
+        if (!m_hold[pd][s]) toPartner += Count(m_hold[leader][s]);
+        if (!m_hold[leader][s]) toLeader += Count(m_hold[pd][s]);
+    }
+    int partnerRuffs = std::min(Count(partner), toPartner), leaderRuffs = std::min(Count(mine), toLeader);
+    if (partnerRuffs > leaderRuffs)
+        partnerRuffs = leaderRuffs + 1;
+    else
+        leaderRuffs = partnerRuffs;
+    const int tricks = partnerRuffs + leaderRuffs;
+    if (theirs && tricks >= wanted) {
+        // Each hand ruffs with its top trumps, all above the opponents', as
+        // many times as the tricks wanted take.
+        int low = CUt::mNthHighest((wanted + 1) / 2, partner);
+        if (wanted > 1) low = std::min(low, CUt::mNthHighest(wanted / 2, mine));
+        rel.m[t] = static_cast<uint16_t>(rel.m[t] | low);
+    }
+    return tricks;
 }
 
 // How many more trumps the longer trump holding of `player`'s side has than

@@ -158,6 +158,8 @@ private:
     bool mCanWinLead(int leader, sRel& rel) const;
     bool mLeadsLost(int leader, sRel& rel) const;
     int mGuardedTrump(int holder, sRel& rel) const;
+    [[gnu::always_inline]] inline int mCrossruffTricks(int leader, int wanted, sRel& rel) const;
+    [[gnu::always_inline]] inline int mTrumpRunTricks(int player, int wanted, sRel& rel) const;
     [[gnu::always_inline]] inline int mTrumpSurplus(int player) const;
 
     // The position during a search.
