@@ -120,6 +120,7 @@ private:
 
     bool mSearchNode(int player, int pos, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
+    bool mSecondHandSure(int player, sRel& rel);
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
