@@ -359,7 +359,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
                 return !wantsSuccess;
             }
         }
-        if (!isRoot) {
+        if (!isRoot && !mKnownShort(player, need)) {
             sRel quick;
             if (mQuickTricks(player, need, quick) >= need) {
                 ++m_stats.m_quickTricks;
@@ -619,8 +619,15 @@ bool CUlcisci::mSecondHandSure(int player, sRel& rel)
         for (int i = 0; i < count && enough; ++i) {
             const int s = moves[i].m_suit;
             m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~moves[i].m_rank);
-            if (!(trumps && mTrumpSurplus(winner) >= needAfter))
-                enough = mQuickTricks(winner, needAfter, counted) >= needAfter;
+            if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
+                mQuickTricks(winner, needAfter, counted) < needAfter) {
+                // The trick start after this trick need not count them again.
+                std::memcpy(m_shortHold, m_hold, sizeof m_hold);
+                m_shortLeader = winner;
+                m_shortNeed = needAfter;
+                m_shortTrump = m_trump;
+                enough = false;
+            }
             m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] | moves[i].m_rank);
         }
         m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] | low);
