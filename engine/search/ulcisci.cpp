@@ -401,7 +401,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 return wantsSuccess;
             }
         }
-        if (!isRoot) {
+        if (!isRoot && !mKnownShort(player, need)) {
             sRel quick;
             if (mQuickTricks(player, need, quick) >= need) {
                 ++m_stats.m_quickTricks;
@@ -432,6 +432,12 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             }
         }
     }
+
+    // The second hand's side surely wins the trick and enough tricks after
+    // it; looked for where it needs no more than three after it (with more
+    // the count falls short too often to pay).
+    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 4 && mSecondHandSure(player, rel))
+        return wantsSuccess;
 
     sMove moves[13];
     int count = 1;
@@ -614,6 +620,103 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
     }
     return result;
+}
+
+// At the second hand: whether his side surely wins the trick and then has
+// enough sure tricks, whatever the third hand plays. He wins it with his top
+// card of the suit led when that beats the card led and every card the third
+// hand holds of it, or with his lowest trump when void, provided the third
+// hand cannot ruff; the fourth hand follows with his lowest card (and wins
+// the trick when that is above his partner's). The sure tricks are counted
+// for the trick's winner on lead after it, for each move the third hand has.
+bool CUlcisci::mSecondHandSure(int player, sRel& rel)
+{
+    const int led = m_table[0].suit;
+    const int third = (player + 1) & 3, fourth = (player + 2) & 3;
+    const int mine = m_hold[player][led];
+    const int thirdLed = m_hold[third][led];
+    const bool trumps = m_trump != NOTRUMP;
+    int winSuit = led, winCard;
+    if (mine) {
+        // (Of two disjoint holdings the one with the higher top card is the larger.)
+        if (mine < (m_table[0].rank | thirdLed)) return false;
+        winCard = Highest(mine);
+    } else {
+        if (!trumps || !m_hold[player][m_trump]) return false;
+        winSuit = m_trump;
+        winCard = Lowest(m_hold[player][m_trump]);
+    }
+    if (!thirdLed && trumps && m_hold[third][m_trump]) return false;
+    const int side = player & 1;
+    const int needAfter = m_need[side] - m_won[side] - 1;
+    if (needAfter > 12 - m_completed) return false;
+    const int fourthLed = m_hold[fourth][led];
+    sRel sure;
+    // The card winning the trick beat the others of its suit on rank.
+    if (winSuit == led) sure.m[led] = static_cast<uint16_t>(winCard);
+    if (needAfter <= 0) {
+        rel.mOr(sure);
+        return true;
+    }
+    sMove moves[13];
+    int count = 0;
+    if (thirdLed) {
+        count = mAddMovesUpward(moves, 0, led, thirdLed, m_live[led] & ~thirdLed);
+    } else {
+        for (int s = 0; s < 4; ++s)
+            if (m_hold[third][s])
+                count = mAddMovesUpward(moves, count, s, m_hold[third][s], m_live[s] & ~m_hold[third][s]);
+    }
+    m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] & ~winCard);
+    ++m_completed;
+    bool enough = false;
+    sRel counted;
+    for (int t = 0; t < 4 && !enough; ++t) {
+        // The fourth hand's card: his lowest of the suit led, else the
+        // lowest of some suit (a ruff when it is a trump over a card of the
+        // suit led; he does not overruff partner).
+        if (fourthLed ? t != led : !m_hold[fourth][t] || (t == m_trump && winSuit == m_trump)) continue;
+        const int low = Lowest(m_hold[fourth][t]);
+        const int winner =
+            (t == winSuit && low > winCard) || (t == m_trump && winSuit != m_trump) ? fourth : player;
+        m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] & ~low);
+        enough = true;
+        counted = sRel();
+        for (int i = 0; i < count && enough; ++i) {
+            const int s = moves[i].m_suit;
+            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~moves[i].m_rank);
+            if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
+                mQuickTricks(winner, needAfter, counted) < needAfter) {
+                // The trick start after this trick need not count them again.
+                std::memcpy(m_shortHold, m_hold, sizeof m_hold);
+                m_shortLeader = winner;
+                m_shortNeed = needAfter;
+                m_shortTrump = m_trump;
+                enough = false;
+            }
+            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] | moves[i].m_rank);
+        }
+        m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] | low);
+    }
+    --m_completed;
+    m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
+    if (!enough) return false;
+    // A move of the third hand that stands for folded cards and mattered
+    // makes the folded cards matter too.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 0; i < count; ++i) {
+            const int s = moves[i].m_suit;
+            if (moves[i].m_equal == moves[i].m_rank || counted.m[s] == 0 || moves[i].m_rank < Lowest(counted.m[s]))
+                continue;
+            const uint16_t widened = static_cast<uint16_t>(counted.m[s] | moves[i].m_equal);
+            if (Lowest(widened) != Lowest(counted.m[s])) changed = true;
+            counted.m[s] = widened;
+        }
+    }
+    sure.mOr(counted);
+    rel.mOr(sure);
+    return true;
 }
 
 bool CUlcisci::mLastTrick(int leader, sRel& rel)

@@ -123,6 +123,14 @@ private:
     bool mSearchNode(int player, int pos, sRel& rel);
     template <int pos> bool mSearchNode(int player, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
+    bool mSecondHandSure(int player, sRel& rel);
+    // Whether the sure tricks of `leader`'s side in the position were last
+    // counted short of `need` in the middle of the trick before.
+    bool mKnownShort(int leader, int need) const
+    {
+        return leader == m_shortLeader && need == m_shortNeed && m_trump == m_shortTrump &&
+               std::memcmp(m_hold, m_shortHold, sizeof m_hold) == 0;
+    }
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
@@ -164,6 +172,12 @@ private:
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
+    // The last position whose sure tricks were counted short of a need in the
+    // middle of a trick, with the side on lead after it and the trumps.
+    uint16_t m_shortHold[4][4] = {};
+    int m_shortLeader = -1;
+    int m_shortNeed = 0;
+    int m_shortTrump = 0;
     uint16_t m_live[4] = {0, 0, 0, 0};  // per suit the cards not in completed tricks (held or on the table)
     // The owner strings of the trick start whose trick is being played and
     // per suit the cards they cover (those held at that trick start).
