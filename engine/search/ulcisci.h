@@ -122,6 +122,7 @@ private:
     bool mLastTrick(int leader, sRel& rel);
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
+    void mOrderTrumpLead(int player, sMove* moves, int count);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
@@ -136,6 +137,7 @@ private:
                uint64_t(m_hold[3][suit]) << 39;
     }
     uint64_t mLeadKey(int player, int suit) const;
+    int mLeadMemory(int player, int suit) const;
     void mClearPositions();
 
     // The cards of a suit not yet played (nor on the table).
