@@ -124,7 +124,7 @@ void CUlcisci::mClearHashTable()
 void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining)
 {
     const int32_t weight = remaining * remaining;
-    auto& scores = m_history[player];
+    auto& scores = mHistory(player, remaining);
     int32_t most = scores[moves[cut].m_suit][RankIndex(moves[cut].m_rank)] += weight;
     for (int i = 0; i < cut; ++i)
         if (tried[i]) {
@@ -1017,7 +1017,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         if (!ruffed && pdH > opp) w += 1000;
         // Partner ruffs a side suit the opponents still follow to.
         if (sideSuit && !pdH && m_hold[pd][m_trump] && lhoH && rhoH) w += 3000;
-        weights[i] = w + m_history[player][s][RankIndex(c)];
+        weights[i] = w + mHistory(player, handSize)[s][RankIndex(c)];
     }
     // The card that last settled a position when led from the same layout
     // of its suit goes before the cards without such a memory.
@@ -1061,7 +1061,7 @@ void CUlcisci::mOrderTrumpLead(int player, sMove* moves, int count)
         // The leader's cards above this one win (none where the suit is ruffed).
         const int beaten = ruffed ? 8191 : opp;
         const int remembered = mLeadMemory(player, s);
-        int32_t const* history = m_history[player][s];
+        int32_t const* history = mHistory(player, handSize)[s];
         for (; i < count && moves[i].m_suit == s; ++i) {
             const int c = moves[i].m_rank;
             const int r = RankIndex(c);

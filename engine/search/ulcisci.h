@@ -201,8 +201,11 @@ private:
 
     // Per player, suit and rank: how often and how deep a lead refuted a
     // position after other leads had failed, less how often it failed before
-    // another refuted it; orders later leads.
-    int32_t m_history[4][4][13] = {};
+    // another refuted it; orders later leads. Kept apart for the leads with
+    // seven tricks or more left and those with fewer (players 4-7), as the
+    // leads that work early in the play are not those that work late.
+    int32_t m_history[8][4][13] = {};
+    auto& mHistory(int player, int remaining) { return m_history[player + (remaining >= 7 ? 4 : 0)]; }
 
     // Per layout met by a player following suit (every hand's cards of the
     // suit led and of trumps, the cards on the table): the card that last
