@@ -124,7 +124,7 @@ void CUlcisci::mClearHashTable()
 void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining)
 {
     const int32_t weight = remaining * remaining;
-    auto& scores = m_history[player];
+    auto& scores = mHistory(player, remaining);
     int32_t most = scores[moves[cut].m_suit][RankIndex(moves[cut].m_rank)] += weight;
     for (int i = 0; i < cut; ++i)
         if (tried[i]) {
@@ -163,6 +163,15 @@ uint64_t CUlcisci::mLeadKey(int player, int suit) const
     uint64_t v = mSuitLayout(suit) | uint64_t(player) << 52 | uint64_t(suit) << 54;
     v = (v ^ (v >> 31)) * 0x9E3779B97F4A7C15ull;
     return v ^ (v >> 29);
+}
+
+// The cards of `suit` that last settled a position when `player` led from
+// the same layout of that suit, none where the memory holds another layout.
+int CUlcisci::mLeadMemory(int player, int suit) const
+{
+    const uint64_t h = mLeadKey(player, suit);
+    const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
+    return (cut & ~8191u) == (static_cast<uint32_t>(h) & ~8191u) ? static_cast<int>(cut & 8191) : 0;
 }
 
 void CUlcisci::mClearPositions()
@@ -1251,6 +1260,10 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
 void CUlcisci::mOrderLead(int player, sMove* moves, int count)
 {
     if (count < 2) return;
+    if (m_trump != NOTRUMP) {
+        mOrderTrumpLead(player, moves, count);
+        return;
+    }
     const int lho = (player + 1) & 3;
     const int pd = (player + 2) & 3;
     const int rho = (player + 3) & 3;
@@ -1277,18 +1290,59 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
         if (!ruffed && pdH > opp) w += 1000;
         // Partner ruffs a side suit the opponents still follow to.
         if (sideSuit && !pdH && m_hold[pd][m_trump] && lhoH && rhoH) w += 3000;
-        weights[i] = w + m_history[player][s][RankIndex(c)];
+        weights[i] = w + mHistory(player, handSize)[s][RankIndex(c)];
     }
     // The card that last settled a position when led from the same layout
     // of its suit goes before the cards without such a memory.
     for (int i = 0; i < count; ++i) {
         if (i > 0 && moves[i].m_suit == moves[i - 1].m_suit) continue;
         const int s = moves[i].m_suit;
-        const uint64_t h = mLeadKey(player, s);
-        const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
-        if ((cut & ~8191u) != (static_cast<uint32_t>(h) & ~8191u)) continue;
+        const int remembered = mLeadMemory(player, s);
+        if (!remembered) continue;
         for (int j = i; j < count && moves[j].m_suit == s; ++j)
-            if (moves[j].m_equal & static_cast<int>(cut & 8191)) weights[j] += kLeadMemoryBonus;
+            if (moves[j].m_equal & remembered) weights[j] += kLeadMemoryBonus;
+    }
+    SortByKeyDescending(moves, weights, count);
+}
+
+// The lead order of a trump contract, weighed as in notrump (the lengths, a
+// winner of the leader's or partner's) and for the trumps: a winner the
+// opponents can ruff counts for nothing, and a ruff for partner much. The
+// moves of a suit come together, so what the suit gives every card of it is
+// found once per suit.
+void CUlcisci::mOrderTrumpLead(int player, sMove* moves, int count)
+{
+    const int lho = (player + 1) & 3;
+    const int pd = (player + 2) & 3;
+    const int rho = (player + 3) & 3;
+    const int t = m_trump;
+    const int handSize = 13 - m_completed;
+    auto length = [&](int h) {
+        const int n = Count(h);
+        return n ? n : handSize;  // a void counts as the longest holding
+    };
+    int weights[13];
+    for (int i = 0; i < count;) {
+        const int s = moves[i].m_suit;
+        const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
+        const int opp = lhoH | rhoH;
+        const bool sideSuit = s != t;
+        const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][t]) || (!rhoH && m_hold[rho][t]));
+        int base = -8 * (length(pdH) + 32 * length(lhoH) * length(rhoH));
+        if (!ruffed && pdH > opp) base += 1000;
+        if (sideSuit && !pdH && m_hold[pd][t] && lhoH && rhoH) base += 3000;
+        // The leader's cards above this one win (none where the suit is ruffed).
+        const int beaten = ruffed ? 8191 : opp;
+        const int remembered = mLeadMemory(player, s);
+        int32_t const* history = mHistory(player, handSize)[s];
+        for (; i < count && moves[i].m_suit == s; ++i) {
+            const int c = moves[i].m_rank;
+            const int r = RankIndex(c);
+            int w = base - r + history[r];
+            if (c > beaten) w += 1000;
+            if (moves[i].m_equal & remembered) w += kLeadMemoryBonus;
+            weights[i] = w;
+        }
     }
     SortByKeyDescending(moves, weights, count);
 }

@@ -133,6 +133,7 @@ private:
     }
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count);
+    void mOrderTrumpLead(int player, sMove* moves, int count);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
@@ -147,6 +148,7 @@ private:
                uint64_t(m_hold[3][suit]) << 39;
     }
     uint64_t mLeadKey(int player, int suit) const;
+    int mLeadMemory(int player, int suit) const;
     void mClearPositions();
 
     // The cards of a suit not yet played (nor on the table).
@@ -219,8 +221,11 @@ private:
 
     // Per player, suit and rank: how often and how deep a lead refuted a
     // position after other leads had failed, less how often it failed before
-    // another refuted it; orders later leads.
-    int32_t m_history[4][4][13] = {};
+    // another refuted it; orders later leads. Kept apart for the leads with
+    // seven tricks or more left and those with fewer (players 4-7), as the
+    // leads that work early in the play are not those that work late.
+    int32_t m_history[8][4][13] = {};
+    auto& mHistory(int player, int remaining) { return m_history[player + (remaining >= 7 ? 4 : 0)]; }
 
     // Per layout met by a player following suit (every hand's cards of the
     // suit led and of trumps, the cards on the table): the card that last
