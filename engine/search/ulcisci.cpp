@@ -1037,6 +1037,11 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     // Partner's card wins the trick unless that opponent can beat it.
     const bool partnerSafe =
         winPos == pos - 2 && !(win.suit == led ? laterLed > win.rank || laterTrumps : laterTrumps > win.rank);
+    // Second hand: partner, last to play, wins the trick anyway when he holds
+    // a card of the suit led above the lead and above the next hand's cards
+    // of it, and that hand cannot ruff; then the low cards go first.
+    const int partnerLed = pos == 1 ? m_hold[(player + 2) & 3][led] : 0;
+    const bool partnerWins = partnerLed > win.rank && partnerLed > laterLed && !laterTrumps;
 
     const int mine = m_hold[player][led];
     if (mine) {
@@ -1044,7 +1049,7 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
         // each group cheapest first. (The bounds between the groups are
         // cards of others, so no move spans two groups.)
         const int others = m_live[led] & ~mine;
-        if (partnerSafe) return mAddMovesUpward(moves, 0, led, mine, others);
+        if (partnerSafe || partnerWins) return mAddMovesUpward(moves, 0, led, mine, others);
         const int winning = win.suit == led ? mine & Above(win.rank) : 0;
         const int sure = laterTrumps ? 0 : laterLed ? winning & Above(Highest(laterLed)) : winning;
         int count = mAddMovesUpward(moves, 0, led, sure, others);
@@ -1067,7 +1072,7 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
             int w;
             if (trumps && s == m_trump) {
                 const bool beats = s == win.suit ? c > win.rank : true;
-                if (partnerSafe || !beats)
+                if (partnerSafe || partnerWins || !beats)
                     w = -20 - RankIndex(c);
                 else
                     w = (laterTrumps > c ? 60 : 100) - RankIndex(c);
