@@ -138,7 +138,9 @@ void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, 
 }
 
 // A hash of what decides a follower's card most of the time: the suit led
-// as every hand holds it, the trumps, the cards on the table and who plays.
+// as every hand holds it, which hands hold trumps, the cards on the table and
+// who plays. (Keying on the trumps themselves shares the memory less widely
+// and gave more nodes.)
 uint64_t CUlcisci::mFollowKey(int player, int pos) const
 {
     auto mix = [](uint64_t h, uint64_t v) {
@@ -146,13 +148,13 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
         return h ^ (h >> 29);
     };
     const int led = m_table[0].suit;
-    uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54);
+    uint64_t trumpHands = 0;
+    if (m_trump != NOTRUMP)
+        for (int p = 0; p < 4; ++p) trumpHands |= uint64_t(m_hold[p][m_trump] != 0) << p;
+    uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54 | trumpHands << 56);
     uint64_t table = 0;
     for (int q = 0; q < pos; ++q) table = table << 16 | uint64_t(m_table[q].suit) << 13 | uint64_t(m_table[q].rank);
-    h = mix(h, table);
-    if (m_trump != NOTRUMP)
-        h = mix(h, mSuitLayout(m_trump));
-    return h;
+    return mix(h, table);
 }
 
 // A hash of one suit as every hand holds it and who leads it.
