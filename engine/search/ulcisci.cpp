@@ -138,9 +138,10 @@ void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, 
 }
 
 // A hash of what decides a follower's card most of the time: the suit led
-// as every hand holds it, which hands hold trumps, the cards on the table and
-// who plays. (Keying on the trumps themselves shares the memory less widely
-// and gave more nodes.)
+// as every hand holds it, which hands hold trumps, the card winning the trick
+// so far and whose side played it, and who plays. (Keying on the trumps
+// themselves or on every card on the table shares the memory less widely and
+// gave more nodes.)
 uint64_t CUlcisci::mFollowKey(int player, int pos) const
 {
     auto mix = [](uint64_t h, uint64_t v) {
@@ -152,9 +153,9 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
     if (m_trump != NOTRUMP)
         for (int p = 0; p < 4; ++p) trumpHands |= uint64_t(m_hold[p][m_trump] != 0) << p;
     uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54 | trumpHands << 56);
-    uint64_t table = 0;
-    for (int q = 0; q < pos; ++q) table = table << 16 | uint64_t(m_table[q].suit) << 13 | uint64_t(m_table[q].rank);
-    return mix(h, table);
+    const int win = m_winning[pos];
+    return mix(h, uint64_t(led) << 17 | uint64_t((pos - win) & 1) << 16 | uint64_t(m_table[win].suit) << 13 |
+                      uint64_t(m_table[win].rank));
 }
 
 // A hash of one suit as every hand holds it and who leads it.

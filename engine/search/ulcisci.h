@@ -203,8 +203,9 @@ private:
     int32_t m_history[4][4][13] = {};
 
     // Per layout met by a player following suit (every hand's cards of the
-    // suit led, which hands hold trumps, the cards on the table): the card that last
-    // settled it, in the low 13 bits, the rest of the key in the bits above.
+    // suit led, which hands hold trumps, the card winning the trick so far
+    // and whose side played it): the card that last settled it, in the low
+    // 13 bits, the rest of the key in the bits above.
     static constexpr int kFollowBits = 20;
     std::vector<uint32_t> m_followCut;
 
