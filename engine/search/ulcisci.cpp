@@ -138,7 +138,10 @@ void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, 
 }
 
 // A hash of what decides a follower's card most of the time: the suit led
-// as every hand holds it, the trumps, the cards on the table and who plays.
+// as every hand holds it, which hands hold trumps, the card winning the trick
+// so far and whose side played it, and who plays. (Keying on the trumps
+// themselves or on every card on the table shares the memory less widely and
+// gave more nodes.)
 uint64_t CUlcisci::mFollowKey(int player, int pos) const
 {
     auto mix = [](uint64_t h, uint64_t v) {
@@ -146,15 +149,13 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
         return h ^ (h >> 29);
     };
     const int led = m_table[0].suit;
-    uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54);
-    // The cards on the table, 16 bits each, the first highest. (The records
-    // beyond them are shifted out; what earlier tricks left there may be
-    // anything, so each is cut to its 15 bits.)
-    auto card = [&](int q) { return (uint64_t(m_table[q].suit) << 13 | uint64_t(m_table[q].rank)) & 0x7FFF; };
-    h = mix(h, (card(0) << 32 | card(1) << 16 | card(2)) >> (16 * (3 - pos)));
+    uint64_t trumpHands = 0;
     if (m_trump != NOTRUMP)
-        h = mix(h, mSuitLayout(m_trump));
-    return h;
+        for (int p = 0; p < 4; ++p) trumpHands |= uint64_t(m_hold[p][m_trump] != 0) << p;
+    uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54 | trumpHands << 56);
+    const int win = m_winning[pos];
+    return mix(h, uint64_t(led) << 17 | uint64_t((pos - win) & 1) << 16 | uint64_t(m_table[win].suit) << 13 |
+                      uint64_t(m_table[win].rank));
 }
 
 // A hash of one suit as every hand holds it and who leads it.
@@ -1364,6 +1365,11 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     // Partner's card wins the trick unless that opponent can beat it.
     const bool partnerSafe =
         winPos == pos - 2 && !(win.suit == led ? laterLed > win.rank || laterTrumps : laterTrumps > win.rank);
+    // Second hand: partner, last to play, wins the trick anyway when he holds
+    // a card of the suit led above the lead and above the next hand's cards
+    // of it, and that hand cannot ruff; then the low cards go first.
+    const int partnerLed = pos == 1 ? m_hold[(player + 2) & 3][led] : 0;
+    const bool partnerWins = partnerLed > win.rank && partnerLed > laterLed && !laterTrumps;
 
     const int mine = m_hold[player][led];
     if (mine) {
@@ -1371,7 +1377,7 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
         // each group cheapest first. (The bounds between the groups are
         // cards of others, so no move spans two groups.)
         const int others = m_live[led] & ~mine;
-        if (partnerSafe) return mAddMovesUpward(moves, 0, led, mine, others);
+        if (partnerSafe || partnerWins) return mAddMovesUpward(moves, 0, led, mine, others);
         const int winning = win.suit == led ? mine & Above(win.rank) : 0;
         const int sure = laterTrumps ? 0 : laterLed ? winning & Above(Highest(laterLed)) : winning;
         int count = mAddMovesUpward(moves, 0, led, sure, others);
@@ -1394,7 +1400,7 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
             int w;
             if (trumps && s == m_trump) {
                 const bool beats = s == win.suit ? c > win.rank : true;
-                if (partnerSafe || !beats)
+                if (partnerSafe || partnerWins || !beats)
                     w = -20 - RankIndex(c);
                 else
                     w = (laterTrumps > c ? 60 : 100) - RankIndex(c);

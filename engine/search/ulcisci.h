@@ -228,8 +228,9 @@ private:
     auto& mHistory(int player, int remaining) { return m_history[player + (remaining >= 7 ? 4 : 0)]; }
 
     // Per layout met by a player following suit (every hand's cards of the
-    // suit led and of trumps, the cards on the table): the card that last
-    // settled it, in the low 13 bits, the rest of the key in the bits above.
+    // suit led, which hands hold trumps, the card winning the trick so far
+    // and whose side played it): the card that last settled it, in the low
+    // 13 bits, the rest of the key in the bits above.
     static constexpr int kFollowBits = 20;
     std::vector<uint32_t> m_followCut;
 
