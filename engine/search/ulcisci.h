@@ -153,6 +153,7 @@ private:
     int mTopTrumpTricks(int player, int wanted, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
     bool mLeadsLost(int leader, sRel& rel) const;
+    void mLosingLeads(int leader, int* prunedBelow, sRel& rel) const;
     int mGuardedTrump(int holder, sRel& rel) const;
     [[gnu::always_inline]] inline int mTrumpSurplus(int player) const;
 
