@@ -451,7 +451,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     bool tried[13] = {};
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
-    if (pos == 0 && need == remaining && m_trump == NOTRUMP) mLosingLeads(player, prunedBelow, failed);
+    if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
     uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
     int bestIndex = -1;
@@ -862,17 +862,19 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
     return false;
 }
 
-// In notrump, the leads of a side that needs every trick that lose the trick
-// at once: in a suit where an opponent holds a card above partner's, every
-// card of the leader's below that card. They are left out of the search (as
-// a rank below which the leads of the suit need none), and only the owners
-// of the opponents' top card and the cards above it decide.
+// The leads of a side that needs every trick that lose the trick at once: in
+// a suit where an opponent holds a card above partner's and partner cannot
+// ruff, every card of the leader's below that card. They are left out of the
+// search (as a rank below which the leads of the suit need none), and only
+// the owners of the opponents' top card and the cards above it decide (who
+// can ruff rests on the lengths).
 void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
     for (int s = 0; s < 4; ++s) {
         const int opp = m_hold[lho][s] | m_hold[rho][s];
         if (!m_hold[leader][s] || m_hold[pd][s] > opp) continue;
+        if (m_trump != NOTRUMP && s != m_trump && !m_hold[pd][s] && m_hold[pd][m_trump]) continue;
         const int top = Highest(opp);
         if (Lowest(m_hold[leader][s]) > top) continue;
         prunedBelow[s] = top;
