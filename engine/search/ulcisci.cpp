@@ -452,6 +452,7 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
+    if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
     uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
     int bestIndex = -1;
@@ -880,6 +881,26 @@ void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
         prunedBelow[s] = top;
         rel.m[s] = static_cast<uint16_t>(rel.m[s] | top);
     }
+}
+
+// The cards of the third hand of a side that needs every trick that leave
+// the trick to an opponent: the cards below the second hand's card when it
+// wins so far, or below the fourth hand's top card of the suit led when that
+// is higher still, in that card's suit, and every discard (but a trump when
+// that card is no trump). Only the owners down to that card decide, and none
+// where no card is compared with it.
+void CUlcisci::mLosingFollows(int player, int* prunedBelow, sRel& rel) const
+{
+    const int winPos = m_winning[2];
+    const sCard win = m_table[winPos];
+    int top = winPos == 1 ? win.rank : 0;
+    const int fourth = win.suit == m_table[0].suit ? Highest(m_hold[(player + 1) & 3][win.suit]) : 0;
+    if (fourth > win.rank) top = fourth;
+    if (!top) return;
+    for (int s = 0; s < 4; ++s) prunedBelow[s] = s == win.suit ? top : s == m_trump ? 0 : 8192;
+    const bool compared = (m_hold[player][win.suit] & (top - 1)) || top != win.rank ||
+                          m_table[0].suit == m_table[1].suit;
+    if (compared) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | top);
 }
 
 // Tricks the opponents of `player` surely take with trumps, whoever is on

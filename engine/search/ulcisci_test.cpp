@@ -311,6 +311,28 @@ TEST(Ulcisci, LeadsThatLoseTheTrickMarkTheOpponentsTopCard)
     ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
 }
 
+TEST(Ulcisci, FollowsThatLoseTheTrickMarkTheCardThatBeatsThem)
+{
+    // Notrump. Third hand of a side that needs every trick tries no card
+    // below the best card the opponents have played or the last player holds
+    // in the suit led; the result rests on who holds that card. The second
+    // ending meets a stored result of the first that holds only while that
+    // card stays with its owner, which a mark one card higher would take for it.
+    const sEndingStep steps[] = {
+        {{{THREE, FIVE | FOUR, NINE, FOUR},
+          {SIX, ACE, QUEEN | SEVEN | SIX, 0},
+          {ACE, SEVEN, 0, ACE | KING | JACK},
+          {JACK, SIX, ACE | EIGHT, DEUCE}},
+         NORTH},
+        {{{ACE | FOUR, QUEEN | SIX, 0, KING},
+          {QUEEN, KING | NINE | FOUR, JACK, 0},
+          {SIX, SEVEN, ACE | SIX | FIVE, 0},
+          {SEVEN | THREE, FIVE, TEN | EIGHT, 0}},
+         EAST},
+    };
+    ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
+}
+
 TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
 {
     // With no trump left the stored notrump results serve the suit contract.
