@@ -888,18 +888,20 @@ void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
 // wins so far, or below the fourth hand's top card of the suit led when that
 // is higher still, in that card's suit, and every discard (but a trump when
 // that card is no trump). Only the owners down to that card decide, and none
-// where no card is compared with it.
+// where no card is compared with it; where third hand follows with cards
+// above it alone, nothing is left out and nothing is fixed.
 void CUlcisci::mLosingFollows(int player, int* prunedBelow, sRel& rel) const
 {
     const int winPos = m_winning[2];
     const sCard win = m_table[winPos];
+    const int led = m_table[0].suit;
     int top = winPos == 1 ? win.rank : 0;
-    const int fourth = win.suit == m_table[0].suit ? Highest(m_hold[(player + 1) & 3][win.suit]) : 0;
+    const int fourth = win.suit == led ? Highest(m_hold[(player + 1) & 3][led]) : 0;
     if (fourth > win.rank) top = fourth;
-    if (!top) return;
+    if (!top || (win.suit == led && m_hold[player][led] && !(m_hold[player][led] & (top - 1)))) return;
     for (int s = 0; s < 4; ++s) prunedBelow[s] = s == win.suit ? top : s == m_trump ? 0 : 8192;
     const bool compared = (m_hold[player][win.suit] & (top - 1)) || top != win.rank ||
-                          m_table[0].suit == m_table[1].suit;
+                          m_table[1].suit == led;
     if (compared) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | top);
 }
 
