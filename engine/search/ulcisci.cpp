@@ -531,6 +531,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     bool tried[13] = {};
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
+    if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
+    if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
     uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
     int bestIndex = -1;
@@ -1068,6 +1070,48 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
         }
     }
     return false;
+}
+
+// The leads of a side that needs every trick that lose the trick at once: in
+// a suit where an opponent holds a card above partner's and partner cannot
+// ruff, every card of the leader's below that card. They are left out of the
+// search (as a rank below which the leads of the suit need none), and only
+// the owners of the opponents' top card and the cards above it decide (who
+// can ruff rests on the lengths).
+void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
+{
+    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    for (int s = 0; s < 4; ++s) {
+        const int opp = m_hold[lho][s] | m_hold[rho][s];
+        if (!m_hold[leader][s] || m_hold[pd][s] > opp) continue;
+        if (m_trump != NOTRUMP && s != m_trump && !m_hold[pd][s] && m_hold[pd][m_trump]) continue;
+        const int top = Highest(opp);
+        if (Lowest(m_hold[leader][s]) > top) continue;
+        prunedBelow[s] = top;
+        rel.m[s] = static_cast<uint16_t>(rel.m[s] | top);
+    }
+}
+
+// The cards of the third hand of a side that needs every trick that leave
+// the trick to an opponent: the cards below the second hand's card when it
+// wins so far, or below the fourth hand's top card of the suit led when that
+// is higher still, in that card's suit, and every discard (but a trump when
+// that card is no trump). Only the owners down to that card decide, and none
+// where no card is compared with it; where third hand follows with cards
+// above it alone, nothing is left out and nothing is fixed.
+void CUlcisci::mLosingFollows(int player, int* prunedBelow, sRel& rel) const
+{
+    const int winPos = m_winning[2];
+    const sCard win = m_table[winPos];
+    const int led = m_table[0].suit;
+    int top = winPos == 1 ? win.rank : 0;
+    const int fourth = win.suit == led ? Highest(m_hold[(player + 1) & 3][led]) : 0;
+    if (fourth > win.rank) top = fourth;
+    if (!top || (win.suit == led && m_hold[player][led] && !(m_hold[player][led] & (top - 1)))) return;
+    for (int s = 0; s < 4; ++s) prunedBelow[s] = s == win.suit ? top : s == m_trump ? 0 : 8192;
+    const bool compared = (m_hold[player][win.suit] & (top - 1)) || top != win.rank ||
+                          m_table[1].suit == led;
+    if (compared) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | top);
 }
 
 // Tricks the opponents of `player` surely take with trumps, whoever is on

@@ -42,6 +42,25 @@ sTestPosition Ending(int const (&hold)[4][4], int leader, int trump)
     return pos;
 }
 
+// An ending at a trick start and its leader.
+struct sEndingStep {
+    int hold[4][4];  // [seat][clubs, diamonds, hearts, spades]
+    int leader;
+};
+
+// Solves the endings in turn with one solver, so that each meets what the
+// ones before it stored, and checks every answer against the cross-check solver.
+template <size_t N>
+void ExpectCrossCheckAnswersInTurn(sEndingStep const (&steps)[N], int trump)
+{
+    CUlcisci solver;
+    CZoltSolver zolt;
+    for (sEndingStep const& step : steps) {
+        const sTestPosition pos = Ending(step.hold, step.leader, trump);
+        EXPECT_EQ(SolveMain(solver, pos).m_tricks, SolveCrossCheck(zolt, pos)) << pos;
+    }
+}
+
 bool Holds(sTestPosition const& pos, sCard const& card)
 {
     return card.suit >= 0 && card.suit < 4 && (pos.hold[pos.mToPlay()][card.suit] & card.rank) != 0;
@@ -255,11 +274,7 @@ TEST(Ulcisci, LongSuitUnderTheOpponentsTopCardMarksItsOwner)
     // found; in the second, West's heart king makes the rule hold for North-
     // South, and a stored result that did not fix the king's owner would be
     // taken for it.
-    struct sStep {
-        int hold[4][4];  // [seat][clubs, diamonds, hearts, spades]
-        int leader;
-    };
-    const sStep steps[] = {
+    const sEndingStep steps[] = {
         {{{0, EIGHT | FOUR, TEN | NINE | EIGHT, SEVEN},
           {JACK | NINE | FOUR, QUEEN | SEVEN | FIVE, 0, 0},
           {ACE, SIX, SEVEN | SIX | FOUR, SIX},
@@ -271,12 +286,51 @@ TEST(Ulcisci, LongSuitUnderTheOpponentsTopCardMarksItsOwner)
           {TEN | THREE, NINE, KING, QUEEN}},
          EAST},
     };
-    CUlcisci solver;
-    CZoltSolver zolt;
-    for (sStep const& step : steps) {
-        const sTestPosition pos = Ending(step.hold, step.leader, NOTRUMP);
-        EXPECT_EQ(SolveMain(solver, pos).m_tricks, SolveCrossCheck(zolt, pos)) << pos;
-    }
+    ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
+}
+
+TEST(Ulcisci, LeadsThatLoseTheTrickMarkTheOpponentsTopCard)
+{
+    // Notrump. A side that needs every trick leaves out the leads of a suit
+    // whose top card an opponent holds above partner's; the result rests on
+    // who holds that card. The first ending stores what it found; the second
+    // meets a stored result that holds only while that card stays with its
+    // owner, which a mark one card higher would take for it.
+    const sEndingStep steps[] = {
+        {{{0, ACE, KING, TEN | EIGHT},
+          {0, 0, NINE | SEVEN, QUEEN | FOUR},
+          {0, KING | TEN | DEUCE, JACK, 0},
+          {ACE | EIGHT | SIX | THREE, 0, 0, 0}},
+         EAST},
+        {{{DEUCE, SEVEN | FIVE, DEUCE, 0},
+          {TEN | SEVEN, 0, EIGHT, NINE},
+          {JACK, 0, QUEEN, FIVE | FOUR},
+          {QUEEN | SIX, 0, 0, EIGHT | DEUCE}},
+         WEST},
+    };
+    ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
+}
+
+TEST(Ulcisci, FollowsThatLoseTheTrickMarkTheCardThatBeatsThem)
+{
+    // Notrump. Third hand of a side that needs every trick tries no card
+    // below the best card the opponents have played or the last player holds
+    // in the suit led; the result rests on who holds that card. The second
+    // ending meets a stored result of the first that holds only while that
+    // card stays with its owner, which a mark one card higher would take for it.
+    const sEndingStep steps[] = {
+        {{{THREE, FIVE | FOUR, NINE, FOUR},
+          {SIX, ACE, QUEEN | SEVEN | SIX, 0},
+          {ACE, SEVEN, 0, ACE | KING | JACK},
+          {JACK, SIX, ACE | EIGHT, DEUCE}},
+         NORTH},
+        {{{ACE | FOUR, QUEEN | SIX, 0, KING},
+          {QUEEN, KING | NINE | FOUR, JACK, 0},
+          {SIX, SEVEN, ACE | SIX | FIVE, 0},
+          {SEVEN | THREE, FIVE, TEN | EIGHT, 0}},
+         EAST},
+    };
+    ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
 }
 
 TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
