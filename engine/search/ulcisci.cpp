@@ -64,6 +64,27 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
         if (cards[q].suit == cards[win].suit ? cards[q].rank > cards[win].rank : cards[q].suit == trump) win = q;
     return win;
 }
+// Per 7-bit holding its number of cards, then its n-th highest card for n
+// from 1 to 7 (0 when it holds fewer).
+constexpr auto kNthHighest7 = [] {
+    std::array<std::array<uint8_t, 8>, 128> table{};
+    for (int x = 0; x < 128; ++x) {
+        int n = 0;
+        for (int b = 6; b >= 0; --b)
+            if (x & (1 << b)) table[static_cast<size_t>(x)][static_cast<size_t>(++n)] = static_cast<uint8_t>(1 << b);
+        table[static_cast<size_t>(x)][0] = static_cast<uint8_t>(n);
+    }
+    return table;
+}();
+// The n-th highest card (n from 1) of a 13-bit holding, 0 when it holds
+// fewer: looked up in the top seven ranks, else in the six below.
+inline int NthHighest(int n, int h)
+{
+    auto const& top = kNthHighest7[static_cast<size_t>(h >> 6)];
+    if (n <= top[0]) return top[static_cast<size_t>(n)] << 6;
+    n -= top[0];
+    return n < 8 ? kNthHighest7[static_cast<size_t>(h & 63)][static_cast<size_t>(n)] : 0;
+}
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 // Moves the move of `suit` that stands for one of `cards` to the front, the
@@ -166,11 +187,11 @@ uint64_t CUlcisci::mLeadKey(int player, int suit) const
     return v ^ (v >> 29);
 }
 
-// The cards of `suit` that last settled a position when `player` led from
-// the same layout of that suit, none where the memory holds another layout.
-int CUlcisci::mLeadMemory(int player, int suit) const
+// The cards of a suit that last settled a position when led from the same
+// layout of that suit (`h` its lead key), none where the memory holds another
+// layout.
+int CUlcisci::mLeadMemory(uint64_t h) const
 {
-    const uint64_t h = mLeadKey(player, suit);
     const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
     return (cut & ~8191u) == (static_cast<uint32_t>(h) & ~8191u) ? static_cast<int>(cut & 8191) : 0;
 }
@@ -435,7 +456,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 for (int s = 0; s < 4; ++s) {
                     const int k = entry->m_depth[s];
                     if (k == 0) continue;
-                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, mInPlay(s)));
+                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | NthHighest(k, mInPlay(s)));
                 }
                 const bool leaderSucceeds = entry->m_low >= need;
                 return leaderSucceeds == wantsSuccess;
@@ -450,6 +471,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         return wantsSuccess;
 
     sMove moves[13];
+    uint64_t leadKeys[4];  // the lead keys of the leader's suits
     int count = 1;
     size_t followSlot = 0;
     uint32_t followCheck = 0;
@@ -457,8 +479,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         // The lead memory's slots of the leader's suits are fetched while
         // the moves are made and weighed.
         for (int s = 0; s < 4; ++s)
-            if (m_hold[player][s])
-                __builtin_prefetch(&m_leadCut[static_cast<size_t>(mLeadKey(player, s) >> (64 - kLeadBits))]);
+            if (m_hold[player][s]) {
+                leadKeys[s] = mLeadKey(player, s);
+                __builtin_prefetch(&m_leadCut[static_cast<size_t>(leadKeys[s] >> (64 - kLeadBits))]);
+            }
         count = mGenerateMoves(player, moves);
     } else {
         // Cards of the suit led with no card of another player between them
@@ -481,10 +505,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
     }
     if (pos == 0) {
-        mOrderLead(player, moves, count);
+        mOrderLead(player, moves, count, leadKeys);
         if (hint.m_suit >= 0) {
             // The card that proved a stored result for this class goes first.
-            BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
+            BringForward(moves, count, hint.m_suit, NthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         }
     } else if (followCheck) {
         // The card that last settled the same layout goes first.
@@ -582,7 +606,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             bestIndex = i;
             if (i > 0 && pos == 0) mRecordCutoff(player, moves, tried, i, remaining);
             if (pos == 0) {
-                const uint64_t h = mLeadKey(player, s);
+                const uint64_t h = leadKeys[s];
                 m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))] =
                     (static_cast<uint32_t>(h) & ~8191u) | static_cast<uint32_t>(mv.m_rank);
             }
@@ -1302,11 +1326,11 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
     return count;
 }
 
-void CUlcisci::mOrderLead(int player, sMove* moves, int count)
+void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
 {
     if (count < 2) return;
     if (m_trump != NOTRUMP) {
-        mOrderTrumpLead(player, moves, count);
+        mOrderTrumpLead(player, moves, count, leadKeys);
         return;
     }
     const int lho = (player + 1) & 3;
@@ -1342,7 +1366,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
     for (int i = 0; i < count; ++i) {
         if (i > 0 && moves[i].m_suit == moves[i - 1].m_suit) continue;
         const int s = moves[i].m_suit;
-        const int remembered = mLeadMemory(player, s);
+        const int remembered = mLeadMemory(leadKeys[s]);
         if (!remembered) continue;
         for (int j = i; j < count && moves[j].m_suit == s; ++j)
             if (moves[j].m_equal & remembered) weights[j] += kLeadMemoryBonus;
@@ -1355,7 +1379,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count)
 // opponents can ruff counts for nothing, and a ruff for partner much. The
 // moves of a suit come together, so what the suit gives every card of it is
 // found once per suit.
-void CUlcisci::mOrderTrumpLead(int player, sMove* moves, int count)
+void CUlcisci::mOrderTrumpLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
 {
     const int lho = (player + 1) & 3;
     const int pd = (player + 2) & 3;
@@ -1378,7 +1402,7 @@ void CUlcisci::mOrderTrumpLead(int player, sMove* moves, int count)
         if (sideSuit && !pdH && m_hold[pd][t] && lhoH && rhoH) base += 3000;
         // The leader's cards above this one win (none where the suit is ruffed).
         const int beaten = ruffed ? 8191 : opp;
-        const int remembered = mLeadMemory(player, s);
+        const int remembered = mLeadMemory(leadKeys[s]);
         int32_t const* history = mHistory(player, handSize)[s];
         for (; i < count && moves[i].m_suit == s; ++i) {
             const int c = moves[i].m_rank;

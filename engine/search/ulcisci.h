@@ -132,8 +132,8 @@ private:
                std::memcmp(m_hold, m_shortHold, sizeof m_hold) == 0;
     }
     inline int mGenerateMoves(int player, sMove* moves);
-    void mOrderLead(int player, sMove* moves, int count);
-    void mOrderTrumpLead(int player, sMove* moves, int count);
+    void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
+    void mOrderTrumpLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
@@ -148,7 +148,7 @@ private:
                uint64_t(m_hold[3][suit]) << 39;
     }
     uint64_t mLeadKey(int player, int suit) const;
-    int mLeadMemory(int player, int suit) const;
+    int mLeadMemory(uint64_t h) const;
     void mClearPositions();
 
     // The cards of a suit not yet played (nor on the table).
