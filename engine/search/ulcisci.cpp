@@ -105,10 +105,10 @@ constexpr int kLeadMemoryBonus = 1200;
 }  // namespace
 
 CUlcisci::CUlcisci()
-    : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0}), m_followCut(size_t{1} << kFollowBits, 0),
+    : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0}),
+      m_entries(std::make_unique_for_overwrite<sEntry[]>(kMaxEntries)), m_followCut(size_t{1} << kFollowBits, 0),
       m_leadCut(size_t{1} << kLeadBits, 0)
 {
-    m_entries.reserve(kMaxEntries);
     for (auto& player : m_hold)
         for (auto& holding : player) holding = 0;
 }
@@ -200,7 +200,7 @@ void CUlcisci::mClearPositions()
 {
     for (int32_t slot : m_usedKeys) m_keys[static_cast<size_t>(slot)] = sKeyNode{0, -1, 0, 0};
     m_usedKeys.clear();
-    m_entries.clear();
+    m_entryCount = 0;
     for (auto& free : m_freeBlocks) free.clear();
     ++m_clears;
 }
@@ -1575,7 +1575,7 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     hint.m_matchCount = 0;
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
-    sEntry* block = m_entries.data() + node.m_first;
+    sEntry* block = m_entries.get() + node.m_first;
     const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
     const int last = node.m_count - 1;
     for (int i = last; i >= 0; --i) {
@@ -1621,16 +1621,16 @@ CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
     if (node->m_count == node->m_capacity) {
         size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
         if (capacity > 0xFFFF || m_usedKeys.size() >= kMaxKeys ||
-            (m_freeBlocks[std::countr_zero(capacity)].empty() && m_entries.size() + capacity > kMaxEntries)) {
+            (m_freeBlocks[std::countr_zero(capacity)].empty() && m_entryCount + capacity > kMaxEntries)) {
             mClearPositions();
             k = mFindKey(key, true);
             node = &m_keys[static_cast<size_t>(k)];
             capacity = 2;
         }
         std::vector<int32_t>& free = m_freeBlocks[std::countr_zero(capacity)];
-        size_t first = m_entries.size();
+        size_t first = m_entryCount;
         if (free.empty()) {
-            m_entries.resize(first + capacity);
+            m_entryCount += capacity;
         } else {
             first = static_cast<size_t>(free.back());
             free.pop_back();
@@ -1641,7 +1641,7 @@ CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
         node->m_first = static_cast<int32_t>(first);
         node->m_capacity = static_cast<uint16_t>(capacity);
     }
-    return m_entries.data() + node->m_first + node->m_count++;
+    return m_entries.get() + node->m_first + node->m_count++;
 }
 
 void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,

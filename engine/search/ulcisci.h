@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/model/card.h"
@@ -214,7 +215,8 @@ private:
     static constexpr size_t kMaxKeys = (size_t{1} << kKeyBits) / 10 * 7;
     static constexpr size_t kMaxEntries = size_t{1} << 21;
     std::vector<sKeyNode> m_keys;
-    std::vector<sEntry> m_entries;
+    std::unique_ptr<sEntry[]> m_entries;  // the pool, kMaxEntries long, left unset until used
+    size_t m_entryCount = 0;              // the entries of the pool given to blocks
     std::vector<int32_t> m_usedKeys;
     std::vector<int32_t> m_freeBlocks[16];  // per size 2^i the blocks given up
     uint32_t m_clears = 0;  // times the table was cleared
