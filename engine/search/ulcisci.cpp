@@ -100,6 +100,27 @@ inline void BringForward(Move* moves, int count, int suit, int cards)
             return;
         }
 }
+// The moves picked by the bits of `folded` stand for folded cards: where
+// such a move turned out to matter (it lies at or above the lowest card that
+// mattered in its suit), the folded cards matter too. A widened suit can
+// bring another move above its line, so this repeats until nothing changes.
+// (A move of one card adds nothing below the lowest card that mattered, and
+// only that lowest card counts.)
+template <typename Move, typename Rel>
+inline void WidenFolded(Move const* moves, uint32_t folded, Rel& rel)
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (uint32_t rest = folded; rest; rest &= rest - 1) {
+            const int i = __builtin_ctz(rest);
+            const int s = moves[i].m_suit;
+            if (rel.m[s] == 0 || moves[i].m_rank < Lowest(rel.m[s])) continue;
+            const uint16_t widened = static_cast<uint16_t>(rel.m[s] | moves[i].m_equal);
+            if (Lowest(widened) != Lowest(rel.m[s])) changed = true;
+            rel.m[s] = widened;
+        }
+    }
+}
 constexpr int kLeadMemoryBonus = 1200;
 
 }  // namespace
@@ -632,20 +653,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     }
 
     if (!settled) {
-        // A move that stands for folded cards and turned out to matter makes
-        // the folded cards matter too. (A move of one card adds nothing below
-        // the lowest card that mattered, and only that lowest card counts.)
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (uint32_t rest = foldedFailed; rest; rest &= rest - 1) {
-                const int i = __builtin_ctz(rest);
-                const int s = moves[i].m_suit;
-                if (failed.m[s] == 0 || moves[i].m_rank < Lowest(failed.m[s])) continue;
-                const uint16_t widened = static_cast<uint16_t>(failed.m[s] | moves[i].m_equal);
-                if (Lowest(widened) != Lowest(failed.m[s])) changed = true;
-                failed.m[s] = widened;
-            }
-        }
+        WidenFolded(moves, foldedFailed, failed);
         rel.mOr(failed);
     }
     const bool result = settled ? wantsSuccess : !wantsSuccess;
@@ -737,19 +745,11 @@ bool CUlcisci::mSecondHandSure(int player, sRel& rel)
     --m_completed;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
     if (!enough) return false;
-    // A move of the third hand that stands for folded cards and mattered
-    // makes the folded cards matter too.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int i = 0; i < count; ++i) {
-            const int s = moves[i].m_suit;
-            if (moves[i].m_equal == moves[i].m_rank || counted.m[s] == 0 || moves[i].m_rank < Lowest(counted.m[s]))
-                continue;
-            const uint16_t widened = static_cast<uint16_t>(counted.m[s] | moves[i].m_equal);
-            if (Lowest(widened) != Lowest(counted.m[s])) changed = true;
-            counted.m[s] = widened;
-        }
-    }
+    // The third hand's moves that stand for folded cards.
+    uint32_t folded = 0;
+    for (int i = 0; i < count; ++i)
+        if (moves[i].m_equal != moves[i].m_rank) folded |= 1u << i;
+    WidenFolded(moves, folded, counted);
     sure.mOr(counted);
     rel.mOr(sure);
     return true;
@@ -1329,73 +1329,30 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
 void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
 {
     if (count < 2) return;
-    if (m_trump != NOTRUMP) {
-        mOrderTrumpLead(player, moves, count, leadKeys);
-        return;
-    }
-    const int lho = (player + 1) & 3;
-    const int pd = (player + 2) & 3;
-    const int rho = (player + 3) & 3;
-    const bool trumps = m_trump != NOTRUMP;
-    const int handSize = 13 - m_completed;
-    auto length = [&](int p, int s) {
-        const int n = Count(m_hold[p][s]);
-        return n ? n : handSize;  // a void counts as the longest holding
-    };
-    int weights[13];
-    for (int i = 0; i < count; ++i) {
-        const int s = moves[i].m_suit;
-        const int c = moves[i].m_rank;
-        const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
-        const int opp = lhoH | rhoH;
-        const bool sideSuit = trumps && s != m_trump;
-        const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][m_trump]) || (!rhoH && m_hold[rho][m_trump]));
-        // Prefer suits short with partner and with both opponents (lengths
-        // weighed as partner + 32 x left x right), the low card first; a
-        // winner of the leader's or of partner's (not to be ruffed) counts
-        // for about one card less with the opponents, a ruff for partner more.
-        int w = -8 * (length(pd, s) + 32 * length(lho, s) * length(rho, s)) - RankIndex(c);
-        if (!ruffed && c > opp) w += 1000;
-        if (!ruffed && pdH > opp) w += 1000;
-        // Partner ruffs a side suit the opponents still follow to.
-        if (sideSuit && !pdH && m_hold[pd][m_trump] && lhoH && rhoH) w += 3000;
-        weights[i] = w + mHistory(player, handSize)[s][RankIndex(c)];
-    }
-    // The card that last settled a position when led from the same layout
-    // of its suit goes before the cards without such a memory.
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && moves[i].m_suit == moves[i - 1].m_suit) continue;
-        const int s = moves[i].m_suit;
-        const int remembered = mLeadMemory(leadKeys[s]);
-        if (!remembered) continue;
-        for (int j = i; j < count && moves[j].m_suit == s; ++j)
-            if (moves[j].m_equal & remembered) weights[j] += kLeadMemoryBonus;
-    }
-    SortByKeyDescending(moves, weights, count);
-}
-
-// The lead order of a trump contract, weighed as in notrump (the lengths, a
-// winner of the leader's or partner's) and for the trumps: a winner the
-// opponents can ruff counts for nothing, and a ruff for partner much. The
-// moves of a suit come together, so what the suit gives every card of it is
-// found once per suit.
-void CUlcisci::mOrderTrumpLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
-{
     const int lho = (player + 1) & 3;
     const int pd = (player + 2) & 3;
     const int rho = (player + 3) & 3;
     const int t = m_trump;
+    const bool trumps = t != NOTRUMP;
     const int handSize = 13 - m_completed;
     auto length = [&](int h) {
         const int n = Count(h);
         return n ? n : handSize;  // a void counts as the longest holding
     };
+    // Suits short with partner and with both opponents go first (lengths
+    // weighed as partner + 32 x left x right), the low card first; a winner
+    // of the leader's or of partner's counts for about one card less with
+    // the opponents, and for nothing where an opponent can ruff the suit; a
+    // ruff for partner counts much. The card that last settled a position
+    // when led from the same layout of its suit goes before the cards without
+    // such a memory. The moves of a suit come together, so what the suit
+    // gives every card of it is found once per suit.
     int weights[13];
     for (int i = 0; i < count;) {
         const int s = moves[i].m_suit;
         const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
         const int opp = lhoH | rhoH;
-        const bool sideSuit = s != t;
+        const bool sideSuit = trumps && s != t;
         const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][t]) || (!rhoH && m_hold[rho][t]));
         int base = -8 * (length(pdH) + 32 * length(lhoH) * length(rhoH));
         if (!ruffed && pdH > opp) base += 1000;

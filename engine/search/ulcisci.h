@@ -134,7 +134,6 @@ private:
     }
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
-    void mOrderTrumpLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
