@@ -1072,18 +1072,38 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
     return false;
 }
 
-// The leads of a side that needs every trick that lose the trick at once: in
-// a suit where an opponent holds a card above partner's and partner cannot
-// ruff, every card of the leader's below that card. They are left out of the
-// search (as a rank below which the leads of the suit need none), and only
-// the owners of the opponents' top card and the cards above it decide (who
-// can ruff rests on the lengths).
+// The leads of a side that needs every trick that lose the trick at once:
+// every lead of a side suit an opponent can ruff and partner cannot overruff,
+// and in a suit where an opponent holds a card above partner's and partner
+// cannot ruff, every card of the leader's below that card. They are left out
+// of the search (as a rank below which the leads of the suit need none), and
+// only the owners of the card that wins (the opponents' top card, or the
+// ruffer's top trump where partner has trumps to overruff with) and the cards
+// above it decide (who can ruff rests on the lengths).
 void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int t = m_trump;
     for (int s = 0; s < 4; ++s) {
+        if (!m_hold[leader][s]) continue;
+        if (t != NOTRUMP && s != t) {
+            // An opponent void in the suit ruffs every lead of it, unless
+            // partner, void too, overruffs with a higher trump. Where partner
+            // follows or has no trump, the lengths alone decide.
+            const int lhoRuff = m_hold[lho][s] ? 0 : m_hold[lho][t];
+            const int rhoRuff = m_hold[rho][s] ? 0 : m_hold[rho][t];
+            if (lhoRuff | rhoRuff) {
+                const int pdRuff = m_hold[pd][s] ? 0 : m_hold[pd][t];
+                const int ruff = Highest(lhoRuff | rhoRuff);
+                if (!pdRuff || ruff > pdRuff) {
+                    prunedBelow[s] = 8192;
+                    if (pdRuff) rel.m[t] = static_cast<uint16_t>(rel.m[t] | ruff);
+                    continue;
+                }
+            }
+        }
         const int opp = m_hold[lho][s] | m_hold[rho][s];
-        if (!m_hold[leader][s] || m_hold[pd][s] > opp) continue;
+        if (m_hold[pd][s] > opp) continue;
         if (m_trump != NOTRUMP && s != m_trump && !m_hold[pd][s] && m_hold[pd][m_trump]) continue;
         const int top = Highest(opp);
         if (Lowest(m_hold[leader][s]) > top) continue;
