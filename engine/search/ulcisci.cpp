@@ -1118,14 +1118,22 @@ void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
 // is higher still, in that card's suit, and every discard (but a trump when
 // that card is no trump). Only the owners down to that card decide, and none
 // where no card is compared with it; where third hand follows with cards
-// above it alone, nothing is left out and nothing is fixed.
+// above it alone, nothing is left out and nothing is fixed. Where the suit
+// led wins so far and the fourth hand can ruff it, every card but a trump,
+// on the lengths alone.
 void CUlcisci::mLosingFollows(int player, int* prunedBelow, sRel& rel) const
 {
     const int winPos = m_winning[2];
     const sCard win = m_table[winPos];
     const int led = m_table[0].suit;
+    const int last = (player + 1) & 3;
+    if (win.suit == led && m_trump != NOTRUMP && !m_hold[last][led] && m_hold[last][m_trump]) {
+        // The fourth hand ruffs any card but a trump: the lengths alone say so.
+        for (int s = 0; s < 4; ++s) prunedBelow[s] = s == m_trump ? 0 : 8192;
+        return;
+    }
     int top = winPos == 1 ? win.rank : 0;
-    const int fourth = win.suit == led ? Highest(m_hold[(player + 1) & 3][led]) : 0;
+    const int fourth = win.suit == led ? Highest(m_hold[last][led]) : 0;
     if (fourth > win.rank) top = fourth;
     if (!top || (win.suit == led && m_hold[player][led] && !(m_hold[player][led] & (top - 1)))) return;
     for (int s = 0; s < 4; ++s) prunedBelow[s] = s == win.suit ? top : s == m_trump ? 0 : 8192;
