@@ -532,6 +532,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
+    if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
     if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
     uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
@@ -1140,6 +1141,34 @@ void CUlcisci::mLosingFollows(int player, int* prunedBelow, sRel& rel) const
     const bool compared = (m_hold[player][win.suit] & (top - 1)) || top != win.rank ||
                           m_table[1].suit == led;
     if (compared) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | top);
+}
+
+// The cards of the second hand of a side that needs every trick that leave
+// the trick to an opponent where partner, void in the suit led, cannot ruff:
+// every discard (but a trump), and of the suit led every card below the card
+// led and the third hand's top card of it, or all of them where the third
+// hand can ruff. Only the owners down to the higher of those two cards
+// decide, and none where no card of the suit led is left out or the third
+// hand ruffs (the lengths say so).
+void CUlcisci::mLosingSeconds(int player, int* prunedBelow, sRel& rel) const
+{
+    const int led = m_table[0].suit;
+    const int third = (player + 1) & 3, fourth = (player + 2) & 3;
+    const bool trumps = m_trump != NOTRUMP;
+    if (m_hold[fourth][led] || (trumps && m_hold[fourth][m_trump])) return;
+    const int mine = m_hold[player][led];
+    if (!mine) {
+        for (int s = 0; s < 4; ++s) prunedBelow[s] = s == m_trump ? 0 : 8192;
+        return;
+    }
+    if (trumps && !m_hold[third][led] && m_hold[third][m_trump]) {
+        prunedBelow[led] = 8192;
+        return;
+    }
+    const int top = std::max<int>(m_table[0].rank, Highest(m_hold[third][led]));
+    if (!(mine & (top - 1))) return;
+    prunedBelow[led] = top;
+    rel.m[led] = static_cast<uint16_t>(rel.m[led] | top);
 }
 
 // Tricks the opponents of `player` surely take with trumps, whoever is on

@@ -356,6 +356,30 @@ TEST(Ulcisci, FollowsThatLoseTheTrickMarkTheCardThatBeatsThem)
     ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
 }
 
+TEST(Ulcisci, SecondHandCardsThatLoseTheTrickMarkTheCardThatBeatsThem)
+{
+    // Spades trump. Second hand of a side that needs every trick, whose
+    // partner can neither follow nor ruff, tries no card of the suit led
+    // below the card led and the third hand's top card of it; the result
+    // rests on who holds the higher of them. The second ending swaps two
+    // hearts of East's and South's and meets a stored result of the first
+    // that holds only while that card stays with its owner, which a mark one
+    // card higher would take for it.
+    const sEndingStep steps[] = {
+        {{{NINE, 0, QUEEN | THREE, TEN | NINE},
+          {TEN, 0, KING | NINE | FOUR | DEUCE, 0},
+          {0, NINE | FIVE | FOUR, JACK, FIVE},
+          {ACE | EIGHT, ACE | SIX, 0, EIGHT}},
+         WEST},
+        {{{NINE, 0, QUEEN | THREE, TEN | NINE},
+          {TEN, 0, KING | JACK | FOUR | DEUCE, 0},
+          {0, NINE | FIVE | FOUR, NINE, FIVE},
+          {ACE | EIGHT, ACE | SIX, 0, EIGHT}},
+         WEST},
+    };
+    ExpectCrossCheckAnswersInTurn(steps, SPADES);
+}
+
 TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
 {
     // With no trump left the stored notrump results serve the suit contract.
