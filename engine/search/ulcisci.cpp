@@ -577,6 +577,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
+    if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
     if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
     uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
@@ -1096,18 +1097,38 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
     return false;
 }
 
-// The leads of a side that needs every trick that lose the trick at once: in
-// a suit where an opponent holds a card above partner's and partner cannot
-// ruff, every card of the leader's below that card. They are left out of the
-// search (as a rank below which the leads of the suit need none), and only
-// the owners of the opponents' top card and the cards above it decide (who
-// can ruff rests on the lengths).
+// The leads of a side that needs every trick that lose the trick at once:
+// every lead of a side suit an opponent can ruff and partner cannot overruff,
+// and in a suit where an opponent holds a card above partner's and partner
+// cannot ruff, every card of the leader's below that card. They are left out
+// of the search (as a rank below which the leads of the suit need none), and
+// only the owners of the card that wins (the opponents' top card, or the
+// ruffer's top trump where partner has trumps to overruff with) and the cards
+// above it decide (who can ruff rests on the lengths).
 void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int t = m_trump;
     for (int s = 0; s < 4; ++s) {
+        if (!m_hold[leader][s]) continue;
+        if (t != NOTRUMP && s != t) {
+            // An opponent void in the suit ruffs every lead of it, unless
+            // partner, void too, overruffs with a higher trump. Where partner
+            // follows or has no trump, the lengths alone decide.
+            const int lhoRuff = m_hold[lho][s] ? 0 : m_hold[lho][t];
+            const int rhoRuff = m_hold[rho][s] ? 0 : m_hold[rho][t];
+            if (lhoRuff | rhoRuff) {
+                const int pdRuff = m_hold[pd][s] ? 0 : m_hold[pd][t];
+                const int ruff = Highest(lhoRuff | rhoRuff);
+                if (!pdRuff || ruff > pdRuff) {
+                    prunedBelow[s] = 8192;
+                    if (pdRuff) rel.m[t] = static_cast<uint16_t>(rel.m[t] | ruff);
+                    continue;
+                }
+            }
+        }
         const int opp = m_hold[lho][s] | m_hold[rho][s];
-        if (!m_hold[leader][s] || m_hold[pd][s] > opp) continue;
+        if (m_hold[pd][s] > opp) continue;
         if (m_trump != NOTRUMP && s != m_trump && !m_hold[pd][s] && m_hold[pd][m_trump]) continue;
         const int top = Highest(opp);
         if (Lowest(m_hold[leader][s]) > top) continue;
@@ -1122,20 +1143,56 @@ void CUlcisci::mLosingLeads(int leader, int* prunedBelow, sRel& rel) const
 // is higher still, in that card's suit, and every discard (but a trump when
 // that card is no trump). Only the owners down to that card decide, and none
 // where no card is compared with it; where third hand follows with cards
-// above it alone, nothing is left out and nothing is fixed.
+// above it alone, nothing is left out and nothing is fixed. Where the suit
+// led wins so far and the fourth hand can ruff it, every card but a trump,
+// on the lengths alone.
 void CUlcisci::mLosingFollows(int player, int* prunedBelow, sRel& rel) const
 {
     const int winPos = m_winning[2];
     const sCard win = m_table[winPos];
     const int led = m_table[0].suit;
+    const int last = (player + 1) & 3;
+    if (win.suit == led && m_trump != NOTRUMP && !m_hold[last][led] && m_hold[last][m_trump]) {
+        // The fourth hand ruffs any card but a trump: the lengths alone say so.
+        for (int s = 0; s < 4; ++s) prunedBelow[s] = s == m_trump ? 0 : 8192;
+        return;
+    }
     int top = winPos == 1 ? win.rank : 0;
-    const int fourth = win.suit == led ? Highest(m_hold[(player + 1) & 3][led]) : 0;
+    const int fourth = win.suit == led ? Highest(m_hold[last][led]) : 0;
     if (fourth > win.rank) top = fourth;
     if (!top || (win.suit == led && m_hold[player][led] && !(m_hold[player][led] & (top - 1)))) return;
     for (int s = 0; s < 4; ++s) prunedBelow[s] = s == win.suit ? top : s == m_trump ? 0 : 8192;
     const bool compared = (m_hold[player][win.suit] & (top - 1)) || top != win.rank ||
                           m_table[1].suit == led;
     if (compared) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | top);
+}
+
+// The cards of the second hand of a side that needs every trick that leave
+// the trick to an opponent where partner, void in the suit led, cannot ruff:
+// every discard (but a trump), and of the suit led every card below the card
+// led and the third hand's top card of it, or all of them where the third
+// hand can ruff. Only the owners down to the higher of those two cards
+// decide, and none where no card of the suit led is left out or the third
+// hand ruffs (the lengths say so).
+void CUlcisci::mLosingSeconds(int player, int* prunedBelow, sRel& rel) const
+{
+    const int led = m_table[0].suit;
+    const int third = (player + 1) & 3, fourth = (player + 2) & 3;
+    const bool trumps = m_trump != NOTRUMP;
+    if (m_hold[fourth][led] || (trumps && m_hold[fourth][m_trump])) return;
+    const int mine = m_hold[player][led];
+    if (!mine) {
+        for (int s = 0; s < 4; ++s) prunedBelow[s] = s == m_trump ? 0 : 8192;
+        return;
+    }
+    if (trumps && !m_hold[third][led] && m_hold[third][m_trump]) {
+        prunedBelow[led] = 8192;
+        return;
+    }
+    const int top = std::max<int>(m_table[0].rank, Highest(m_hold[third][led]));
+    if (!(mine & (top - 1))) return;
+    prunedBelow[led] = top;
+    rel.m[led] = static_cast<uint16_t>(rel.m[led] | top);
 }
 
 // Tricks the opponents of `player` surely take with trumps, whoever is on

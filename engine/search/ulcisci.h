@@ -168,6 +168,7 @@ private:
     bool mCanWinLead(int leader, sRel& rel) const;
     bool mLeadsLost(int leader, sRel& rel) const;
     void mLosingLeads(int leader, int* prunedBelow, sRel& rel) const;
+    void mLosingSeconds(int player, int* prunedBelow, sRel& rel) const;
     void mLosingFollows(int player, int* prunedBelow, sRel& rel) const;
     int mGuardedTrump(int holder, sRel& rel) const;
     [[gnu::always_inline]] inline int mCrossruffTricks(int leader, int wanted, sRel& rel) const;

@@ -311,6 +311,29 @@ TEST(Ulcisci, LeadsThatLoseTheTrickMarkTheOpponentsTopCard)
     ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
 }
 
+TEST(Ulcisci, LeadsAnOpponentRuffsMarkTheRuffersTopTrump)
+{
+    // Spades trump. A side that needs every trick leaves out the leads of a
+    // suit an opponent can ruff and partner, void too, cannot overruff; the
+    // result rests on who holds the ruffer's top trump. The second ending
+    // swaps two trumps of South's and West's and meets a stored result of the
+    // first that holds only while that trump stays with its owner, which a
+    // mark one card higher would take for it.
+    const sEndingStep steps[] = {
+        {{{TEN, ACE | SIX, ACE, JACK},
+          {0, EIGHT | DEUCE, KING | SEVEN, TEN},
+          {0, THREE, FIVE | FOUR | DEUCE, THREE},
+          {DEUCE, KING, QUEEN | NINE, SEVEN}},
+         NORTH},
+        {{{TEN, ACE | SIX, ACE, JACK},
+          {0, EIGHT | DEUCE, KING | SEVEN, TEN},
+          {0, THREE, FIVE | FOUR | DEUCE, SEVEN},
+          {DEUCE, KING, QUEEN | NINE, THREE}},
+         NORTH},
+    };
+    ExpectCrossCheckAnswersInTurn(steps, SPADES);
+}
+
 TEST(Ulcisci, FollowsThatLoseTheTrickMarkTheCardThatBeatsThem)
 {
     // Notrump. Third hand of a side that needs every trick tries no card
@@ -331,6 +354,30 @@ TEST(Ulcisci, FollowsThatLoseTheTrickMarkTheCardThatBeatsThem)
          EAST},
     };
     ExpectCrossCheckAnswersInTurn(steps, NOTRUMP);
+}
+
+TEST(Ulcisci, SecondHandCardsThatLoseTheTrickMarkTheCardThatBeatsThem)
+{
+    // Spades trump. Second hand of a side that needs every trick, whose
+    // partner can neither follow nor ruff, tries no card of the suit led
+    // below the card led and the third hand's top card of it; the result
+    // rests on who holds the higher of them. The second ending swaps two
+    // hearts of East's and South's and meets a stored result of the first
+    // that holds only while that card stays with its owner, which a mark one
+    // card higher would take for it.
+    const sEndingStep steps[] = {
+        {{{NINE, 0, QUEEN | THREE, TEN | NINE},
+          {TEN, 0, KING | NINE | FOUR | DEUCE, 0},
+          {0, NINE | FIVE | FOUR, JACK, FIVE},
+          {ACE | EIGHT, ACE | SIX, 0, EIGHT}},
+         WEST},
+        {{{NINE, 0, QUEEN | THREE, TEN | NINE},
+          {TEN, 0, KING | JACK | FOUR | DEUCE, 0},
+          {0, NINE | FIVE | FOUR, NINE, FIVE},
+          {ACE | EIGHT, ACE | SIX, 0, EIGHT}},
+         WEST},
+    };
+    ExpectCrossCheckAnswersInTurn(steps, SPADES);
 }
 
 TEST(Ulcisci, PlayWithEveryTrumpGoneIsPlayAtNotrump)
