@@ -128,6 +128,20 @@ constexpr std::array<int, 8192> HighestCards()
     return result;
 }
 
+// Per 7-bit holding its number of cards, then its n-th highest card for n
+// from 1 to 7 (0 when it holds fewer).
+constexpr std::array<std::array<unsigned char, 8>, 128> NthHighest7()
+{
+    std::array<std::array<unsigned char, 8>, 128> table{};
+    for (int x = 0; x < 128; ++x) {
+        int n = 0;
+        for (int b = 6; b >= 0; --b)
+            if (x & (1 << b)) table[static_cast<std::size_t>(x)][static_cast<std::size_t>(++n)] = 1u << b;
+        table[static_cast<std::size_t>(x)][0] = static_cast<unsigned char>(n);
+    }
+    return table;
+}
+
 }  // namespace orvell_ut_detail
 
 class CUt {
@@ -136,6 +150,8 @@ public:
     static constexpr std::array<int, 8192> m_cardsHeld = orvell_ut_detail::CardCounts();
     // The highest card of each holding as a one-bit mask; 0 for a void.
     static constexpr std::array<int, 8192> m_highestCard = orvell_ut_detail::HighestCards();
+    // Per 7-bit holding its number of cards, then its n-th highest card.
+    static constexpr std::array<std::array<unsigned char, 8>, 128> m_nthHighest7 = orvell_ut_detail::NthHighest7();
     // High-card points (ace 4, king 3, queen 2, jack 1) by holding >> 9.
     static constexpr std::array<int, 16> m_highCardPoints{0, 1, 2, 3, 3, 4, 5, 6, 4, 5, 6, 7, 7, 8, 9, 10};
     // Honours held among ace, king, queen, jack and ten, by holding >> 8.
@@ -164,12 +180,14 @@ public:
 
     // The n-th highest card (n from 1) of a holding's low 13 bits; 0 when n
     // is 0 or the holding has fewer than n cards.
+    // Looked up in the top seven ranks, else in the six below.
     static int mNthHighest(int const& n, int const& holding)
     {
-        int rest = holding & 8191;
         if (n <= 0) return 0;
-        for (int k = 1; k < n && rest; ++k) rest &= ~m_highestCard[static_cast<std::size_t>(rest)];
-        return m_highestCard[static_cast<std::size_t>(rest)];
+        auto const& top = m_nthHighest7[static_cast<std::size_t>((holding & 8191) >> 6)];
+        if (n <= top[0]) return top[static_cast<std::size_t>(n)] << 6;
+        const int below = n - top[0];
+        return below < 8 ? m_nthHighest7[static_cast<std::size_t>(holding & 63)][static_cast<std::size_t>(below)] : 0;
     }
 
     // Playing tricks x2 of one suit: the value of the highest band of the

@@ -31,6 +31,15 @@ TEST(HoldingUtilities, NthHighest)
     EXPECT_EQ(CUt::mNthHighest(1, 0), 0);
     // Only the low 13 bits count.
     EXPECT_EQ(CUt::mNthHighest(1, 8192 | DEUCE), DEUCE);
+    // Every holding and place against taking the top cards off one by one.
+    for (int h = 0; h < 8192; ++h) {
+        int rest = h;
+        for (int n = 1; n <= 14; ++n) {
+            const int top = CUt::mHighestCard(rest);
+            ASSERT_EQ(CUt::mNthHighest(n, h), top) << h << ' ' << n;
+            rest &= ~top;
+        }
+    }
 }
 
 TEST(HoldingUtilities, PointAndHonourTables)

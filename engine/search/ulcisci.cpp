@@ -64,27 +64,6 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
         if (cards[q].suit == cards[win].suit ? cards[q].rank > cards[win].rank : cards[q].suit == trump) win = q;
     return win;
 }
-// Per 7-bit holding its number of cards, then its n-th highest card for n
-// from 1 to 7 (0 when it holds fewer).
-constexpr auto kNthHighest7 = [] {
-    std::array<std::array<uint8_t, 8>, 128> table{};
-    for (int x = 0; x < 128; ++x) {
-        int n = 0;
-        for (int b = 6; b >= 0; --b)
-            if (x & (1 << b)) table[static_cast<size_t>(x)][static_cast<size_t>(++n)] = static_cast<uint8_t>(1 << b);
-        table[static_cast<size_t>(x)][0] = static_cast<uint8_t>(n);
-    }
-    return table;
-}();
-// The n-th highest card (n from 1) of a 13-bit holding, 0 when it holds
-// fewer: looked up in the top seven ranks, else in the six below.
-inline int NthHighest(int n, int h)
-{
-    auto const& top = kNthHighest7[static_cast<size_t>(h >> 6)];
-    if (n <= top[0]) return top[static_cast<size_t>(n)] << 6;
-    n -= top[0];
-    return n < 8 ? kNthHighest7[static_cast<size_t>(h & 63)][static_cast<size_t>(n)] : 0;
-}
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 // Moves the move of `suit` that stands for one of `cards` to the front, the
@@ -477,7 +456,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 for (int s = 0; s < 4; ++s) {
                     const int k = entry->m_depth[s];
                     if (k == 0) continue;
-                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | NthHighest(k, mInPlay(s)));
+                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, mInPlay(s)));
                 }
                 const bool leaderSucceeds = entry->m_low >= need;
                 return leaderSucceeds == wantsSuccess;
@@ -529,7 +508,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         mOrderLead(player, moves, count, leadKeys);
         if (hint.m_suit >= 0) {
             // The card that proved a stored result for this class goes first.
-            BringForward(moves, count, hint.m_suit, NthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
+            BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         }
     } else if (followCheck) {
         // The card that last settled the same layout goes first.
