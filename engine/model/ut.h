@@ -109,21 +109,21 @@ constexpr std::array<int, 16> BandLimits()
     return result;
 }
 
-constexpr std::array<int, 8192> CardCounts()
+constexpr std::array<unsigned char, 8192> CardCounts()
 {
-    std::array<int, 8192> result{};
+    std::array<unsigned char, 8192> result{};
     for (int h = 0; h < 8192; ++h)
         for (int b = h; b; b &= b - 1) ++result[static_cast<std::size_t>(h)];
     return result;
 }
 
-constexpr std::array<int, 8192> HighestCards()
+constexpr std::array<unsigned short, 8192> HighestCards()
 {
-    std::array<int, 8192> result{};
+    std::array<unsigned short, 8192> result{};
     for (int h = 1; h < 8192; ++h) {
         int top = 4096;
         while (!(h & top)) top >>= 1;
-        result[static_cast<std::size_t>(h)] = top;
+        result[static_cast<std::size_t>(h)] = static_cast<unsigned short>(top);
     }
     return result;
 }
@@ -147,9 +147,9 @@ constexpr std::array<std::array<unsigned char, 8>, 128> NthHighest7()
 class CUt {
 public:
     // Cards in each holding.
-    static constexpr std::array<int, 8192> m_cardsHeld = orvell_ut_detail::CardCounts();
+    static constexpr std::array<unsigned char, 8192> m_cardsHeld = orvell_ut_detail::CardCounts();
     // The highest card of each holding as a one-bit mask; 0 for a void.
-    static constexpr std::array<int, 8192> m_highestCard = orvell_ut_detail::HighestCards();
+    static constexpr std::array<unsigned short, 8192> m_highestCard = orvell_ut_detail::HighestCards();
     // Per 7-bit holding its number of cards, then its n-th highest card.
     static constexpr std::array<std::array<unsigned char, 8>, 128> m_nthHighest7 = orvell_ut_detail::NthHighest7();
     // High-card points (ace 4, king 3, queen 2, jack 1) by holding >> 9.
