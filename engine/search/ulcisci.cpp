@@ -853,6 +853,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // and elsewhere no more than the leader cashes before crossing.
     const int pd = (leader + 2) & 3;
     int ownBound = 0, crossBase = 0, crossFree = 0, crossBound = 0, ruffBound = 0;
+    int ruffSuit = -1;  // a suit the leader leads for partner to ruff
     // Per suit what crossing in it may add to `crossBase` (to `crossFree` in
     // trumps), -32 where the side cannot cross in it.
     int crossGain[4] = {-32, -32, -32, -32};
@@ -925,6 +926,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                 if (m_hold[leader][s] && !m_hold[pd][s] && (m_hold[lho][s] || !lhoTrumps) &&
                     (m_hold[rho][s] || !rhoTrumps)) {
                     ruffBound = partnerTops + 1;
+                    ruffSuit = s;
                     break;
                 }
         // The side's top trumps of one hand win tricks whoever leads, as the
@@ -984,21 +986,9 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         sRel viaPartner;
         int tricks = cashed + 1 + mCashTricks(after, pd, need - cashed - 1, viaPartner);
         sRel viaOwn;
-        if (tricks < need) {
-            // Before crossing, the leader cashes his winners in the suits
-            // where partner has none (so partner loses no trick to them).
-            uint16_t own[4][4];
-            for (int p = 0; p < 4; ++p)
-                for (int s = 0; s < 4; ++s) own[p][s] = m_hold[p][s];
-            bool any = false;
-            for (int s = 0; s < 4; ++s) {
-                if (s == e || m_hold[pd][s] > (m_hold[lho][s] | m_hold[rho][s]))
-                    own[leader][s] = 0;
-                else if (own[leader][s])
-                    any = true;
-            }
-            if (any) tricks += mCashTricks(own, leader, need, viaOwn);
-        }
+        // Before crossing, the leader cashes his winners in the suits where
+        // partner has none (so partner loses no trick to them).
+        if (tricks < need) tricks += mCashAlone(leader, 1 << e, need, viaOwn);
         if (tricks > best) {
             best = tricks;
             // Fixing the owners down to the lowest card compared fixes the
@@ -1023,7 +1013,22 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             for (int s = 0; s < 4; ++s) after[p][s] = m_hold[p][s];
         after[pd][m_trump] = static_cast<uint16_t>(after[pd][m_trump] & (after[pd][m_trump] - 1));
         sRel viaRuff;
-        const int tricks = 1 + mCashTricks(after, pd, need - 1, viaRuff);
+        int tricks = 1 + mCashTricks(after, pd, need - 1, viaRuff);
+        if (tricks < need) {
+            // Before the ruff the leader cashes his winners in the side suits
+            // where partner has none, keeping a card of the suit he leads for
+            // the ruff. An opponent with trumps follows to every round
+            // counted, so he keeps his cards of that suit; partner, void,
+            // discards cards he needs neither for the ruff nor after it (he
+            // has enough of them while the side takes no more tricks than are
+            // left). The side keeps the lead throughout.
+            sRel viaOwn;
+            const int cashed = mCashAlone(leader, 1 << ruffSuit | 1 << m_trump, need - tricks, viaOwn);
+            if (cashed) {
+                tricks = std::min(tricks + cashed, need);
+                viaRuff.mOr(viaOwn);
+            }
+        }
         if (tricks > best) {
             best = tricks;
             bestRel = viaRuff;
@@ -1032,6 +1037,24 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     rel.mOr(bestRel);
     const int remaining = 13 - m_completed;
     return best < remaining ? best : remaining;
+}
+
+// The tricks the leader cashes from his own hand before the side crosses to
+// partner: his winners in the suits where partner has none, but for the
+// suits of `kept` (a bit per suit).
+int CUlcisci::mCashAlone(int leader, int kept, int need, sRel& rel) const
+{
+    const int pd = (leader + 2) & 3;
+    uint16_t own[4][4];
+    std::memcpy(own, m_hold, sizeof own);
+    bool any = false;
+    for (int s = 0; s < 4; ++s) {
+        if ((kept >> s & 1) || m_hold[pd][s] > (m_hold[(leader + 1) & 3][s] | m_hold[(leader + 3) & 3][s]))
+            own[leader][s] = 0;
+        else if (own[leader][s])
+            any = true;
+    }
+    return any ? mCashTricks(own, leader, need, rel) : 0;
 }
 
 // Whether the side on lead can win the trick it leads to: a card of the

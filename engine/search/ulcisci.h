@@ -138,6 +138,7 @@ private:
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
+    int mCashAlone(int leader, int kept, int need, sRel& rel) const;
     bool mPoll();
     void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
     [[gnu::always_inline]] inline uint64_t mFollowKey(int player, int pos) const;
