@@ -456,7 +456,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 for (int s = 0; s < 4; ++s) {
                     const int k = entry->m_depth[s];
                     if (k == 0) continue;
-                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, mInPlay(s)));
+                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, m_live[s]));
                 }
                 const bool leaderSucceeds = entry->m_low >= need;
                 return leaderSucceeds == wantsSuccess;
@@ -1485,9 +1485,8 @@ uint64_t CUlcisci::mKey(int leader) const
     uint64_t key = m_lengthFields & ((uint64_t{1} << 52) - 1);
     key |= static_cast<uint64_t>(leader) << 52;
     // Once every trump is played the play is that of notrump, and so are
-    // the stored results.
-    const bool trumpsLeft =
-        m_trump != NOTRUMP && mInPlay(m_trump);
+    // the stored results. (At a trick start the live cards are those in play.)
+    const bool trumpsLeft = m_trump != NOTRUMP && m_live[m_trump];
     key |= static_cast<uint64_t>(trumpsLeft ? m_trump : NOTRUMP) << 54;
     return key;
 }
@@ -1647,7 +1646,7 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     if (best) {
         const int s = best->m_suit;
         entry.m_bestSuit = static_cast<int8_t>(s);
-        const int u = mInPlay(s);
+        const int u = m_live[s];
         entry.m_bestAbove = static_cast<uint8_t>(Count(u & Above(best->m_rank)));
     }
     entry.m_low = static_cast<int8_t>(success ? need : 0);
@@ -1658,8 +1657,9 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         int k = 0;
         masks[s] = 0;
         if (lowest) {
-            // The owner-string bits of the top k of the suit's cards in play.
-            const int u = mInPlay(s);
+            // The owner-string bits of the top k of the suit's cards in play
+            // (the live cards, as at every trick start).
+            const int u = m_live[s];
             k = Count(u & ~(lowest - 1));
             masks[s] = ((1u << (2 * k)) - 1) << (2 * (Count(u) - k));
         }
