@@ -370,13 +370,23 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             if (remaining == 1) return mLastTrick(player, rel);
         }
         need = m_need[side] - m_won[side];
+        // Each hand's trumps, counted once for the trump rules below.
+        const bool trumps = !isRoot && m_trump != NOTRUMP;
+        int mineTrumps = 0, partnerTrumps = 0, lhoTrumps = 0, rhoTrumps = 0;
+        if (trumps) {
+            mineTrumps = Count(m_hold[player][m_trump]);
+            partnerTrumps = Count(m_hold[(player + 2) & 3][m_trump]);
+            lhoTrumps = Count(m_hold[(player + 1) & 3][m_trump]);
+            rhoTrumps = Count(m_hold[(player + 3) & 3][m_trump]);
+        }
+        const int longerOpponent = std::max(lhoTrumps, rhoTrumps);
         // Trumps beyond all of the opponents' are sure tricks that fix no owners.
-        if (!isRoot && m_trump != NOTRUMP && mTrumpSurplus(player) >= need) {
+        if (trumps && std::max(mineTrumps, partnerTrumps) - (lhoTrumps + rhoTrumps) >= need) {
             ++m_stats.m_quickTricks;
             return wantsSuccess;
         }
         // Partner's guarded trump honour behind the opponents' higher ones.
-        if (!isRoot && m_trump != NOTRUMP && need == 1) {
+        if (trumps && need == 1 && partnerTrumps) {
             sRel honourRel;
             if (mGuardedTrump((player + 1) & 3, honourRel)) {
                 ++m_stats.m_quickTricks;
@@ -394,9 +404,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
         // The opponents' top trumps are tricks the side on lead cannot have;
         // they are no more than the longer opponent's trumps.
-        if (!isRoot && m_trump != NOTRUMP &&
-            std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >
-                remaining - need) {
+        if (trumps && longerOpponent > remaining - need) {
             sRel trumpRel;
             if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
                 rel.mOr(trumpRel);
@@ -405,26 +413,26 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
         // Trumps of one hand of a side against the other side's higher ones,
         // counted where one or two tricks settle the question (nearly all the
-        // positions they settle), for the side on lead or against it.
-        if (!isRoot && m_trump != NOTRUMP) {
+        // positions they settle), for the side on lead or against it; a hand
+        // takes no more such tricks than it holds trumps.
+        if (trumps) {
             sRel runRel;
             const int spare = remaining - need + 1;
-            if (need <= 2 && mTrumpRunTricks(player, need, runRel) >= need) {
+            if (need <= 2 && std::max(mineTrumps, partnerTrumps) >= need &&
+                mTrumpRunTricks(player, need, runRel) >= need) {
                 ++m_stats.m_quickTricks;
                 rel.mOr(runRel);
                 return wantsSuccess;
             }
             runRel = sRel{};
-            if (spare <= 2 &&
-                std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >=
-                    spare &&
-                mTrumpRunTricks((player + 1) & 3, spare, runRel) >= spare) {
+            if (spare <= 2 && longerOpponent >= spare && mTrumpRunTricks((player + 1) & 3, spare, runRel) >= spare) {
                 rel.mOr(runRel);
                 return !wantsSuccess;
             }
         }
-        // A crossruff of the two hands of the side on lead.
-        if (!isRoot && m_trump != NOTRUMP && need >= 2) {
+        // A crossruff of the two hands of the side on lead: partner ruffs on
+        // every other trick from the first, the leader on the others.
+        if (trumps && need >= 2 && partnerTrumps >= (need + 1) / 2 && mineTrumps >= need / 2) {
             sRel ruffRel;
             if (mCrossruffTricks(player, need, ruffRel) >= need) {
                 ++m_stats.m_quickTricks;
