@@ -1580,7 +1580,9 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     const int last = node.m_count - 1;
     for (int i = last; i >= 0; --i) {
         sEntry& e = block[i];
-        if ((((low & e.m_mask[0]) ^ e.m_value[0]) == 0) && (((high & e.m_mask[1]) ^ e.m_value[1]) == 0)) {
+        // Both words compared before one test: a match is rare and the
+        // first word alone matches too unpredictably to branch on.
+        if ((((low & e.m_mask[0]) ^ e.m_value[0]) | ((high & e.m_mask[1]) ^ e.m_value[1])) == 0) {
             if (e.m_low >= need || e.m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
                 if (i != last) {
