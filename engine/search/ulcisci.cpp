@@ -364,12 +364,14 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     bool useTable = false;
     const int remaining = 13 - m_completed;
     if (pos == 0) {
+        need = m_need[side] - m_won[side];
         if (!isRoot) {
-            if (m_won[m_counted] >= m_need[m_counted]) return true;
-            if (m_won[1 - m_counted] >= m_need[1 - m_counted]) return false;
+            // A side that has won the tricks it needs has its answer (both
+            // cannot have them). One test for both sides.
+            const int otherNeed = m_need[1 - side] - m_won[1 - side];
+            if ((need <= 0) | (otherNeed <= 0)) return (need <= 0) == wantsSuccess;
             if (remaining == 1) return mLastTrick(player, rel);
         }
-        need = m_need[side] - m_won[side];
         // Each hand's trumps, counted once for the trump rules below.
         const bool trumps = !isRoot && m_trump != NOTRUMP;
         int mineTrumps = 0, partnerTrumps = 0, lhoTrumps = 0, rhoTrumps = 0;
