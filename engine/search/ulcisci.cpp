@@ -408,7 +408,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         // they are no more than the longer opponent's trumps.
         if (trumps && longerOpponent > remaining - need) {
             sRel trumpRel;
-            if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
+            const int surplus = longerOpponent - (mineTrumps + partnerTrumps);
+            if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, surplus, trumpRel)) {
                 rel.mOr(trumpRel);
                 return !wantsSuccess;
             }
@@ -1188,14 +1189,19 @@ void CUlcisci::mLosingSeconds(int player, int* prunedBelow, sRel& rel) const
 // lead: every trump of theirs above all of ours wins a trick, those of one
 // hand on different tricks. And by the lengths alone: a trick we win over a
 // trump of one opponent's takes a trump of ours, so he wins at least as many
-// tricks as he has trumps more than the two of us together.
+// tricks as he has trumps more than the two of us together (`longer`, where
+// the caller has counted it).
 int CUlcisci::mTopTrumpTricks(int player, int wanted, sRel& rel) const
+{
+    return mTopTrumpTricks(player, wanted, mTrumpSurplus((player + 1) & 3), rel);
+}
+
+int CUlcisci::mTopTrumpTricks(int player, int wanted, int longer, sRel& rel) const
 {
     const int t = m_trump;
     const int lho = m_hold[(player + 1) & 3][t];
     const int rho = m_hold[(player + 3) & 3][t];
     const int ours = m_hold[player][t] | m_hold[(player + 2) & 3][t];
-    const int longer = mTrumpSurplus((player + 1) & 3);
     if (!ours || longer >= wanted) return longer;
     const int above = Above(Highest(ours));
     const int a = lho & above, b = rho & above;
@@ -1211,16 +1217,16 @@ int CUlcisci::mTopTrumpTricks(int player, int wanted, sRel& rel) const
 // The tricks the opponents of the side on lead surely take with trumps: those
 // above, or when none of theirs is above all of ours, the one a guarded trump
 // honour behind our top trumps takes (which holds only because our side is on
-// lead).
-int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
+// lead). `surplus`: the opponents' longer trump holding less all of ours.
+int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, int surplus, sRel& rel) const
 {
     const int t = m_trump;
     const int partner = (leader + 2) & 3;
     const int ours = m_hold[leader][t] | m_hold[partner][t];
     const int theirs = m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t];
-    if (ours && ours > theirs && mTrumpSurplus((leader + 1) & 3) < 0)
+    if (ours && ours > theirs && surplus < 0)
         return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
-    return mTopTrumpTricks(leader, wanted, rel);
+    return mTopTrumpTricks(leader, wanted, surplus, rel);
 }
 
 // Tricks the side of `player` surely takes with trumps, whoever is on lead:
