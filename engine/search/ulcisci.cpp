@@ -1586,28 +1586,31 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     sEntry* block = m_entries.get() + node.m_first;
     const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
     const int last = node.m_count - 1;
-    for (int i = last; i >= 0; --i) {
-        sEntry& e = block[i];
+    // (A key has an entry from its first store on; the scan runs on a
+    // pointer, which costs less than an index and a pointer.)
+    sEntry* const end = block + last;
+    for (sEntry* e = end;; --e) {
         // Both words compared before one test: a match is rare and the
         // first word alone matches too unpredictably to branch on.
-        if ((((low & e.m_mask[0]) ^ e.m_value[0]) | ((high & e.m_mask[1]) ^ e.m_value[1])) == 0) {
-            if (e.m_low >= need || e.m_high < need) {
+        if ((((low & e->m_mask[0]) ^ e->m_value[0]) | ((high & e->m_mask[1]) ^ e->m_value[1])) == 0) {
+            if (e->m_low >= need || e->m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
-                if (i != last) {
-                    const sEntry hit = e;
-                    for (int j = i; j < last; ++j) block[j] = block[j + 1];
-                    block[last] = hit;
+                if (e != end) {
+                    const sEntry hit = *e;
+                    for (; e != end; ++e) e[0] = e[1];
+                    *end = hit;
                 }
                 hint.m_matchCount = -1;
-                return &block[last];
+                return end;
             }
             if (hint.m_matchCount >= 0) {
                 if (hint.m_matchCount < 2)
-                    hint.m_matches[hint.m_matchCount++] = i;
+                    hint.m_matches[hint.m_matchCount++] = static_cast<int32_t>(e - block);
                 else
                     hint.m_matchCount = -1;
             }
         }
+        if (e == block) break;
     }
     // The card that proved the newest entry of the key that has one (stored
     // or hit last), even where an older entry matching the position has
