@@ -1615,11 +1615,14 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     // The card that proved the newest entry of the key that has one (stored
     // or hit last), even where an older entry matching the position has
     // another: it is more often right.
-    for (int i = last; i >= 0 && hint.m_suit < 0; --i)
-        if (block[i].m_bestSuit >= 0) {
-            hint.m_suit = block[i].m_bestSuit;
-            hint.m_above = block[i].m_bestAbove;
+    for (sEntry const* e = end;; --e) {
+        if (e->m_bestSuit >= 0) {
+            hint.m_suit = e->m_bestSuit;
+            hint.m_above = e->m_bestAbove;
+            break;
         }
+        if (e == block) break;
+    }
     return nullptr;
 }
 
