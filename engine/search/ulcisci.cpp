@@ -1529,8 +1529,14 @@ uint32_t CUlcisci::mOwnerString(int s) const
 // built anew.
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
+    // The cards gone of all four suits in one word.
+    uint64_t owned, live;
+    std::memcpy(&owned, m_ownedCards, sizeof owned);
+    std::memcpy(&live, m_live, sizeof live);
+    const uint64_t allGone = owned & ~live;
+#pragma GCC unroll 4
     for (int s = 0; s < 4; ++s) {
-        const int gone = m_ownedCards[s] & ~m_live[s];
+        const int gone = static_cast<int>(allGone >> (16 * s) & 0xffff);
         if (!gone) {
             owners[s] = m_owners[s];
         } else if (gone & (gone - 1)) {
