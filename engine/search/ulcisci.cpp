@@ -364,19 +364,31 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     bool useTable = false;
     const int remaining = 13 - m_completed;
     if (pos == 0) {
+        need = m_need[side] - m_won[side];
         if (!isRoot) {
-            if (m_won[m_counted] >= m_need[m_counted]) return true;
-            if (m_won[1 - m_counted] >= m_need[1 - m_counted]) return false;
+            // A side that has won the tricks it needs has its answer (both
+            // cannot have them). One test for both sides.
+            const int otherNeed = m_need[1 - side] - m_won[1 - side];
+            if ((need <= 0) | (otherNeed <= 0)) return (need <= 0) == wantsSuccess;
             if (remaining == 1) return mLastTrick(player, rel);
         }
-        need = m_need[side] - m_won[side];
+        // Each hand's trumps, counted once for the trump rules below.
+        const bool trumps = !isRoot && m_trump != NOTRUMP;
+        int mineTrumps = 0, partnerTrumps = 0, lhoTrumps = 0, rhoTrumps = 0;
+        if (trumps) {
+            mineTrumps = Count(m_hold[player][m_trump]);
+            partnerTrumps = Count(m_hold[(player + 2) & 3][m_trump]);
+            lhoTrumps = Count(m_hold[(player + 1) & 3][m_trump]);
+            rhoTrumps = Count(m_hold[(player + 3) & 3][m_trump]);
+        }
+        const int longerOpponent = std::max(lhoTrumps, rhoTrumps);
         // Trumps beyond all of the opponents' are sure tricks that fix no owners.
-        if (!isRoot && m_trump != NOTRUMP && mTrumpSurplus(player) >= need) {
+        if (trumps && std::max(mineTrumps, partnerTrumps) - (lhoTrumps + rhoTrumps) >= need) {
             ++m_stats.m_quickTricks;
             return wantsSuccess;
         }
         // Partner's guarded trump honour behind the opponents' higher ones.
-        if (!isRoot && m_trump != NOTRUMP && need == 1) {
+        if (trumps && need == 1 && partnerTrumps) {
             sRel honourRel;
             if (mGuardedTrump((player + 1) & 3, honourRel)) {
                 ++m_stats.m_quickTricks;
@@ -394,37 +406,36 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
         // The opponents' top trumps are tricks the side on lead cannot have;
         // they are no more than the longer opponent's trumps.
-        if (!isRoot && m_trump != NOTRUMP &&
-            std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >
-                remaining - need) {
+        if (trumps && longerOpponent > remaining - need) {
             sRel trumpRel;
-            if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, trumpRel)) {
+            const int surplus = longerOpponent - (mineTrumps + partnerTrumps);
+            if (need > remaining - mOpponentsTopTrumps(player, remaining - need + 1, surplus, trumpRel)) {
                 rel.mOr(trumpRel);
                 return !wantsSuccess;
             }
         }
         // Trumps of one hand of a side against the other side's higher ones,
         // counted where one or two tricks settle the question (nearly all the
-        // positions they settle), for the side on lead or against it.
-        if (!isRoot && m_trump != NOTRUMP) {
+        // positions they settle), for the side on lead or against it; a hand
+        // takes no more such tricks than it holds trumps.
+        if (trumps) {
             sRel runRel;
             const int spare = remaining - need + 1;
-            if (need <= 2 && mTrumpRunTricks(player, need, runRel) >= need) {
+            if (need <= 2 && std::max(mineTrumps, partnerTrumps) >= need &&
+                mTrumpRunTricks(player, need, runRel) >= need) {
                 ++m_stats.m_quickTricks;
                 rel.mOr(runRel);
                 return wantsSuccess;
             }
             runRel = sRel{};
-            if (spare <= 2 &&
-                std::max(Count(m_hold[(player + 1) & 3][m_trump]), Count(m_hold[(player + 3) & 3][m_trump])) >=
-                    spare &&
-                mTrumpRunTricks((player + 1) & 3, spare, runRel) >= spare) {
+            if (spare <= 2 && longerOpponent >= spare && mTrumpRunTricks((player + 1) & 3, spare, runRel) >= spare) {
                 rel.mOr(runRel);
                 return !wantsSuccess;
             }
         }
-        // A crossruff of the two hands of the side on lead.
-        if (!isRoot && m_trump != NOTRUMP && need >= 2) {
+        // A crossruff of the two hands of the side on lead: partner ruffs on
+        // every other trick from the first, the leader on the others.
+        if (trumps && need >= 2 && partnerTrumps >= (need + 1) / 2 && mineTrumps >= need / 2) {
             sRel ruffRel;
             if (mCrossruffTricks(player, need, ruffRel) >= need) {
                 ++m_stats.m_quickTricks;
@@ -456,7 +467,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 for (int s = 0; s < 4; ++s) {
                     const int k = entry->m_depth[s];
                     if (k == 0) continue;
-                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, mInPlay(s)));
+                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, m_live[s]));
                 }
                 const bool leaderSucceeds = entry->m_low >= need;
                 return leaderSucceeds == wantsSuccess;
@@ -1201,14 +1212,19 @@ void CUlcisci::mLosingSeconds(int player, int* prunedBelow, sRel& rel) const
 // lead: every trump of theirs above all of ours wins a trick, those of one
 // hand on different tricks. And by the lengths alone: a trick we win over a
 // trump of one opponent's takes a trump of ours, so he wins at least as many
-// tricks as he has trumps more than the two of us together.
+// tricks as he has trumps more than the two of us together (`longer`, where
+// the caller has counted it).
 int CUlcisci::mTopTrumpTricks(int player, int wanted, sRel& rel) const
+{
+    return mTopTrumpTricks(player, wanted, mTrumpSurplus((player + 1) & 3), rel);
+}
+
+int CUlcisci::mTopTrumpTricks(int player, int wanted, int longer, sRel& rel) const
 {
     const int t = m_trump;
     const int lho = m_hold[(player + 1) & 3][t];
     const int rho = m_hold[(player + 3) & 3][t];
     const int ours = m_hold[player][t] | m_hold[(player + 2) & 3][t];
-    const int longer = mTrumpSurplus((player + 1) & 3);
     if (!ours || longer >= wanted) return longer;
     const int above = Above(Highest(ours));
     const int a = lho & above, b = rho & above;
@@ -1224,16 +1240,16 @@ int CUlcisci::mTopTrumpTricks(int player, int wanted, sRel& rel) const
 // The tricks the opponents of the side on lead surely take with trumps: those
 // above, or when none of theirs is above all of ours, the one a guarded trump
 // honour behind our top trumps takes (which holds only because our side is on
-// lead).
-int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const
+// lead). `surplus`: the opponents' longer trump holding less all of ours.
+int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, int surplus, sRel& rel) const
 {
     const int t = m_trump;
     const int partner = (leader + 2) & 3;
     const int ours = m_hold[leader][t] | m_hold[partner][t];
     const int theirs = m_hold[(leader + 1) & 3][t] | m_hold[(leader + 3) & 3][t];
-    if (ours && ours > theirs && mTrumpSurplus((leader + 1) & 3) < 0)
+    if (ours && ours > theirs && surplus < 0)
         return mGuardedTrump(m_hold[leader][t] > m_hold[partner][t] ? leader : partner, rel);
-    return mTopTrumpTricks(leader, wanted, rel);
+    return mTopTrumpTricks(leader, wanted, surplus, rel);
 }
 
 // Tricks the side of `player` surely takes with trumps, whoever is on lead:
@@ -1508,9 +1524,8 @@ uint64_t CUlcisci::mKey(int leader) const
     uint64_t key = m_lengthFields & ((uint64_t{1} << 52) - 1);
     key |= static_cast<uint64_t>(leader) << 52;
     // Once every trump is played the play is that of notrump, and so are
-    // the stored results.
-    const bool trumpsLeft =
-        m_trump != NOTRUMP && mInPlay(m_trump);
+    // the stored results. (At a trick start the live cards are those in play.)
+    const bool trumpsLeft = m_trump != NOTRUMP && m_live[m_trump];
     key |= static_cast<uint64_t>(trumpsLeft ? m_trump : NOTRUMP) << 54;
     return key;
 }
@@ -1537,8 +1552,14 @@ uint32_t CUlcisci::mOwnerString(int s) const
 // built anew.
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
+    // The cards gone of all four suits in one word.
+    uint64_t owned, live;
+    std::memcpy(&owned, m_ownedCards, sizeof owned);
+    std::memcpy(&live, m_live, sizeof live);
+    const uint64_t allGone = owned & ~live;
+#pragma GCC unroll 4
     for (int s = 0; s < 4; ++s) {
-        const int gone = m_ownedCards[s] & ~m_live[s];
+        const int gone = static_cast<int>(allGone >> (16 * s) & 0xffff);
         if (!gone) {
             owners[s] = m_owners[s];
         } else if (gone & (gone - 1)) {
@@ -1594,35 +1615,43 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
     sEntry* block = m_entries.get() + node.m_first;
     const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
     const int last = node.m_count - 1;
-    for (int i = last; i >= 0; --i) {
-        sEntry& e = block[i];
-        if ((((low & e.m_mask[0]) ^ e.m_value[0]) == 0) && (((high & e.m_mask[1]) ^ e.m_value[1]) == 0)) {
-            if (e.m_low >= need || e.m_high < need) {
+    // (A key has an entry from its first store on; the scan runs on a
+    // pointer, which costs less than an index and a pointer.)
+    sEntry* const end = block + last;
+    for (sEntry* e = end;; --e) {
+        // Both words compared before one test: a match is rare and the
+        // first word alone matches too unpredictably to branch on.
+        if ((((low & e->m_mask[0]) ^ e->m_value[0]) | ((high & e->m_mask[1]) ^ e->m_value[1])) == 0) {
+            if (e->m_low >= need || e->m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
-                if (i != last) {
-                    const sEntry hit = e;
-                    for (int j = i; j < last; ++j) block[j] = block[j + 1];
-                    block[last] = hit;
+                if (e != end) {
+                    const sEntry hit = *e;
+                    for (; e != end; ++e) e[0] = e[1];
+                    *end = hit;
                 }
                 hint.m_matchCount = -1;
-                return &block[last];
+                return end;
             }
             if (hint.m_matchCount >= 0) {
                 if (hint.m_matchCount < 2)
-                    hint.m_matches[hint.m_matchCount++] = i;
+                    hint.m_matches[hint.m_matchCount++] = static_cast<int32_t>(e - block);
                 else
                     hint.m_matchCount = -1;
             }
         }
+        if (e == block) break;
     }
     // The card that proved the newest entry of the key that has one (stored
     // or hit last), even where an older entry matching the position has
     // another: it is more often right.
-    for (int i = last; i >= 0 && hint.m_suit < 0; --i)
-        if (block[i].m_bestSuit >= 0) {
-            hint.m_suit = block[i].m_bestSuit;
-            hint.m_above = block[i].m_bestAbove;
+    for (sEntry const* e = end;; --e) {
+        if (e->m_bestSuit >= 0) {
+            hint.m_suit = e->m_bestSuit;
+            hint.m_above = e->m_bestAbove;
+            break;
         }
+        if (e == block) break;
+    }
     return nullptr;
 }
 
@@ -1670,7 +1699,7 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     if (best) {
         const int s = best->m_suit;
         entry.m_bestSuit = static_cast<int8_t>(s);
-        const int u = mInPlay(s);
+        const int u = m_live[s];
         entry.m_bestAbove = static_cast<uint8_t>(Count(u & Above(best->m_rank)));
     }
     entry.m_low = static_cast<int8_t>(success ? need : 0);
@@ -1681,8 +1710,9 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         int k = 0;
         masks[s] = 0;
         if (lowest) {
-            // The owner-string bits of the top k of the suit's cards in play.
-            const int u = mInPlay(s);
+            // The owner-string bits of the top k of the suit's cards in play
+            // (the live cards, as at every trick start).
+            const int u = m_live[s];
             k = Count(u & ~(lowest - 1));
             masks[s] = ((1u << (2 * k)) - 1) << (2 * (Count(u) - k));
         }

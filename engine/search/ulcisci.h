@@ -164,8 +164,9 @@ private:
     sEntry* mAppendEntry(int32_t slot, uint64_t key);
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
                 sMove const* best, sHint const& probed);
-    int mOpponentsTopTrumps(int leader, int wanted, sRel& rel) const;
+    int mOpponentsTopTrumps(int leader, int wanted, int surplus, sRel& rel) const;
     int mTopTrumpTricks(int player, int wanted, sRel& rel) const;
+    int mTopTrumpTricks(int player, int wanted, int longer, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
     bool mLeadsLost(int leader, sRel& rel) const;
     void mLosingLeads(int leader, int* prunedBelow, sRel& rel) const;
