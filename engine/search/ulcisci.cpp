@@ -773,9 +773,10 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     int total = 0;
     for (int s = 0; s < 4; ++s) {
         int mine = hold[leader][s];
-        if (!mine) continue;
         int lhoH = hold[lho][s];
         int rhoH = hold[rho][s];
+        // No trick where the leader lacks the top card.
+        if (mine <= (lhoH | rhoH)) continue;
         int cap = 13;
         if (trumps && s != m_trump) {
             if (lhoTrumps && Count(lhoH) < cap) cap = Count(lhoH);
