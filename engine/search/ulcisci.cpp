@@ -114,6 +114,13 @@ inline tLanes LanesPair(uint64_t first, uint64_t second)
     std::memcpy(&v, words, sizeof v);
     return v;
 }
+inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
+{
+    uint64_t a, b;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, second, sizeof b);
+    return LanesPair(a, b);
+}
 // The halves exchanged.
 inline tLanes LanesSwap(tLanes v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3); }
 inline tLanes LanesPick(tLanes mask, tLanes yes, tLanes no) { return (yes & mask) | (no & ~mask); }
@@ -824,18 +831,20 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         // cards, and once they are gone the leader's lower cards win too.
         int partner = hold[(leader + 2) & 3][s];
         int n = 0;
-        while (mine && n < cap) {
+        for (; mine && n < cap; ++n) {
+            // With no other card left, the rest of the leader's cards win.
+            if (!(lhoH | rhoH | partner)) {
+                n += std::min(Count(mine), cap - n);
+                break;
+            }
             const int card = Highest(mine);
             if ((lhoH | rhoH) > card || (partner && Lowest(partner) > card)) break;
-            if (lhoH | rhoH | partner) {
-                compared[s] = n + 1;
-                lowest[s] = card;
-            }
+            compared[s] = n + 1;
+            lowest[s] = card;
             mine &= ~card;
             lhoH &= lhoH - 1;
             rhoH &= rhoH - 1;
             partner &= partner - 1;
-            ++n;
         }
         tricks[s] = n;
         total += n;
@@ -901,17 +910,15 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         // Every suit at once, without a branch on the cards (those branches
         // are hard to predict): the leader's figures in the first half of
         // each vector, partner's in the second.
-        uint64_t hands[4];
-        std::memcpy(hands, m_hold, sizeof hands);
-        const tLanes ours = LanesPair(hands[leader], hands[pd]);
-        const tLanes theirs = LanesPair(hands[lho], hands[rho]);
+        const tLanes ours = LanesPair(m_hold[leader], m_hold[pd]);
+        const tLanes theirs = LanesPair(m_hold[lho], m_hold[rho]);
         const tLanes opp = theirs | LanesSwap(theirs);
         const tLanes counts = LaneCounts(ours), theirCounts = LaneCounts(theirs);
         const tLanes wins = ours > opp;
         const tLanes firstHalf = {-1, -1, -1, -1, 0, 0, 0, 0};
         // The shortest length of an opponent who can ruff the suit (the
         // same in both halves, as are `opp`, `cap` and `holder`).
-        const uint64_t sideSuits = trumps ? ~(uint64_t{0xffff} << (16 * m_trump)) : 0;
+        const uint64_t sideSuits = ~(uint64_t{0xffff} << (16 * (m_trump & 3)));  // (no opponent ruffs in notrump)
         const tLanes caps =
             LanesPick(LanesPair(lhoTrumps ? sideSuits : 0, rhoTrumps ? sideSuits : 0), theirCounts, tLanes{} + 13);
         const tLanes cap = LanesMin(caps, LanesSwap(caps));
