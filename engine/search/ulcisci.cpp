@@ -102,6 +102,48 @@ inline void WidenFolded(Move const* moves, uint32_t folded, Rel& rel)
 }
 constexpr int kLeadMemoryBonus = 1200;
 
+// Two players' holdings of the four suits side by side, 16 bits a suit (the
+// first player's in lanes 0-3, the second's in lanes 4-7), so that the
+// sure-trick bounds treat every suit at once without a branch on the cards.
+// Every lane value stays below 2^15.
+using tLanes = int16_t __attribute__((vector_size(16)));
+inline tLanes LanesPair(uint64_t first, uint64_t second)
+{
+    const uint64_t words[2] = {first, second};
+    tLanes v;
+    std::memcpy(&v, words, sizeof v);
+    return v;
+}
+inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
+{
+    uint64_t a, b;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, second, sizeof b);
+    return LanesPair(a, b);
+}
+// The halves exchanged.
+inline tLanes LanesSwap(tLanes v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3); }
+inline tLanes LanesPick(tLanes mask, tLanes yes, tLanes no) { return (yes & mask) | (no & ~mask); }
+inline tLanes LanesMin(tLanes a, tLanes b) { return a < b ? a : b; }
+inline tLanes LanesMax(tLanes a, tLanes b) { return a > b ? a : b; }
+// Per lane its number of cards.
+inline tLanes LaneCounts(tLanes x)
+{
+    x -= (x >> 1) & 0x5555;
+    x = (x & 0x3333) + ((x >> 2) & 0x3333);
+    x = (x + (x >> 4)) & 0x0f0f;
+    return (x + (x >> 8)) & 0x1f;
+}
+// Per lane the ranks above its highest card (all where it is empty).
+inline tLanes LanesAboveTop(tLanes x)
+{
+    x |= x >> 1;
+    x |= x >> 2;
+    x |= x >> 4;
+    x |= x >> 8;
+    return ~x & 8191;
+}
+
 }  // namespace
 
 CUlcisci::CUlcisci()
@@ -784,9 +826,10 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     int total = 0;
     for (int s = 0; s < 4; ++s) {
         int mine = hold[leader][s];
-        if (!mine) continue;
         int lhoH = hold[lho][s];
         int rhoH = hold[rho][s];
+        // No trick where the leader lacks the top card.
+        if (mine <= (lhoH | rhoH)) continue;
         int cap = 13;
         if (trumps && s != m_trump) {
             if (lhoTrumps && Count(lhoH) < cap) cap = Count(lhoH);
@@ -799,18 +842,20 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         // cards, and once they are gone the leader's lower cards win too.
         int partner = hold[(leader + 2) & 3][s];
         int n = 0;
-        while (mine && n < cap) {
+        for (; mine && n < cap; ++n) {
+            // With no other card left, the rest of the leader's cards win.
+            if (!(lhoH | rhoH | partner)) {
+                n += std::min(Count(mine), cap - n);
+                break;
+            }
             const int card = Highest(mine);
             if ((lhoH | rhoH) > card || (partner && Lowest(partner) > card)) break;
-            if (lhoH | rhoH | partner) {
-                compared[s] = n + 1;
-                lowest[s] = card;
-            }
+            compared[s] = n + 1;
+            lowest[s] = card;
             mine &= ~card;
             lhoH &= lhoH - 1;
             rhoH &= rhoH - 1;
             partner &= partner - 1;
-            ++n;
         }
         tricks[s] = n;
         total += n;
@@ -866,68 +911,69 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     int ownBound = 0, crossBase = 0, crossFree = 0, crossBound = 0, ruffBound = 0;
     int ruffSuit = -1;  // a suit the leader leads for partner to ruff
     // Per suit what crossing in it may add to `crossBase` (to `crossFree` in
-    // trumps), -32 where the side cannot cross in it.
-    int crossGain[4] = {-32, -32, -32, -32};
+    // trumps), -32 where the side cannot cross in it; then per suit whether
+    // the side holds its top card with a hand of `need` cards in it.
+    int16_t crossGain[8];
     {
         const int lho = (leader + 1) & 3, rho = (leader + 3) & 3;
         const bool trumps = m_trump != NOTRUMP;
         const bool lhoTrumps = trumps && m_hold[lho][m_trump];
         const bool rhoTrumps = trumps && m_hold[rho][m_trump];
-        int partnerTops = 0;
-        bool topTrumps = false;
-        // Each hand's four holdings in one word.
-        uint64_t hands[4];
-        std::memcpy(hands, m_hold, sizeof hands);
-#pragma GCC unroll 4
-        for (int s = 0; s < 4; ++s) {
-            const int mine = static_cast<int>(hands[leader] >> (16 * s) & 0xffff);
-            const int partner = static_cast<int>(hands[pd] >> (16 * s) & 0xffff);
-            const int lhoH = static_cast<int>(hands[lho] >> (16 * s) & 0xffff);
-            const int rhoH = static_cast<int>(hands[rho] >> (16 * s) & 0xffff);
-            const int opp = lhoH | rhoH;
-            if (!((mine | partner) > opp)) continue;
-            const int mineCount = Count(mine), partnerCount = Count(partner);
-            const int lhoCount = Count(lhoH), rhoCount = Count(rhoH);
-            int cap = 13;
-            if (s != m_trump) {
-                if (lhoTrumps && lhoCount < cap) cap = lhoCount;
-                if (rhoTrumps && rhoCount < cap) cap = rhoCount;
-            } else {
-                topTrumps = mineCount >= need || partnerCount >= need;
-            }
-            // Below the opponents' top card the side's cards win only once
-            // its holder has had to play it: until then the side wins no more
-            // rounds than it plays cards above it.
-            int mineOver = mineCount, partnerOver = partnerCount, holder = 0;
-            if (opp) {
-                const int above = Above(Highest(opp));
-                mineOver = Count(mine & above);
-                partnerOver = Count(partner & above);
-                holder = lhoH > rhoH ? lhoCount : rhoCount;
-            }
-            auto rounds = [&](int over, int length) { return over < length && holder > over ? over : length; };
-            int n = 0;
-            if (mine > opp) {
-                n = std::min(rounds(mineOver, mineCount), cap);
-                ownBound += n;
-            }
-            int here = n;  // what the suit adds to `crossBase`
-            if (partner > opp) {
-                const int free = rounds(partnerOver, partnerCount);
-                here = std::min(free, cap);
-                partnerTops += here;
-                crossBase += here;
-                crossFree += free;
-                if (!mine) continue;
-            } else {
-                crossBase += n;
-                crossFree += n;
-                if (!n || !partner) continue;
-            }
-            // Crossing in the suit: no more rounds there than partner holds.
-            crossGain[s] = std::min(rounds(mineOver + partnerOver, partnerCount), cap) - here;
-        }
-        crossBound = crossBase + std::max(std::max(crossGain[0], crossGain[1]), std::max(crossGain[2], crossGain[3]));
+        // Every suit at once, without a branch on the cards (those branches
+        // are hard to predict): the leader's figures in the first half of
+        // each vector, partner's in the second.
+        const tLanes ours = LanesPair(m_hold[leader], m_hold[pd]);
+        const tLanes theirs = LanesPair(m_hold[lho], m_hold[rho]);
+        const tLanes opp = theirs | LanesSwap(theirs);
+        const tLanes counts = LaneCounts(ours), theirCounts = LaneCounts(theirs);
+        const tLanes wins = ours > opp;
+        const tLanes firstHalf = {-1, -1, -1, -1, 0, 0, 0, 0};
+        // The shortest length of an opponent who can ruff the suit (the
+        // same in both halves, as are `opp`, `cap` and `holder`).
+        const uint64_t sideSuits = ~(uint64_t{0xffff} << (16 * (m_trump & 3)));  // (no opponent ruffs in notrump)
+        const tLanes caps =
+            LanesPick(LanesPair(lhoTrumps ? sideSuits : 0, rhoTrumps ? sideSuits : 0), theirCounts, tLanes{} + 13);
+        const tLanes cap = LanesMin(caps, LanesSwap(caps));
+        // Below the opponents' top card the side's cards win only once its
+        // holder has had to play it: until then the side wins no more rounds
+        // than it plays cards above it. (With no card of theirs out, the
+        // holder has none and the lengths count.)
+        const tLanes over = LaneCounts(ours & LanesAboveTop(opp));
+        const tLanes holder = LanesPick(theirs > LanesSwap(theirs), theirCounts, LanesSwap(theirCounts));
+        // (For `over` no more than `length`.)
+        auto rounds = [&](tLanes over, tLanes length) { return LanesPick(holder > over, over, length); };
+        // First half: the leader's own rounds; second half: partner's.
+        const tLanes free = rounds(over, counts);
+        const tLanes capped = LanesMin(free, cap);
+        const tLanes partnerWins = LanesSwap(wins);
+        const tLanes n = capped & wins;
+        const tLanes here = LanesPick(partnerWins, LanesSwap(capped), n);  // what each suit adds to `crossBase`
+        // The sums of the suits' own tricks and partner's tops (low bytes)
+        // and of what they add to `crossBase` and `crossFree` (high bytes).
+        tLanes sums = LanesPick(firstHalf, n, LanesSwap(here & partnerWins)) +
+                      (LanesPick(firstHalf, here, LanesSwap(LanesPick(partnerWins, LanesSwap(free), n))) << 8);
+        sums += __builtin_shufflevector(sums, sums, 1, 0, 3, 2, 5, 4, 7, 6);
+        sums += __builtin_shufflevector(sums, sums, 2, 3, 0, 1, 6, 7, 4, 5);
+        ownBound = sums[0] & 255;
+        crossBase = sums[0] >> 8;
+        const int partnerTops = sums[4] & 255;
+        crossFree = sums[4] >> 8;
+        // Crossing in a suit: no more rounds there than partner holds.
+        const tLanes held = ours != 0;
+        const tLanes canCross = LanesPick(partnerWins, held, (n != 0) & LanesSwap(held));
+        const tLanes partnerCounts = LanesSwap(counts);
+        const tLanes crossed = LanesMin(rounds(LanesMin(over + LanesSwap(over), partnerCounts), partnerCounts), cap);
+        const tLanes gains = LanesPick(canCross, crossed - here, tLanes{} - 32);
+        tLanes most = LanesMax(gains, __builtin_shufflevector(gains, gains, 1, 0, 3, 2, 5, 4, 7, 6));
+        most = LanesMax(most, __builtin_shufflevector(most, most, 2, 3, 0, 1, 6, 7, 4, 5));
+        crossBound = crossBase + most[0];
+        // Whether the side holds a suit's top card with a hand of `need`
+        // cards in it (the same in both halves), kept beside the gains.
+        const tLanes topLong =
+            (wins | partnerWins) & (LanesMax(counts, partnerCounts) >= tLanes{} + static_cast<int16_t>(need));
+        const tLanes figures = LanesPick(firstHalf, gains, topLong);
+        std::memcpy(crossGain, &figures, sizeof crossGain);
+        const bool topTrumps = trumps && crossGain[4 + m_trump];
         // Crossing in trumps may draw the opponents' last trumps.
         if (trumps) crossBound = std::max(crossBound, crossFree + crossGain[m_trump]);
         // A ruff by partner is one trick more before he cashes his, looked
