@@ -1342,8 +1342,10 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves)
 }
 
 // Appends the moves of the cards `h` of suit `s`, lowest group first, where
-// `others` holds the cards of the suit of the other players and the table.
-inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others)
+// `others` holds the cards of the suit of the other players and the table;
+// `weigh(i, rank)` is called for each move i as it is made.
+template <typename Weigh>
+inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh)
 {
     // The cards no other player holds: ours and those played.
     const int open = 8191 & ~others;
@@ -1354,12 +1356,19 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
         const int low = Lowest(h);
         const int group = ((open + low) ^ open) & h;
         h &= ~group;
+        const int top = Highest(group);
         moves[count].m_suit = static_cast<int8_t>(s);
-        moves[count].m_rank = static_cast<int16_t>(Highest(group));
+        moves[count].m_rank = static_cast<int16_t>(top);
         moves[count].m_equal = static_cast<int16_t>(group);
+        weigh(count, top);
         ++count;
     }
     return count;
+}
+
+inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others)
+{
+    return mAddMovesUpward(moves, count, s, h, others, [](int, int) {});
 }
 
 void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
@@ -1435,11 +1444,12 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     const int mine = m_hold[player][led];
     if (mine) {
         // The sure winners, then the cards that win for now, then the rest,
-        // each group cheapest first. (The bounds between the groups are
-        // cards of others, so no move spans two groups.)
+        // each group cheapest first, in one pass where no card wins for now.
+        // (The bounds between the groups are cards of others, so no move
+        // spans two groups.)
         const int others = m_live[led] & ~mine;
-        if (partnerSafe || partnerWins) return mAddMovesUpward(moves, 0, led, mine, others);
         const int winning = win.suit == led ? mine & Above(win.rank) : 0;
+        if (partnerSafe || partnerWins || !winning) return mAddMovesUpward(moves, 0, led, mine, others);
         const int sure = laterTrumps ? 0 : laterLed ? winning & Above(Highest(laterLed)) : winning;
         int count = mAddMovesUpward(moves, 0, led, sure, others);
         count = mAddMovesUpward(moves, count, led, winning & ~sure, others);
@@ -1447,28 +1457,24 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     }
 
     // Void in the suit led: ruff when it wins and partner does not, else
-    // discard the low card of a long suit.
+    // discard the low card of a long suit. Each move is weighed as it is made.
     int weights[13];
     int count = 0;
     for (int s = 0; s < 4; ++s) {
         const int h = m_hold[player][s];
         if (!h) continue;
-        const int first = count;
-        count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h);
-        const int base = 40 + 2 * Count(h);
-        for (int i = first; i < count; ++i) {
-            const int c = moves[i].m_rank;
-            int w;
-            if (trumps && s == m_trump) {
+        if (trumps && s == m_trump) {
+            count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h, [&](int i, int c) {
                 const bool beats = s == win.suit ? c > win.rank : true;
                 if (partnerSafe || partnerWins || !beats)
-                    w = -20 - RankIndex(c);
+                    weights[i] = -20 - RankIndex(c);
                 else
-                    w = (laterTrumps > c ? 60 : 100) - RankIndex(c);
-            } else {
-                w = base - RankIndex(c);
-            }
-            weights[i] = w;
+                    weights[i] = (laterTrumps > c ? 60 : 100) - RankIndex(c);
+            });
+        } else {
+            const int base = 40 + 2 * Count(h);
+            count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h,
+                                    [&](int i, int c) { weights[i] = base - RankIndex(c); });
         }
     }
     SortByKeyDescending(moves, weights, count);
