@@ -511,9 +511,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         }
     } else if (followCheck) {
-        // The card that last settled the same layout goes first.
+        // The card that last settled the same layout goes first (mostly it
+        // is first already).
         const uint32_t cut = m_followCut[followSlot];
-        if ((cut & ~8191u) == followCheck)
+        if ((cut & ~8191u) == followCheck && !(moves[0].m_equal & static_cast<int>(cut & 8191)))
             BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
     }
 
