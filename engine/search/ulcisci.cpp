@@ -1461,9 +1461,15 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     // discard the low card of a long suit. Each move is weighed as it is made.
     int weights[13];
     int count = 0;
-    for (int s = 0; s < 4; ++s) {
+    // The suits he holds, gone through without a test per suit: a holding
+    // is below 8192, so adding 0x7fff sets the top bit of its 16 exactly
+    // when it is not empty.
+    uint64_t hand;
+    std::memcpy(&hand, m_hold[player], sizeof hand);
+    const uint64_t filled = (hand + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
+    for (uint64_t rest = filled; rest; rest &= rest - 1) {
+        const int s = __builtin_ctzll(rest) >> 4;
         const int h = m_hold[player][s];
-        if (!h) continue;
         if (trumps && s == m_trump) {
             count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h, [&](int i, int c) {
                 const bool beats = s == win.suit ? c > win.rank : true;
