@@ -465,9 +465,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     }
 
     // The second hand's side surely wins the trick and enough tricks after
-    // it; looked for where it needs no more than three after it (with more
+    // it; looked for where it needs no more than five after it (with more
     // the count falls short too often to pay).
-    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 4 && mSecondHandSure(player, rel))
+    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 6 && mSecondHandSure(player, rel))
         return wantsSuccess;
 
     sMove moves[13];
