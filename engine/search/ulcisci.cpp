@@ -518,9 +518,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     }
 
     // The second hand's side surely wins the trick and enough tricks after
-    // it; looked for where it needs no more than three after it (with more
+    // it; looked for where it needs no more than five after it (with more
     // the count falls short too often to pay).
-    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 4 && mSecondHandSure(player, rel))
+    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 6 && mSecondHandSure(player, rel))
         return wantsSuccess;
 
     sMove moves[13];
@@ -564,9 +564,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         }
     } else if (followCheck) {
-        // The card that last settled the same layout goes first.
+        // The card that last settled the same layout goes first (mostly it
+        // is first already).
         const uint32_t cut = m_followCut[followSlot];
-        if ((cut & ~8191u) == followCheck)
+        if ((cut & ~8191u) == followCheck && !(moves[0].m_equal & static_cast<int>(cut & 8191)))
             BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
     }
 
@@ -1427,8 +1428,10 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves)
 }
 
 // Appends the moves of the cards `h` of suit `s`, lowest group first, where
-// `others` holds the cards of the suit of the other players and the table.
-inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others)
+// `others` holds the cards of the suit of the other players and the table;
+// `weigh(i, rank)` is called for each move i as it is made.
+template <typename Weigh>
+inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh)
 {
     // The cards no other player holds: ours and those played.
     const int open = 8191 & ~others;
@@ -1439,12 +1442,19 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
         const int low = Lowest(h);
         const int group = ((open + low) ^ open) & h;
         h &= ~group;
+        const int top = Highest(group);
         moves[count].m_suit = static_cast<int8_t>(s);
-        moves[count].m_rank = static_cast<int16_t>(Highest(group));
+        moves[count].m_rank = static_cast<int16_t>(top);
         moves[count].m_equal = static_cast<int16_t>(group);
+        weigh(count, top);
         ++count;
     }
     return count;
+}
+
+inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others)
+{
+    return mAddMovesUpward(moves, count, s, h, others, [](int, int) {});
 }
 
 void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
@@ -1520,11 +1530,12 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     const int mine = m_hold[player][led];
     if (mine) {
         // The sure winners, then the cards that win for now, then the rest,
-        // each group cheapest first. (The bounds between the groups are
-        // cards of others, so no move spans two groups.)
+        // each group cheapest first, in one pass where no card wins for now.
+        // (The bounds between the groups are cards of others, so no move
+        // spans two groups.)
         const int others = m_live[led] & ~mine;
-        if (partnerSafe || partnerWins) return mAddMovesUpward(moves, 0, led, mine, others);
         const int winning = win.suit == led ? mine & Above(win.rank) : 0;
+        if (partnerSafe || partnerWins || !winning) return mAddMovesUpward(moves, 0, led, mine, others);
         const int sure = laterTrumps ? 0 : laterLed ? winning & Above(Highest(laterLed)) : winning;
         int count = mAddMovesUpward(moves, 0, led, sure, others);
         count = mAddMovesUpward(moves, count, led, winning & ~sure, others);
@@ -1532,28 +1543,30 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     }
 
     // Void in the suit led: ruff when it wins and partner does not, else
-    // discard the low card of a long suit.
+    // discard the low card of a long suit. Each move is weighed as it is made.
     int weights[13];
     int count = 0;
-    for (int s = 0; s < 4; ++s) {
+    // The suits he holds, gone through without a test per suit: a holding
+    // is below 8192, so adding 0x7fff sets the top bit of its 16 exactly
+    // when it is not empty.
+    uint64_t hand;
+    std::memcpy(&hand, m_hold[player], sizeof hand);
+    const uint64_t filled = (hand + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
+    for (uint64_t rest = filled; rest; rest &= rest - 1) {
+        const int s = __builtin_ctzll(rest) >> 4;
         const int h = m_hold[player][s];
-        if (!h) continue;
-        const int first = count;
-        count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h);
-        const int base = 40 + 2 * Count(h);
-        for (int i = first; i < count; ++i) {
-            const int c = moves[i].m_rank;
-            int w;
-            if (trumps && s == m_trump) {
+        if (trumps && s == m_trump) {
+            count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h, [&](int i, int c) {
                 const bool beats = s == win.suit ? c > win.rank : true;
                 if (partnerSafe || partnerWins || !beats)
-                    w = -20 - RankIndex(c);
+                    weights[i] = -20 - RankIndex(c);
                 else
-                    w = (laterTrumps > c ? 60 : 100) - RankIndex(c);
-            } else {
-                w = base - RankIndex(c);
-            }
-            weights[i] = w;
+                    weights[i] = (laterTrumps > c ? 60 : 100) - RankIndex(c);
+            });
+        } else {
+            const int base = 40 + 2 * Count(h);
+            count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h,
+                                    [&](int i, int c) { weights[i] = base - RankIndex(c); });
         }
     }
     SortByKeyDescending(moves, weights, count);

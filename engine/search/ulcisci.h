@@ -135,6 +135,8 @@ private:
     inline int mGenerateMoves(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
+    template <typename Weigh>
+    static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh);
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
     int mQuickTricks(int leader, int need, sRel& rel) const;
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
