@@ -615,12 +615,14 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             break;
         }
         tried[i] = true;
-        if (mv.m_equal != mv.m_rank) foldedFailed |= 1u << i;
+        foldedFailed |= static_cast<uint32_t>(mv.m_equal != mv.m_rank) << i;
         failed.mOr(childRel);
         // Cards of this suit below everything the refutation depended on
-        // would meet the same refutation.
-        const int threshold = childRel.m[s] ? Lowest(childRel.m[s]) : 8192;
-        if (mv.m_rank < threshold && threshold > prunedBelow[s]) prunedBelow[s] = threshold;
+        // would meet the same refutation. (The move was not below the suit's
+        // old mark, so a threshold above the move raises the mark; the
+        // selects take no branch.)
+        const int threshold = Lowest(childRel.m[s] | 8192);
+        prunedBelow[s] = mv.m_rank < threshold ? threshold : prunedBelow[s];
     }
     if (pos == 3) {
         std::memcpy(m_table, savedTable, sizeof savedTable);
