@@ -295,7 +295,6 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             m_need[m_counted] = window;
             m_need[1 - m_counted] = tricksLeft - window + 1;
             m_won[0] = m_won[1] = 0;
-            m_rootFlag = true;
             m_winning[which_hand] = WinningPosition(m_table, which_hand, m_trump);
             success = mSearchNode(to_play, which_hand, rel);
         }
@@ -342,18 +341,16 @@ bool CUlcisci::mPoll()
 bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 {
     switch (pos) {
-    case 0: return mSearchNode<0>(player, rel);
-    case 1: return mSearchNode<1>(player, rel);
-    case 2: return mSearchNode<2>(player, rel);
-    default: return mSearchNode<3>(player, rel);
+    case 0: return mSearchNode<0, true>(player, rel);
+    case 1: return mSearchNode<1, true>(player, rel);
+    case 2: return mSearchNode<2, true>(player, rel);
+    default: return mSearchNode<3, true>(player, rel);
     }
 }
 
-template <int pos>
+template <int pos, bool isRoot>
 bool CUlcisci::mSearchNode(int player, sRel& rel)
 {
-    const bool isRoot = m_rootFlag;
-    m_rootFlag = false;
     const int side = player & 1;
     const bool wantsSuccess = side == m_counted;
 

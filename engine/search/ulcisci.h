@@ -120,9 +120,10 @@ private:
     };
 
     // The search from a player about to play the card `pos` of a trick:
-    // one version per place in the trick, so that each does only its own work.
+    // one version per place in the trick, so that each does only its own work,
+    // and apart for the root, which the first form enters.
     bool mSearchNode(int player, int pos, sRel& rel);
-    template <int pos> bool mSearchNode(int player, sRel& rel);
+    template <int pos, bool isRoot = false> bool mSearchNode(int player, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
     bool mSecondHandSure(int player, sRel& rel);
     // Whether the sure tricks of `leader`'s side in the position were last
@@ -197,7 +198,6 @@ private:
     int m_won[2] = {0, 0};
     int m_counted = 0;       // side whose success the search decides
     int m_need[2] = {0, 0};  // tricks each side needs from the root to win the question
-    bool m_rootFlag = false; // the next node entered is the root
     sCard m_rootBest;        // the root's move that settled it
 
     // Budget.
