@@ -215,7 +215,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             for (auto& score : suit) score /= 2;
     m_startTicks = ClockTicks();
     m_tickLimit = limit;
-    m_pollCount = 0;
+    m_pollAt = m_stats.m_nodes + kPollNodes;
     m_interrupted = false;
     m_communicator = &communicator;
 
@@ -328,7 +328,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
 // a stop was asked for.
 bool CUlcisci::mPoll()
 {
-    m_pollCount = 0;
+    m_pollAt = m_stats.m_nodes + kPollNodes;
     if (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit ||
         (m_communicator && m_communicator->m_stopThinking.load(std::memory_order_acquire)))
         m_interrupted = true;
@@ -562,8 +562,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         const sMove mv = moves[i];
         const int s = mv.m_suit;
         if (mv.m_rank < prunedBelow[s]) continue;
-        ++m_stats.m_nodes;
-        if (++m_pollCount >= 10000 && mPoll()) return false;
+        if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
         m_lengthFields -= LengthUnit(player, s);
         sRel childRel;

@@ -203,7 +203,10 @@ private:
     // Budget.
     int64_t m_startTicks = 0;
     int64_t m_tickLimit = 0;
-    int m_pollCount = 0;
+    // The pass through the move loop that polls next (counted by the node
+    // count, so that the loop keeps no counter of its own).
+    static constexpr uint64_t kPollNodes = 10000;
+    uint64_t m_pollAt = 0;
     bool m_interrupted = false;
     CThreadCommunicator* m_communicator = nullptr;
 
