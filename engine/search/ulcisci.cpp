@@ -549,23 +549,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     }
     // Which card wins the trick so far (the next tricks overwrite the record).
     const int winning = m_winning[pos];
-    bool tried[13] = {};
-    int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
-    sRel failed;
-    if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
-    if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
-    if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
-    uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
-    bool settled = false;
-    int bestIndex = -1;
-    for (int i = 0; i < count; ++i) {
-        const sMove mv = moves[i];
+    // Plays a move, searches on from the next player and takes the move back.
+    auto searchMove = [&](sMove mv, sRel& childRel) [[gnu::always_inline]] {
         const int s = mv.m_suit;
-        if (mv.m_rank < prunedBelow[s]) continue;
-        if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
         m_lengthFields -= LengthUnit(player, s);
-        sRel childRel;
         bool childResult;
         if constexpr (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
@@ -595,6 +583,42 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
         m_lengthFields += LengthUnit(player, s);
+        return childResult;
+    };
+    // A follower with one move and no moves left out plays it without the
+    // bookkeeping of the loop: the node's result and marks are its child's
+    // (those of a folded move widened when it fails).
+    if constexpr (pos > 0) {
+        if (!isRoot && count == 1 && !followCheck && (pos == 3 || m_need[side] - m_won[side] != remaining)) {
+            if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
+            sRel childRel;
+            const bool childResult = searchMove(moves[0], childRel);
+            if (pos == 3) {
+                std::memcpy(m_table, savedTable, sizeof savedTable);
+                std::memcpy(m_live, savedLive, sizeof m_live);
+            }
+            if (m_interrupted) return false;
+            if (childResult != wantsSuccess) WidenFolded(moves, moves[0].m_equal != moves[0].m_rank, childRel);
+            rel.mOr(childRel);
+            return childResult;
+        }
+    }
+    bool tried[13] = {};
+    int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
+    sRel failed;
+    if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
+    if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
+    if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
+    uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
+    bool settled = false;
+    int bestIndex = -1;
+    for (int i = 0; i < count; ++i) {
+        const sMove mv = moves[i];
+        const int s = mv.m_suit;
+        if (mv.m_rank < prunedBelow[s]) continue;
+        if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
+        sRel childRel;
+        const bool childResult = searchMove(mv, childRel);
         if (m_interrupted) return false;
 
         if (childResult == wantsSuccess) {
