@@ -440,7 +440,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         useTable = remaining >= kTableMinTricks;
     }
     if (useTable) {
-        key = mKey(player);
+        key = isRoot ? mKey(player) : m_nextKey;
         if (isRoot)
             std::memcpy(owners, m_owners, sizeof owners);
         else
@@ -569,7 +569,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             ++m_won[winner & 1];
             ++m_completed;
             // The trick start's key slot is fetched while its sure tricks are counted.
-            if (13 - m_completed >= kTableMinTricks) mPrefetchKey(mKey(winner));
+            if (13 - m_completed >= kTableMinTricks) {
+                m_nextKey = mKey(winner);
+                mPrefetchKey(m_nextKey);
+            }
             childResult = mSearchNode<0>(winner, childRel);
             --m_completed;
             --m_won[winner & 1];

@@ -192,6 +192,7 @@ private:
     uint64_t m_lengthFields = 0;  // every hand's length in every suit, four bits each
     int m_trump = NOTRUMP;
     int m_leader = 0;
+    uint64_t m_nextKey = 0;  // the table key of the trick start the fourth hand's card leads to
     int m_completed = 0;
     sCard m_table[4];
     int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far
