@@ -550,7 +550,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // Which card wins the trick so far (the next tricks overwrite the record).
     const int winning = m_winning[pos];
     // Plays a move, searches on from the next player and takes the move back.
-    auto searchMove = [&](sMove mv, sRel& childRel) [[gnu::always_inline]] {
+    auto searchMove = [&](sMove mv, sRel& childRel) {
         const int s = mv.m_suit;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
         m_lengthFields -= LengthUnit(player, s);
