@@ -257,7 +257,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             for (auto& score : suit) score /= 2;
     m_startTicks = ClockTicks();
     m_tickLimit = limit;
-    m_pollCount = 0;
+    m_pollAt = m_stats.m_nodes + kPollNodes;
     m_interrupted = false;
     m_communicator = &communicator;
 
@@ -337,7 +337,6 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             m_need[m_counted] = window;
             m_need[1 - m_counted] = tricksLeft - window + 1;
             m_won[0] = m_won[1] = 0;
-            m_rootFlag = true;
             m_winning[which_hand] = WinningPosition(m_table, which_hand, m_trump);
             success = mSearchNode(to_play, which_hand, rel);
         }
@@ -371,7 +370,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
 // a stop was asked for.
 bool CUlcisci::mPoll()
 {
-    m_pollCount = 0;
+    m_pollAt = m_stats.m_nodes + kPollNodes;
     if (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit ||
         (m_communicator && m_communicator->m_stopThinking.load(std::memory_order_acquire)))
         m_interrupted = true;
@@ -384,18 +383,16 @@ bool CUlcisci::mPoll()
 bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
 {
     switch (pos) {
-    case 0: return mSearchNode<0>(player, rel);
-    case 1: return mSearchNode<1>(player, rel);
-    case 2: return mSearchNode<2>(player, rel);
-    default: return mSearchNode<3>(player, rel);
+    case 0: return mSearchNode<0, true>(player, rel);
+    case 1: return mSearchNode<1, true>(player, rel);
+    case 2: return mSearchNode<2, true>(player, rel);
+    default: return mSearchNode<3, true>(player, rel);
     }
 }
 
-template <int pos>
+template <int pos, bool isRoot>
 bool CUlcisci::mSearchNode(int player, sRel& rel)
 {
-    const bool isRoot = m_rootFlag;
-    m_rootFlag = false;
     const int side = player & 1;
     const bool wantsSuccess = side == m_counted;
 
@@ -496,7 +493,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         useTable = remaining >= kTableMinTricks;
     }
     if (useTable) {
-        key = mKey(player);
+        key = isRoot ? mKey(player) : m_nextKey;
         if (isRoot)
             std::memcpy(owners, m_owners, sizeof owners);
         else
@@ -606,24 +603,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     }
     // Which card wins the trick so far (the next tricks overwrite the record).
     const int winning = m_winning[pos];
-    bool tried[13] = {};
-    int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
-    sRel failed;
-    if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
-    if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
-    if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
-    uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
-    bool settled = false;
-    int bestIndex = -1;
-    for (int i = 0; i < count; ++i) {
-        const sMove mv = moves[i];
+    // Plays a move, searches on from the next player and takes the move back.
+    auto searchMove = [&](sMove mv, sRel& childRel) {
         const int s = mv.m_suit;
-        if (mv.m_rank < prunedBelow[s]) continue;
-        ++m_stats.m_nodes;
-        if (++m_pollCount >= 10000 && mPoll()) return false;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
         m_lengthFields -= LengthUnit(player, s);
-        sRel childRel;
         bool childResult;
         if constexpr (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
@@ -639,7 +623,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             ++m_won[winner & 1];
             ++m_completed;
             // The trick start's key slot is fetched while its sure tricks are counted.
-            if (13 - m_completed >= kTableMinTricks) mPrefetchKey(mKey(winner));
+            if (13 - m_completed >= kTableMinTricks) {
+                m_nextKey = mKey(winner);
+                mPrefetchKey(m_nextKey);
+            }
             childResult = mSearchNode<0>(winner, childRel);
             --m_completed;
             --m_won[winner & 1];
@@ -653,6 +640,42 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
         m_lengthFields += LengthUnit(player, s);
+        return childResult;
+    };
+    // A follower with one move and no moves left out plays it without the
+    // bookkeeping of the loop: the node's result and marks are its child's
+    // (those of a folded move widened when it fails).
+    if constexpr (pos > 0) {
+        if (!isRoot && count == 1 && !followCheck && (pos == 3 || m_need[side] - m_won[side] != remaining)) {
+            if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
+            sRel childRel;
+            const bool childResult = searchMove(moves[0], childRel);
+            if (pos == 3) {
+                std::memcpy(m_table, savedTable, sizeof savedTable);
+                std::memcpy(m_live, savedLive, sizeof m_live);
+            }
+            if (m_interrupted) return false;
+            if (childResult != wantsSuccess) WidenFolded(moves, moves[0].m_equal != moves[0].m_rank, childRel);
+            rel.mOr(childRel);
+            return childResult;
+        }
+    }
+    bool tried[13] = {};
+    int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
+    sRel failed;
+    if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
+    if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
+    if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
+    uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
+    bool settled = false;
+    int bestIndex = -1;
+    for (int i = 0; i < count; ++i) {
+        const sMove mv = moves[i];
+        const int s = mv.m_suit;
+        if (mv.m_rank < prunedBelow[s]) continue;
+        if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
+        sRel childRel;
+        const bool childResult = searchMove(mv, childRel);
         if (m_interrupted) return false;
 
         if (childResult == wantsSuccess) {
@@ -669,12 +692,14 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             break;
         }
         tried[i] = true;
-        if (mv.m_equal != mv.m_rank) foldedFailed |= 1u << i;
+        foldedFailed |= static_cast<uint32_t>(mv.m_equal != mv.m_rank) << i;
         failed.mOr(childRel);
         // Cards of this suit below everything the refutation depended on
-        // would meet the same refutation.
-        const int threshold = childRel.m[s] ? Lowest(childRel.m[s]) : 8192;
-        if (mv.m_rank < threshold && threshold > prunedBelow[s]) prunedBelow[s] = threshold;
+        // would meet the same refutation. (The move was not below the suit's
+        // old mark, so a threshold above the move raises the mark; the
+        // selects take no branch.)
+        const int threshold = Lowest(childRel.m[s] | 8192);
+        prunedBelow[s] = mv.m_rank < threshold ? threshold : prunedBelow[s];
     }
     if (pos == 3) {
         std::memcpy(m_table, savedTable, sizeof savedTable);

@@ -120,9 +120,10 @@ private:
     };
 
     // The search from a player about to play the card `pos` of a trick:
-    // one version per place in the trick, so that each does only its own work.
+    // one version per place in the trick, so that each does only its own work,
+    // and apart for the root, which the first form enters.
     bool mSearchNode(int player, int pos, sRel& rel);
-    template <int pos> bool mSearchNode(int player, sRel& rel);
+    template <int pos, bool isRoot = false> bool mSearchNode(int player, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
     bool mSecondHandSure(int player, sRel& rel);
     // Whether the sure tricks of `leader`'s side in the position were last
@@ -195,19 +196,22 @@ private:
     uint64_t m_lengthFields = 0;  // every hand's length in every suit, four bits each
     int m_trump = NOTRUMP;
     int m_leader = 0;
+    uint64_t m_nextKey = 0;  // the table key of the trick start the fourth hand's card leads to
     int m_completed = 0;
     sCard m_table[4];
     int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far
     int m_won[2] = {0, 0};
     int m_counted = 0;       // side whose success the search decides
     int m_need[2] = {0, 0};  // tricks each side needs from the root to win the question
-    bool m_rootFlag = false; // the next node entered is the root
     sCard m_rootBest;        // the root's move that settled it
 
     // Budget.
     int64_t m_startTicks = 0;
     int64_t m_tickLimit = 0;
-    int m_pollCount = 0;
+    // The pass through the move loop that polls next (counted by the node
+    // count, so that the loop keeps no counter of its own).
+    static constexpr uint64_t kPollNodes = 10000;
+    uint64_t m_pollAt = 0;
     bool m_interrupted = false;
     CThreadCommunicator* m_communicator = nullptr;
 
