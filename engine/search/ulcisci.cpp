@@ -67,17 +67,18 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 // Moves the move of `suit` that stands for one of `cards` to the front, the
-// others keeping their order.
+// others keeping their order; whether there was one.
 template <typename Move>
-inline void BringForward(Move* moves, int count, int suit, int cards)
+inline bool BringForward(Move* moves, int count, int suit, int cards)
 {
     for (int i = 0; i < count; ++i)
         if (moves[i].m_suit == suit && (moves[i].m_equal & cards)) {
             const Move first = moves[i];
             for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
             moves[0] = first;
-            return;
+            return true;
         }
+    return false;
 }
 // The moves picked by the bits of `folded` stand for folded cards: where
 // such a move turned out to matter (it lies at or above the lowest card that
@@ -504,12 +505,14 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             count = mFollowMoves(player, pos, moves);
         }
     }
+    // The card that proved a stored result for this class goes first; it
+    // settles the position so often that the other leads are ordered only
+    // when it fails.
+    bool orderLater = false;
     if (pos == 0) {
-        mOrderLead(player, moves, count, leadKeys);
-        if (hint.m_suit >= 0) {
-            // The card that proved a stored result for this class goes first.
-            BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
-        }
+        orderLater = hint.m_suit >= 0 &&
+                     BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
+        if (!orderLater) mOrderLead(player, moves, count, leadKeys);
     } else if (followCheck) {
         // The card that last settled the same layout goes first.
         const uint32_t cut = m_followCut[followSlot];
@@ -562,6 +565,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     bool settled = false;
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
+        if (pos == 0 && i == 1 && orderLater) mOrderLead(player, moves + 1, count - 1, leadKeys);
         const sMove mv = moves[i];
         const int s = mv.m_suit;
         if (mv.m_rank < prunedBelow[s]) continue;
