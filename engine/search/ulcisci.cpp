@@ -67,18 +67,17 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 // Moves the move of `suit` that stands for one of `cards` to the front, the
-// others keeping their order; whether there was one.
+// others keeping their order.
 template <typename Move>
-inline bool BringForward(Move* moves, int count, int suit, int cards)
+inline void BringForward(Move* moves, int count, int suit, int cards)
 {
     for (int i = 0; i < count; ++i)
         if (moves[i].m_suit == suit && (moves[i].m_equal & cards)) {
             const Move first = moves[i];
             for (int j = i; j > 0; --j) moves[j] = moves[j - 1];
             moves[0] = first;
-            return true;
+            return;
         }
-    return false;
 }
 // The moves picked by the bits of `folded` stand for folded cards: where
 // such a move turned out to matter (it lies at or above the lowest card that
@@ -473,6 +472,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
 
     sMove moves[13];
     uint64_t leadKeys[4];  // the lead keys of the leader's suits
+    bool orderLater = false;  // only the first lead is made yet (the count stands at 2 until the rest are)
     int count = 1;
     size_t followSlot = 0;
     uint32_t followCheck = 0;
@@ -484,7 +484,12 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 leadKeys[s] = mLeadKey(player, s);
                 __builtin_prefetch(&m_leadCut[static_cast<size_t>(leadKeys[s] >> (64 - kLeadBits))]);
             }
-        count = mGenerateMoves(player, moves);
+        // The card that proved a stored result for this class goes first;
+        // it settles the position so often that the other leads are made
+        // and ordered only when it fails (or is left out).
+        orderLater = hint.m_suit >= 0 && mLeadMoveOf(player, hint.m_suit,
+                                                     CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
+        count = orderLater ? 2 : mGenerateMoves(player, moves);
     } else {
         // Cards of the suit led with no card of another player between them
         // are one move, and one move needs no ordering.
@@ -505,13 +510,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             count = mFollowMoves(player, pos, moves);
         }
     }
-    // The card that proved a stored result for this class goes first; it
-    // settles the position so often that the other leads are ordered only
-    // when it fails.
-    bool orderLater = false;
     if (pos == 0) {
-        orderLater = hint.m_suit >= 0 &&
-                     BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
         if (!orderLater) mOrderLead(player, moves, count, leadKeys);
     } else if (followCheck) {
         // The card that last settled the same layout goes first.
@@ -565,7 +564,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     bool settled = false;
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
-        if (pos == 0 && i == 1 && orderLater) mOrderLead(player, moves + 1, count - 1, leadKeys);
+        if (pos == 0 && i == 1 && orderLater) {
+            count = mOtherLeads(player, moves);
+            mOrderLead(player, moves + 1, count - 1, leadKeys);
+            if (count == 1) break;
+        }
         const sMove mv = moves[i];
         const int s = mv.m_suit;
         if (mv.m_rank < prunedBelow[s]) continue;
@@ -1342,6 +1345,35 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves)
             ++count;
         }
     }
+    return count;
+}
+
+// The move of the player's card `card` of `suit` (the group of his cards
+// around it with no card of another player between them, as the moves are
+// made); false where he does not hold it.
+bool CUlcisci::mLeadMoveOf(int player, int suit, int card, sMove& move) const
+{
+    const int mine = m_hold[player][suit];
+    if (!(mine & card)) return false;
+    // The group runs from the card up to the next card of another player
+    // and down to the one below it.
+    const int others = m_live[suit] & ~mine;
+    const int below = Highest(others & (card - 1));
+    const int upTo = Lowest(others & ~(card - 1));
+    const int group = mine & (upTo ? upTo - 1 : 8191) & ~(below ? (below << 1) - 1 : 0);
+    move = sMove{static_cast<int8_t>(suit), static_cast<int16_t>(Highest(group)), static_cast<int16_t>(group)};
+    return true;
+}
+
+// Makes the leads after the first, moves[0], in their generated order;
+// returns the number of moves with the first.
+int CUlcisci::mOtherLeads(int player, sMove* moves)
+{
+    sMove all[13];
+    const int n = mGenerateMoves(player, all);
+    int count = 1;
+    for (int j = 0; j < n; ++j)
+        if (all[j].m_suit != moves[0].m_suit || all[j].m_rank != moves[0].m_rank) moves[count++] = all[j];
     return count;
 }
 
