@@ -1329,21 +1329,10 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves)
 {
     int count = 0;
     for (int s = 0; s < 4; ++s) {
+        // Each suit's lowest group first: the lead order wants most of them
+        // so, and the sort then moves fewer of them.
         const int mine = m_hold[player][s];
-        const int others = m_live[s] & ~mine;
-        int h = mine;
-        while (h) {
-            // The highest card left and every card of ours below it down to
-            // the next card of another player.
-            const int top = Highest(h);
-            const int below = Highest(others & (top - 1));
-            const int group = below ? h & ~((below << 1) - 1) : h;
-            h &= ~group;
-            moves[count].m_suit = static_cast<int8_t>(s);
-            moves[count].m_rank = static_cast<int16_t>(top);
-            moves[count].m_equal = static_cast<int16_t>(group);
-            ++count;
-        }
+        if (mine) count = mAddMovesUpward(moves, count, s, mine, m_live[s] & ~mine);
     }
     return count;
 }
@@ -1439,7 +1428,9 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
             int w = base - r + history[r];
             if (c > beaten) w += 1000;
             if (moves[i].m_equal & remembered) w += kLeadMemoryBonus;
-            weights[i] = w;
+            // Equal weights go in the suits' order, the higher card of a
+            // suit first. (The weights stay within 2^21 either way.)
+            weights[i] = w * 64 + (3 - s) * 16 + r;
         }
     }
     SortByKeyDescending(moves, weights, count);
