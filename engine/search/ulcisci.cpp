@@ -522,6 +522,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
 
     sMove moves[13];
     uint64_t leadKeys[4];  // the lead keys of the leader's suits
+    bool orderLater = false;  // only the first lead is made yet (the count stands at 2 until the rest are)
     int count = 1;
     size_t followSlot = 0;
     uint32_t followCheck = 0;
@@ -533,7 +534,12 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 leadKeys[s] = mLeadKey(player, s);
                 __builtin_prefetch(&m_leadCut[static_cast<size_t>(leadKeys[s] >> (64 - kLeadBits))]);
             }
-        count = mGenerateMoves(player, moves);
+        // The card that proved a stored result for this class goes first;
+        // it settles the position so often that the other leads are made
+        // and ordered only when it fails (or is left out).
+        orderLater = hint.m_suit >= 0 && mLeadMoveOf(player, hint.m_suit,
+                                                     CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
+        count = orderLater ? 2 : mGenerateMoves(player, moves);
     } else {
         // Cards of the suit led with no card of another player between them
         // are one move, and one move needs no ordering.
@@ -555,11 +561,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
     }
     if (pos == 0) {
-        mOrderLead(player, moves, count, leadKeys);
-        if (hint.m_suit >= 0) {
-            // The card that proved a stored result for this class goes first.
-            BringForward(moves, count, hint.m_suit, CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)));
-        }
+        if (!orderLater) mOrderLead(player, moves, count, leadKeys);
     } else if (followCheck) {
         // The card that last settled the same layout goes first (mostly it
         // is first already).
@@ -670,6 +672,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     bool settled = false;
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
+        if (pos == 0 && i == 1 && orderLater) {
+            count = mOtherLeads(player, moves);
+            mOrderLead(player, moves + 1, count - 1, leadKeys);
+            if (count == 1) break;
+        }
         const sMove mv = moves[i];
         const int s = mv.m_suit;
         if (mv.m_rank < prunedBelow[s]) continue;
@@ -1433,22 +1440,40 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves)
 {
     int count = 0;
     for (int s = 0; s < 4; ++s) {
+        // Each suit's lowest group first: the lead order wants most of them
+        // so, and the sort then moves fewer of them.
         const int mine = m_hold[player][s];
-        const int others = m_live[s] & ~mine;
-        int h = mine;
-        while (h) {
-            // The highest card left and every card of ours below it down to
-            // the next card of another player.
-            const int top = Highest(h);
-            const int below = Highest(others & (top - 1));
-            const int group = below ? h & ~((below << 1) - 1) : h;
-            h &= ~group;
-            moves[count].m_suit = static_cast<int8_t>(s);
-            moves[count].m_rank = static_cast<int16_t>(top);
-            moves[count].m_equal = static_cast<int16_t>(group);
-            ++count;
-        }
+        if (mine) count = mAddMovesUpward(moves, count, s, mine, m_live[s] & ~mine);
     }
+    return count;
+}
+
+// The move of the player's card `card` of `suit` (the group of his cards
+// around it with no card of another player between them, as the moves are
+// made); false where he does not hold it.
+bool CUlcisci::mLeadMoveOf(int player, int suit, int card, sMove& move) const
+{
+    const int mine = m_hold[player][suit];
+    if (!(mine & card)) return false;
+    // The group runs from the card up to the next card of another player
+    // and down to the one below it.
+    const int others = m_live[suit] & ~mine;
+    const int below = Highest(others & (card - 1));
+    const int upTo = Lowest(others & ~(card - 1));
+    const int group = mine & (upTo ? upTo - 1 : 8191) & ~(below ? (below << 1) - 1 : 0);
+    move = sMove{static_cast<int8_t>(suit), static_cast<int16_t>(Highest(group)), static_cast<int16_t>(group)};
+    return true;
+}
+
+// Makes the leads after the first, moves[0], in their generated order;
+// returns the number of moves with the first.
+int CUlcisci::mOtherLeads(int player, sMove* moves)
+{
+    sMove all[13];
+    const int n = mGenerateMoves(player, all);
+    int count = 1;
+    for (int j = 0; j < n; ++j)
+        if (all[j].m_suit != moves[0].m_suit || all[j].m_rank != moves[0].m_rank) moves[count++] = all[j];
     return count;
 }
 
@@ -1523,7 +1548,9 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
             int w = base - r + history[r];
             if (c > beaten) w += 1000;
             if (moves[i].m_equal & remembered) w += kLeadMemoryBonus;
-            weights[i] = w;
+            // Equal weights go in the suits' order, the higher card of a
+            // suit first. (The weights stay within 2^21 either way.)
+            weights[i] = w * 64 + (3 - s) * 16 + r;
         }
     }
     SortByKeyDescending(moves, weights, count);

@@ -134,6 +134,8 @@ private:
                std::memcmp(m_hold, m_shortHold, sizeof m_hold) == 0;
     }
     inline int mGenerateMoves(int player, sMove* moves);
+    bool mLeadMoveOf(int player, int suit, int card, sMove& move) const;
+    int mOtherLeads(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     template <typename Weigh>
