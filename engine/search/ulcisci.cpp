@@ -1096,8 +1096,12 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
 // the tricks left and t - 1 such a lead must come. With t = 2 one more card
 // is enough: then every trick but the last takes exactly one, all led by the
 // same hand, and an opponent throwing one of his two on the trick before the
-// last keeps the one of the suit that hand has left to lead. Only the owners
-// of the top cards matter (the lengths are in the key).
+// last keeps the one of the suit that hand has left to lead. Where the
+// leader holds more of those cards than he can play on the last t - 1 tricks
+// (and t is not 2), one card fewer is enough: he throws them only on tricks
+// partner leads, and partner takes the lead only on a trick where both play
+// another suit, which takes none. Only the owners of the top cards matter
+// (the lengths are in the key).
 bool CUlcisci::mTopsKept(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
@@ -1115,11 +1119,13 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
         if ((set & (tops[0] | tops[1])) != set ||
             (chosen && std::popcount(unsigned(set)) >= std::popcount(unsigned(chosen))))
             continue;
-        int n = 0;
+        int n = 0, mine = 0;
         for (int s = 0; s < 4; ++s)
-            if (set & (1 << s)) n += cards[s];
+            if (set & (1 << s)) n += cards[s], mine += Count(m_hold[leader][s]);
         const int kept = std::max(std::popcount(unsigned(set & tops[0])), std::popcount(unsigned(set & tops[1])));
-        if (n > remaining + (kept > 2 ? kept - 1 : 0)) chosen = set;
+        int most = remaining + (kept > 2 ? kept - 1 : 0);
+        if (kept != 2 && mine > kept - 1) --most;
+        if (n > most) chosen = set;
     }
     if (!chosen) return false;
     for (int s = 0; s < 4; ++s)
