@@ -513,6 +513,15 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             }
         }
     }
+    if (pos == 0 && !isRoot && need == remaining &&
+        (m_trump == NOTRUMP || !m_hold[(player + 2) & 3][m_trump])) {
+        sRel topsRel;
+        if (mTopsKept(player, topsRel)) {
+            rel.mOr(topsRel);
+            if (useTable) mStore(key, owners, topsRel, remaining, need, false, nullptr, hint);
+            return !wantsSuccess;
+        }
+    }
 
     // The second hand's side surely wins the trick and enough tricks after
     // it; looked for where it needs no more than five after it (with more
@@ -1187,6 +1196,54 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
         }
     }
     return false;
+}
+
+// Whether the side on lead surely loses a trick when it needs them all
+// because the opponents hold the top cards of some suits and each keeps his
+// to his last cards; asked in notrump or where partner has no trumps, so that
+// he cannot ruff a lead of those suits. An opponent with t of them still
+// holds them all when the trick before his last t - 1 starts, so a trick the
+// side leads one of those suits to before then is lost. Every other trick
+// takes at most one of the side's cards of those suits (partner's discard),
+// and each of the last t - 1 tricks at most two, so with more of them than
+// the tricks left and t - 1 such a lead must come. With t = 2 one more card
+// is enough: then every trick but the last takes exactly one, all led by the
+// same hand, and an opponent throwing one of his two on the trick before the
+// last keeps the one of the suit that hand has left to lead. Where the
+// leader holds more of those cards than he can play on the last t - 1 tricks
+// (and t is not 2), one card fewer is enough: he throws them only on tricks
+// partner leads, and partner takes the lead only on a trick where both play
+// another suit, which takes none. Only the owners of the top cards matter
+// (the lengths are in the key).
+bool CUlcisci::mTopsKept(int leader, sRel& rel) const
+{
+    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int remaining = 13 - m_completed;
+    int cards[4] = {0, 0, 0, 0}, tops[2] = {0, 0};  // tops: per opponent the suits he tops
+    for (int s = 0; s < 4; ++s) {
+        const int ours = m_hold[leader][s] | m_hold[pd][s];
+        const int l = m_hold[lho][s], r = m_hold[rho][s];
+        if (!ours || (l | r) < ours) continue;
+        tops[l > r ? 0 : 1] |= 1 << s;
+        cards[s] = Count(ours);
+    }
+    int chosen = 0;
+    for (int set = 1; set < 16; ++set) {
+        if ((set & (tops[0] | tops[1])) != set ||
+            (chosen && std::popcount(unsigned(set)) >= std::popcount(unsigned(chosen))))
+            continue;
+        int n = 0, mine = 0;
+        for (int s = 0; s < 4; ++s)
+            if (set & (1 << s)) n += cards[s], mine += Count(m_hold[leader][s]);
+        const int kept = std::max(std::popcount(unsigned(set & tops[0])), std::popcount(unsigned(set & tops[1])));
+        int most = remaining + (kept > 2 ? kept - 1 : 0);
+        if (kept != 2 && mine > kept - 1) --most;
+        if (n > most) chosen = set;
+    }
+    if (!chosen) return false;
+    for (int s = 0; s < 4; ++s)
+        if (chosen & (1 << s)) rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(m_hold[lho][s] | m_hold[rho][s]));
+    return true;
 }
 
 // The leads of a side that needs every trick that lose the trick at once:

@@ -174,6 +174,7 @@ private:
     int mTopTrumpTricks(int player, int wanted, int longer, sRel& rel) const;
     bool mCanWinLead(int leader, sRel& rel) const;
     bool mLeadsLost(int leader, sRel& rel) const;
+    bool mTopsKept(int leader, sRel& rel) const;
     void mLosingLeads(int leader, int* prunedBelow, sRel& rel) const;
     void mLosingSeconds(int player, int* prunedBelow, sRel& rel) const;
     void mLosingFollows(int player, int* prunedBelow, sRel& rel) const;
