@@ -85,7 +85,9 @@ bool SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal, CThreadCommunica
     for (int p = 0; p < 4; ++p)
         for (int s = 0; s < 4; ++s) hands[p].m_cards[s] = deal.m_hands[p].m_holdings[s];
     CUlcisci::mSetThirteenLengths(hands);
-    solver.mClearHashTable();
+    // Layouts of a suit recur from deal to deal, so the lead and follow
+    // memories of earlier tables still help.
+    solver.mClearHashTable(true);
     // How far the answers of the strains solved so far came out above the
     // estimate (hundredths of a trick, summed): the estimate misjudges the
     // strains of one deal alike, so half the mean corrects the next guess.

@@ -128,12 +128,13 @@ void CUlcisci::mSetThirteenLengths(tUlcisciHand* hands)
         for (int s = 0; s < 4; ++s) hands[p].m_lengths[s] = Count(hands[p].m_cards[s] & 8191);
 }
 
-void CUlcisci::mClearHashTable()
+void CUlcisci::mClearHashTable(bool keepSuitMemories)
 {
     mClearPositions();
     for (auto& player : m_history)
         for (auto& suit : player)
             for (auto& score : suit) score = 0;
+    if (keepSuitMemories) return;
     std::fill(m_followCut.begin(), m_followCut.end(), 0u);
     std::fill(m_leadCut.begin(), m_leadCut.end(), 0u);
 }
