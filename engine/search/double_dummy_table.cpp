@@ -33,10 +33,10 @@ int SolveFromGuess(CUlcisci& solver, tUlcisciHand const* hands, ePlayer leader, 
     return stopped ? -1 : tricks;
 }
 
-// A rough count of the tricks the side of `leader` takes, to start the
-// searches near the answer: high-card points share the tricks, and trump
-// length beyond the opponents' adds to them.
-int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
+// A rough count of the tricks the side of `leader` takes, in hundredths of a
+// trick: high-card points share the tricks, and trump length beyond the
+// opponents' adds to them (weights fitted to the tables of random deals).
+int EstimateTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
 {
     int points = 0, trumps = 0;
     for (int p = 0; p < 4; ++p) {
@@ -48,8 +48,17 @@ int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain)
             if (s == strain) trumps += ours ? hands[p].m_lengths[s] : -hands[p].m_lengths[s];
         }
     }
-    // Weights fitted to the tables of random deals.
-    const int guess = 36 * points + 60 * trumps;
+    return 36 * points + 60 * trumps;
+}
+
+// The first guess of the searches from the estimate and `bias` (hundredths
+// of a trick). A guess one trick above the answer costs no more searches
+// than the answer itself (its failure is the search that bounds the answer),
+// one below costs a search more, so the notrump estimate, the less sure one,
+// is rounded up by about a third of a trick.
+int GuessTricks(tUlcisciHand const* hands, ePlayer leader, eSuit strain, int bias = 0)
+{
+    const int guess = EstimateTricks(hands, leader, strain) + (strain == NOTRUMP ? 30 : 0) + bias;
     return guess < 0 ? 0 : guess > 1300 ? 13 : guess / 100;
 }
 
@@ -76,18 +85,26 @@ bool SolveDoubleDummyTable(CUlcisci& solver, CDeal const& deal, CThreadCommunica
     for (int p = 0; p < 4; ++p)
         for (int s = 0; s < 4; ++s) hands[p].m_cards[s] = deal.m_hands[p].m_holdings[s];
     CUlcisci::mSetThirteenLengths(hands);
-    solver.mClearHashTable();
+    // Layouts of a suit recur from deal to deal, so the lead and follow
+    // memories of earlier tables still help.
+    solver.mClearHashTable(true);
+    // How far the answers of the strains solved so far came out above the
+    // estimate (hundredths of a trick, summed): the estimate misjudges the
+    // strains of one deal alike, so half the mean corrects the next guess.
+    int surprise = 0;
     for (int row = 0; row < 5; ++row)
         for (int declarer = 0; declarer < 4; ++declarer) {
             // Partners as declarers usually take the same number of tricks,
             // and the other side's declarer about the tricks the first left.
             const ePlayer leader = mNextPlayer(static_cast<ePlayer>(declarer));
+            const eSuit strain = kTableStrains[row];
             const int guess = declarer >= 2   ? 13 - table.m_tricks[row][declarer - 2]
                               : declarer == 1 ? (table.m_tricks[row][0] < 13 ? table.m_tricks[row][0] + 1 : 13)
-                                              : GuessTricks(hands, leader, kTableStrains[row]);
-            const int tricks = SolveFromGuess(solver, hands, leader, kTableStrains[row], guess, communicator);
+                                              : GuessTricks(hands, leader, strain, row ? surprise / (2 * row) : 0);
+            const int tricks = SolveFromGuess(solver, hands, leader, strain, guess, communicator);
             if (tricks < 0) return false;
             table.m_tricks[row][declarer] = 13 - tricks;
+            if (declarer == 0) surprise += 100 * tricks + 50 - EstimateTricks(hands, leader, strain);
         }
     return true;
 }

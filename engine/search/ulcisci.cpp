@@ -170,12 +170,13 @@ void CUlcisci::mSetThirteenLengths(tUlcisciHand* hands)
         for (int s = 0; s < 4; ++s) hands[p].m_lengths[s] = Count(hands[p].m_cards[s] & 8191);
 }
 
-void CUlcisci::mClearHashTable()
+void CUlcisci::mClearHashTable(bool keepSuitMemories)
 {
     mClearPositions();
     for (auto& player : m_history)
         for (auto& suit : player)
             for (auto& score : suit) score = 0;
+    if (keepSuitMemories) return;
     std::fill(m_followCut.begin(), m_followCut.end(), 0u);
     std::fill(m_leadCut.begin(), m_leadCut.end(), 0u);
 }
@@ -251,10 +252,13 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
                                           eSuit trump, int completed, int which_hand, sCard const* trick,
                                           CThreadCommunicator& communicator, int min_tricks, int max_tricks)
 {
-    // What the earlier searches learnt about leads counts half as much.
-    for (auto& player : m_history)
-        for (auto& suit : player)
-            for (auto& score : suit) score /= 2;
+    // What the searches in another strain or from another trick learnt about
+    // leads counts half as much; those in the same strain from the same trick
+    // share it in full (m_trump and m_completed still hold the last search's).
+    if (trump != m_trump || completed != m_completed)
+        for (auto& player : m_history)
+            for (auto& suit : player)
+                for (auto& score : suit) score /= 2;
     m_startTicks = ClockTicks();
     m_tickLimit = limit;
     m_pollAt = m_stats.m_nodes + kPollNodes;

@@ -47,8 +47,10 @@ public:
                                     eSuit trump, int completed, int which_hand, sCard const* trick,
                                     CThreadCommunicator& communicator, int min_tricks, int max_tricks);
 
-    // Forgets every stored position and what the move order learnt.
-    void mClearHashTable();
+    // Forgets every stored position and what the move order learnt; with
+    // `keepSuitMemories` the lead and follow memories stay, as what they hold
+    // (the card that settled a suit's whole layout) serves other deals too.
+    void mClearHashTable(bool keepSuitMemories = false);
 
     // The window of the next bisection step in (min, max].
     static int mGetWindow(int min, int max);
