@@ -807,6 +807,12 @@ bool CUlcisci::mSecondHandSure(int player, sRel& rel)
         counted = sRel();
         for (int i = 0; i < count && enough; ++i) {
             const int s = moves[i].m_suit;
+            // A card below every card of its suit that the counts so far
+            // depended on leaves a position that differs from the one after
+            // his lower card of the suit, counted before, only in cards whose
+            // owners did not matter: it has the same count.
+            if (i > 0 && moves[i - 1].m_suit == s && moves[i].m_rank < (counted.m[s] ? Lowest(counted.m[s]) : 8192))
+                continue;
             m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~moves[i].m_rank);
             if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
                 mQuickTricks(winner, needAfter, counted) < needAfter) {
