@@ -64,6 +64,27 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
         if (cards[q].suit == cards[win].suit ? cards[q].rank > cards[win].rank : cards[q].suit == trump) win = q;
     return win;
 }
+// Per 7-bit holding (the top seven or the low six cards of a suit) and n:
+// its n-th highest card, 0 for n 0 and for n beyond its cards up to 15.
+constexpr auto kNthOf7 = [] {
+    std::array<std::array<uint8_t, 16>, 128> table{};
+    for (int x = 0; x < 128; ++x) {
+        int n = 0;
+        for (int b = 6; b >= 0; --b)
+            if (x & (1 << b)) table[static_cast<size_t>(x)][static_cast<size_t>(++n)] = static_cast<uint8_t>(1 << b);
+    }
+    return table;
+}();
+// The n-th highest card of a holding of at least n cards, 0 for n 0, found
+// without branches (the depths of a hit's suits vary too much to predict):
+// the index into the low six cards is negative when the card is among the
+// top seven and then wraps to a column that holds 0.
+inline int NthHighestOf(int n, int holding)
+{
+    const int inTop = CUt::m_nthHighest7[static_cast<size_t>(holding >> 6)][0];
+    return kNthOf7[static_cast<size_t>(holding >> 6)][static_cast<size_t>(n)] << 6 |
+           kNthOf7[static_cast<size_t>(holding & 63)][static_cast<size_t>((n - inTop) & 15)];
+}
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 // Moves the move of `suit` that stands for one of `cards` to the front, the
@@ -507,11 +528,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         if (!isRoot) {
             if (entry) {
                 ++m_stats.m_hits;
-                for (int s = 0; s < 4; ++s) {
-                    const int k = entry->m_depth[s];
-                    if (k == 0) continue;
-                    rel.m[s] = static_cast<uint16_t>(rel.m[s] | CUt::mNthHighest(k, m_live[s]));
-                }
+                sRel hitRel;
+                for (int s = 0; s < 4; ++s)
+                    hitRel.m[s] = static_cast<uint16_t>(NthHighestOf(entry->m_depth[s], m_live[s]));
+                rel.mOr(hitRel);
                 const bool leaderSucceeds = entry->m_low >= need;
                 return leaderSucceeds == wantsSuccess;
             }
