@@ -1585,7 +1585,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     // when led from the same layout of its suit goes before the cards without
     // such a memory. The moves of a suit come together, so what the suit
     // gives every card of it is found once per suit.
-    int weights[13];
+    int weights[16];
     for (int i = 0; i < count;) {
         const int s = moves[i].m_suit;
         const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
@@ -1610,7 +1610,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
             weights[i] = w * 64 + (3 - s) * 16 + r;
         }
     }
-    SortByKeyDescending(moves, weights, count);
+    SortByDistinctKeyDescending(moves, weights, count);
 }
 
 // A follower's moves in the order they are tried. A follower who holds the
