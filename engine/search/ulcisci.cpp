@@ -1615,7 +1615,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     // when led from the same layout of its suit goes before the cards without
     // such a memory. The moves of a suit come together, so what the suit
     // gives every card of it is found once per suit.
-    int weights[13];
+    int weights[16];
     for (int i = 0; i < count;) {
         const int s = moves[i].m_suit;
         const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
@@ -1640,7 +1640,15 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
             weights[i] = w * 64 + (3 - s) * 16 + r;
         }
     }
-    SortByKeyDescending(moves, weights, count);
+    SortByDistinctKeyDescending(moves, weights, count);
+}
+
+// The void follower's moves by their weights, out of line so that the
+// sort's room is not kept in every follower's frame down the search.
+template <typename T>
+[[gnu::noinline]] static void SortVoidFollows(T* moves, int const* weights, int count)
+{
+    SortByDistinctKeyDescending(moves, weights, count);
 }
 
 // A follower's moves in the order they are tried. A follower who holds the
@@ -1682,8 +1690,9 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     }
 
     // Void in the suit led: ruff when it wins and partner does not, else
-    // discard the low card of a long suit. Each move is weighed as it is made.
-    int weights[13];
+    // discard the low card of a long suit. Each move is weighed as it is made;
+    // the weights are told apart by the move's place, the earlier first.
+    int weights[16];
     int count = 0;
     // The suits he holds, gone through without a test per suit: a holding
     // is below 8192, so adding 0x7fff sets the top bit of its 16 exactly
@@ -1697,18 +1706,16 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
         if (trumps && s == m_trump) {
             count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h, [&](int i, int c) {
                 const bool beats = s == win.suit ? c > win.rank : true;
-                if (partnerSafe || partnerWins || !beats)
-                    weights[i] = -20 - RankIndex(c);
-                else
-                    weights[i] = (laterTrumps > c ? 60 : 100) - RankIndex(c);
+                const int w = partnerSafe || partnerWins || !beats ? -20 : laterTrumps > c ? 60 : 100;
+                weights[i] = (w - RankIndex(c)) * 16 + 15 - i;
             });
         } else {
             const int base = 40 + 2 * Count(h);
             count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h,
-                                    [&](int i, int c) { weights[i] = base - RankIndex(c); });
+                                    [&](int i, int c) { weights[i] = (base - RankIndex(c)) * 16 + 15 - i; });
         }
     }
-    SortByKeyDescending(moves, weights, count);
+    SortVoidFollows(moves, weights, count);
     return count;
 }
 

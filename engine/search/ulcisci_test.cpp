@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 #include "engine/model/clock.h"
 #include "engine/model/deal_text.h"
 #include "engine/search/double_dummy_table.h"
 #include "engine/search/solver_test_support.h"
+#include "engine/search/sort_by_key.h"
 
 namespace {
 
@@ -483,3 +485,28 @@ TEST(Ulcisci, RefusesPositionsPlayCannotReach)
 }
 
 }  // namespace
+
+// The branch-free move sort gives the order of a plain sort by descending
+// key for every list size a hand can have, on both of its paths (up to eight
+// items and more), and leaves the items from `count` on that it may overwrite
+// only within the eight it promises.
+TEST(Ulcisci, DistinctKeySortOrdersLikeAPlainSort)
+{
+    std::mt19937 rng(12);
+    for (int count = 0; count <= 13; ++count) {
+        for (int round = 0; round < 50; ++round) {
+            int keys[16];
+            std::vector<int> pool(400);
+            for (int i = 0; i < 400; ++i) pool[i] = i * 5000 - 1000000;
+            std::shuffle(pool.begin(), pool.end(), rng);
+            for (int i = 0; i < 16; ++i) keys[i] = pool[i];
+            int items[17];
+            for (int i = 0; i < 17; ++i) items[i] = 100 + i;
+            std::vector<int> expected(items, items + count);
+            std::sort(expected.begin(), expected.end(), [&](int a, int b) { return keys[a - 100] > keys[b - 100]; });
+            SortByDistinctKeyDescending(items, keys, count);
+            EXPECT_EQ(std::vector<int>(items, items + count), expected) << count;
+            EXPECT_EQ(items[std::max(count, 8) + 1], 100 + std::max(count, 8) + 1) << count;
+        }
+    }
+}
