@@ -546,6 +546,15 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             return !wantsSuccess;
         }
     }
+    if (pos == 0 && !isRoot && need == remaining - 1 &&
+        (m_trump == NOTRUMP || !(m_hold[player][m_trump] | m_hold[(player + 2) & 3][m_trump]))) {
+        sRel lostRel;
+        if (mTwoLost(player, lostRel)) {
+            rel.mOr(lostRel);
+            if (useTable) mStore(key, owners, lostRel, remaining, need, false, nullptr, hint);
+            return !wantsSuccess;
+        }
+    }
 
     // The second hand's side surely wins the trick and enough tricks after
     // it; looked for where it needs no more than five after it (with more
@@ -1273,6 +1282,42 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
     if (!chosen) return false;
     for (int s = 0; s < 4; ++s)
         if (chosen & (1 << s)) rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(m_hold[lho][s] | m_hold[rho][s]));
+    return true;
+}
+
+// Whether the side on lead, which may lose one trick, surely loses two; asked
+// in notrump or where neither of its hands holds a trump, so that it ruffs
+// nothing. Whatever the leader leads, the opponent with the top card of that
+// suit wins the trick with it, and then leads a suit he holds whose top card
+// the opponents hold, or which the side does not hold: a second trick. His
+// partner, void in the suit led first, discards a card he does not need (he
+// holds two at least), or holding trumps alone ruffs and leads a trump the
+// side cannot beat. Only the owners of the top cards compared matter (the
+// lengths are in the key); a suit the side does not hold fixes none.
+bool CUlcisci::mTwoLost(int leader, sRel& rel) const
+{
+    const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    sRel tops;
+    for (int s = 0; s < 4; ++s) {
+        if (!m_hold[leader][s]) continue;
+        const int opp = m_hold[lho][s] | m_hold[rho][s];
+        if (opp < (m_hold[leader][s] | m_hold[pd][s])) return false;
+        const int winner = m_hold[lho][s] > m_hold[rho][s] ? lho : rho;
+        tops.m[s] = static_cast<uint16_t>(tops.m[s] | Highest(opp));
+        int next = -1;  // the suit of the second trick, 4 for one the side does not hold
+        for (int t = 0; t < 4 && next < 4; ++t) {
+            if (t == s || !m_hold[winner][t]) continue;
+            const int ours = m_hold[leader][t] | m_hold[pd][t];
+            if (!ours)
+                next = 4;
+            else if (next < 0 && (m_hold[lho][t] | m_hold[rho][t]) > ours)
+                next = t;
+        }
+        if (next < 0) return false;
+        if (next < 4)
+            tops.m[next] = static_cast<uint16_t>(tops.m[next] | Highest(m_hold[lho][next] | m_hold[rho][next]));
+    }
+    rel.mOr(tops);
     return true;
 }
 
