@@ -812,8 +812,14 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] & ~low);
         enough = true;
         counted = sRel();
+        // A higher card of a suit left with an opponent in place of a lower
+        // one never helps his side: the count after the third hand's lowest
+        // card of a suit (his first move of it) holds after his others.
+        int countedSuits = 0;
         for (int i = 0; i < count && enough; ++i) {
             const int s = moves[i].m_suit;
+            if (countedSuits >> s & 1) continue;
+            countedSuits |= 1 << s;
             m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~moves[i].m_rank);
             if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
                 mQuickTricks(winner, needAfter, counted) < needAfter) {
