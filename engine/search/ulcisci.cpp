@@ -781,10 +781,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
 // hand cannot ruff; the fourth hand follows with his lowest card (and wins
 // the trick when that is above his partner's). The sure tricks are counted
 // for the trick's winner on lead after it, for each move the third hand has.
-bool CUlcisci::mSecondHandSure(int player, sRel& rel)
+// (The tests that end most calls are made in the caller, the counts apart.)
+inline bool CUlcisci::mSecondHandSure(int player, sRel& rel)
 {
     const int led = m_table[0].suit;
-    const int third = (player + 1) & 3, fourth = (player + 2) & 3;
+    const int third = (player + 1) & 3;
     const int mine = m_hold[player][led];
     const int thirdLed = m_hold[third][led];
     const bool trumps = m_trump != NOTRUMP;
@@ -802,14 +803,24 @@ bool CUlcisci::mSecondHandSure(int player, sRel& rel)
     const int side = player & 1;
     const int needAfter = m_need[side] - m_won[side] - 1;
     if (needAfter > 12 - m_completed) return false;
+    if (needAfter > 0) return mSecondHandCounts(player, winSuit, winCard, needAfter, rel);
+    // The card winning the trick beat the others of its suit on rank.
+    if (winSuit == led) rel.m[led] = static_cast<uint16_t>(rel.m[led] | winCard);
+    return true;
+}
+
+// The sure tricks after the trick that the second hand wins with `winCard`
+// of `winSuit`, counted for every move of the third hand.
+bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel)
+{
+    const int led = m_table[0].suit;
+    const int third = (player + 1) & 3, fourth = (player + 2) & 3;
+    const int thirdLed = m_hold[third][led];
+    const bool trumps = m_trump != NOTRUMP;
     const int fourthLed = m_hold[fourth][led];
     sRel sure;
     // The card winning the trick beat the others of its suit on rank.
     if (winSuit == led) sure.m[led] = static_cast<uint16_t>(winCard);
-    if (needAfter <= 0) {
-        rel.mOr(sure);
-        return true;
-    }
     sMove moves[13];
     int count = 0;
     if (thirdLed) {
@@ -834,14 +845,16 @@ bool CUlcisci::mSecondHandSure(int player, sRel& rel)
         m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] & ~low);
         enough = true;
         counted = sRel();
+        // A lower card of a suit left with an opponent in place of a higher
+        // one never helps his side, nor lowers the sure tricks counted
+        // against it: the count after the third hand's lowest card of a suit
+        // (his first move of it), which leaves him his higher ones, holds
+        // after his others.
+        int countedSuits = 0;
         for (int i = 0; i < count && enough; ++i) {
             const int s = moves[i].m_suit;
-            // A card below every card of its suit that the counts so far
-            // depended on leaves a position that differs from the one after
-            // his lower card of the suit, counted before, only in cards whose
-            // owners did not matter: it has the same count.
-            if (i > 0 && moves[i - 1].m_suit == s && moves[i].m_rank < (counted.m[s] ? Lowest(counted.m[s]) : 8192))
-                continue;
+            if (countedSuits >> s & 1) continue;
+            countedSuits |= 1 << s;
             m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~moves[i].m_rank);
             if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
                 mQuickTricks(winner, needAfter, counted) < needAfter) {

@@ -127,7 +127,8 @@ private:
     bool mSearchNode(int player, int pos, sRel& rel);
     template <int pos, bool isRoot = false> bool mSearchNode(int player, sRel& rel);
     bool mLastTrick(int leader, sRel& rel);
-    bool mSecondHandSure(int player, sRel& rel);
+    [[gnu::always_inline]] inline bool mSecondHandSure(int player, sRel& rel);
+    bool mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
     // Whether the sure tricks of `leader`'s side in the position were last
     // counted short of `need` in the middle of the trick before.
     bool mKnownShort(int leader, int need) const
