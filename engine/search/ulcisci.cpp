@@ -588,7 +588,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         const int led = m_table[0].suit;
         const int mine = m_hold[player][led];
         const int top = Highest(mine);
-        if (mine && !(m_live[led] & ~mine & (top - Lowest(mine)))) {
+        // (One branch on both tests: a void widens the span to every card,
+        // and the card led is live.)
+        if (!(m_live[led] & ~mine & ((top - Lowest(mine)) | ((mine - 1) >> 31)))) {
             moves[0] = sMove{static_cast<int8_t>(led), static_cast<int16_t>(top), static_cast<int16_t>(mine)};
         } else {
             if (mine) {
@@ -606,9 +608,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         if (!orderLater) mOrderLead(player, moves, count, leadKeys);
     } else if (followCheck) {
         // The card that last settled the same layout goes first (mostly it
-        // is first already).
+        // is first already; both tests make one branch).
         const uint32_t cut = m_followCut[followSlot];
-        if ((cut & ~8191u) == followCheck && !(moves[0].m_equal & static_cast<int>(cut & 8191)))
+        if (((cut & ~8191u) == followCheck) & !(moves[0].m_equal & static_cast<int>(cut & 8191)))
             BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
     }
 
