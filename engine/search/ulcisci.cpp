@@ -65,14 +65,12 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
     return win;
 }
 // Per 7-bit holding (the top seven or the low six cards of a suit) and n:
-// its n-th highest card, 0 for n 0 and for n beyond its cards up to 15.
+// its n-th highest card, 0 for n 0 and for n beyond its cards up to 15 (the
+// holding utilities' table, its count column cleared and widened to 16).
 constexpr auto kNthOf7 = [] {
     std::array<std::array<uint8_t, 16>, 128> table{};
-    for (int x = 0; x < 128; ++x) {
-        int n = 0;
-        for (int b = 6; b >= 0; --b)
-            if (x & (1 << b)) table[static_cast<size_t>(x)][static_cast<size_t>(++n)] = static_cast<uint8_t>(1 << b);
-    }
+    for (size_t x = 0; x < 128; ++x)
+        for (size_t n = 1; n < 8; ++n) table[x][n] = CUt::m_nthHighest7[x][n];
     return table;
 }();
 // The n-th highest card of a holding of at least n cards, 0 for n 0, found
