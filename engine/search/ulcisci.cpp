@@ -536,7 +536,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
     }
     if (pos == 0 && !isRoot && need == remaining &&
-        (m_trump == NOTRUMP || !m_hold[(player + 2) & 3][m_trump])) {
+        (m_trump == NOTRUMP || !(m_hold[player][m_trump] | m_hold[(player + 2) & 3][m_trump]))) {
         sRel topsRel;
         if (mTopsKept(player, topsRel)) {
             rel.mOr(topsRel);
@@ -1250,23 +1250,23 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
     return false;
 }
 
-// Whether the side on lead surely loses a trick when it needs them all
-// because the opponents hold the top cards of some suits and each keeps his
-// to his last cards; asked in notrump or where partner has no trumps, so that
-// he cannot ruff a lead of those suits. An opponent with t of them still
-// holds them all when the trick before his last t - 1 starts, so a trick the
-// side leads one of those suits to before then is lost. Every other trick
-// takes at most one of the side's cards of those suits (partner's discard),
-// and each of the last t - 1 tricks at most two, so with more of them than
-// the tricks left and t - 1 such a lead must come. With t = 2 one more card
-// is enough: then every trick but the last takes exactly one, all led by the
-// same hand, and an opponent throwing one of his two on the trick before the
-// last keeps the one of the suit that hand has left to lead. Where the
-// leader holds more of those cards than he can play on the last t - 1 tricks
-// (and t is not 2), one card fewer is enough: he throws them only on tricks
-// partner leads, and partner takes the lead only on a trick where both play
-// another suit, which takes none. Only the owners of the top cards matter
-// (the lengths are in the key).
+// Whether the side on lead surely loses a trick when it needs them all because
+// the opponents hold the top cards of some suits and each keeps his to his last
+// cards; asked in notrump or where neither hand of the side has trumps, so that
+// neither ruffs a lead of those suits by the other. An opponent with t of them
+// still holds them all when the trick before his last t - 1 starts, so a trick
+// the side leads one of those suits to before then is lost. Every other trick
+// takes at most one of the side's cards of those suits (partner's discard), and
+// each of the last t - 1 tricks at most two, so with more of them than the
+// tricks left and t - 1 such a lead must come. With t = 2 one more card is
+// enough: then every trick but the last takes exactly one, all led by the same
+// hand, and an opponent throwing one of his two on the trick before the last
+// keeps the one of the suit that hand has left to lead. Where the leader holds
+// more of those cards than he can play on the last t - 1 tricks (and t is not
+// 2), one card fewer is enough: he throws them only on tricks partner leads,
+// and partner takes the lead only on a trick where both play another suit,
+// which takes none. Only the owners of the top cards matter (the lengths are in
+// the key).
 bool CUlcisci::mTopsKept(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;

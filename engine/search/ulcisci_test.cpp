@@ -268,6 +268,27 @@ TEST(Ulcisci, TrumpHonourThatCanBeCaughtIsNoSureTrick)
     }
 }
 
+TEST(Ulcisci, OpponentsTopCardsAreNoSureTrickWhereTheLeaderCanRuff)
+{
+    // Spades trump. West leads a spade, North discards, East's jack wins and
+    // South discards; then East, on lead, needs all five tricks, and West has
+    // no trumps. North tops the clubs and South the diamonds, and East-West
+    // hold more cards of those suits than they could throw if both kept
+    // their tops; but East ruffs North's club king when West leads the suit,
+    // and South, squeezed between his diamond king and his club guard, gives
+    // up one of them: East-West take every trick.
+    const int hold[4][4] = {{KING, EIGHT | SIX | THREE, TEN | NINE, 0},
+                            {0, TEN | FIVE, JACK | FIVE, JACK | FOUR},
+                            {TEN | NINE, KING | NINE | FOUR | DEUCE, 0, 0},
+                            {JACK | SIX | FIVE, 0, ACE | QUEEN, SIX}};
+    sTestPosition pos = Ending(hold, WEST, SPADES);
+    for (sCard const card : {sCard(SPADES, SIX), sCard(DIAMONDS, THREE), sCard(SPADES, JACK)}) pos = Play(pos, card);
+    CUlcisci solver;
+    CZoltSolver zolt;
+    EXPECT_EQ(SolveCrossCheck(zolt, pos), 0);
+    EXPECT_EQ(SolveMain(solver, pos).m_tricks, 0);
+}
+
 TEST(Ulcisci, LongSuitUnderTheOpponentsTopCardMarksItsOwner)
 {
     // Notrump. A side that needs every trick and holds more cards than
