@@ -809,6 +809,19 @@ inline bool CUlcisci::mSecondHandSure(int player, sRel& rel)
     return true;
 }
 
+namespace {
+// The suits of a hand that are not empty, suit s at bit s. A holding is
+// below 8192, so adding 0x7fff sets the top bit of its 16 exactly when it is
+// not empty; the multiply gathers those four bits at the top of the word.
+inline unsigned SuitsHeld(uint16_t const (&hand)[4])
+{
+    uint64_t word;
+    std::memcpy(&word, hand, sizeof word);
+    const uint64_t filled = (word + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
+    return static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60);
+}
+}  // namespace
+
 // The sure tricks after the trick that the second hand wins with `winCard`
 // of `winSuit`, counted for every move of the third hand.
 bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel)
@@ -834,11 +847,13 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     ++m_completed;
     bool enough = false;
     sRel counted;
-    for (int t = 0; t < 4 && !enough; ++t) {
-        // The fourth hand's card: his lowest of the suit led, else the
-        // lowest of some suit (a ruff when it is a trump over a card of the
-        // suit led; he does not overruff partner).
-        if (fourthLed ? t != led : !m_hold[fourth][t] || (t == m_trump && winSuit == m_trump)) continue;
+    // The fourth hand's card: his lowest of the suit led, else the lowest of
+    // some suit (a ruff when it is a trump over a card of the suit led; he
+    // does not overruff partner).
+    unsigned fourthSuits = 1u << led;
+    if (!fourthLed) fourthSuits = SuitsHeld(m_hold[fourth]) & ~(winSuit == m_trump ? 1u << winSuit : 0u);
+    for (unsigned rest = fourthSuits; rest && !enough; rest &= rest - 1) {
+        const int t = __builtin_ctz(rest);
         const int low = Lowest(m_hold[fourth][t]);
         const int winner =
             (t == winSuit && low > winCard) || (t == m_trump && winSuit != m_trump) ? fourth : player;
