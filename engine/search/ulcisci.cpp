@@ -834,14 +834,17 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     sRel sure;
     // The card winning the trick beat the others of its suit on rank.
     if (winSuit == led) sure.m[led] = static_cast<uint16_t>(winCard);
-    sMove moves[13];
-    int count = 0;
-    if (thirdLed) {
-        count = mAddMovesUpward(moves, 0, led, thirdLed, m_live[led] & ~thirdLed);
-    } else {
-        for (int s = 0; s < 4; ++s)
-            if (m_hold[third][s])
-                count = mAddMovesUpward(moves, count, s, m_hold[third][s], m_live[s] & ~m_hold[third][s]);
+    // The suits the third hand may play, and in each his first move: the top
+    // card of his lowest group (his cards up to the next card of another
+    // player or of the table).
+    const unsigned thirdSuits = thirdLed ? 1u << led : SuitsHeld(m_hold[third]);
+    int thirdCard[4];
+    for (unsigned rest = thirdSuits; rest; rest &= rest - 1) {
+        const int s = __builtin_ctz(rest);
+        const int h = m_hold[third][s];
+        const int open = 8191 & ~(m_live[s] & ~h);
+        const int group = ((open + Lowest(h)) ^ open) & h;
+        thirdCard[s] = 1 << RankIndex(group);
     }
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] & ~winCard);
     ++m_completed;
@@ -865,12 +868,9 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         // against it: the count after the third hand's lowest card of a suit
         // (his first move of it), which leaves him his higher ones, holds
         // after his others.
-        int countedSuits = 0;
-        for (int i = 0; i < count && enough; ++i) {
-            const int s = moves[i].m_suit;
-            if (countedSuits >> s & 1) continue;
-            countedSuits |= 1 << s;
-            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~moves[i].m_rank);
+        for (unsigned suits = thirdSuits; suits && enough; suits &= suits - 1) {
+            const int s = __builtin_ctz(suits);
+            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~thirdCard[s]);
             if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
                 mQuickTricks(winner, needAfter, counted) < needAfter) {
                 // The trick start after this trick need not count them again.
@@ -880,7 +880,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
                 m_shortTrump = m_trump;
                 enough = false;
             }
-            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] | moves[i].m_rank);
+            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] | thirdCard[s]);
         }
         m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] | low);
     }
@@ -888,6 +888,12 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
     if (!enough) return false;
     // The third hand's moves that stand for folded cards.
+    sMove moves[13];
+    int count = 0;
+    for (unsigned rest = thirdSuits; rest; rest &= rest - 1) {
+        const int s = __builtin_ctz(rest);
+        count = mAddMovesUpward(moves, count, s, m_hold[third][s], m_live[s] & ~m_hold[third][s]);
+    }
     uint32_t folded = 0;
     for (int i = 0; i < count; ++i)
         if (moves[i].m_equal != moves[i].m_rank) folded |= 1u << i;
