@@ -858,8 +858,11 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     for (unsigned rest = fourthSuits; rest && !enough; rest &= rest - 1) {
         const int t = __builtin_ctz(rest);
         const int low = Lowest(m_hold[fourth][t]);
-        const int winner =
-            (t == winSuit && low > winCard) || (t == m_trump && winSuit != m_trump) ? fourth : player;
+        // He wins it by overtaking in the suit it is won in, or by ruffing;
+        // worked out without a branch (partners differ in their bit 1).
+        const bool overtakes = (t == winSuit) & (low > winCard);
+        const bool ruffs = (t == m_trump) & (winSuit != m_trump);
+        const int winner = player ^ ((overtakes | ruffs) << 1);
         m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] & ~low);
         enough = true;
         counted = sRel();
