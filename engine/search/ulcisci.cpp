@@ -820,6 +820,10 @@ inline unsigned SuitsHeld(uint16_t const (&hand)[4])
     const uint64_t filled = (word + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
     return static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60);
 }
+// The lowest card of `h` and every card of it above up to the next card not
+// in `open` (the cards no other player holds): adding the lowest card to the
+// run of open cards from it carries through that run.
+inline int LowestGroup(int h, int open) { return ((open + Lowest(h)) ^ open) & h; }
 }  // namespace
 
 // The sure tricks after the trick that the second hand wins with `winCard`
@@ -843,8 +847,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         const int s = __builtin_ctz(rest);
         const int h = m_hold[third][s];
         const int open = 8191 & ~(m_live[s] & ~h);
-        const int group = ((open + Lowest(h)) ^ open) & h;
-        thirdCard[s] = 1 << RankIndex(group);
+        thirdCard[s] = 1 << RankIndex(LowestGroup(h, open));
     }
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] & ~winCard);
     ++m_completed;
@@ -890,17 +893,24 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     --m_completed;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
     if (!enough) return false;
-    // The third hand's moves that stand for folded cards.
-    sMove moves[13];
+    // The third hand's moves that stand for folded cards, in the order of
+    // his moves: each is written, and kept when it has more than one card.
+    sMove folded[13];
     int count = 0;
     for (unsigned rest = thirdSuits; rest; rest &= rest - 1) {
         const int s = __builtin_ctz(rest);
-        count = mAddMovesUpward(moves, count, s, m_hold[third][s], m_live[s] & ~m_hold[third][s]);
+        int h = m_hold[third][s];
+        const int open = 8191 & ~(m_live[s] & ~h);
+        while (h) {
+            const int group = LowestGroup(h, open);
+            folded[count].m_suit = static_cast<int8_t>(s);
+            folded[count].m_rank = static_cast<int16_t>(1 << RankIndex(group));
+            folded[count].m_equal = static_cast<int16_t>(group);
+            count += group != Lowest(h);
+            h &= ~group;
+        }
     }
-    uint32_t folded = 0;
-    for (int i = 0; i < count; ++i)
-        if (moves[i].m_equal != moves[i].m_rank) folded |= 1u << i;
-    WidenFolded(moves, folded, counted);
+    WidenFolded(folded, (1u << count) - 1, counted);
     sure.mOr(counted);
     rel.mOr(sure);
     return true;
