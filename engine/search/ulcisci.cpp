@@ -895,9 +895,10 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     if (!enough) return false;
     // The third hand's moves that stand for folded cards, in the order of
     // his moves: each is written, and kept when it has more than one card.
+    // (Only suits with a card that mattered can widen.)
     sMove folded[13];
     int count = 0;
-    for (unsigned rest = thirdSuits; rest; rest &= rest - 1) {
+    for (unsigned rest = thirdSuits & SuitsHeld(counted.m); rest; rest &= rest - 1) {
         const int s = __builtin_ctz(rest);
         int h = m_hold[third][s];
         const int open = 8191 & ~(m_live[s] & ~h);
