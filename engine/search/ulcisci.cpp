@@ -893,25 +893,29 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     --m_completed;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
     if (!enough) return false;
-    // The third hand's moves that stand for folded cards, in the order of
-    // his moves: each is written, and kept when it has more than one card.
-    // (Only suits with a card that mattered can widen.)
-    sMove folded[13];
-    int count = 0;
+    // The third hand's moves that stand for folded cards widen what mattered
+    // as in WidenFolded, each suit apart and only where a card of it
+    // mattered. His moves of more than one card are listed lowest first
+    // (each is written, and kept when it has more than one card), then taken
+    // from the highest down: one at or above the lowest card that matters
+    // brings in its cards, and the first below it ends the suit, as the rest
+    // lie lower still. (A move is at or above a card when its cards as a
+    // number are.)
     for (unsigned rest = thirdSuits & SuitsHeld(counted.m); rest; rest &= rest - 1) {
         const int s = __builtin_ctz(rest);
         int h = m_hold[third][s];
         const int open = 8191 & ~(m_live[s] & ~h);
+        int folded[7];
+        int count = 0;
         while (h) {
             const int group = LowestGroup(h, open);
-            folded[count].m_suit = static_cast<int8_t>(s);
-            folded[count].m_rank = static_cast<int16_t>(1 << RankIndex(group));
-            folded[count].m_equal = static_cast<int16_t>(group);
+            folded[count] = group;
             count += group != Lowest(h);
             h &= ~group;
         }
+        for (int i = count; i-- > 0 && folded[i] >= Lowest(counted.m[s]);)
+            counted.m[s] = static_cast<uint16_t>(counted.m[s] | folded[i]);
     }
-    WidenFolded(folded, (1u << count) - 1, counted);
     sure.mOr(counted);
     rel.mOr(sure);
     return true;
