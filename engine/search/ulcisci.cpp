@@ -835,9 +835,6 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     const int thirdLed = m_hold[third][led];
     const bool trumps = m_trump != NOTRUMP;
     const int fourthLed = m_hold[fourth][led];
-    sRel sure;
-    // The card winning the trick beat the others of its suit on rank.
-    if (winSuit == led) sure.m[led] = static_cast<uint16_t>(winCard);
     // The suits the third hand may play, and in each his first move: the top
     // card of his lowest group (his cards up to the next card of another
     // player or of the table).
@@ -916,8 +913,9 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         for (int i = count; i-- > 0 && folded[i] >= Lowest(counted.m[s]);)
             counted.m[s] = static_cast<uint16_t>(counted.m[s] | folded[i]);
     }
-    sure.mOr(counted);
-    rel.mOr(sure);
+    // The card winning the trick beat the others of its suit on rank.
+    if (winSuit == led) counted.m[led] = static_cast<uint16_t>(counted.m[led] | winCard);
+    rel.mOr(counted);
     return true;
 }
 
