@@ -835,17 +835,8 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     const int thirdLed = m_hold[third][led];
     const bool trumps = m_trump != NOTRUMP;
     const int fourthLed = m_hold[fourth][led];
-    // The suits the third hand may play, and in each his first move: the top
-    // card of his lowest group (his cards up to the next card of another
-    // player or of the table).
+    // The suits the third hand may play.
     const unsigned thirdSuits = thirdLed ? 1u << led : SuitsHeld(m_hold[third]);
-    int thirdCard[4];
-    for (unsigned rest = thirdSuits; rest; rest &= rest - 1) {
-        const int s = __builtin_ctz(rest);
-        const int h = m_hold[third][s];
-        const int open = 8191 & ~(m_live[s] & ~h);
-        thirdCard[s] = 1 << RankIndex(LowestGroup(h, open));
-    }
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] & ~winCard);
     ++m_completed;
     bool enough = false;
@@ -872,8 +863,12 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         // (his first move of it), which leaves him his higher ones, holds
         // after his others.
         for (unsigned suits = thirdSuits; suits && enough; suits &= suits - 1) {
+            // His first move of the suit: the top card of his lowest group
+            // (his cards up to the next card of another player or of the table).
             const int s = __builtin_ctz(suits);
-            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~thirdCard[s]);
+            const int h = m_hold[third][s];
+            const int first = 1 << RankIndex(LowestGroup(h, 8191 & ~(m_live[s] & ~h)));
+            m_hold[third][s] = static_cast<uint16_t>(h & ~first);
             if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
                 mQuickTricks(winner, needAfter, counted) < needAfter) {
                 // The trick start after this trick need not count them again.
@@ -883,7 +878,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
                 m_shortTrump = m_trump;
                 enough = false;
             }
-            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] | thirdCard[s]);
+            m_hold[third][s] = static_cast<uint16_t>(h);
         }
         m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] | low);
     }
