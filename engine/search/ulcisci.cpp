@@ -848,13 +848,14 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     if (!fourthLed) fourthSuits = SuitsHeld(m_hold[fourth]) & ~(winSuit == m_trump ? 1u << winSuit : 0u);
     for (unsigned rest = fourthSuits; rest && !enough; rest &= rest - 1) {
         const int t = __builtin_ctz(rest);
-        const int low = Lowest(m_hold[fourth][t]);
+        const int fourthHeld = m_hold[fourth][t];
+        const int low = Lowest(fourthHeld);
         // He wins it by overtaking in the suit it is won in, or by ruffing;
         // worked out without a branch (partners differ in their bit 1).
         const bool overtakes = (t == winSuit) & (low > winCard);
         const bool ruffs = (t == m_trump) & (winSuit != m_trump);
         const int winner = player ^ ((overtakes | ruffs) << 1);
-        m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] & ~low);
+        m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld & ~low);
         enough = true;
         counted = sRel();
         // A lower card of a suit left with an opponent in place of a higher
@@ -880,7 +881,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
             }
             m_hold[third][s] = static_cast<uint16_t>(h);
         }
-        m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] | low);
+        m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld);
     }
     --m_completed;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
