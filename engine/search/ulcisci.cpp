@@ -809,6 +809,23 @@ inline bool CUlcisci::mSecondHandSure(int player, sRel& rel)
     return true;
 }
 
+namespace {
+// The suits of a hand that are not empty, suit s at bit s. A holding is
+// below 8192, so adding 0x7fff sets the top bit of its 16 exactly when it is
+// not empty; the multiply gathers those four bits at the top of the word.
+inline unsigned SuitsHeld(uint16_t const (&hand)[4])
+{
+    uint64_t word;
+    std::memcpy(&word, hand, sizeof word);
+    const uint64_t filled = (word + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
+    return static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60);
+}
+// The lowest card of `h` and every card of it above up to the next card not
+// in `open` (the cards no other player holds): adding the lowest card to the
+// run of open cards from it carries through that run.
+inline int LowestGroup(int h, int open) { return ((open + Lowest(h)) ^ open) & h; }
+}  // namespace
+
 // The sure tricks after the trick that the second hand wins with `winCard`
 // of `winSuit`, counted for every move of the third hand.
 bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel)
@@ -818,31 +835,27 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     const int thirdLed = m_hold[third][led];
     const bool trumps = m_trump != NOTRUMP;
     const int fourthLed = m_hold[fourth][led];
-    sRel sure;
-    // The card winning the trick beat the others of its suit on rank.
-    if (winSuit == led) sure.m[led] = static_cast<uint16_t>(winCard);
-    sMove moves[13];
-    int count = 0;
-    if (thirdLed) {
-        count = mAddMovesUpward(moves, 0, led, thirdLed, m_live[led] & ~thirdLed);
-    } else {
-        for (int s = 0; s < 4; ++s)
-            if (m_hold[third][s])
-                count = mAddMovesUpward(moves, count, s, m_hold[third][s], m_live[s] & ~m_hold[third][s]);
-    }
+    // The suits the third hand may play.
+    const unsigned thirdSuits = thirdLed ? 1u << led : SuitsHeld(m_hold[third]);
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] & ~winCard);
     ++m_completed;
     bool enough = false;
     sRel counted;
-    for (int t = 0; t < 4 && !enough; ++t) {
-        // The fourth hand's card: his lowest of the suit led, else the
-        // lowest of some suit (a ruff when it is a trump over a card of the
-        // suit led; he does not overruff partner).
-        if (fourthLed ? t != led : !m_hold[fourth][t] || (t == m_trump && winSuit == m_trump)) continue;
-        const int low = Lowest(m_hold[fourth][t]);
-        const int winner =
-            (t == winSuit && low > winCard) || (t == m_trump && winSuit != m_trump) ? fourth : player;
-        m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] & ~low);
+    // The fourth hand's card: his lowest of the suit led, else the lowest of
+    // some suit (a ruff when it is a trump over a card of the suit led; he
+    // does not overruff partner).
+    unsigned fourthSuits = 1u << led;
+    if (!fourthLed) fourthSuits = SuitsHeld(m_hold[fourth]) & ~(winSuit == m_trump ? 1u << winSuit : 0u);
+    for (unsigned rest = fourthSuits; rest && !enough; rest &= rest - 1) {
+        const int t = __builtin_ctz(rest);
+        const int fourthHeld = m_hold[fourth][t];
+        const int low = Lowest(fourthHeld);
+        // He wins it by overtaking in the suit it is won in, or by ruffing;
+        // worked out without a branch (partners differ in their bit 1).
+        const bool overtakes = (t == winSuit) & (low > winCard);
+        const bool ruffs = (t == m_trump) & (winSuit != m_trump);
+        const int winner = player ^ ((overtakes | ruffs) << 1);
+        m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld & ~low);
         enough = true;
         counted = sRel();
         // A lower card of a suit left with an opponent in place of a higher
@@ -850,12 +863,13 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         // against it: the count after the third hand's lowest card of a suit
         // (his first move of it), which leaves him his higher ones, holds
         // after his others.
-        int countedSuits = 0;
-        for (int i = 0; i < count && enough; ++i) {
-            const int s = moves[i].m_suit;
-            if (countedSuits >> s & 1) continue;
-            countedSuits |= 1 << s;
-            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] & ~moves[i].m_rank);
+        for (unsigned suits = thirdSuits; suits && enough; suits &= suits - 1) {
+            // His first move of the suit: the top card of his lowest group
+            // (his cards up to the next card of another player or of the table).
+            const int s = __builtin_ctz(suits);
+            const int h = m_hold[third][s];
+            const int first = 1 << RankIndex(LowestGroup(h, 8191 & ~(m_live[s] & ~h)));
+            m_hold[third][s] = static_cast<uint16_t>(h & ~first);
             if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
                 mQuickTricks(winner, needAfter, counted) < needAfter) {
                 // The trick start after this trick need not count them again.
@@ -865,20 +879,39 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
                 m_shortTrump = m_trump;
                 enough = false;
             }
-            m_hold[third][s] = static_cast<uint16_t>(m_hold[third][s] | moves[i].m_rank);
+            m_hold[third][s] = static_cast<uint16_t>(h);
         }
-        m_hold[fourth][t] = static_cast<uint16_t>(m_hold[fourth][t] | low);
+        m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld);
     }
     --m_completed;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
     if (!enough) return false;
-    // The third hand's moves that stand for folded cards.
-    uint32_t folded = 0;
-    for (int i = 0; i < count; ++i)
-        if (moves[i].m_equal != moves[i].m_rank) folded |= 1u << i;
-    WidenFolded(moves, folded, counted);
-    sure.mOr(counted);
-    rel.mOr(sure);
+    // The third hand's moves that stand for folded cards widen what mattered
+    // as in WidenFolded, each suit apart and only where a card of it
+    // mattered. His moves of more than one card are listed lowest first
+    // (each is written, and kept when it has more than one card), then taken
+    // from the highest down: one at or above the lowest card that matters
+    // brings in its cards, and the first below it ends the suit, as the rest
+    // lie lower still. (A move is at or above a card when its cards as a
+    // number are.)
+    for (unsigned rest = thirdSuits & SuitsHeld(counted.m); rest; rest &= rest - 1) {
+        const int s = __builtin_ctz(rest);
+        int h = m_hold[third][s];
+        const int open = 8191 & ~(m_live[s] & ~h);
+        int folded[7];
+        int count = 0;
+        while (h) {
+            const int group = LowestGroup(h, open);
+            folded[count] = group;
+            count += group != Lowest(h);
+            h &= ~group;
+        }
+        for (int i = count; i-- > 0 && folded[i] >= Lowest(counted.m[s]);)
+            counted.m[s] = static_cast<uint16_t>(counted.m[s] | folded[i]);
+    }
+    // The card winning the trick beat the others of its suit on rank.
+    if (winSuit == led) counted.m[led] = static_cast<uint16_t>(counted.m[led] | winCard);
+    rel.mOr(counted);
     return true;
 }
 
