@@ -145,13 +145,21 @@ inline tLanes LanesSwap(tLanes v) { return __builtin_shufflevector(v, v, 4, 5, 6
 inline tLanes LanesPick(tLanes mask, tLanes yes, tLanes no) { return (yes & mask) | (no & ~mask); }
 inline tLanes LanesMin(tLanes a, tLanes b) { return a < b ? a : b; }
 inline tLanes LanesMax(tLanes a, tLanes b) { return a > b ? a : b; }
-// Per lane its number of cards.
+using tWordLanes = uint16_t __attribute__((vector_size(16)));
+// Per lane its number of cards: the counts of bit pairs, then of nibbles
+// (none above 4), which one multiply sums into the top nibble (no partial
+// sum of a 13-bit lane exceeds 15, so none carries into the next).
 inline tLanes LaneCounts(tLanes x)
 {
     x -= (x >> 1) & 0x5555;
     x = (x & 0x3333) + ((x >> 2) & 0x3333);
-    x = (x + (x >> 4)) & 0x0f0f;
-    return (x + (x >> 8)) & 0x1f;
+    return reinterpret_cast<tLanes>((reinterpret_cast<tWordLanes>(x) * 0x1111) >> 12);
+}
+// The largest of lanes 0-3 (shuffling the low half alone).
+inline int FirstHalfMax(tLanes x)
+{
+    x = LanesMax(x, __builtin_shufflevector(x, x, 1, 0, 3, 2, 4, 5, 6, 7));
+    return LanesMax(x, __builtin_shufflevector(x, x, 2, 3, 0, 1, 4, 5, 6, 7))[0];
 }
 // Per lane the ranks above its highest card (all where it is empty).
 inline tLanes LanesAboveTop(tLanes x)
@@ -1058,9 +1066,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes partnerCounts = LanesSwap(counts);
         const tLanes crossed = LanesMin(rounds(LanesMin(over + LanesSwap(over), partnerCounts), partnerCounts), cap);
         const tLanes gains = LanesPick(canCross, crossed - here, tLanes{} - 32);
-        tLanes most = LanesMax(gains, __builtin_shufflevector(gains, gains, 1, 0, 3, 2, 5, 4, 7, 6));
-        most = LanesMax(most, __builtin_shufflevector(most, most, 2, 3, 0, 1, 6, 7, 4, 5));
-        crossBound = crossBase + most[0];
+        crossBound = crossBase + FirstHalfMax(gains);
         // Whether the side holds a suit's top card with a hand of `need`
         // cards in it (the same in both halves), kept beside the gains.
         const tLanes topLong =
