@@ -161,6 +161,21 @@ inline int FirstHalfMax(tLanes x)
     x = LanesMax(x, __builtin_shufflevector(x, x, 1, 0, 3, 2, 4, 5, 6, 7));
     return LanesMax(x, __builtin_shufflevector(x, x, 2, 3, 0, 1, 4, 5, 6, 7))[0];
 }
+// A hand's four holdings in one word, a suit per 16 bits.
+inline uint64_t SuitWord(uint16_t const (&holding)[4])
+{
+    uint64_t word;
+    std::memcpy(&word, holding, sizeof word);
+    return word;
+}
+// The top bit of each suit's 16 bits where the first word's holding is above
+// the second's (holdings below 2^13: with those top bits set first, no
+// subtraction borrows from the suit above); a suit is its bit's place / 16.
+inline uint64_t SuitsAbove(uint64_t first, uint64_t second)
+{
+    constexpr uint64_t kTops = 0x8000800080008000, kOnes = 0x0001000100010001;
+    return ((first | kTops) - second - kOnes) & kTops;
+}
 // Per lane the ranks above its highest card (all where it is empty).
 inline tLanes LanesAboveTop(tLanes x)
 {
@@ -926,12 +941,13 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     int compared[4] = {0, 0, 0, 0};
     int lowest[4] = {0, 0, 0, 0};
     int total = 0;
-    for (int s = 0; s < 4; ++s) {
+    // No trick where the leader lacks the top card: only the suits he tops.
+    for (uint64_t topped = SuitsAbove(SuitWord(hold[leader]), SuitWord(hold[lho]) | SuitWord(hold[rho])); topped;
+         topped &= topped - 1) {
+        const int s = __builtin_ctzll(topped) >> 4;
         int mine = hold[leader][s];
         int lhoH = hold[lho][s];
         int rhoH = hold[rho][s];
-        // No trick where the leader lacks the top card.
-        if (mine <= (lhoH | rhoH)) continue;
         int cap = 13;
         if (trumps && s != m_trump) {
             if (lhoTrumps && Count(lhoH) < cap) cap = Count(lhoH);
