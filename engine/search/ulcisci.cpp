@@ -142,6 +142,8 @@ inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
 }
 // The halves exchanged.
 inline tLanes LanesSwap(tLanes v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3); }
+// The first halves of both, the first's in lanes 0-3.
+inline tLanes LanesFirstHalves(tLanes a, tLanes b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11); }
 inline tLanes LanesPick(tLanes mask, tLanes yes, tLanes no) { return (yes & mask) | (no & ~mask); }
 inline tLanes LanesMin(tLanes a, tLanes b) { return a < b ? a : b; }
 inline tLanes LanesMax(tLanes a, tLanes b) { return a > b ? a : b; }
@@ -1045,7 +1047,6 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes opp = theirs | LanesSwap(theirs);
         const tLanes counts = LaneCounts(ours), theirCounts = LaneCounts(theirs);
         const tLanes wins = ours > opp;
-        const tLanes firstHalf = {-1, -1, -1, -1, 0, 0, 0, 0};
         // The shortest length of an opponent who can ruff the suit (the
         // same in both halves, as are `opp`, `cap` and `holder`).
         const uint64_t sideSuits = ~(uint64_t{0xffff} << (16 * (m_trump & 3)));  // (no opponent ruffs in notrump)
@@ -1068,8 +1069,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes here = LanesPick(partnerWins, LanesSwap(capped), n);  // what each suit adds to `crossBase`
         // The sums of the suits' own tricks and partner's tops (low bytes)
         // and of what they add to `crossBase` and `crossFree` (high bytes).
-        tLanes sums = LanesPick(firstHalf, n, LanesSwap(here & partnerWins)) +
-                      (LanesPick(firstHalf, here, LanesSwap(LanesPick(partnerWins, LanesSwap(free), n))) << 8);
+        tLanes sums = LanesFirstHalves(n, here & partnerWins) +
+                      (LanesFirstHalves(here, LanesPick(partnerWins, LanesSwap(free), n)) << 8);
         sums += __builtin_shufflevector(sums, sums, 1, 0, 3, 2, 5, 4, 7, 6);
         sums += __builtin_shufflevector(sums, sums, 2, 3, 0, 1, 6, 7, 4, 5);
         ownBound = sums[0] & 255;
@@ -1087,7 +1088,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         // cards in it (the same in both halves), kept beside the gains.
         const tLanes topLong =
             (wins | partnerWins) & (LanesMax(counts, partnerCounts) >= tLanes{} + static_cast<int16_t>(need));
-        const tLanes figures = LanesPick(firstHalf, gains, topLong);
+        const tLanes figures = __builtin_shufflevector(gains, topLong, 0, 1, 2, 3, 12, 13, 14, 15);
         std::memcpy(crossGain, &figures, sizeof crossGain);
         const bool topTrumps = trumps && crossGain[4 + m_trump];
         // Crossing in trumps may draw the opponents' last trumps.
