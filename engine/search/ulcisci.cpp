@@ -170,6 +170,11 @@ inline uint64_t SuitWord(uint16_t const (&holding)[4])
     std::memcpy(&word, holding, sizeof word);
     return word;
 }
+// A bit per suit (bit s of `suits`) moved to the lowest bit of its 16.
+inline uint64_t SuitLanes(unsigned suits)
+{
+    return (suits * uint64_t{0x0000200040008001}) & 0x0001000100010001;
+}
 // The top bit of each suit's 16 bits where the first word's holding is above
 // the second's (holdings below 2^13: with those top bits set first, no
 // subtraction borrows from the suit above); a suit is its bit's place / 16.
@@ -1216,19 +1221,17 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
 // The tricks the leader cashes from his own hand before the side crosses to
 // partner: his winners in the suits where partner has none, but for the
 // suits of `kept` (a bit per suit).
-int CUlcisci::mCashAlone(int leader, int kept, int need, sRel& rel) const
+[[gnu::noinline]] int CUlcisci::mCashAlone(int leader, int kept, int need, sRel& rel) const
 {
     const int pd = (leader + 2) & 3;
+    const uint64_t opponents = SuitWord(m_hold[(leader + 1) & 3]) | SuitWord(m_hold[(leader + 3) & 3]);
+    const uint64_t dropped = SuitLanes(static_cast<unsigned>(kept)) | SuitsAbove(SuitWord(m_hold[pd]), opponents) >> 15;
+    const uint64_t mine = SuitWord(m_hold[leader]) & ~(dropped * 0xffff);
+    if (!mine) return 0;
     uint16_t own[4][4];
     std::memcpy(own, m_hold, sizeof own);
-    bool any = false;
-    for (int s = 0; s < 4; ++s) {
-        if ((kept >> s & 1) || m_hold[pd][s] > (m_hold[(leader + 1) & 3][s] | m_hold[(leader + 3) & 3][s]))
-            own[leader][s] = 0;
-        else if (own[leader][s])
-            any = true;
-    }
-    return any ? mCashTricks(own, leader, need, rel) : 0;
+    std::memcpy(own[leader], &mine, sizeof mine);
+    return mCashTricks(own, leader, need, rel);
 }
 
 // Whether the side on lead can win the trick it leads to: a card of the
