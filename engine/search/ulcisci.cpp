@@ -128,10 +128,8 @@ constexpr int kLeadMemoryBonus = 1200;
 using tLanes = int16_t __attribute__((vector_size(16)));
 inline tLanes LanesPair(uint64_t first, uint64_t second)
 {
-    const uint64_t words[2] = {first, second};
-    tLanes v;
-    std::memcpy(&v, words, sizeof v);
-    return v;
+    using tHalves = uint64_t __attribute__((vector_size(16)));
+    return reinterpret_cast<tLanes>(tHalves{first, second});
 }
 inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
 {
@@ -1054,9 +1052,13 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes wins = ours > opp;
         // The shortest length of an opponent who can ruff the suit (the
         // same in both halves, as are `opp`, `cap` and `holder`).
-        const uint64_t sideSuits = ~(uint64_t{0xffff} << (16 * (m_trump & 3)));  // (no opponent ruffs in notrump)
+        // Where he cannot ruff his length is raised to 15, above every
+        // length, which leaves the minimums below as 13 would (no opponent
+        // ruffs in notrump).
+        constexpr uint64_t kFifteens = 0x000f000f000f000f;
+        const uint64_t trumpLane = kFifteens & (uint64_t{0xffff} << (16 * (m_trump & 3)));
         const tLanes caps =
-            LanesPick(LanesPair(lhoTrumps ? sideSuits : 0, rhoTrumps ? sideSuits : 0), theirCounts, tLanes{} + 13);
+            theirCounts | LanesPair(lhoTrumps ? trumpLane : kFifteens, rhoTrumps ? trumpLane : kFifteens);
         const tLanes cap = LanesMin(caps, LanesSwap(caps));
         // Below the opponents' top card the side's cards win only once its
         // holder has had to play it: until then the side wins no more rounds
@@ -1083,8 +1085,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const int partnerTops = sums[4] & 255;
         crossFree = sums[4] >> 8;
         // Crossing in a suit: no more rounds there than partner holds.
-        const tLanes held = ours != 0;
-        const tLanes canCross = LanesPick(partnerWins, held, (n != 0) & LanesSwap(held));
+        const tLanes held = ours > 0;
+        const tLanes canCross = LanesPick(partnerWins, held, (n > 0) & LanesSwap(held));
         const tLanes partnerCounts = LanesSwap(counts);
         const tLanes crossed = LanesMin(rounds(LanesMin(over + LanesSwap(over), partnerCounts), partnerCounts), cap);
         const tLanes gains = LanesPick(canCross, crossed - here, tLanes{} - 32);
