@@ -138,8 +138,13 @@ inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
     std::memcpy(&b, second, sizeof b);
     return LanesPair(a, b);
 }
-// The halves exchanged.
-inline tLanes LanesSwap(tLanes v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3); }
+// The halves exchanged (shuffled as 32-bit lanes, which takes one instruction).
+inline tLanes LanesSwap(tLanes v)
+{
+    using tPairs = int32_t __attribute__((vector_size(16)));
+    const tPairs pairs = reinterpret_cast<tPairs>(v);
+    return reinterpret_cast<tLanes>(__builtin_shufflevector(pairs, pairs, 2, 3, 0, 1));
+}
 // The first halves of both, the first's in lanes 0-3.
 inline tLanes LanesFirstHalves(tLanes a, tLanes b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11); }
 inline tLanes LanesPick(tLanes mask, tLanes yes, tLanes no) { return (yes & mask) | (no & ~mask); }
