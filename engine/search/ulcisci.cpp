@@ -128,10 +128,8 @@ constexpr int kLeadMemoryBonus = 1200;
 using tLanes = int16_t __attribute__((vector_size(16)));
 inline tLanes LanesPair(uint64_t first, uint64_t second)
 {
-    const uint64_t words[2] = {first, second};
-    tLanes v;
-    std::memcpy(&v, words, sizeof v);
-    return v;
+    using tHalves = uint64_t __attribute__((vector_size(16)));
+    return reinterpret_cast<tLanes>(tHalves{first, second});
 }
 inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
 {
@@ -140,18 +138,53 @@ inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
     std::memcpy(&b, second, sizeof b);
     return LanesPair(a, b);
 }
-// The halves exchanged.
-inline tLanes LanesSwap(tLanes v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3); }
+// The halves exchanged (shuffled as 32-bit lanes, which takes one instruction).
+inline tLanes LanesSwap(tLanes v)
+{
+    using tPairs = int32_t __attribute__((vector_size(16)));
+    const tPairs pairs = reinterpret_cast<tPairs>(v);
+    return reinterpret_cast<tLanes>(__builtin_shufflevector(pairs, pairs, 2, 3, 0, 1));
+}
+// The first halves of both, the first's in lanes 0-3.
+inline tLanes LanesFirstHalves(tLanes a, tLanes b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11); }
 inline tLanes LanesPick(tLanes mask, tLanes yes, tLanes no) { return (yes & mask) | (no & ~mask); }
 inline tLanes LanesMin(tLanes a, tLanes b) { return a < b ? a : b; }
 inline tLanes LanesMax(tLanes a, tLanes b) { return a > b ? a : b; }
-// Per lane its number of cards.
+using tWordLanes = uint16_t __attribute__((vector_size(16)));
+// Per lane its number of cards: the counts of bit pairs, then of nibbles
+// (none above 4), which one multiply sums into the top nibble (no partial
+// sum of a 13-bit lane exceeds 15, so none carries into the next).
 inline tLanes LaneCounts(tLanes x)
 {
     x -= (x >> 1) & 0x5555;
     x = (x & 0x3333) + ((x >> 2) & 0x3333);
-    x = (x + (x >> 4)) & 0x0f0f;
-    return (x + (x >> 8)) & 0x1f;
+    return reinterpret_cast<tLanes>((reinterpret_cast<tWordLanes>(x) * 0x1111) >> 12);
+}
+// The largest of lanes 0-3 (shuffling the low half alone).
+inline int FirstHalfMax(tLanes x)
+{
+    x = LanesMax(x, __builtin_shufflevector(x, x, 1, 0, 3, 2, 4, 5, 6, 7));
+    return LanesMax(x, __builtin_shufflevector(x, x, 2, 3, 0, 1, 4, 5, 6, 7))[0];
+}
+// A hand's four holdings in one word, a suit per 16 bits.
+inline uint64_t SuitWord(uint16_t const (&holding)[4])
+{
+    uint64_t word;
+    std::memcpy(&word, holding, sizeof word);
+    return word;
+}
+// A bit per suit (bit s of `suits`) moved to the lowest bit of its 16.
+inline uint64_t SuitLanes(unsigned suits)
+{
+    return (suits * uint64_t{0x0000200040008001}) & 0x0001000100010001;
+}
+// The top bit of each suit's 16 bits where the first word's holding is above
+// the second's (holdings below 2^13: with those top bits set first, no
+// subtraction borrows from the suit above); a suit is its bit's place / 16.
+inline uint64_t SuitsAbove(uint64_t first, uint64_t second)
+{
+    constexpr uint64_t kTops = 0x8000800080008000, kOnes = 0x0001000100010001;
+    return ((first | kTops) - second - kOnes) & kTops;
 }
 // Per lane the ranks above its highest card (all where it is empty).
 inline tLanes LanesAboveTop(tLanes x)
@@ -951,12 +984,13 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     int compared[4] = {0, 0, 0, 0};
     int lowest[4] = {0, 0, 0, 0};
     int total = 0;
-    for (int s = 0; s < 4; ++s) {
+    // No trick where the leader lacks the top card: only the suits he tops.
+    for (uint64_t topped = SuitsAbove(SuitWord(hold[leader]), SuitWord(hold[lho]) | SuitWord(hold[rho])); topped;
+         topped &= topped - 1) {
+        const int s = __builtin_ctzll(topped) >> 4;
         int mine = hold[leader][s];
         int lhoH = hold[lho][s];
         int rhoH = hold[rho][s];
-        // No trick where the leader lacks the top card.
-        if (mine <= (lhoH | rhoH)) continue;
         int cap = 13;
         if (trumps && s != m_trump) {
             if (lhoTrumps && Count(lhoH) < cap) cap = Count(lhoH);
@@ -1054,12 +1088,15 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes opp = theirs | LanesSwap(theirs);
         const tLanes counts = LaneCounts(ours), theirCounts = LaneCounts(theirs);
         const tLanes wins = ours > opp;
-        const tLanes firstHalf = {-1, -1, -1, -1, 0, 0, 0, 0};
         // The shortest length of an opponent who can ruff the suit (the
         // same in both halves, as are `opp`, `cap` and `holder`).
-        const uint64_t sideSuits = ~(uint64_t{0xffff} << (16 * (m_trump & 3)));  // (no opponent ruffs in notrump)
+        // Where he cannot ruff his length is raised to 15, above every
+        // length, which leaves the minimums below as 13 would (no opponent
+        // ruffs in notrump).
+        constexpr uint64_t kFifteens = 0x000f000f000f000f;
+        const uint64_t trumpLane = kFifteens & (uint64_t{0xffff} << (16 * (m_trump & 3)));
         const tLanes caps =
-            LanesPick(LanesPair(lhoTrumps ? sideSuits : 0, rhoTrumps ? sideSuits : 0), theirCounts, tLanes{} + 13);
+            theirCounts | LanesPair(lhoTrumps ? trumpLane : kFifteens, rhoTrumps ? trumpLane : kFifteens);
         const tLanes cap = LanesMin(caps, LanesSwap(caps));
         // Below the opponents' top card the side's cards win only once its
         // holder has had to play it: until then the side wins no more rounds
@@ -1077,8 +1114,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes here = LanesPick(partnerWins, LanesSwap(capped), n);  // what each suit adds to `crossBase`
         // The sums of the suits' own tricks and partner's tops (low bytes)
         // and of what they add to `crossBase` and `crossFree` (high bytes).
-        tLanes sums = LanesPick(firstHalf, n, LanesSwap(here & partnerWins)) +
-                      (LanesPick(firstHalf, here, LanesSwap(LanesPick(partnerWins, LanesSwap(free), n))) << 8);
+        tLanes sums = LanesFirstHalves(n, here & partnerWins) +
+                      (LanesFirstHalves(here, LanesPick(partnerWins, LanesSwap(free), n)) << 8);
         sums += __builtin_shufflevector(sums, sums, 1, 0, 3, 2, 5, 4, 7, 6);
         sums += __builtin_shufflevector(sums, sums, 2, 3, 0, 1, 6, 7, 4, 5);
         ownBound = sums[0] & 255;
@@ -1086,19 +1123,17 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const int partnerTops = sums[4] & 255;
         crossFree = sums[4] >> 8;
         // Crossing in a suit: no more rounds there than partner holds.
-        const tLanes held = ours != 0;
-        const tLanes canCross = LanesPick(partnerWins, held, (n != 0) & LanesSwap(held));
+        const tLanes held = ours > 0;
+        const tLanes canCross = LanesPick(partnerWins, held, (n > 0) & LanesSwap(held));
         const tLanes partnerCounts = LanesSwap(counts);
         const tLanes crossed = LanesMin(rounds(LanesMin(over + LanesSwap(over), partnerCounts), partnerCounts), cap);
         const tLanes gains = LanesPick(canCross, crossed - here, tLanes{} - 32);
-        tLanes most = LanesMax(gains, __builtin_shufflevector(gains, gains, 1, 0, 3, 2, 5, 4, 7, 6));
-        most = LanesMax(most, __builtin_shufflevector(most, most, 2, 3, 0, 1, 6, 7, 4, 5));
-        crossBound = crossBase + most[0];
+        crossBound = crossBase + FirstHalfMax(gains);
         // Whether the side holds a suit's top card with a hand of `need`
         // cards in it (the same in both halves), kept beside the gains.
         const tLanes topLong =
             (wins | partnerWins) & (LanesMax(counts, partnerCounts) >= tLanes{} + static_cast<int16_t>(need));
-        const tLanes figures = LanesPick(firstHalf, gains, topLong);
+        const tLanes figures = __builtin_shufflevector(gains, topLong, 0, 1, 2, 3, 12, 13, 14, 15);
         std::memcpy(crossGain, &figures, sizeof crossGain);
         const bool topTrumps = trumps && crossGain[4 + m_trump];
         // Crossing in trumps may draw the opponents' last trumps.
@@ -1226,19 +1261,17 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
 // The tricks the leader cashes from his own hand before the side crosses to
 // partner: his winners in the suits where partner has none, but for the
 // suits of `kept` (a bit per suit).
-int CUlcisci::mCashAlone(int leader, int kept, int need, sRel& rel) const
+[[gnu::noinline]] int CUlcisci::mCashAlone(int leader, int kept, int need, sRel& rel) const
 {
     const int pd = (leader + 2) & 3;
+    const uint64_t opponents = SuitWord(m_hold[(leader + 1) & 3]) | SuitWord(m_hold[(leader + 3) & 3]);
+    const uint64_t dropped = SuitLanes(static_cast<unsigned>(kept)) | SuitsAbove(SuitWord(m_hold[pd]), opponents) >> 15;
+    const uint64_t mine = SuitWord(m_hold[leader]) & ~(dropped * 0xffff);
+    if (!mine) return 0;
     uint16_t own[4][4];
     std::memcpy(own, m_hold, sizeof own);
-    bool any = false;
-    for (int s = 0; s < 4; ++s) {
-        if ((kept >> s & 1) || m_hold[pd][s] > (m_hold[(leader + 1) & 3][s] | m_hold[(leader + 3) & 3][s]))
-            own[leader][s] = 0;
-        else if (own[leader][s])
-            any = true;
-    }
-    return any ? mCashTricks(own, leader, need, rel) : 0;
+    std::memcpy(own[leader], &mine, sizeof mine);
+    return mCashTricks(own, leader, need, rel);
 }
 
 // Whether the side on lead can win the trick it leads to: a card of the
