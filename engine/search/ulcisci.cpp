@@ -83,6 +83,13 @@ inline int NthHighestOf(int n, int holding)
     return kNthOf7[static_cast<size_t>(holding >> 6)][static_cast<size_t>(n)] << 6 |
            kNthOf7[static_cast<size_t>(holding & 63)][static_cast<size_t>((n - inTop) & 15)];
 }
+// Per place in an owner string (0 the lowest card's): the bits of the codes
+// from that place up.
+constexpr auto kCodesFrom = [] {
+    std::array<uint32_t, 14> table{};
+    for (size_t place = 0; place < 14; ++place) table[place] = ~0u << (2 * place);
+    return table;
+}();
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 // Moves the move of `suit` that stands for one of `cards` to the front, the
@@ -1810,28 +1817,26 @@ uint32_t CUlcisci::mOwnerString(int s) const
 }
 
 // The owner strings at a trick start below the root: those of the trick start
-// before it (m_owners, for the cards m_ownedCards) in the suits the trick
-// between took no card of, less its card where it took one, and the others
-// built anew.
+// before it (m_owners, for the cards m_ownedCards) with the codes of the
+// trick's cards taken out one by one, each card's place counted among the
+// cards left. (No test per suit: the trick's cards may fall in any of them.)
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
-    // The cards gone of all four suits in one word.
+    // The cards of all four suits in one word, 16 bits a suit.
     uint64_t owned, live;
     std::memcpy(&owned, m_ownedCards, sizeof owned);
     std::memcpy(&live, m_live, sizeof live);
-    const uint64_t allGone = owned & ~live;
-#pragma GCC unroll 4
-    for (int s = 0; s < 4; ++s) {
-        const int gone = static_cast<int>(allGone >> (16 * s) & 0xffff);
-        if (!gone) {
-            owners[s] = m_owners[s];
-        } else if (gone & (gone - 1)) {
-            owners[s] = mOwnerString(s);
-        } else {
-            // One card gone: the codes above its place move down.
-            const uint32_t below = (1u << (2 * Count(m_ownedCards[s] & (gone - 1)))) - 1;
-            owners[s] = (m_owners[s] & below) | ((m_owners[s] >> 2) & ~below);
-        }
+    std::memcpy(owners, m_owners, sizeof m_owners);
+    for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
+        const int b = __builtin_ctzll(rest);
+        const uint64_t card = uint64_t{1} << b;
+        // The cards left below it in its suit (those of lower suits shifted out).
+        const int place = CUt::m_cardsHeld[static_cast<size_t>((owned & (card - 1)) >> (b & 48))];
+        owned ^= card;
+        // The codes from the card's place up move down over its code.
+        const uint32_t from = kCodesFrom[static_cast<size_t>(place)];
+        uint32_t& o = owners[b >> 4];
+        o = (o & ~from) | ((o >> 2) & from);
     }
 }
 
