@@ -1588,14 +1588,27 @@ int CUlcisci::mGuardedTrump(int holder, sRel& rel) const
 // Moves: one per group of equivalent cards (no card of another player, nor
 // one on the table, lies between them), the highest card standing for the group.
 
-int CUlcisci::mGenerateMoves(int player, sMove* moves)
+int CUlcisci::mGenerateMoves(int player, sMove* moves, uint64_t skip)
 {
+    // All four suits in one word, 16 bits a suit, walked from its lowest
+    // card: each suit's lowest group first (the lead order wants most of
+    // them so, and the sort then moves fewer of them), then the next suit.
+    uint64_t hand, live;
+    std::memcpy(&hand, m_hold[player], sizeof hand);
+    std::memcpy(&live, m_live, sizeof live);
+    // The cards no other player holds: ours and those played. Adding a card
+    // carries through the run of open cards above it, never into the next
+    // suit (a suit's cards are its low 13 bits).
+    const uint64_t open = ~(live & ~hand) & 0x1fff1fff1fff1fffull;
     int count = 0;
-    for (int s = 0; s < 4; ++s) {
-        // Each suit's lowest group first: the lead order wants most of them
-        // so, and the sort then moves fewer of them.
-        const int mine = m_hold[player][s];
-        if (mine) count = mAddMovesUpward(moves, count, s, mine, m_live[s] & ~mine);
+    for (uint64_t rest = hand & ~skip; rest; ++count) {
+        const uint64_t group = ((open + (rest & -rest)) ^ open) & rest;
+        rest &= ~group;
+        const int shift = __builtin_ctzll(group) & 48;
+        const int cards = static_cast<int>(group >> shift);
+        moves[count].m_suit = static_cast<int8_t>(shift >> 4);
+        moves[count].m_rank = static_cast<int16_t>(Highest(cards));
+        moves[count].m_equal = static_cast<int16_t>(cards);
     }
     return count;
 }
@@ -1621,12 +1634,8 @@ bool CUlcisci::mLeadMoveOf(int player, int suit, int card, sMove& move) const
 // returns the number of moves with the first.
 int CUlcisci::mOtherLeads(int player, sMove* moves)
 {
-    sMove all[13];
-    const int n = mGenerateMoves(player, all);
-    int count = 1;
-    for (int j = 0; j < n; ++j)
-        if (all[j].m_suit != moves[0].m_suit || all[j].m_rank != moves[0].m_rank) moves[count++] = all[j];
-    return count;
+    const uint64_t first = uint64_t(static_cast<uint16_t>(moves[0].m_equal)) << (16 * moves[0].m_suit);
+    return 1 + mGenerateMoves(player, moves + 1, first);
 }
 
 // Appends the moves of the cards `h` of suit `s`, lowest group first, where
