@@ -256,6 +256,17 @@ uint64_t CUlcisci::mLeadKey(int player, int suit) const
     return v ^ (v >> 29);
 }
 
+// The lead keys of the player's suits, their slots of the lead memory
+// fetched while the leads are made and weighed.
+void CUlcisci::mFetchLeadKeys(int player, uint64_t* keys) const
+{
+    for (int s = 0; s < 4; ++s)
+        if (m_hold[player][s]) {
+            keys[s] = mLeadKey(player, s);
+            __builtin_prefetch(&m_leadCut[static_cast<size_t>(keys[s] >> (64 - kLeadBits))]);
+        }
+}
+
 // The cards of a suit that last settled a position when led from the same
 // layout of that suit (`h` its lead key), none where the memory holds another
 // layout.
@@ -568,25 +579,25 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         return wantsSuccess;
 
     sMove moves[13];
-    uint64_t leadKeys[4];  // the lead keys of the leader's suits
+    uint64_t leadKeys[4];  // the lead keys of the leader's suits (only the first lead's while it is alone)
     bool orderLater = false;  // only the first lead is made yet (the count stands at 2 until the rest are)
     int count = 1;
     size_t followSlot = 0;
     uint32_t followCheck = 0;
     if constexpr (pos == 0) {
-        // The lead memory's slots of the leader's suits are fetched while
-        // the moves are made and weighed.
-        for (int s = 0; s < 4; ++s)
-            if (m_hold[player][s]) {
-                leadKeys[s] = mLeadKey(player, s);
-                __builtin_prefetch(&m_leadCut[static_cast<size_t>(leadKeys[s] >> (64 - kLeadBits))]);
-            }
         // The card that proved a stored result for this class goes first;
         // it settles the position so often that the other leads are made
-        // and ordered only when it fails (or is left out).
+        // and ordered only when it fails (or is left out), and till then
+        // only its suit's lead key is wanted.
         orderLater = hint.m_suit >= 0 && mLeadMoveOf(player, hint.m_suit,
                                                      CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
-        count = orderLater ? 2 : mGenerateMoves(player, moves);
+        if (orderLater) {
+            leadKeys[hint.m_suit] = mLeadKey(player, hint.m_suit);
+            count = 2;
+        } else {
+            mFetchLeadKeys(player, leadKeys);
+            count = mGenerateMoves(player, moves);
+        }
     } else {
         // Cards of the suit led with no card of another player between them
         // are one move, and one move needs no ordering.
@@ -722,6 +733,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
         if (pos == 0 && i == 1 && orderLater) {
+            mFetchLeadKeys(player, leadKeys);
             count = mOtherLeads(player, moves);
             mOrderLead(player, moves + 1, count - 1, leadKeys);
             if (count == 1) break;
