@@ -258,7 +258,7 @@ uint64_t CUlcisci::mLeadKey(int player, int suit) const
 
 // The lead keys of the player's suits, their slots of the lead memory
 // fetched while the leads are made and weighed.
-void CUlcisci::mFetchLeadKeys(int player, uint64_t* keys) const
+inline void CUlcisci::mFetchLeadKeys(int player, uint64_t* keys) const
 {
     for (int s = 0; s < 4; ++s)
         if (m_hold[player][s]) {

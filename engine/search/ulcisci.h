@@ -158,7 +158,7 @@ private:
                uint64_t(m_hold[3][suit]) << 39;
     }
     uint64_t mLeadKey(int player, int suit) const;
-    void mFetchLeadKeys(int player, uint64_t* keys) const;
+    [[gnu::always_inline]] inline void mFetchLeadKeys(int player, uint64_t* keys) const;
     int mLeadMemory(uint64_t h) const;
     void mClearPositions();
 
