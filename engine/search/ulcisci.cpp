@@ -1849,13 +1849,13 @@ void CUlcisci::mOwnerStrings(uint32_t* owners) const
     std::memcpy(&live, m_live, sizeof live);
     std::memcpy(owners, m_owners, sizeof m_owners);
     for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
-        const int b = __builtin_ctzll(rest);
-        const uint64_t card = uint64_t{1} << b;
+        const unsigned b = static_cast<unsigned>(__builtin_ctzll(rest));
+        const uint64_t card = rest & (0 - rest);
         // The cards left below it in its suit (those of lower suits shifted out).
-        const int place = CUt::m_cardsHeld[static_cast<size_t>((owned & (card - 1)) >> (b & 48))];
+        const size_t place = CUt::m_cardsHeld[static_cast<size_t>((owned & (card - 1)) >> (b & 48))];
         owned ^= card;
         // The codes from the card's place up move down over its code.
-        const uint32_t from = kCodesFrom[static_cast<size_t>(place)];
+        const uint32_t from = kCodesFrom[place];
         uint32_t& o = owners[b >> 4];
         o = (o & ~from) | ((o >> 2) & from);
     }
