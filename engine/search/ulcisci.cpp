@@ -83,6 +83,13 @@ inline int NthHighestOf(int n, int holding)
     return kNthOf7[static_cast<size_t>(holding >> 6)][static_cast<size_t>(n)] << 6 |
            kNthOf7[static_cast<size_t>(holding & 63)][static_cast<size_t>((n - inTop) & 15)];
 }
+// Per place in an owner string (0 the lowest card's): the bits of the codes
+// from that place up.
+constexpr auto kCodesFrom = [] {
+    std::array<uint32_t, 14> table{};
+    for (size_t place = 0; place < 14; ++place) table[place] = ~0u << (2 * place);
+    return table;
+}();
 // Every rank strictly above the given rank bit.
 inline int Above(int rank) { return 8191 & ~((rank << 1) - 1); }
 // Moves the move of `suit` that stands for one of `cards` to the front, the
@@ -280,6 +287,17 @@ uint64_t CUlcisci::mLeadKey(int player, int suit) const
     uint64_t v = mSuitLayout(suit) | uint64_t(player) << 52 | uint64_t(suit) << 54;
     v = (v ^ (v >> 31)) * 0x9E3779B97F4A7C15ull;
     return v ^ (v >> 29);
+}
+
+// The lead keys of the player's suits, their slots of the lead memory
+// fetched while the leads are made and weighed.
+inline void CUlcisci::mFetchLeadKeys(int player, uint64_t* keys) const
+{
+    for (int s = 0; s < 4; ++s)
+        if (m_hold[player][s]) {
+            keys[s] = mLeadKey(player, s);
+            __builtin_prefetch(&m_leadCut[static_cast<size_t>(keys[s] >> (64 - kLeadBits))]);
+        }
 }
 
 // The cards of a suit that last settled a position when led from the same
@@ -594,25 +612,25 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         return wantsSuccess;
 
     sMove moves[13];
-    uint64_t leadKeys[4];  // the lead keys of the leader's suits
+    uint64_t leadKeys[4];  // the lead keys of the leader's suits (only the first lead's while it is alone)
     bool orderLater = false;  // only the first lead is made yet (the count stands at 2 until the rest are)
     int count = 1;
     size_t followSlot = 0;
     uint32_t followCheck = 0;
     if constexpr (pos == 0) {
-        // The lead memory's slots of the leader's suits are fetched while
-        // the moves are made and weighed.
-        for (int s = 0; s < 4; ++s)
-            if (m_hold[player][s]) {
-                leadKeys[s] = mLeadKey(player, s);
-                __builtin_prefetch(&m_leadCut[static_cast<size_t>(leadKeys[s] >> (64 - kLeadBits))]);
-            }
         // The card that proved a stored result for this class goes first;
         // it settles the position so often that the other leads are made
-        // and ordered only when it fails (or is left out).
+        // and ordered only when it fails (or is left out), and till then
+        // only its suit's lead key is wanted.
         orderLater = hint.m_suit >= 0 && mLeadMoveOf(player, hint.m_suit,
                                                      CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
-        count = orderLater ? 2 : mGenerateMoves(player, moves);
+        if (orderLater) {
+            leadKeys[hint.m_suit] = mLeadKey(player, hint.m_suit);
+            count = 2;
+        } else {
+            mFetchLeadKeys(player, leadKeys);
+            count = mGenerateMoves(player, moves);
+        }
     } else {
         // Cards of the suit led with no card of another player between them
         // are one move, and one move needs no ordering.
@@ -748,6 +766,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     int bestIndex = -1;
     for (int i = 0; i < count; ++i) {
         if (pos == 0 && i == 1 && orderLater) {
+            mFetchLeadKeys(player, leadKeys);
             count = mOtherLeads(player, moves);
             mOrderLead(player, moves + 1, count - 1, leadKeys);
             if (count == 1) break;
@@ -1647,14 +1666,27 @@ int CUlcisci::mGuardedTrump(int holder, sRel& rel) const
 // Moves: one per group of equivalent cards (no card of another player, nor
 // one on the table, lies between them), the highest card standing for the group.
 
-int CUlcisci::mGenerateMoves(int player, sMove* moves)
+int CUlcisci::mGenerateMoves(int player, sMove* moves, uint64_t skip)
 {
+    // All four suits in one word, 16 bits a suit, walked from its lowest
+    // card: each suit's lowest group first (the lead order wants most of
+    // them so, and the sort then moves fewer of them), then the next suit.
+    uint64_t hand, live;
+    std::memcpy(&hand, m_hold[player], sizeof hand);
+    std::memcpy(&live, m_live, sizeof live);
+    // The cards no other player holds: ours and those played. Adding a card
+    // carries through the run of open cards above it, never into the next
+    // suit (a suit's cards are its low 13 bits).
+    const uint64_t open = ~(live & ~hand) & 0x1fff1fff1fff1fffull;
     int count = 0;
-    for (int s = 0; s < 4; ++s) {
-        // Each suit's lowest group first: the lead order wants most of them
-        // so, and the sort then moves fewer of them.
-        const int mine = m_hold[player][s];
-        if (mine) count = mAddMovesUpward(moves, count, s, mine, m_live[s] & ~mine);
+    for (uint64_t rest = hand & ~skip; rest; ++count) {
+        const uint64_t group = ((open + (rest & -rest)) ^ open) & rest;
+        rest &= ~group;
+        const int shift = __builtin_ctzll(group) & 48;
+        const int cards = static_cast<int>(group >> shift);
+        moves[count].m_suit = static_cast<int8_t>(shift >> 4);
+        moves[count].m_rank = static_cast<int16_t>(Highest(cards));
+        moves[count].m_equal = static_cast<int16_t>(cards);
     }
     return count;
 }
@@ -1680,12 +1712,8 @@ bool CUlcisci::mLeadMoveOf(int player, int suit, int card, sMove& move) const
 // returns the number of moves with the first.
 int CUlcisci::mOtherLeads(int player, sMove* moves)
 {
-    sMove all[13];
-    const int n = mGenerateMoves(player, all);
-    int count = 1;
-    for (int j = 0; j < n; ++j)
-        if (all[j].m_suit != moves[0].m_suit || all[j].m_rank != moves[0].m_rank) moves[count++] = all[j];
-    return count;
+    const uint64_t first = uint64_t(static_cast<uint16_t>(moves[0].m_equal)) << (16 * moves[0].m_suit);
+    return 1 + mGenerateMoves(player, moves + 1, first);
 }
 
 // Appends the moves of the cards `h` of suit `s`, lowest group first, where
@@ -1876,28 +1904,26 @@ uint32_t CUlcisci::mOwnerString(int s) const
 }
 
 // The owner strings at a trick start below the root: those of the trick start
-// before it (m_owners, for the cards m_ownedCards) in the suits the trick
-// between took no card of, less its card where it took one, and the others
-// built anew.
+// before it (m_owners, for the cards m_ownedCards) with the codes of the
+// trick's cards taken out one by one, each card's place counted among the
+// cards left. (No test per suit: the trick's cards may fall in any of them.)
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
-    // The cards gone of all four suits in one word.
+    // The cards of all four suits in one word, 16 bits a suit.
     uint64_t owned, live;
     std::memcpy(&owned, m_ownedCards, sizeof owned);
     std::memcpy(&live, m_live, sizeof live);
-    const uint64_t allGone = owned & ~live;
-#pragma GCC unroll 4
-    for (int s = 0; s < 4; ++s) {
-        const int gone = static_cast<int>(allGone >> (16 * s) & 0xffff);
-        if (!gone) {
-            owners[s] = m_owners[s];
-        } else if (gone & (gone - 1)) {
-            owners[s] = mOwnerString(s);
-        } else {
-            // One card gone: the codes above its place move down.
-            const uint32_t below = (1u << (2 * Count(m_ownedCards[s] & (gone - 1)))) - 1;
-            owners[s] = (m_owners[s] & below) | ((m_owners[s] >> 2) & ~below);
-        }
+    std::memcpy(owners, m_owners, sizeof m_owners);
+    for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
+        const unsigned b = static_cast<unsigned>(__builtin_ctzll(rest));
+        const uint64_t card = rest & (0 - rest);
+        // The cards left below it in its suit (those of lower suits shifted out).
+        const size_t place = CUt::m_cardsHeld[static_cast<size_t>((owned & (card - 1)) >> (b & 48))];
+        owned ^= card;
+        // The codes from the card's place up move down over its code.
+        const uint32_t from = kCodesFrom[place];
+        uint32_t& o = owners[b >> 4];
+        o = (o & ~from) | ((o >> 2) & from);
     }
 }
 

@@ -136,7 +136,8 @@ private:
         return leader == m_shortLeader && need == m_shortNeed && m_trump == m_shortTrump &&
                std::memcmp(m_hold, m_shortHold, sizeof m_hold) == 0;
     }
-    inline int mGenerateMoves(int player, sMove* moves);
+    // The leads of the player's cards but those of `skip` (16 bits a suit).
+    inline int mGenerateMoves(int player, sMove* moves, uint64_t skip = 0);
     bool mLeadMoveOf(int player, int suit, int card, sMove& move) const;
     int mOtherLeads(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
@@ -157,6 +158,7 @@ private:
                uint64_t(m_hold[3][suit]) << 39;
     }
     uint64_t mLeadKey(int player, int suit) const;
+    [[gnu::always_inline]] inline void mFetchLeadKeys(int player, uint64_t* keys) const;
     int mLeadMemory(uint64_t h) const;
     void mClearPositions();
 
