@@ -1652,6 +1652,36 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
     return mAddMovesUpward(moves, count, s, h, others, [](int, int) {});
 }
 
+namespace {
+
+// The four suits of one hand side by side, 32 bits a suit, so that the lead
+// weights of every suit are found at once without a branch on the cards.
+using tQuad = int32_t __attribute__((vector_size(16)));
+inline tQuad QuadOf(uint16_t const (&hold)[4])
+{
+    using tShorts = uint16_t __attribute__((vector_size(8)));
+    tShorts v;
+    std::memcpy(&v, hold, sizeof v);
+    return __builtin_convertvector(v, tQuad);
+}
+// Per lane its number of cards.
+inline tQuad LaneCounts(tQuad x)
+{
+    x -= (x >> 1) & 0x5555;
+    x = (x & 0x3333) + ((x >> 2) & 0x3333);
+    x = (x + (x >> 4)) & 0x0f0f;
+    return (x + (x >> 8)) & 0x1f;
+}
+// Per lane the product of lanes below 2^8 (one 16-bit multiply: the upper
+// halves are zero).
+inline tQuad SmallProducts(tQuad a, tQuad b)
+{
+    using tHalves = int16_t __attribute__((vector_size(16)));
+    return reinterpret_cast<tQuad>(reinterpret_cast<tHalves>(a) * reinterpret_cast<tHalves>(b));
+}
+
+}  // namespace
+
 void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
 {
     if (count < 2) return;
@@ -1661,42 +1691,45 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     const int t = m_trump;
     const bool trumps = t != NOTRUMP;
     const int handSize = 13 - m_completed;
-    auto length = [&](int h) {
-        const int n = Count(h);
-        return n ? n : handSize;  // a void counts as the longest holding
-    };
     // Suits short with partner and with both opponents go first (lengths
     // weighed as partner + 32 x left x right), the low card first; a winner
     // of the leader's or of partner's counts for about one card less with
     // the opponents, and for nothing where an opponent can ruff the suit; a
     // ruff for partner counts much. The card that last settled a position
     // when led from the same layout of its suit goes before the cards without
-    // such a memory. The moves of a suit come together, so what the suit
-    // gives every card of it is found once per suit.
+    // such a memory. What a suit gives every card of it is found for the four
+    // suits at once. (Only a side suit can be void with a hand that holds
+    // trumps, so the ruffing tests need no test of the suit.)
+    const tQuad lhoH = QuadOf(m_hold[lho]), rhoH = QuadOf(m_hold[rho]), pdH = QuadOf(m_hold[pd]);
+    const int lhoTrumps = trumps && m_hold[lho][t] ? -1 : 0;
+    const int rhoTrumps = trumps && m_hold[rho][t] ? -1 : 0;
+    const int pdTrumps = trumps && m_hold[pd][t] ? -1 : 0;
+    const tQuad opp = lhoH | rhoH;
+    const tQuad lhoVoid = lhoH == 0, rhoVoid = rhoH == 0, pdVoid = pdH == 0;
+    const tQuad ruffed = (lhoVoid & lhoTrumps) | (rhoVoid & rhoTrumps);
+    auto length = [&](tQuad h, tQuad isVoid) {
+        return (LaneCounts(h) & ~isVoid) | (isVoid & handSize);  // a void counts as the longest holding
+    };
+    const tQuad lengths = length(pdH, pdVoid) + 32 * SmallProducts(length(lhoH, lhoVoid), length(rhoH, rhoVoid));
+    const tQuad base = -8 * lengths + (~ruffed & (pdH > opp) & 1000) +
+                       (pdVoid & ~lhoVoid & ~rhoVoid & pdTrumps & 3000);
+    // The leader's cards above this one win (none where the suit is ruffed).
+    const tQuad beatenLanes = opp | (ruffed & 8191);
+    // Equal weights go in the suits' order, the higher card of a suit first.
+    // (The weights stay within 2^21 either way.)
+    const tQuad keyLanes = base * 64 + tQuad{3, 2, 1, 0} * 16;
+    int32_t keyBase[4], beaten[4];
+    std::memcpy(keyBase, &keyLanes, sizeof keyBase);
+    std::memcpy(beaten, &beatenLanes, sizeof beaten);
+    int32_t const (&history)[4][13] = mHistory(player, handSize);
     int weights[16];
-    for (int i = 0; i < count;) {
+    for (int i = 0; i < count; ++i) {
         const int s = moves[i].m_suit;
-        const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
-        const int opp = lhoH | rhoH;
-        const bool sideSuit = trumps && s != t;
-        const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][t]) || (!rhoH && m_hold[rho][t]));
-        int base = -8 * (length(pdH) + 32 * length(lhoH) * length(rhoH));
-        if (!ruffed && pdH > opp) base += 1000;
-        if (sideSuit && !pdH && m_hold[pd][t] && lhoH && rhoH) base += 3000;
-        // The leader's cards above this one win (none where the suit is ruffed).
-        const int beaten = ruffed ? 8191 : opp;
+        const int c = moves[i].m_rank;
+        const int r = RankIndex(c);
         const int remembered = mLeadMemory(leadKeys[s]);
-        int32_t const* history = mHistory(player, handSize)[s];
-        for (; i < count && moves[i].m_suit == s; ++i) {
-            const int c = moves[i].m_rank;
-            const int r = RankIndex(c);
-            int w = base - r + history[r];
-            if (c > beaten) w += 1000;
-            if (moves[i].m_equal & remembered) w += kLeadMemoryBonus;
-            // Equal weights go in the suits' order, the higher card of a
-            // suit first. (The weights stay within 2^21 either way.)
-            weights[i] = w * 64 + (3 - s) * 16 + r;
-        }
+        const int bonus = (c > beaten[s] ? 1000 : 0) + (moves[i].m_equal & remembered ? kLeadMemoryBonus : 0);
+        weights[i] = keyBase[s] + (history[s][r] - r + bonus) * 64 + r;
     }
     SortByDistinctKeyDescending(moves, weights, count);
 }
