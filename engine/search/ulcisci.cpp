@@ -1727,8 +1727,14 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
         const int s = moves[i].m_suit;
         const int c = moves[i].m_rank;
         const int r = RankIndex(c);
-        const int remembered = mLeadMemory(leadKeys[s]);
-        const int bonus = (c > beaten[s] ? 1000 : 0) + (moves[i].m_equal & remembered ? kLeadMemoryBonus : 0);
+        // The lead memory's test without a branch: the difference is
+        // negative exactly when the memory's bits above its cards are the
+        // key's (else they make it 8192 or more) and some of its cards are
+        // this move's.
+        const uint64_t h = leadKeys[s];
+        const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
+        const int64_t apart = int64_t{(cut ^ static_cast<uint32_t>(h)) & ~8191u} - (moves[i].m_equal & cut);
+        const int bonus = (c > beaten[s] ? 1000 : 0) + (static_cast<int>(apart >> 63) & kLeadMemoryBonus);
         weights[i] = keyBase[s] + (history[s][r] - r + bonus) * 64 + r;
     }
     SortByDistinctKeyDescending(moves, weights, count);
