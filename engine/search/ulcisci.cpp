@@ -1654,31 +1654,12 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
 
 namespace {
 
-// The four suits of one hand side by side, 32 bits a suit, so that the lead
-// weights of every suit are found at once without a branch on the cards.
+// Four 32-bit lanes, one a suit, for the lead weights that outgrow 16 bits.
 using tQuad = int32_t __attribute__((vector_size(16)));
-inline tQuad QuadOf(uint16_t const (&hold)[4])
-{
-    using tShorts = uint16_t __attribute__((vector_size(8)));
-    tShorts v;
-    std::memcpy(&v, hold, sizeof v);
-    return __builtin_convertvector(v, tQuad);
-}
-// Per lane its number of cards.
-inline tQuad LaneCounts(tQuad x)
-{
-    x -= (x >> 1) & 0x5555;
-    x = (x & 0x3333) + ((x >> 2) & 0x3333);
-    x = (x + (x >> 4)) & 0x0f0f;
-    return (x + (x >> 8)) & 0x1f;
-}
-// Per lane the product of lanes below 2^8 (one 16-bit multiply: the upper
-// halves are zero).
-inline tQuad SmallProducts(tQuad a, tQuad b)
-{
-    using tHalves = int16_t __attribute__((vector_size(16)));
-    return reinterpret_cast<tQuad>(reinterpret_cast<tHalves>(a) * reinterpret_cast<tHalves>(b));
-}
+// Two 64-bit lanes, one a hand, put together in registers.
+using tWords = uint64_t __attribute__((vector_size(16)));
+// The first four lanes of a pair of holdings' lanes, widened.
+inline tQuad FirstQuad(tLanes v) { return __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), tQuad); }
 
 }  // namespace
 
@@ -1698,27 +1679,31 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     // ruff for partner counts much. The card that last settled a position
     // when led from the same layout of its suit goes before the cards without
     // such a memory. What a suit gives every card of it is found for the four
-    // suits at once. (Only a side suit can be void with a hand that holds
+    // suits at once, the opponents' holdings side by side (left's in lanes
+    // 0-3, right's in lanes 4-7) and partner's in both halves, read from the
+    // first four lanes. (Only a side suit can be void with a hand that holds
     // trumps, so the ruffing tests need no test of the suit.)
-    const tQuad lhoH = QuadOf(m_hold[lho]), rhoH = QuadOf(m_hold[rho]), pdH = QuadOf(m_hold[pd]);
-    const int lhoTrumps = trumps && m_hold[lho][t] ? -1 : 0;
-    const int rhoTrumps = trumps && m_hold[rho][t] ? -1 : 0;
-    const int pdTrumps = trumps && m_hold[pd][t] ? -1 : 0;
-    const tQuad opp = lhoH | rhoH;
-    const tQuad lhoVoid = lhoH == 0, rhoVoid = rhoH == 0, pdVoid = pdH == 0;
-    const tQuad ruffed = (lhoVoid & lhoTrumps) | (rhoVoid & rhoTrumps);
-    auto length = [&](tQuad h, tQuad isVoid) {
-        return (LaneCounts(h) & ~isVoid) | (isVoid & handSize);  // a void counts as the longest holding
-    };
-    const tQuad lengths = length(pdH, pdVoid) + 32 * SmallProducts(length(lhoH, lhoVoid), length(rhoH, rhoVoid));
-    const tQuad base = -8 * lengths + (~ruffed & (pdH > opp) & 1000) +
-                       (pdVoid & ~lhoVoid & ~rhoVoid & pdTrumps & 3000);
+    const tLanes opps = LanesPair(m_hold[lho], m_hold[rho]);
+    const tLanes pdH = LanesPair(m_hold[pd], m_hold[pd]);
+    auto trumpsOf = [&](int p) { return trumps ? -uint64_t{m_hold[p][t] != 0} : 0; };  // all bits set or none
+    const tLanes oppTrumps = reinterpret_cast<tLanes>(tWords{trumpsOf(lho), trumpsOf(rho)});
+    const int16_t pdTrumps = static_cast<int16_t>(trumpsOf(pd));
+    const tLanes oppVoid = opps == 0, pdVoid = pdH == 0;
+    const tLanes ruffs = oppVoid & oppTrumps;
+    const tLanes ruffed = ruffs | LanesSwap(ruffs);
+    const tLanes opp = opps | LanesSwap(opps);
+    const tLanes hand = tLanes{} + static_cast<int16_t>(handSize);  // a void counts as the longest holding
+    const tLanes oppLengths = LanesPick(oppVoid, hand, LaneCounts(opps));
+    const tLanes lengths = LanesPick(pdVoid, hand, LaneCounts(pdH)) + 32 * oppLengths * LanesSwap(oppLengths);
+    const tLanes bothHold = ~(oppVoid | LanesSwap(oppVoid));
+    const tLanes bonuses = (~ruffed & (pdH > opp) & 1000) + (pdVoid & bothHold & pdTrumps & 3000);
     // The leader's cards above this one win (none where the suit is ruffed).
-    const tQuad beatenLanes = opp | (ruffed & 8191);
+    const tLanes beatenLanes = opp | (ruffed & 8191);
     // Equal weights go in the suits' order, the higher card of a suit first.
     // (The weights stay within 2^21 either way.)
-    const tQuad keyLanes = base * 64 + tQuad{3, 2, 1, 0} * 16;
-    int32_t keyBase[4], beaten[4];
+    const tQuad keyLanes = (FirstQuad(bonuses) - 8 * FirstQuad(lengths)) * 64 + tQuad{3, 2, 1, 0} * 16;
+    int32_t keyBase[4];
+    int16_t beaten[8];
     std::memcpy(keyBase, &keyLanes, sizeof keyBase);
     std::memcpy(beaten, &beatenLanes, sizeof beaten);
     int32_t const (&history)[4][13] = mHistory(player, handSize);
