@@ -1658,8 +1658,12 @@ namespace {
 using tQuad = int32_t __attribute__((vector_size(16)));
 // Two 64-bit lanes, one a hand, put together in registers.
 using tWords = uint64_t __attribute__((vector_size(16)));
-// The first four lanes of a pair of holdings' lanes, widened.
-inline tQuad FirstQuad(tLanes v) { return __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), tQuad); }
+// The first four lanes of a pair of holdings' lanes, widened: each doubled
+// into 32 bits and shifted down.
+inline tQuad FirstQuad(tLanes v)
+{
+    return reinterpret_cast<tQuad>(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)) >> 16;
+}
 
 }  // namespace
 
@@ -1711,7 +1715,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     for (int i = 0; i < count; ++i) {
         const int s = moves[i].m_suit;
         const int c = moves[i].m_rank;
-        const int r = RankIndex(c);
+        const int r = __builtin_ctz(static_cast<unsigned>(c));  // its rank index, as the card is one bit
         // The lead memory's test without a branch: the difference is
         // negative exactly when the memory's bits above its cards are the
         // key's (else they make it 8192 or more) and some of its cards are
