@@ -1746,6 +1746,21 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
     return mAddMovesUpward(moves, count, s, h, others, [](int, int) {});
 }
 
+namespace {
+
+// Four 32-bit lanes, one a suit, for the lead weights that outgrow 16 bits.
+using tQuad = int32_t __attribute__((vector_size(16)));
+// Two 64-bit lanes, one a hand, put together in registers.
+using tWords = uint64_t __attribute__((vector_size(16)));
+// The first four lanes of a pair of holdings' lanes, widened: each doubled
+// into 32 bits and shifted down.
+inline tQuad FirstQuad(tLanes v)
+{
+    return reinterpret_cast<tQuad>(__builtin_shufflevector(v, v, 0, 0, 1, 1, 2, 2, 3, 3)) >> 16;
+}
+
+}  // namespace
+
 void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
 {
     if (count < 2) return;
@@ -1755,42 +1770,55 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     const int t = m_trump;
     const bool trumps = t != NOTRUMP;
     const int handSize = 13 - m_completed;
-    auto length = [&](int h) {
-        const int n = Count(h);
-        return n ? n : handSize;  // a void counts as the longest holding
-    };
     // Suits short with partner and with both opponents go first (lengths
     // weighed as partner + 32 x left x right), the low card first; a winner
     // of the leader's or of partner's counts for about one card less with
     // the opponents, and for nothing where an opponent can ruff the suit; a
     // ruff for partner counts much. The card that last settled a position
     // when led from the same layout of its suit goes before the cards without
-    // such a memory. The moves of a suit come together, so what the suit
-    // gives every card of it is found once per suit.
+    // such a memory. What a suit gives every card of it is found for the four
+    // suits at once, the opponents' holdings side by side (left's in lanes
+    // 0-3, right's in lanes 4-7) and partner's in both halves, read from the
+    // first four lanes. (Only a side suit can be void with a hand that holds
+    // trumps, so the ruffing tests need no test of the suit.)
+    const tLanes opps = LanesPair(m_hold[lho], m_hold[rho]);
+    const tLanes pdH = LanesPair(m_hold[pd], m_hold[pd]);
+    auto trumpsOf = [&](int p) { return trumps ? -uint64_t{m_hold[p][t] != 0} : 0; };  // all bits set or none
+    const tLanes oppTrumps = reinterpret_cast<tLanes>(tWords{trumpsOf(lho), trumpsOf(rho)});
+    const int16_t pdTrumps = static_cast<int16_t>(trumpsOf(pd));
+    const tLanes oppVoid = opps == 0, pdVoid = pdH == 0;
+    const tLanes ruffs = oppVoid & oppTrumps;
+    const tLanes ruffed = ruffs | LanesSwap(ruffs);
+    const tLanes opp = opps | LanesSwap(opps);
+    const tLanes hand = tLanes{} + static_cast<int16_t>(handSize);  // a void counts as the longest holding
+    const tLanes oppLengths = LanesPick(oppVoid, hand, LaneCounts(opps));
+    const tLanes lengths = LanesPick(pdVoid, hand, LaneCounts(pdH)) + 32 * oppLengths * LanesSwap(oppLengths);
+    const tLanes bothHold = ~(oppVoid | LanesSwap(oppVoid));
+    const tLanes bonuses = (~ruffed & (pdH > opp) & 1000) + (pdVoid & bothHold & pdTrumps & 3000);
+    // The leader's cards above this one win (none where the suit is ruffed).
+    const tLanes beatenLanes = opp | (ruffed & 8191);
+    // Equal weights go in the suits' order, the higher card of a suit first.
+    // (The weights stay within 2^21 either way.)
+    const tQuad keyLanes = (FirstQuad(bonuses) - 8 * FirstQuad(lengths)) * 64 + tQuad{3, 2, 1, 0} * 16;
+    int32_t keyBase[4];
+    int16_t beaten[8];
+    std::memcpy(keyBase, &keyLanes, sizeof keyBase);
+    std::memcpy(beaten, &beatenLanes, sizeof beaten);
+    int32_t const (&history)[4][13] = mHistory(player, handSize);
     int weights[16];
-    for (int i = 0; i < count;) {
+    for (int i = 0; i < count; ++i) {
         const int s = moves[i].m_suit;
-        const int lhoH = m_hold[lho][s], rhoH = m_hold[rho][s], pdH = m_hold[pd][s];
-        const int opp = lhoH | rhoH;
-        const bool sideSuit = trumps && s != t;
-        const bool ruffed = sideSuit && ((!lhoH && m_hold[lho][t]) || (!rhoH && m_hold[rho][t]));
-        int base = -8 * (length(pdH) + 32 * length(lhoH) * length(rhoH));
-        if (!ruffed && pdH > opp) base += 1000;
-        if (sideSuit && !pdH && m_hold[pd][t] && lhoH && rhoH) base += 3000;
-        // The leader's cards above this one win (none where the suit is ruffed).
-        const int beaten = ruffed ? 8191 : opp;
-        const int remembered = mLeadMemory(leadKeys[s]);
-        int32_t const* history = mHistory(player, handSize)[s];
-        for (; i < count && moves[i].m_suit == s; ++i) {
-            const int c = moves[i].m_rank;
-            const int r = RankIndex(c);
-            int w = base - r + history[r];
-            if (c > beaten) w += 1000;
-            if (moves[i].m_equal & remembered) w += kLeadMemoryBonus;
-            // Equal weights go in the suits' order, the higher card of a
-            // suit first. (The weights stay within 2^21 either way.)
-            weights[i] = w * 64 + (3 - s) * 16 + r;
-        }
+        const int c = moves[i].m_rank;
+        const int r = __builtin_ctz(static_cast<unsigned>(c));  // its rank index, as the card is one bit
+        // The lead memory's test without a branch: the difference is
+        // negative exactly when the memory's bits above its cards are the
+        // key's (else they make it 8192 or more) and some of its cards are
+        // this move's.
+        const uint64_t h = leadKeys[s];
+        const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
+        const int64_t apart = int64_t{(cut ^ static_cast<uint32_t>(h)) & ~8191u} - (moves[i].m_equal & cut);
+        const int bonus = (c > beaten[s] ? 1000 : 0) + (static_cast<int>(apart >> 63) & kLeadMemoryBonus);
+        weights[i] = keyBase[s] + (history[s][r] - r + bonus) * 64 + r;
     }
     SortByDistinctKeyDescending(moves, weights, count);
 }
