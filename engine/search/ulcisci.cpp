@@ -663,13 +663,13 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
     }
 
-    // The last card of a trick: the card winning the first three and how
-    // many cards of each suit they are, found once for all the cards tried.
+    // The last card of a trick: the card winning the first three, and the
+    // mark it earns when it keeps the trick (its rank, where another of the
+    // first three cards is of its suit), found once for all the cards tried.
     // The next tricks overwrite the table and the live cards; both are put
     // back after the loop.
     // (Plain copies, so that the other nodes spend nothing on them.)
-    int winPos3 = 0, win3Suit = 0, win3Rank = 0;
-    int suitCards3[4] = {0, 0, 0, 0};
+    int winPos3 = 0, win3Suit = 0, win3Rank = 0, keptMark3 = 0;
     static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
     uint64_t savedTable[3];
     uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
@@ -680,10 +680,12 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         std::memcpy(savedTable, m_table, sizeof savedTable);
         std::memcpy(savedLive, m_live, sizeof m_live);
         std::memcpy(liveAfter, m_live, sizeof m_live);
+        int sameSuit = 0;
         for (int q = 0; q < 3; ++q) {
-            ++suitCards3[m_table[q].suit];
+            sameSuit += m_table[q].suit == win3Suit;
             liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
         }
+        keptMark3 = sameSuit > 1 ? win3Rank : 0;
     }
 
     // The trick starts below take their owner strings from this one's; the
@@ -706,10 +708,15 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         bool childResult;
         if constexpr (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
-            const bool lastWins = s == win3Suit ? mv.m_rank > win3Rank : s == m_trump;
-            const int winSuit = lastWins ? s : win3Suit;
+            // The winner's rank matters where another card of the trick is of
+            // its suit: always where the last card is of the first three's
+            // winning suit, never where it ruffs (the first three hold no
+            // trump then), else as for the first three alone. Either way the
+            // mark falls in the first three's winning suit.
+            const bool sameAsWin = s == win3Suit;
+            const bool lastWins = sameAsWin ? mv.m_rank > win3Rank : s == m_trump;
             const int winRank = lastWins ? mv.m_rank : win3Rank;
-            const int sameSuit = suitCards3[winSuit] + (s == winSuit ? 1 : 0);
+            const int mark = sameAsWin ? winRank : keptMark3 & (int{lastWins} - 1);
             const int winner = (m_leader + (lastWins ? 3 : winPos3)) & 3;
             const int savedLeader = m_leader;
             std::memcpy(m_live, liveAfter, sizeof m_live);
@@ -726,7 +733,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
-            if (sameSuit > 1) childRel.m[winSuit] = static_cast<uint16_t>(childRel.m[winSuit] | winRank);
+            childRel.m[win3Suit] = static_cast<uint16_t>(childRel.m[win3Suit] | mark);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
             m_winning[pos + 1] = (s == m_table[winning].suit ? mv.m_rank > m_table[winning].rank : s == m_trump)
