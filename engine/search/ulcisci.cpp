@@ -260,6 +260,31 @@ void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, 
             for (auto& v : s) v /= 2;
 }
 
+namespace {
+// Per trump suit: the lowest bit of each hand's length field of that suit in
+// CUlcisci::m_lengthFields, and a multiplier that gathers those four bits in
+// bits 60-63, North's lowest, with no carry from the other products (checked
+// here for every set of hands). Which hands hold trumps is then read off the
+// lengths, each field first folded into its lowest bit.
+constexpr auto kTrumpFieldGather = [] {
+    std::array<std::array<uint64_t, 2>, 4> table{};
+    for (size_t t = 0; t < 4; ++t) {
+        for (size_t p = 0; p < 4; ++p) {
+            const unsigned b = kLengthShift[p][t];
+            table[t][0] |= uint64_t{1} << b;
+            table[t][1] |= uint64_t{1} << (60 + p - b);
+        }
+        for (uint64_t hands = 0; hands < 16; ++hands) {
+            uint64_t bits = 0;
+            for (size_t p = 0; p < 4; ++p)
+                if (hands >> p & 1) bits |= uint64_t{1} << kLengthShift[p][t];
+            if ((bits * table[t][1]) >> 60 != hands) throw "the fields overlap in the product";
+        }
+    }
+    return table;
+}();
+}  // namespace
+
 // A hash of what decides a follower's card most of the time: the suit led
 // as every hand holds it, which hands hold trumps, the card winning the trick
 // so far and whose side played it, and who plays. (Keying on the trumps
@@ -273,8 +298,12 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
     };
     const int led = m_table[0].suit;
     uint64_t trumpHands = 0;
-    if (m_trump != NOTRUMP)
-        for (int p = 0; p < 4; ++p) trumpHands |= uint64_t(m_hold[p][m_trump] != 0) << p;
+    if (m_trump != NOTRUMP) {
+        const uint64_t lengths = m_lengthFields;
+        const uint64_t held = lengths | lengths >> 1 | lengths >> 2 | lengths >> 3;
+        auto const& gather = kTrumpFieldGather[static_cast<size_t>(m_trump)];
+        trumpHands = ((held & gather[0]) * gather[1]) >> 60;
+    }
     uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54 | trumpHands << 56);
     const int win = m_winning[pos];
     return mix(h, uint64_t(led) << 17 | uint64_t((pos - win) & 1) << 16 | uint64_t(m_table[win].suit) << 13 |
