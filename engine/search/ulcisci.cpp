@@ -260,6 +260,31 @@ void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, 
             for (auto& v : s) v /= 2;
 }
 
+namespace {
+// Per trump suit: the lowest bit of each hand's length field of that suit in
+// CUlcisci::m_lengthFields, and a multiplier that gathers those four bits in
+// bits 60-63, North's lowest, with no carry from the other products (checked
+// here for every set of hands). Which hands hold trumps is then read off the
+// lengths, each field first folded into its lowest bit.
+constexpr auto kTrumpFieldGather = [] {
+    std::array<std::array<uint64_t, 2>, 4> table{};
+    for (size_t t = 0; t < 4; ++t) {
+        for (size_t p = 0; p < 4; ++p) {
+            const unsigned b = kLengthShift[p][t];
+            table[t][0] |= uint64_t{1} << b;
+            table[t][1] |= uint64_t{1} << (60 + p - b);
+        }
+        for (uint64_t hands = 0; hands < 16; ++hands) {
+            uint64_t bits = 0;
+            for (size_t p = 0; p < 4; ++p)
+                if (hands >> p & 1) bits |= uint64_t{1} << kLengthShift[p][t];
+            if ((bits * table[t][1]) >> 60 != hands) throw "the fields overlap in the product";
+        }
+    }
+    return table;
+}();
+}  // namespace
+
 // A hash of what decides a follower's card most of the time: the suit led
 // as every hand holds it, which hands hold trumps, the card winning the trick
 // so far and whose side played it, and who plays. (Keying on the trumps
@@ -273,8 +298,12 @@ uint64_t CUlcisci::mFollowKey(int player, int pos) const
     };
     const int led = m_table[0].suit;
     uint64_t trumpHands = 0;
-    if (m_trump != NOTRUMP)
-        for (int p = 0; p < 4; ++p) trumpHands |= uint64_t(m_hold[p][m_trump] != 0) << p;
+    if (m_trump != NOTRUMP) {
+        const uint64_t lengths = m_lengthFields;
+        const uint64_t held = lengths | lengths >> 1 | lengths >> 2 | lengths >> 3;
+        auto const& gather = kTrumpFieldGather[static_cast<size_t>(m_trump)];
+        trumpHands = ((held & gather[0]) * gather[1]) >> 60;
+    }
     uint64_t h = mix(0, mSuitLayout(led) | uint64_t(player) << 52 | uint64_t(pos) << 54 | trumpHands << 56);
     const int win = m_winning[pos];
     return mix(h, uint64_t(led) << 17 | uint64_t((pos - win) & 1) << 16 | uint64_t(m_table[win].suit) << 13 |
@@ -663,13 +692,13 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             BringForward(moves, count, m_table[0].suit, static_cast<int>(cut & 8191));
     }
 
-    // The last card of a trick: the card winning the first three and how
-    // many cards of each suit they are, found once for all the cards tried.
+    // The last card of a trick: the card winning the first three, and the
+    // mark it earns when it keeps the trick (its rank, where another of the
+    // first three cards is of its suit), found once for all the cards tried.
     // The next tricks overwrite the table and the live cards; both are put
     // back after the loop.
     // (Plain copies, so that the other nodes spend nothing on them.)
-    int winPos3 = 0, win3Suit = 0, win3Rank = 0;
-    int suitCards3[4] = {0, 0, 0, 0};
+    int winPos3 = 0, win3Suit = 0, win3Rank = 0, keptMark3 = 0;
     static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
     uint64_t savedTable[3];
     uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
@@ -680,10 +709,12 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         std::memcpy(savedTable, m_table, sizeof savedTable);
         std::memcpy(savedLive, m_live, sizeof m_live);
         std::memcpy(liveAfter, m_live, sizeof m_live);
+        int sameSuit = 0;
         for (int q = 0; q < 3; ++q) {
-            ++suitCards3[m_table[q].suit];
+            sameSuit += m_table[q].suit == win3Suit;
             liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
         }
+        keptMark3 = sameSuit > 1 ? win3Rank : 0;
     }
 
     // The trick starts below take their owner strings from this one's; the
@@ -706,10 +737,15 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         bool childResult;
         if constexpr (pos == 3) {
             // The trick is complete: find its winner and play on from his lead.
-            const bool lastWins = s == win3Suit ? mv.m_rank > win3Rank : s == m_trump;
-            const int winSuit = lastWins ? s : win3Suit;
+            // The winner's rank matters where another card of the trick is of
+            // its suit: always where the last card is of the first three's
+            // winning suit, never where it ruffs (the first three hold no
+            // trump then), else as for the first three alone. Either way the
+            // mark falls in the first three's winning suit.
+            const bool sameAsWin = s == win3Suit;
+            const bool lastWins = sameAsWin ? mv.m_rank > win3Rank : s == m_trump;
             const int winRank = lastWins ? mv.m_rank : win3Rank;
-            const int sameSuit = suitCards3[winSuit] + (s == winSuit ? 1 : 0);
+            const int mark = sameAsWin ? winRank : keptMark3 & (int{lastWins} - 1);
             const int winner = (m_leader + (lastWins ? 3 : winPos3)) & 3;
             const int savedLeader = m_leader;
             std::memcpy(m_live, liveAfter, sizeof m_live);
@@ -726,7 +762,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             --m_completed;
             --m_won[winner & 1];
             m_leader = savedLeader;
-            if (sameSuit > 1) childRel.m[winSuit] = static_cast<uint16_t>(childRel.m[winSuit] | winRank);
+            childRel.m[win3Suit] = static_cast<uint16_t>(childRel.m[win3Suit] | mark);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
             m_winning[pos + 1] = (s == m_table[winning].suit ? mv.m_rank > m_table[winning].rank : s == m_trump)
