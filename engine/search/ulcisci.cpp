@@ -2125,16 +2125,14 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     entry.m_high = static_cast<int8_t>(success ? remaining : need - 1);
     uint32_t masks[4];
     for (int s = 0; s < 4; ++s) {
+        // The owner-string bits of the top k of the suit's cards in play
+        // (the live cards, as at every trick start). A suit none of whose
+        // cards mattered has no lowest card: then k is 0 and so is the
+        // mask, with no test (which suits mattered varies unpredictably).
         const int lowest = Lowest(rel.m[s]);
-        int k = 0;
-        masks[s] = 0;
-        if (lowest) {
-            // The owner-string bits of the top k of the suit's cards in play
-            // (the live cards, as at every trick start).
-            const int u = m_live[s];
-            k = Count(u & ~(lowest - 1));
-            masks[s] = ((1u << (2 * k)) - 1) << (2 * (Count(u) - k));
-        }
+        const int u = m_live[s];
+        const int k = Count(u & ~(lowest - 1));
+        masks[s] = ((1u << (2 * k)) - 1) << (2 * (Count(u) - k));
         entry.m_depth[s] = static_cast<uint8_t>(k);
     }
     entry.m_mask[0] = SuitPair(masks[0], masks[1]);

@@ -131,10 +131,19 @@ private:
     bool mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
     // Whether the sure tricks of `leader`'s side in the position were last
     // counted short of `need` in the middle of the trick before.
+    // (The position first, all of it before one test: it differs nearly
+    // always, where the leader's and need's tests alone, or a part of the
+    // position, branch unpredictably.)
     bool mKnownShort(int leader, int need) const
     {
-        return leader == m_shortLeader && need == m_shortNeed && m_trump == m_shortTrump &&
-               std::memcmp(m_hold, m_shortHold, sizeof m_hold) == 0;
+        uint64_t held = 0;
+        for (int p = 0; p < 4; ++p) {
+            uint64_t now, then;
+            std::memcpy(&now, m_hold[p], sizeof now);
+            std::memcpy(&then, m_shortHold[p], sizeof then);
+            held |= now ^ then;
+        }
+        return held == 0 && leader == m_shortLeader && need == m_shortNeed && m_trump == m_shortTrump;
     }
     // The leads of the player's cards but those of `skip` (16 bits a suit).
     inline int mGenerateMoves(int player, sMove* moves, uint64_t skip = 0);
