@@ -128,6 +128,26 @@ inline void WidenFolded(Move const* moves, uint32_t folded, Rel& rel)
 }
 constexpr int kLeadMemoryBonus = 1200;
 
+// A hand's four holdings in one word, a suit per 16 bits.
+inline uint64_t SuitWord(uint16_t const (&holding)[4])
+{
+    uint64_t word;
+    std::memcpy(&word, holding, sizeof word);
+    return word;
+}
+// The suits of a hand that are not empty, suit s at bit s. A holding is
+// below 8192, so adding 0x7fff sets the top bit of its 16 exactly when it is
+// not empty; the multiply gathers those four bits at the top of the word.
+inline unsigned SuitsHeld(uint16_t const (&hand)[4])
+{
+    const uint64_t filled = (SuitWord(hand) + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
+    return static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60);
+}
+// The lowest card of `h` and every card of it above up to the next card not
+// in `open` (the cards no other player holds): adding the lowest card to the
+// run of open cards from it carries through that run.
+inline int LowestGroup(int h, int open) { return ((open + Lowest(h)) ^ open) & h; }
+
 // Two players' holdings of the four suits side by side, 16 bits a suit (the
 // first player's in lanes 0-3, the second's in lanes 4-7), so that the
 // sure-trick bounds treat every suit at once without a branch on the cards.
@@ -140,10 +160,7 @@ inline tLanes LanesPair(uint64_t first, uint64_t second)
 }
 inline tLanes LanesPair(uint16_t const (&first)[4], uint16_t const (&second)[4])
 {
-    uint64_t a, b;
-    std::memcpy(&a, first, sizeof a);
-    std::memcpy(&b, second, sizeof b);
-    return LanesPair(a, b);
+    return LanesPair(SuitWord(first), SuitWord(second));
 }
 // The halves exchanged (shuffled as 32-bit lanes, which takes one instruction).
 inline tLanes LanesSwap(tLanes v)
@@ -172,13 +189,6 @@ inline int FirstHalfMax(tLanes x)
 {
     x = LanesMax(x, __builtin_shufflevector(x, x, 1, 0, 3, 2, 4, 5, 6, 7));
     return LanesMax(x, __builtin_shufflevector(x, x, 2, 3, 0, 1, 4, 5, 6, 7))[0];
-}
-// A hand's four holdings in one word, a suit per 16 bits.
-inline uint64_t SuitWord(uint16_t const (&holding)[4])
-{
-    uint64_t word;
-    std::memcpy(&word, holding, sizeof word);
-    return word;
 }
 // A bit per suit (bit s of `suits`) moved to the lowest bit of its 16.
 inline uint64_t SuitLanes(unsigned suits)
@@ -327,15 +337,6 @@ inline void CUlcisci::mFetchLeadKeys(int player, uint64_t* keys) const
             keys[s] = mLeadKey(player, s);
             __builtin_prefetch(&m_leadCut[static_cast<size_t>(keys[s] >> (64 - kLeadBits))]);
         }
-}
-
-// The cards of a suit that last settled a position when led from the same
-// layout of that suit (`h` its lead key), none where the memory holds another
-// layout.
-int CUlcisci::mLeadMemory(uint64_t h) const
-{
-    const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
-    return (cut & ~8191u) == (static_cast<uint32_t>(h) & ~8191u) ? static_cast<int>(cut & 8191) : 0;
 }
 
 void CUlcisci::mClearPositions()
@@ -896,23 +897,6 @@ inline bool CUlcisci::mSecondHandSure(int player, sRel& rel)
     if (winSuit == led) rel.m[led] = static_cast<uint16_t>(rel.m[led] | winCard);
     return true;
 }
-
-namespace {
-// The suits of a hand that are not empty, suit s at bit s. A holding is
-// below 8192, so adding 0x7fff sets the top bit of its 16 exactly when it is
-// not empty; the multiply gathers those four bits at the top of the word.
-inline unsigned SuitsHeld(uint16_t const (&hand)[4])
-{
-    uint64_t word;
-    std::memcpy(&word, hand, sizeof word);
-    const uint64_t filled = (word + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
-    return static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60);
-}
-// The lowest card of `h` and every card of it above up to the next card not
-// in `open` (the cards no other player holds): adding the lowest card to the
-// run of open cards from it carries through that run.
-inline int LowestGroup(int h, int open) { return ((open + Lowest(h)) ^ open) & h; }
-}  // namespace
 
 // The sure tricks after the trick that the second hand wins with `winCard`
 // of `winSuit`, counted for every move of the third hand.
@@ -1707,9 +1691,7 @@ int CUlcisci::mGenerateMoves(int player, sMove* moves, uint64_t skip)
     // All four suits in one word, 16 bits a suit, walked from its lowest
     // card: each suit's lowest group first (the lead order wants most of
     // them so, and the sort then moves fewer of them), then the next suit.
-    uint64_t hand, live;
-    std::memcpy(&hand, m_hold[player], sizeof hand);
-    std::memcpy(&live, m_live, sizeof live);
+    const uint64_t hand = SuitWord(m_hold[player]), live = SuitWord(m_live);
     // The cards no other player holds: ours and those played. Adding a card
     // carries through the run of open cards above it, never into the next
     // suit (a suit's cards are its low 13 bits).
@@ -1761,11 +1743,7 @@ inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int 
     // The cards no other player holds: ours and those played.
     const int open = 8191 & ~others;
     while (h) {
-        // The lowest card left and every card of ours above it up to the
-        // next card of another player: adding the lowest card to the run
-        // of open cards from it carries through that run.
-        const int low = Lowest(h);
-        const int group = ((open + low) ^ open) & h;
+        const int group = LowestGroup(h, open);
         h &= ~group;
         const int top = Highest(group);
         moves[count].m_suit = static_cast<int8_t>(s);
@@ -1910,14 +1888,9 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     // the weights are told apart by the move's place, the earlier first.
     int weights[16];
     int count = 0;
-    // The suits he holds, gone through without a test per suit: a holding
-    // is below 8192, so adding 0x7fff sets the top bit of its 16 exactly
-    // when it is not empty.
-    uint64_t hand;
-    std::memcpy(&hand, m_hold[player], sizeof hand);
-    const uint64_t filled = (hand + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
-    for (uint64_t rest = filled; rest; rest &= rest - 1) {
-        const int s = __builtin_ctzll(rest) >> 4;
+    // The suits he holds, gone through without a test per suit.
+    for (unsigned rest = SuitsHeld(m_hold[player]); rest; rest &= rest - 1) {
+        const int s = __builtin_ctz(rest);
         const int h = m_hold[player][s];
         if (trumps && s == m_trump) {
             count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h, [&](int i, int c) {
@@ -1974,9 +1947,8 @@ uint32_t CUlcisci::mOwnerString(int s) const
 void CUlcisci::mOwnerStrings(uint32_t* owners) const
 {
     // The cards of all four suits in one word, 16 bits a suit.
-    uint64_t owned, live;
-    std::memcpy(&owned, m_ownedCards, sizeof owned);
-    std::memcpy(&live, m_live, sizeof live);
+    uint64_t owned = SuitWord(m_ownedCards);
+    const uint64_t live = SuitWord(m_live);
     std::memcpy(owners, m_owners, sizeof m_owners);
     for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
         const unsigned b = static_cast<unsigned>(__builtin_ctzll(rest));

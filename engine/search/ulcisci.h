@@ -168,7 +168,6 @@ private:
     }
     uint64_t mLeadKey(int player, int suit) const;
     [[gnu::always_inline]] inline void mFetchLeadKeys(int player, uint64_t* keys) const;
-    int mLeadMemory(uint64_t h) const;
     void mClearPositions();
 
     // The cards of a suit not yet played (nor on the table).
