@@ -9,7 +9,7 @@
 #include "engine/play/opening_lead_situation.h"
 #include "engine/play/signal_choices.h"
 #include "engine/search/after_opening_lead_situation.h"
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 
 namespace {
 
