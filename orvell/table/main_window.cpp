@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -19,15 +22,18 @@
 #include "kit/preferences.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
+#include "orvell/app/plain_main_window.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
 #include "orvell/app/preference_keys.h"
 #include "orvell/app/start_view.h"
+#include "orvell/app/toolbar.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_text.h"
 #include "orvell/table/hand_visibility.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/printable_view.h"
+#include "orvell/table/table_menus.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -117,13 +123,17 @@ CMainWindow* CMainWindow::GetInstance() {
 
 CMainWindow* CMainWindow::Create(COrvellState& session, NPreferences& preferences) {
     std::unique_ptr<CMainWindow> controller(new CMainWindow(session, preferences));
-    auto* window = new QMainWindow;
-    window->setObjectName(QStringLiteral("MainWindow"));
-    window->setWindowTitle(QStringLiteral("Bridge Orvell"));
+    // The program's frame (its menus) around the table's own content.
+    QMainWindow* const window = CPlainMainWindow::CreateFrame();
     auto* content = new QWidget;
     Ui::GameTableWindow ui;
     ui.setupUi(content);
-    window->setCentralWidget(content);
+    QWidget* const central = window->centralWidget();
+    if (central != nullptr && central->layout() != nullptr) {
+        central->layout()->addWidget(content);
+    } else {
+        window->setCentralWidget(content);
+    }
     window->resize(content->size());
     if (!controller->Initialize(window)) {
         delete window;
@@ -153,7 +163,12 @@ void CMainWindow::RegisterControls() {
 }
 
 void CMainWindow::InitializeSelf() {
-    QWidget* const window = GetWindow();
+    QMainWindow* const window = GetMainWindow();
+    NMenuCommands::BindAll(window);
+    uAddTableMenus(*window);
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) NMenuCommands::UpdateBeforeShowing(menu);
+    m_toolbar = std::make_unique<CToolbarDocument>();
+    m_toolbar->Attach(window);
     auto* events = new CWindowEvents(*this, window);
     m_eventReceiver = events;
     window->installEventFilter(events);
@@ -204,6 +219,7 @@ bool CMainWindow::CommandClose() {
 }
 
 void CMainWindow::mShowTable(bool table) {
+    mUpdateMenus();
     m_startView->setVisible(!table);
     m_textViewMessage->setVisible(!table);
     m_orvellView->setVisible(table);
@@ -305,6 +321,15 @@ void CMainWindow::DoPrefChanged(QString const& key) {
 
 // ---------------------------------------------------------------- events and broadcasts
 
+void CMainWindow::mUpdateMenus() {
+    // The table's menu items follow the table at once, so that their shortcuts do too.
+    QMainWindow* const window = GetMainWindow();
+    if (window == nullptr) return;
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        if (menu->objectName().startsWith(QLatin1String("menuTable"))) NMenuCommands::Update(menu);
+    }
+}
+
 int CMainWindow::PostCustomEvent(tFourCharCode kind) {
     if (m_eventReceiver == nullptr) return kEventNotHandled;
     QCoreApplication::postEvent(m_eventReceiver, new CTableEvent(kind, false));
@@ -318,6 +343,12 @@ int CMainWindow::PostCommand(tFourCharCode code) {
 }
 
 int CMainWindow::DoEvent(tFourCharCode kind) {
+    int const result = mDispatchEvent(kind);
+    mUpdateMenus();
+    return result;
+}
+
+int CMainWindow::mDispatchEvent(tFourCharCode kind) {
     using namespace TableEvents;
     switch (kind) {
         case kStartDeal: OnStartDeal(); break;
@@ -346,6 +377,7 @@ void CMainWindow::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr
         case kMsgBeginWaitingForClick: BeginWaitingForClick(); break;
         default: break;
     }
+    mUpdateMenus();
 }
 
 // ---------------------------------------------------------------- commands
@@ -390,7 +422,12 @@ eCommandStatus CMainWindow::GetCommandStatus(NCommand const& command, NCommandSt
 }
 
 int CMainWindow::DoEventCommandProcess(NCommand const& command) {
-    tFourCharCode const code = command.code;
+    int const result = mDispatchCommand(command.code);
+    mUpdateMenus();
+    return result;
+}
+
+int CMainWindow::mDispatchCommand(tFourCharCode code) {
     // While the play-now panel is up only the request to stop thinking goes through.
     if (m_playNowPanel && code != FourCharCode("Now!")) return kCommandHandled;
     sCommandRule const* rule = uFindCommandRule(code);

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include <QEvent>
 #include <QPointer>
@@ -24,6 +25,7 @@
 
 class CAuctionPanel;
 class CClickView;
+class CToolbarDocument;
 class COrvellState;
 class COrvellView;
 class CStartView;
@@ -87,6 +89,9 @@ public:
 
     // False when the window refuses to close (a worker or the play-now panel is up).
     bool CommandClose();
+
+    // The table's menu items asked for their state again.
+    void mUpdateMenus();
 
     // What the table shows.
     void mShowTable(bool table);
@@ -179,6 +184,8 @@ private:
     void mPushWindowFacts();
     // The table's commands of the deal flow and the game modes.
     int mDoTableCommand(tFourCharCode code);
+    int mDispatchCommand(tFourCharCode code);
+    int mDispatchEvent(tFourCharCode kind);
     void mApplyTableColour();
     void mApplyTextColour();
 
@@ -192,6 +199,7 @@ private:
     CClickView* m_clickView = nullptr;
     CStartView* m_startView = nullptr;
     QObject* m_eventReceiver = nullptr;
+    std::unique_ptr<CToolbarDocument> m_toolbar;
     CKeyboardCardEntry m_cardEntry;
     // The seat and card of the last click on the card table, read by 'OVVw'.
     ePlayer m_clickedSeat = NO_PLAYER;

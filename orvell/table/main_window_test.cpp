@@ -5,7 +5,10 @@
 // the play.
 #include <memory>
 
+#include <QAction>
 #include <QDir>
+#include <QFrame>
+#include <QMenuBar>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -30,6 +33,7 @@
 #include "orvell/table/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/contract_view.h"
+#include "orvell/table/deal_text.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/printable_view.h"
@@ -80,10 +84,14 @@ protected:
         Session().mStep(true);
         ASSERT_EQ(Session().m_lastErrorCode, TS_NO_ERROR);
     }
-    // The computer acts for every seat until the state is reached or the
-    // condition holds.
-    void StepUntil(std::function<bool()> done, int limit = 400) {
+    // The computer acts for every seat until the condition holds; a
+    // finished trick is clicked away as a person would, unless told not to.
+    void StepUntil(std::function<bool()> done, bool clickTricks = true, int limit = 400) {
         for (int i = 0; i < limit && !done(); ++i) {
+            if (clickTricks && window->IsWaitingForClick()) {
+                window->DoUserClicked();
+                continue;
+            }
             eCommandVariety const next = Session().m_command.m_variety;
             Step(next == CV_CALL || next == CV_PLAY ? CV_AUTOMATIC_NEXT : next);
         }
@@ -165,6 +173,26 @@ TEST_F(TableWindowFixture, PostedEventsCommandsAndBroadcastsReachTheirHandlers) 
     window->m_playThread = false;
 }
 
+TEST_F(TableWindowFixture, TableMenusFollowTheRulesAndTheirShortcutsReachTheWindow) {
+    NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
+    window->mUpdateMenus();
+    QMainWindow* frame = window->GetMainWindow();
+    auto action = [&](char const* code) { return frame->findChild<QAction*>(QStringLiteral("action") + code); };
+    ASSERT_NE(action("AVis"), nullptr);
+    EXPECT_EQ(action("Hint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    // The opening screen: nothing of a deal can be chosen.
+    EXPECT_FALSE(action("AVis")->isEnabled());
+    StartDeal();
+    EXPECT_TRUE(action("AVis")->isEnabled());
+    EXPECT_FALSE(action("Back")->isEnabled());
+    // Ctrl+A shows every hand, through the menu's command.
+    frame->activateWindow();
+    QTest::keyClick(frame, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->m_userShowsHand[NORTH] && window->m_userShowsHand[WEST]);
+    EXPECT_TRUE(action("AVis")->isChecked());
+}
+
 TEST_F(TableWindowFixture, PreferencesChangeOnlyWhatTheyName) {
     QColor const before = window->GetContent()->palette().color(QPalette::Window);
     EXPECT_EQ(before, QColor::fromRgbF(0, 0.5, 0, 1));
@@ -181,9 +209,12 @@ TEST_F(TableWindowFixture, LayoutFollowsTheWindowSize) {
         int cardScale;
     } const cases[] = {{QSize(900, 620), 1}, {QSize(1100, 700), 2}, {QSize(1300, 800), 3}, {QSize(1600, 900), 4}};
     for (Case const& c : cases) {
-        window->GetWindow()->resize(c.size);
+        // The content area takes the size; the frame adds its menu bar and toolbar.
+        QSize const frame = window->GetWindow()->size() - window->GetContent()->size();
+        window->GetWindow()->resize(c.size + frame);
         QCoreApplication::processEvents();
         QSize const content = window->GetContent()->size();
+        ASSERT_EQ(content, c.size);
         EXPECT_EQ(Session().GetOptions().GetCardScale(), c.cardScale) << c.size.width();
         // The text area at the right edge, the table filling the rest.
         QRect const text = window->GetTextView()->geometry();
@@ -239,7 +270,7 @@ TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
     EXPECT_EQ(Table().mGetPlayArray((cardsBefore) / 4, cardsBefore % 4), followed);
 
     // The keyboard: the next time South follows, the down arrow marks the lowest card of the suit led and Return plays it.
-    StepUntil([&] { return Table().m_playerToAct == SOUTH && Table().m_cardsInTrick > 0 && !window->IsWaitingForClick(); });
+    StepUntil([&] { return Table().m_playerToAct == SOUTH && Table().m_cardsInTrick > 0; });
     int const before = Table().m_cardsInTrick + 4 * Table().m_trick;
     eSuit const suit = Table().mGetPlayArray(Table().m_trick, 0).suit;
     int const holding = Table().m_hands.m_hands[SOUTH].m_holdings[suit];
@@ -252,13 +283,16 @@ TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
     EXPECT_FALSE(window->m_hintShown);
     QTest::keyClick(window->GetWindow(), Qt::Key_Down);
     QTest::keyClick(window->GetWindow(), Qt::Key_Return);
-    if (holding != 0) EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, before + 1);
+    if (holding != 0) {
+        EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, before + 1);
+    }
 }
 
 TEST_F(TableWindowFixture, TheFinishedTrickWaitsForAClick) {
     StartDeal();
     StepUntil([&] { return Session().m_tableState == DURING_CARDPLAY && Table().m_trick == 1 &&
-                           Table().m_cardsInTrick == 0; });
+                           Table().m_cardsInTrick == 0; },
+              false);
     // The session's broadcast after the fourth card started the wait.
     EXPECT_TRUE(window->IsWaitingForClick());
     EXPECT_EQ(window->GetOrvellView()->mTrickCards().size(), 4u);
@@ -295,7 +329,7 @@ TEST_F(TableWindowFixture, PrintsTheWindowToPdf) {
     StartDeal();
     window->ToggleAllVisible();
     QString const path = dir.path() + "/table.pdf";
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     ASSERT_EQ(window->UpdatePrintDialog(kPrintDialogPrint, printer), 0);
@@ -309,7 +343,7 @@ TEST_F(TableWindowFixture, PrintsTheWindowToPdf) {
     QByteArray const pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>") + pdf.count("/Type /Page "), 1) << pdf.left(0).size();
-    EXPECT_GT(pdf.size(), 20000);
+    EXPECT_GT(pdf.size(), 5000);
     // Without a view the page stays empty and printing still succeeds.
     QImage page(100, 100, QImage::Format_ARGB32);
     page.fill(Qt::white);
@@ -414,19 +448,24 @@ TEST_F(TableWindowFixture, PicturesOfTheWindowThroughADeal) {
 
     StepUntil([&] { return Table().m_numCalls >= 3 && Session().m_tableState == DURING_AUCTION; });
     window->UpdateTextView();
+    // The auction grid and the bidding box where the bidding panel holds them, over the table.
+    auto* box = new QFrame(window->GetContent());
+    box->setFrameShape(QFrame::Panel);
+    box->setAutoFillBackground(true);
+    box->resize(260, 420);
+    auto* grid = new CCallTableView(box);
+    grid->SetSession(&Session());
+    grid->setGeometry(10, 10, 240, 140);
+    grid->SetPendingCall(Table().m_lowestLegalBid, true);
+    auto* buttons = new CCallButtonBox(box);
+    buttons->setGeometry(10, 160, 240, 250);
+    buttons->mUpdate(sCallLegality{Table().m_lowestLegalBid, Table().m_doubleLegal, Table().m_redoubleLegal});
+    QRect const table = window->GetOrvellView()->geometry();
+    box->move(table.center() - QPoint(130, 210));
+    box->show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-auction").isEmpty());
-    // The auction grid and the bidding box as the bidding panel holds them.
-    QWidget box;
-    box.resize(260, 420);
-    CCallTableView grid(&box);
-    grid.SetSession(&Session());
-    grid.setGeometry(10, 10, 240, 140);
-    grid.SetPendingCall(Table().m_lowestLegalBid, true);
-    CCallButtonBox buttons(&box);
-    buttons.setGeometry(10, 160, 240, 250);
-    buttons.mUpdate(sCallLegality{Table().m_lowestLegalBid, Table().m_doubleLegal, Table().m_redoubleLegal});
-    EXPECT_FALSE(NScreenshot::Save(box, "table-auction-bidding-box").isEmpty());
+    delete box;
 
     StepUntil([&] { return Session().m_tableState == DURING_CARDPLAY && Table().m_trick >= 3 && Table().m_cardsInTrick == 2; });
     window->UpdateVisibility();

@@ -60,7 +60,6 @@ void uAddTableMenus(QMainWindow& window) {
             menu = new QMenu(title, bar);
             menu->setObjectName(QStringLiteral("menuTable") + QString::fromLatin1(item.menu));
             bar->insertMenu(before, menu);
-            NMenuCommands::UpdateBeforeShowing(menu);
         }
         QAction* action = menu->addAction(NBundleString(QString::fromLatin1(item.text)));
         action->setObjectName(QStringLiteral("action") + QString::fromLatin1(FourCharCodeText(item.code).c_str()));
