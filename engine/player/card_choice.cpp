@@ -432,12 +432,15 @@ bool CCardChoice::mComputeDoubleDummyPlay(CAfterOpeningLeadSituation& situation,
     const int minSearched = m_layoutCount < 10 ? m_layoutCount : 10;
     if (timingTest) marks.mMark(kTimingTestKind);
 
+    const bool levelZero = mLevelValue() == 0;
     const int64_t start = ClockTicks();
     while (true) {
         mGetNextDealToSearch();
-        const int elapsed = static_cast<int>(ClockTicks() - start);
+        // At level 0 the solver's own node polls bound each solve, so the
+        // answer never depends on the clock.
+        const int elapsed = levelZero ? 0 : static_cast<int>(ClockTicks() - start);
         m_elapsedTicks = elapsed;
-        m_layoutAllowance = mLayoutAllowance(m_budget, elapsed, m_layoutsSearched, minSearched);
+        m_layoutAllowance = levelZero ? 0 : mLayoutAllowance(m_budget, elapsed, m_layoutsSearched, minSearched);
         mScoreEachCard(ai);
         if (m_searchInterrupted) break;
         sSearchableDeal& layout = m_aSearchableDeals[m_currentLayout];
@@ -502,7 +505,7 @@ bool CCardChoice::mComputeDoubleDummyPlay(CAfterOpeningLeadSituation& situation,
                 }
             mPublish();
         }
-        if (n > kEnoughLayouts && ClockTicks() - start > kLongThinkTicks) break;
+        if (n > kEnoughLayouts && !levelZero && ClockTicks() - start > kLongThinkTicks) break;
         if (m_eliminatedCount == m_candidateCount - 1) break;
     }
 

@@ -1,6 +1,7 @@
 // The computer player's questions to the card-play rules (see the header).
 #include "engine/player/rule_card_hooks.h"
 
+#include "engine/play/defender_play_situation.h"
 #include "engine/player/bridge_ai.h"
 #include "engine/search/after_opening_lead_situation.h"
 
@@ -42,9 +43,20 @@ sCard DeclarerRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI&, CTestM
     return RuleCard(situation, fallback);
 }
 
-sCard DefenderRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI&, CTestMarks&, bool& fallback)
+sCard DefenderRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI& ai, CTestMarks& marks, bool& fallback)
 {
-    return RuleCard(situation, fallback);
+    fallback = false;
+    CAfterOpeningLeadSituation& s = situation;
+    CDefenderPlaySituation defender(
+        s.m_player, s.m_dealer, s.m_vulnerability, s.m_partScores, s.m_auction, s.m_numCalls, s.m_highestBidder,
+        s.m_doubling, s.m_scoreType, s.m_profiles, s.m_hand, s.m_interpretations, s.m_meanings, s.m_callInfos,
+        s.m_communicator, s.m_contractFromAuction, s.m_contract, s.m_trump, s.m_declarer, s.m_dummy,
+        s.m_playRecord, s.m_trickIndex, s.m_cardsInTrick, s.m_trickLeaders, s.m_tricksWon, s.m_otherVisibleHand,
+        s.m_ownOriginalHand, s.m_otherVisibleOriginalHand);
+    const sCard card = defender.mHintPlay(ai.m_signalHistory, ai.m_signalHistoryTrick, ai.m_signalHistoryOwnHand,
+                                          ai.m_signalHistoryDummyHand, ai.m_signalHistoryTricksWon, marks);
+    if (card.rank == 0) throw "CBridgeAI::mHintPlay()";
+    return card;
 }
 
 int SignalingCardsAfterOpeningLead(CAfterOpeningLeadSituation const&, CTestMarks&, bool const&, eSuit const& suit,

@@ -2,14 +2,14 @@
 // layout checks and the card choice ask the signalling rules which cards
 // the partnership's agreements allow after the opening lead.
 //
-// Each hook is the one place its rule is asked. Until the rule answers, the
-// hook gives what the table supervisor plays without it: the fallback card
-// (the lowest card of the suit led, else the lowest card of the first suit
-// held) for a card, and every card of the suit for the allowed cards. The
-// declarer's rules belong in DeclarerRuleCard, the defenders' in
-// DefenderRuleCard and the signalling rules' question for a later card in
-// SignalingCardsAfterOpeningLead; `fallback` tells the caller that no rule
-// chose the card.
+// Each hook is the one place its rule is asked. DefenderRuleCard asks the
+// defenders' rules. Until the declarer's rules and the signalling rules'
+// question for a later card answer in DeclarerRuleCard and
+// SignalingCardsAfterOpeningLead, those hooks give what the table supervisor
+// plays without them: the fallback card (the lowest card of the suit led,
+// else the lowest card of the first suit held), and every card of the suit
+// as the allowed cards. `fallback` tells the caller that no rule chose the
+// card.
 #pragma once
 
 #include "engine/model/card.h"
