@@ -478,3 +478,18 @@ TEST_F(TableWindowFixture, PicturesOfTheWindowThroughADeal) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-play-large").isEmpty());
 }
+
+// Face set 0 is the English set of the Card Faces menu: the hands are drawn with it too.
+TEST_F(TableWindowFixture, FaceSetZeroStillDrawsTheHands) {
+    StartDeal();
+    window->UpdateVisibility();
+    Prefs().SetValue(kPrefCardFacesKey, 0u);
+    COrvellView* view = window->GetOrvellView();
+    QImage const image = view->grab().toImage();
+    view->mLayoutAll();
+    for (ePlayer seat : {NORTH, SOUTH}) {
+        QRect const card = view->GetHandLayout(seat).rects[0];
+        ASSERT_FALSE(card.isNull());
+        EXPECT_GT(image.pixelColor(card.x() + 4, card.y() + card.height() / 2).alpha(), 0) << seat;
+    }
+}
