@@ -5,6 +5,7 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/simulation_judge.h"
 #include "engine/model/calls.h"
+#include "engine/play/declarer_play_situation.h"
 #include "engine/play/opening_lead_situation.h"
 #include "engine/play/signal_choices.h"
 #include "engine/search/after_opening_lead_situation.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-// The card of the declarer's or the defenders' rules. A partnership that
-// plays at random gets a random legal card; the rules themselves are not
-// built yet, so any other request fails and the supervisor's fallback card
-// stands.
+// The card of the defenders' rules. A partnership that plays at random gets
+// a random legal card; the rules themselves are not built yet, so any other
+// request fails and the supervisor's fallback card stands.
 sCard RuleCard(CAfterOpeningLeadSituation& situation)
 {
     if (situation.m_profiles[mPartnershipOf(situation.m_player)].m_randomPlay) return situation.mRandomPlay();
@@ -69,7 +69,7 @@ sCard CBridgeAI::mHintOpeningLead(COpeningLeadSituation& situation, CTestMarks& 
     return bidding.mJudgeOpeningLead(marks, ruleCard, situation.m_declarer, contract, situation.m_doubling, chooser);
 }
 
-sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks&)
+sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& marks)
 {
     const int trick = situation.m_trickIndex;
     const int position = situation.m_cardsInTrick;
@@ -83,7 +83,8 @@ sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks&)
             m_tacticsPosition = 2;
             m_tacticsHand = situation.m_otherVisibleHand;
         }
-        return RuleCard(situation);
+        CDeclarerPlaySituation declarer(situation);
+        return declarer.mHintPlay(m_tactics, marks);
     }
 
     // The signal history carries on only while this player keeps defending

@@ -376,11 +376,13 @@ TEST(TableSupervisorStep, FallbackCardFollowsSuit)
     lead.m_variety = CV_FORCE_PLAY;
     lead.m_card = sCard(CLUBS, THREE);
     ASSERT_EQ(Step(*table, lead).error, TS_NO_ERROR);  // West leads a club
-    Step(*table, CV_STEP_FORWARD);  // North follows low
-    EXPECT_EQ(table->m_plays(0, 1), sCard(CLUBS, DEUCE));
-    Step(*table, CV_STEP_FORWARD);
-    Step(*table, CV_STEP_FORWARD);  // South has no club: lowest of the first suit held
-    EXPECT_EQ(table->m_plays(0, 3), sCard(DIAMONDS, NINE));
+    Step(*table, CV_STEP_FORWARD);  // North, by declarer's rules, takes the ace at once
+    EXPECT_EQ(table->m_plays(0, 1), sCard(CLUBS, ACE));
+    EXPECT_FALSE(table->m_hintCardFallback);
+    Step(*table, CV_STEP_FORWARD);  // East, without rules of its own: the lowest club
+    EXPECT_EQ(table->m_plays(0, 2), sCard(CLUBS, SIX));
+    Step(*table, CV_STEP_FORWARD);  // South has no club and discards
+    EXPECT_NE(table->m_plays(0, 3).suit, CLUBS);
 }
 
 TEST(TableSupervisorStep, StepBackThroughTheDeal)
