@@ -41,8 +41,9 @@ TEST(DeclarerWholeDeals, EveryCardOfTheDeclaringSideFromItsRules)
             ASSERT_EQ(StepError(table, forward), TS_NO_ERROR);
             if (table.m_trick * 4 + table.m_cardsInTrick == before) continue;
             ++cards;
-            if (before > 0 && mPartnershipOf(toPlay) == mPartnershipOf(declarer))
+            if (before > 0 && mPartnershipOf(toPlay) == mPartnershipOf(declarer)) {
                 EXPECT_FALSE(table.m_hintCardFallback) << "card " << before;
+            }
         }
         EXPECT_EQ(cards, 52);
         // The table's own suggestions score the deal and lead to the next.

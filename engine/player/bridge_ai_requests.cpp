@@ -6,21 +6,13 @@
 #include "engine/bidding/core/simulation_judge.h"
 #include "engine/model/calls.h"
 #include "engine/play/declarer_play_situation.h"
+#include "engine/play/defender_play_situation.h"
 #include "engine/play/opening_lead_situation.h"
 #include "engine/play/signal_choices.h"
 #include "engine/search/after_opening_lead_situation.h"
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 
 namespace {
-
-// The card of the defenders' rules. A partnership that plays at random gets
-// a random legal card; the rules themselves are not built yet, so any other
-// request fails and the supervisor's fallback card stands.
-sCard RuleCard(CAfterOpeningLeadSituation& situation)
-{
-    if (situation.m_profiles[mPartnershipOf(situation.m_player)].m_randomPlay) return situation.mRandomPlay();
-    throw "CBridgeAI::mHintPlay(): card-play rules not built";
-}
 
 // The partnership's opening-lead agreements, for the simulation judge.
 class CAgreedLeadChooser : public CLeadCardChooser {
@@ -84,7 +76,9 @@ sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& ma
             m_tacticsHand = situation.m_otherVisibleHand;
         }
         CDeclarerPlaySituation declarer(situation);
-        return declarer.mHintPlay(m_tactics, marks);
+        const sCard card = declarer.mHintPlay(m_tactics, marks);
+        if (card.rank == 0) throw "CBridgeAI::mHintPlay()";
+        return card;
     }
 
     // The signal history carries on only while this player keeps defending
@@ -95,7 +89,17 @@ sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& ma
         m_signalHistoryOwnHand = situation.m_ownOriginalHand;
         m_signalHistoryDummyHand = situation.m_otherVisibleOriginalHand;
     }
-    const sCard card = RuleCard(situation);
+    CDefenderPlaySituation defender(
+        situation.m_player, situation.m_dealer, situation.m_vulnerability, situation.m_partScores,
+        situation.m_auction, situation.m_numCalls, situation.m_highestBidder, situation.m_doubling,
+        situation.m_scoreType, situation.m_profiles, situation.m_hand, situation.m_interpretations,
+        situation.m_meanings, situation.m_callInfos, situation.m_communicator, situation.m_contractFromAuction,
+        situation.m_contract, situation.m_trump, situation.m_declarer, situation.m_dummy, situation.m_playRecord,
+        situation.m_trickIndex, situation.m_cardsInTrick, situation.m_trickLeaders, situation.m_tricksWon,
+        situation.m_otherVisibleHand, situation.m_ownOriginalHand, situation.m_otherVisibleOriginalHand);
+    const sCard card = defender.mHintPlay(m_signalHistory, m_signalHistoryTrick, m_signalHistoryOwnHand,
+                                          m_signalHistoryDummyHand, m_signalHistoryTricksWon, marks);
+    if (card.rank == 0) throw "CBridgeAI::mHintPlay()";
     m_handAfterLastPlay = situation.m_hand;
     m_handAfterLastPlay.m_holdings[card.suit] &= ~card.rank;
     --m_handAfterLastPlay.m_lengths[card.suit];
