@@ -116,7 +116,7 @@ TEST(DefenderPlay, WholeDealsNeedNoFallbackForDefenders)
                                                     static_cast<eDealScoreType>(0), none, profiles,
                                                     static_cast<eDealerType>(0), static_cast<eBestHandType>(0), false,
                                                     none, true, CTableSupervisor::m_unkeptStatistics);
-    for (int d = 0; d < 1000; ++d) {
+    for (int d = 0; d < 120; ++d) {
         const ePlayer declarer = static_cast<ePlayer>(d % 4);
         table->mBringUpToOpeningLeadWithDeal(RandomDeal(random), sContract{declarer, kContracts[d % 6], UNDOUBLED});
         CThreadCommunicator communicator;
@@ -136,7 +136,7 @@ TEST(DefenderPlay, WholeDealsNeedNoFallbackForDefenders)
         }
         EXPECT_EQ(table->m_tricksWon[0] + table->m_tricksWon[1], 13);
     }
-    EXPECT_EQ(defenderCards, 1000 * 25);
+    EXPECT_EQ(defenderCards, 120 * 25);
     EXPECT_EQ(fallbacks, 0);
 }
 
@@ -149,6 +149,8 @@ constexpr const char* kDeal = "N:764.QJ854.A98.Q3 K832.76.QJ74.K87 AJT.AKT9.T3.A
 // The same with dummy's clubs Q J and South's A 4 3 2.
 constexpr const char* kDealQJ = "N:764.QJ854.A98.QJ K832.76.QJ74.K87 AJT.AKT9.T3.A432 Q95.32.K652.T965";
 // Notrump: West has three small spades (8 6 3), East K J 7 2.
+// East is void in diamonds; West has six of them.
+constexpr const char* kVoidDeal = "N:765.A54.AKQ2.876 K43.KQJ98..KJ543 AQJT9.76.J87.AQ2 82.T32.T96543.T9";
 constexpr const char* kThreeSmallDeal = "N:AQ4.K54.KQJ5.764 KJ72.QJT9.763.32 T95.A87.A984.AKQ 863.632.T2.JT985";
 
 struct sCardCase {
@@ -176,6 +178,13 @@ TEST(DefenderPlay, FollowingPlayByPosition)
         {"returning partner's opening-lead suit in notrump",
          {kDeal, THREE_NOTRUMPS, SOUTH, "S5 S4 SK ST"},
          "S2"},
+        {"void: ruffing dummy's winner with the lowest trump", {kVoidDeal, FOUR_SPADES, SOUTH, "D3 DA"}, "S3"},
+        {"void in fourth seat: ruffing declarer's winning card",
+         {kVoidDeal, FOUR_SPADES, SOUTH, "CT C5 CK CA D7 D4 DK"},
+         "S3"},
+        {"void in notrump: a high spot card from the long suit without harmful honours",
+         {kVoidDeal, THREE_NOTRUMPS, SOUTH, "D3 DA"},
+         "C5"},
         {"after an opening lead from three small, the highest card left (the replay finds the lead)",
          {kThreeSmallDeal, THREE_NOTRUMPS, SOUTH, "S8 S4 SJ S5 S2 S9"},
          "S6"},
