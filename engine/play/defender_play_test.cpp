@@ -126,6 +126,14 @@ TEST(DefenderPlay, WholeDealsNeedNoFallbackForDefenders)
             table->mHintPlay(communicator);
             if (defender && !openingLead) {
                 ++defenderCards;
+                // The supervisor's check of the card asks the same rules; they
+                // always leave a card of the suit to follow with.
+                const eSuit led = table->m_cardsInTrick > 0 ? table->m_plays(table->m_trick, 0).suit : SPADES;
+                const int held = table->m_hands.m_hands[table->m_playerToAct].m_holdings[led];
+                const sDefenderPlaySummary summary;
+                if (held) {
+                    EXPECT_NE(table->m_defenderCardingRule(*table, summary, led) & held, 0);
+                }
                 if (table->m_hintCardFallback) {
                     ++fallbacks;
                     ADD_FAILURE() << "deal " << d << " card " << card;
