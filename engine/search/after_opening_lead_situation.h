@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "engine/model/card.h"
+#include "engine/play/signaling_arguments.h"
 #include "engine/search/any_playing_situation.h"
 
 // The random numbers of the play search: the state x becomes
@@ -98,6 +99,18 @@ public:
     tHand const& m_otherVisibleHand;
     tHand const& m_ownOriginalHand;
     tHand const& m_otherVisibleOriginalHand;
+
+    // The signalling rules' arguments for card `position` of trick `trick`
+    // (at most the card about to be played): the seat that plays it, holding
+    // `hand` just before it and seeing `visibleHand`, in `suit`. Reads the
+    // tables mSetUpStructuresForNewSignals fills and the auction's length
+    // ranges; allocates nothing, so the layout checks may call it for every
+    // card of every sampled layout. `flag` goes unchanged to the lead rules.
+    void mFillSignalingArguments(sSignalingArguments& arguments, eSuit const& suit, int const& trick,
+                                 int const& position, tHand const& hand, tHand const& visibleHand,
+                                 bool const& flag) const;
+    // The same for the seat to play now, from its hand and the hand it sees.
+    void mFillSignalingArguments(sSignalingArguments& arguments, eSuit const& suit, bool const& flag) const;
 
     // Set by mAfterOpeningLeadAnalysis.
     int m_declarerSideTricks = 0;
