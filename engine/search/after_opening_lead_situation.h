@@ -13,9 +13,9 @@
 // number of situations may exist and be analysed at once; a copy (the
 // declarer's rules copy their situation) is independent of its source.
 //
-// A translated holding renumbers a suit's cards with the played cards
-// squeezed out, so that cards that have become equal are adjacent: with the
-// ace played, K 4 is worth what A 5 would be.
+// A translated holding (CUt::mTranslatedHolding) renumbers a suit's cards
+// with the played cards squeezed out, so that cards that have become equal
+// are adjacent: with the ace played, K 4 is worth what A 5 would be.
 #pragma once
 
 #include <cstdint>
@@ -61,9 +61,6 @@ public:
         CFixedLenVecPartnership2<int> const& tricksWon, tHand const& otherVisibleHand,
         tHand const& ownOriginalHand, tHand const& otherVisibleOriginalHand);
 
-    // The holding with every card moved up by the number of removed cards
-    // (of the same suit) ranking above it; unchanged when none is removed.
-    static int mTranslatedHolding(int const& holding, int const& removed);
     // Three suits of odd length, judged from clubs, diamonds and hearts: at
     // least two of them are odd.
     static bool mHasOddHandForVinje(tHand const& hand);
