@@ -4,27 +4,74 @@
 // computer's opening lead is one of the double-dummy best leads (solved on
 // the position after the auction, on the deals with a contract).
 //
-//   orvell_table [deals] [first deal number]
+//   orvell_table [deals] [first deal number] [--par]
+//
+// With --par every deal's double-dummy table is also solved once, and a last
+// line tells how often the contract reached scores exactly the par score
+// (both double-dummy, from North-South's side) and the mean absolute IMP
+// difference between the contract's score and par: the measure of how well
+// the computers bid. The solving time is kept out of the deals per second.
 //
 // Deals run from 1 to 100000000, and every deal number played must be a
 // 32-bit deal number (at most 2147483647).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "bench/arguments.h"
+#include "engine/scoring/duplicate_score.h"
+#include "engine/scoring/raw_score.h"
 #include "engine/model/clock.h"
 #include "engine/supervisor/table_supervisor.h"
+
+namespace {
+
+// North-South's double-dummy score of the contract the table reached and of
+// par, from the deal's solved table; false when the deal could not be solved.
+bool ContractAndParScores(CTableSupervisor const& table, int& contractScore, int& parScore)
+{
+    const sParContractAnalysis par = table.mComputeParContract(CTableSupervisor::m_uncommunicativeCommunicator);
+    if (par.m_parContract == sParContractAnalysis::kNoAnalysis) return false;
+    parScore = 0;
+    if (par.m_parContract != 0)
+        parScore = mPartnershipOf(static_cast<ePlayer>(par.m_parDeclarer)) == NORTH_SOUTH ? par.m_parScore
+                                                                                          : -par.m_parScore;
+    contractScore = 0;
+    if (table.m_contract != 0) {
+        const eSuit strain = static_cast<eSuit>(BID_STRAIN(table.m_contract));
+        contractScore = CRawScore::mRawScore(table.m_declarer, BID_LEVEL(table.m_contract), strain,
+                                             par.m_tricks[table.m_declarer][strain], table.m_doubling,
+                                             table.m_vulnerable[NORTH_SOUTH], table.m_vulnerable[EAST_WEST]);
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     constexpr int64_t kLastDealNumber = 2147483647;
     int64_t deals = 1000;
     int64_t first = 1;
-    if (argc > 3 || (argc > 1 && !ParseWholeNumber(argv[1], 1, 100000000, deals)) ||
-        (argc > 2 && !ParseWholeNumber(argv[2], 1, kLastDealNumber, first)) || first + deals - 1 > kLastDealNumber) {
+    // --par may stand anywhere; the numbers keep their order.
+    bool withPar = false;
+    const char* numbers[2] = {nullptr, nullptr};
+    int numberCount = 0;
+    bool badArguments = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--par" && !withPar)
+            withPar = true;
+        else if (numberCount < 2)
+            numbers[numberCount++] = argv[i];
+        else
+            badArguments = true;
+    }
+    if (badArguments || (numberCount > 0 && !ParseWholeNumber(numbers[0], 1, 100000000, deals)) ||
+        (numberCount > 1 && !ParseWholeNumber(numbers[1], 1, kLastDealNumber, first)) ||
+        first + deals - 1 > kLastDealNumber) {
         std::fprintf(stderr, "usage: orvell_table [deals 1..100000000] [first deal number 1..2147483647, "
-                             "the last deal played at most 2147483647]\n");
+                             "the last deal played at most 2147483647] [--par]\n");
         return 2;
     }
     sDealSourceSpecification source(DS_CONSECUTIVE);
@@ -39,11 +86,24 @@ int main(int argc, char** argv)
     long played = 0, steps = 0, tricks = 0, opened = 0;
     long leadsJudged = 0, bestLeads = 0;
     int64_t judgingTicks = 0;  // kept out of the play's speed
+    long parDeals = 0, atPar = 0, impsFromPar = 0;
     sHandInt bestLeadCards;  // the best leads of the deal under way; none yet
     bool leadPending = false;
     sCommand command;
     command.m_variety = table->m_nextVariety;
     while (played < deals) {
+        if (withPar && command.m_variety == CV_SCORE_THIS_DEAL) {
+            // Every card is played and the deal not yet scored: the hands as
+            // dealt and the contract still stand.
+            const int64_t judgingStart = ClockTicks();
+            int contractScore = 0, parScore = 0;
+            if (ContractAndParScores(*table, contractScore, parScore)) {
+                ++parDeals;
+                if (contractScore == parScore) ++atPar;
+                impsFromPar += std::abs(CDuplicateScore::mImps(contractScore - parScore));
+            }
+            judgingTicks += ClockTicks() - judgingStart;
+        }
         if (table->m_playInProgress && table->m_trick == 0 && table->m_cardsInTrick == 0 && !leadPending) {
             const int64_t judgingStart = ClockTicks();
             bestLeadCards = table->mComputeDoubleDummyAllBestCards(CTableSupervisor::m_uncommunicativeCommunicator);
@@ -77,5 +137,9 @@ int main(int argc, char** argv)
     std::printf("deals opened: %ld (%.1f%%)\n", opened, 100.0 * opened / played);
     std::printf("opening leads judged: %ld  double-dummy best: %ld (%.1f%%)\n", leadsJudged, bestLeads,
                 leadsJudged > 0 ? 100.0 * bestLeads / leadsJudged : 0.0);
+    if (withPar)
+        std::printf("contracts at par: %ld of %ld (%.1f%%)  mean IMPs from par: %.2f\n", atPar, parDeals,
+                    parDeals > 0 ? 100.0 * atPar / parDeals : 0.0,
+                    parDeals > 0 ? static_cast<double>(impsFromPar) / parDeals : 0.0);
     return 0;
 }

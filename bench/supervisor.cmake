@@ -38,11 +38,19 @@ if(ORVELL_BUILD_TESTS)
   add_test(NAME orvell_bid.bad_lines
     COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\\nAQ2.K32.K32.K43 N None\\nAQ2.K32.K32.K432 N None 1C 1C\\nAQ2.K32.K32.K432 N Love\\nAQ2.K32.K32.KK32 N None\\n32.KQJ432.32.432 E NS\\n' | \"$1\" 2>orvell_bid_bad_lines.err); rc=$?; test $rc -eq 1 && test \"$out\" = \"$(printf '1N Opening y\\n2H Opening nnnnnnny')\" && test $(grep -c '^line [2345]: ' orvell_bid_bad_lines.err) -eq 4"
             sh $<TARGET_FILE:orvell_bid>)
+  # With --par (before or after the numbers) a last line gives the bidding
+  # measure; the other lines stay as they are without it.
+  add_test(NAME orvell_table.par
+    COMMAND sh -c "plain=$(\"$0\" 3 5) && with=$(\"$0\" --par 3 5) && after=$(\"$0\" 3 5 --par) && \
+                   test \"$(printf '%s\\n' \"$with\" | sed 1d)\" = \"$(printf '%s\\n' \"$after\" | sed 1d)\" && test $(printf '%s\\n' \"$with\" | wc -l) -eq 4 && \
+                   printf '%s\\n' \"$with\" | tail -1 | grep -qE '^contracts at par: [0-3] of 3 \\([0-9.]+%\\)  mean IMPs from par: [0-9]+\\.[0-9]{2}$' && \
+                   test \"$(printf '%s\\n' \"$plain\" | sed 1d)\" = \"$(printf '%s\\n' \"$with\" | sed '1d;$d')\""
+            $<TARGET_FILE:orvell_table>)
   # Every malformed or out-of-range argument is refused with the usage line and status 2.
   add_test(NAME orvell_table.bad_arguments
     COMMAND sh -c "refused() { err=$(\"$0\" \"$@\" 2>&1 >/dev/null); rc=$?; \
                      test $rc -eq 2 && printf '%s' \"$err\" | grep -q '^usage: orvell_table' || { echo \"not refused: $* ($rc)\"; exit 1; }; }; \
-                   for args in 3abc 1e3 +5 -1 0 100000000000000000000000 '1 0' '1 2147483648' '2 2147483647' '1 1 1'; do \
+                   for args in 3abc 1e3 +5 -1 0 100000000000000000000000 '1 0' '1 2147483648' '2 2147483647' '1 1 1' '1 1 1 --par' '--par --par' --Par; do \
                      refused $args; \
                    done; refused ''; refused ' 5'"
             $<TARGET_FILE:orvell_table>)
