@@ -3,13 +3,11 @@
 // the partnership's agreements allow after the opening lead.
 //
 // Each hook is the one place its rule is asked. DefenderRuleCard asks the
-// defenders' rules. Until the declarer's rules and the signalling rules'
-// question for a later card answer in DeclarerRuleCard and
-// SignalingCardsAfterOpeningLead, those hooks give what the table supervisor
-// plays without them: the fallback card (the lowest card of the suit led,
-// else the lowest card of the first suit held), and every card of the suit
-// as the allowed cards. `fallback` tells the caller that no rule chose the
-// card.
+// defenders' rules and SignalingCardsAfterOpeningLead the signalling rules.
+// Until the declarer's rules answer in DeclarerRuleCard, that hook gives what
+// the table supervisor plays without them: the fallback card (the lowest
+// card of the suit led, else the lowest card of the first suit held).
+// `fallback` tells the caller that no rule chose the card.
 #pragma once
 
 #include "engine/model/card.h"
@@ -33,7 +31,8 @@ sCard DefenderRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI& ai, CTe
 // The cards of `suit` that the agreements of `seat`'s partnership allow it
 // to play as card `position` of trick `trick`, holding `hand` while the
 // dummy holds `dummyHand` (both as they are before the card). `flag` is the
-// signal choices' first flag.
+// signal choices' first flag. The situation's structures for the signals
+// must be set up (mSetUpStructuresForNewSignals).
 int SignalingCardsAfterOpeningLead(CAfterOpeningLeadSituation const& situation, CTestMarks& marks, bool const& flag,
                                    eSuit const& suit, int const& trick, int const& position, ePlayer const& seat,
                                    tHand const& hand, tHand const& dummyHand);
