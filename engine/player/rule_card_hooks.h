@@ -2,12 +2,12 @@
 // layout checks and the card choice ask the signalling rules which cards
 // the partnership's agreements allow after the opening lead.
 //
-// Each hook is the one place its rule is asked. DefenderRuleCard asks the
-// defenders' rules and SignalingCardsAfterOpeningLead the signalling rules.
-// Until the declarer's rules answer in DeclarerRuleCard, that hook gives what
-// the table supervisor plays without them: the fallback card (the lowest
-// card of the suit led, else the lowest card of the first suit held).
-// `fallback` tells the caller that no rule chose the card.
+// Each hook is the one place its rule is asked. DeclarerRuleCard asks the
+// declaring side's rules, DefenderRuleCard the defenders' rules and
+// SignalingCardsAfterOpeningLead the signalling rules. FallbackCard is what
+// the table supervisor plays when no rule chose a card (the lowest card of
+// the suit led, else the lowest card of the first suit held); `fallback`
+// tells the caller that no rule chose the card.
 #pragma once
 
 #include "engine/model/card.h"
