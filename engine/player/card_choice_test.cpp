@@ -436,9 +436,10 @@ struct sGateCase {
 TEST(CardChoice, WhenThePlayerSearches)
 {
     const sGateCase cases[] = {
-        {"declarer at level 1", "", 1, false, false, false, true},
-        {"the supervisor's double-dummy play instead", "", 1, false, true, false, false},
-        {"a partnership that plays at random", "", 1, false, false, true, false},
+        {"declarer at level 1", "C4 C5 C8 CK DT", 1, false, false, false, true},
+        {"declarer's card that claims the rest", "", 1, false, false, false, false},
+        {"the supervisor's double-dummy play instead", "C4 C5 C8 CK DT", 1, false, true, false, false},
+        {"a partnership that plays at random", "C4 C5 C8 CK DT", 1, false, false, true, false},
         {"a defender at level 0 at a live table", "C4 C5 C8 CK", 0, true, false, false, true},
         {"a defender at level 0 in an internal table", "C4 C5 C8 CK", 0, false, false, false, false},
     };
