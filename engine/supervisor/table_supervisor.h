@@ -22,7 +22,7 @@
 #include "engine/search/ulcisci.h"
 #include "engine/supervisor/analysis_records.h"
 #include "engine/supervisor/auction_views.h"
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 #include "engine/supervisor/command.h"
 #include "engine/supervisor/supervisor_codes.h"
 

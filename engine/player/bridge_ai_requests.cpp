@@ -5,17 +5,17 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/simulation_judge.h"
 #include "engine/model/calls.h"
+#include "engine/play/defender_play_situation.h"
 #include "engine/play/opening_lead_situation.h"
 #include "engine/play/signal_choices.h"
 #include "engine/search/after_opening_lead_situation.h"
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 
 namespace {
 
-// The card of the declarer's or the defenders' rules. A partnership that
-// plays at random gets a random legal card; the rules themselves are not
-// built yet, so any other request fails and the supervisor's fallback card
-// stands.
+// The card of the declarer's rules. A partnership that plays at random gets
+// a random legal card; the rules themselves are not built yet, so any other
+// request fails and the supervisor's fallback card stands.
 sCard RuleCard(CAfterOpeningLeadSituation& situation)
 {
     if (situation.m_profiles[mPartnershipOf(situation.m_player)].m_randomPlay) return situation.mRandomPlay();
@@ -69,7 +69,7 @@ sCard CBridgeAI::mHintOpeningLead(COpeningLeadSituation& situation, CTestMarks& 
     return bidding.mJudgeOpeningLead(marks, ruleCard, situation.m_declarer, contract, situation.m_doubling, chooser);
 }
 
-sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks&)
+sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& marks)
 {
     const int trick = situation.m_trickIndex;
     const int position = situation.m_cardsInTrick;
@@ -94,7 +94,17 @@ sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks&)
         m_signalHistoryOwnHand = situation.m_ownOriginalHand;
         m_signalHistoryDummyHand = situation.m_otherVisibleOriginalHand;
     }
-    const sCard card = RuleCard(situation);
+    CDefenderPlaySituation defender(
+        situation.m_player, situation.m_dealer, situation.m_vulnerability, situation.m_partScores,
+        situation.m_auction, situation.m_numCalls, situation.m_highestBidder, situation.m_doubling,
+        situation.m_scoreType, situation.m_profiles, situation.m_hand, situation.m_interpretations,
+        situation.m_meanings, situation.m_callInfos, situation.m_communicator, situation.m_contractFromAuction,
+        situation.m_contract, situation.m_trump, situation.m_declarer, situation.m_dummy, situation.m_playRecord,
+        situation.m_trickIndex, situation.m_cardsInTrick, situation.m_trickLeaders, situation.m_tricksWon,
+        situation.m_otherVisibleHand, situation.m_ownOriginalHand, situation.m_otherVisibleOriginalHand);
+    const sCard card = defender.mHintPlay(m_signalHistory, m_signalHistoryTrick, m_signalHistoryOwnHand,
+                                          m_signalHistoryDummyHand, m_signalHistoryTricksWon, marks);
+    if (card.rank == 0) throw "CBridgeAI::mHintPlay()";
     m_handAfterLastPlay = situation.m_hand;
     m_handAfterLastPlay.m_holdings[card.suit] &= ~card.rank;
     --m_handAfterLastPlay.m_lengths[card.suit];

@@ -1,5 +1,5 @@
 // The computer player's own state and its doorway to the double-dummy solver.
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -10,8 +10,8 @@
 // decision and of the later tricks of the same deal. Every solve of the play
 // search and of the bidding simulations goes through mUlcisciSearch.
 //
-// The solver doorway (bridge_ai.cpp) stands below the bidding core and the
-// situations; the three requests (bridge_ai_requests.cpp) above them.
+// The player stands above the solvers, the situations, the bidding core and
+// the card-play rules: nothing below it names it.
 #pragma once
 
 #include <iosfwd>

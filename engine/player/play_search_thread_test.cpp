@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 #include "engine/search/play_situation_test_support.h"
 #include "engine/search/solver_test_support.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/model/clock.h"
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 #include "engine/search/solver_test_support.h"
 
 namespace {

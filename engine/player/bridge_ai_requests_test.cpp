@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/search/bridge_ai.h"
+#include "engine/player/bridge_ai.h"
 #include "engine/search/play_situation_test_support.h"
 
 namespace {
