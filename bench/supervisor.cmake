@@ -55,3 +55,10 @@ if(ORVELL_BUILD_TESTS)
                    done; refused ''; refused ' 5'"
             $<TARGET_FILE:orvell_table>)
 endif()
+
+# Whole deals played by the computer at every seat, measured against
+# double-dummy play. The engine's card-play library has the name orvell_play,
+# so the program's target has another and only its file is orvell_play.
+add_executable(orvell_play_program ${CMAKE_CURRENT_LIST_DIR}/orvell_play.cpp)
+set_target_properties(orvell_play_program PROPERTIES OUTPUT_NAME orvell_play)
+target_link_libraries(orvell_play_program PRIVATE orvell_supervisor)

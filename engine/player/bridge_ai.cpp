@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/model/deal.h"
+#include "engine/player/card_choice.h"
 #include "engine/model/ut.h"
 
 namespace {
@@ -26,6 +27,14 @@ CDeal DealOf(tUlcisciHand const* hands)
 CBridgeAI::CBridgeAI()
 {
     mResetTactics();
+}
+
+CBridgeAI::~CBridgeAI() = default;
+
+CCardChoice& CBridgeAI::mCardChoice()
+{
+    if (!m_cardChoice) m_cardChoice = std::make_unique<CCardChoice>();
+    return *m_cardChoice;
 }
 
 void CBridgeAI::mResetTactics()

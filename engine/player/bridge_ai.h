@@ -15,6 +15,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "engine/model/card.h"
@@ -27,6 +28,7 @@
 #include "engine/search/zolt_solver.h"
 
 class CAfterOpeningLeadSituation;
+class CCardChoice;
 class CBiddingSituation;
 class COpeningLeadSituation;
 class CThreadCommunicator;
@@ -34,6 +36,7 @@ class CThreadCommunicator;
 class CBridgeAI {
 public:
     CBridgeAI();
+    ~CBridgeAI();
     CBridgeAI(const CBridgeAI&) = delete;
     CBridgeAI& operator=(const CBridgeAI&) = delete;
 
@@ -44,8 +47,14 @@ public:
     // The opening lead: the lead rules' card.
     sCard mHintOpeningLead(COpeningLeadSituation& situation, CTestMarks& marks);
     // Any card after the opening lead, for declarer (or dummy, played by
-    // declarer) or a defender.
+    // declarer) or a defender: the rules' card, refined by the sampled
+    // card choice when the partnership's level asks for search.
     sCard mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& marks);
+    // The sampled card choice on the situation (analysed here, on a copy):
+    // may replace `card`; true when it decided the card.
+    bool mComputeDoubleDummyPlay(CAfterOpeningLeadSituation const& situation, sCard& card, CTestMarks& marks);
+    // The working tables of this player's card choices, built on first use.
+    CCardChoice& mCardChoice();
 
     // Before a series of solves at `completed` tricks with `trump`: an
     // unprepared table that cannot serve them is cleared; then it counts as
@@ -95,4 +104,10 @@ public:
     // The independent solver of the cross-check; one per player, so that
     // players of different tables never share it.
     CZoltSolver m_crossCheckSolver;
+    // The last card this player chose came from no rule and no search: it
+    // is the table supervisor's fallback card.
+    bool m_lastCardFallback = false;
+
+private:
+    std::unique_ptr<CCardChoice> m_cardChoice;
 };

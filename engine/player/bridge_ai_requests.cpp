@@ -5,22 +5,38 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/simulation_judge.h"
 #include "engine/model/calls.h"
-#include "engine/play/defender_play_situation.h"
 #include "engine/play/opening_lead_situation.h"
 #include "engine/play/signal_choices.h"
 #include "engine/search/after_opening_lead_situation.h"
+#include "engine/bidding/core/play_out.h"
 #include "engine/player/bridge_ai.h"
+#include "engine/player/card_choice.h"
+#include "engine/player/rule_card_hooks.h"
 
 namespace {
 
-// The card of the declarer's rules. A partnership that plays at random gets
-// a random legal card; the rules themselves are not built yet, so any other
-// request fails and the supervisor's fallback card stands.
-sCard RuleCard(CAfterOpeningLeadSituation& situation)
-{
-    if (situation.m_profiles[mPartnershipOf(situation.m_player)].m_randomPlay) return situation.mRandomPlay();
-    throw "CBridgeAI::mHintPlay(): card-play rules not built";
-}
+// The lead judge's solves go through the computer player's solver, so its
+// table serves every judged lead and the cross-check covers them.
+class CPlayerLeadSearch : public CLeadSearch {
+public:
+    CPlayerLeadSearch(CBridgeAI& ai, CFixedLenVecPartnership2<sPairProfile> const& profiles)
+        : m_ai(ai), m_profiles(profiles)
+    {
+    }
+    void mPrepare(eSuit const& trump) override { m_ai.mUlcisciPrepare(0, trump); }
+    int mSearch(long const& limit, tUlcisciHand const* hands, ePlayer const& toPlay, eSuit const& trump,
+                sCard const& lead, bool& interrupted, CThreadCommunicator& communicator) override
+    {
+        const tUlcisciHand gone;
+        const bool crossCheck = m_profiles[mPartnershipOf(toPlay)].mTestKind(CCardChoice::kCrossCheckTestKind);
+        return m_ai.mUlcisciSearch(limit, hands, gone, toPlay, trump, 0, 1, &lead, interrupted, communicator,
+                                   crossCheck, false);
+    }
+
+private:
+    CBridgeAI& m_ai;
+    CFixedLenVecPartnership2<sPairProfile> const& m_profiles;
+};
 
 // The partnership's opening-lead agreements, for the simulation judge.
 class CAgreedLeadChooser : public CLeadCardChooser {
@@ -51,6 +67,7 @@ int CBridgeAI::mHintCall(CBiddingSituation& situation, CTestMarks& marks, bool c
 
 sCard CBridgeAI::mHintOpeningLead(COpeningLeadSituation& situation, CTestMarks& marks)
 {
+    m_lastCardFallback = false;
     const sCard ruleCard = situation.mHintOpeningLead(marks);
     const sPairProfile& profile = situation.m_profiles[mPartnershipOf(situation.m_player)];
     // A partnership that plays at random keeps its random lead; one that
@@ -59,20 +76,44 @@ sCard CBridgeAI::mHintOpeningLead(COpeningLeadSituation& situation, CTestMarks& 
         return ruleCard;
     const int contract = situation.m_contract;
     const int lowestBid = contract % 16 == NOTRUMP ? contract + 12 : contract + 1;
-    const CBiddingSituation bidding(situation.m_player, situation.m_dealer, situation.m_vulnerability,
+    CBiddingSituation bidding(situation.m_player, situation.m_dealer, situation.m_vulnerability,
                                     situation.m_partScores, situation.m_auction, situation.m_numCalls, lowestBid,
                                     contract, situation.m_highestBidder, false, false, situation.m_doubling,
                                     situation.m_scoreType, situation.m_profiles, situation.m_hand,
                                     situation.m_interpretations, situation.m_meanings, situation.m_callInfos,
                                     situation.m_callMeanings, situation.m_communicator);
     const CAgreedLeadChooser chooser;
+    CPlayerLeadSearch search(*this, situation.m_profiles);
+    bidding.m_leadSearch = &search;
     return bidding.mJudgeOpeningLead(marks, ruleCard, situation.m_declarer, contract, situation.m_doubling, chooser);
+}
+
+bool CBridgeAI::mComputeDoubleDummyPlay(CAfterOpeningLeadSituation const& situation, sCard& card,
+                                        CTestMarks& marks)
+{
+    CAfterOpeningLeadSituation analysed(situation);
+    analysed.mGeneralCaseAnalysis(marks);
+    analysed.mGeneralPlayAnalysis(marks);
+    analysed.mAfterOpeningLeadAnalysis(marks);
+    return mCardChoice().mComputeDoubleDummyPlay(analysed, card, *this, marks);
 }
 
 sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& marks)
 {
     const int trick = situation.m_trickIndex;
     const int position = situation.m_cardsInTrick;
+    const sPairProfile& profile = situation.m_profiles[mPartnershipOf(situation.m_player)];
+    // Search refines the rules' card from the first trick to the twelfth,
+    // at a level above 0 or at a table a person plays at; never for a
+    // partnership that plays at random or leaves its play to the supervisor.
+    auto searched = [&](sCard& card, bool fallback) {
+        bool decided = false;
+        if (trick <= 11 && !profile.m_randomPlay && !profile.m_doubleDummyCardplay &&
+            (profile.m_playingLevel.m_aTrickLevels[trick] > 0 || profile.m_refineAtLevelZero))
+            decided = mComputeDoubleDummyPlay(situation, card, marks);
+        m_lastCardFallback = fallback && !decided;
+    };
+    bool fallback = false;
     if (mPartnershipOf(situation.m_player) == mPartnershipOf(situation.m_declarer)) {
         // The plan a lead leaves for third hand holds only for that third
         // hand, while the leader's partner still holds what it held then.
@@ -83,7 +124,13 @@ sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& ma
             m_tacticsPosition = 2;
             m_tacticsHand = situation.m_otherVisibleHand;
         }
-        return RuleCard(situation);
+        sCard card = DeclarerRuleCard(situation, *this, marks, fallback);
+        // A card from a claim of the remaining tricks is never searched.
+        if (card.suit >= CLUBS && card.suit <= SPADES && m_tactics[card.suit] == TACTIC_CLAIM)
+            m_lastCardFallback = fallback;
+        else
+            searched(card, fallback);
+        return card;
     }
 
     // The signal history carries on only while this player keeps defending
@@ -94,19 +141,14 @@ sCard CBridgeAI::mHintPlay(CAfterOpeningLeadSituation& situation, CTestMarks& ma
         m_signalHistoryOwnHand = situation.m_ownOriginalHand;
         m_signalHistoryDummyHand = situation.m_otherVisibleOriginalHand;
     }
-    CDefenderPlaySituation defender(
-        situation.m_player, situation.m_dealer, situation.m_vulnerability, situation.m_partScores,
-        situation.m_auction, situation.m_numCalls, situation.m_highestBidder, situation.m_doubling,
-        situation.m_scoreType, situation.m_profiles, situation.m_hand, situation.m_interpretations,
-        situation.m_meanings, situation.m_callInfos, situation.m_communicator, situation.m_contractFromAuction,
-        situation.m_contract, situation.m_trump, situation.m_declarer, situation.m_dummy, situation.m_playRecord,
-        situation.m_trickIndex, situation.m_cardsInTrick, situation.m_trickLeaders, situation.m_tricksWon,
-        situation.m_otherVisibleHand, situation.m_ownOriginalHand, situation.m_otherVisibleOriginalHand);
-    const sCard card = defender.mHintPlay(m_signalHistory, m_signalHistoryTrick, m_signalHistoryOwnHand,
-                                          m_signalHistoryDummyHand, m_signalHistoryTricksWon, marks);
-    if (card.rank == 0) throw "CBridgeAI::mHintPlay()";
+    sCard card = DefenderRuleCard(situation, *this, marks, fallback);
+    // The history follows the rules' card; a card the search changes makes
+    // the next request replay the history from the first trick.
     m_handAfterLastPlay = situation.m_hand;
-    m_handAfterLastPlay.m_holdings[card.suit] &= ~card.rank;
-    --m_handAfterLastPlay.m_lengths[card.suit];
+    if (card.suit >= CLUBS && card.suit <= SPADES) {
+        m_handAfterLastPlay.m_holdings[card.suit] &= ~card.rank;
+        --m_handAfterLastPlay.m_lengths[card.suit];
+    }
+    searched(card, fallback);
     return card;
 }

@@ -186,8 +186,11 @@ TEST(Claims, OutOfTimeThePlayIsPlayedOut)
         table.mStepPlay(C(HEARTS, FOUR));
         table.m_state = DURING_CARDPLAY;
     };
-    // What the computer players make of the rest, step by step.
-    auto reference = PlayTable();
+    // What the computer players make of the rest, step by step, by rules
+    // only as the play-out's own table plays.
+    CFixedLenVecPartnership2<sPairProfile> rulesOnly;
+    for (sPairProfile& profile : rulesOnly) profile.m_refineAtLevelZero = false;
+    auto reference = PlayTable(rulesOnly);
     start(*reference);
     sCommand forward;
     forward.m_variety = CV_STEP_FORWARD;

@@ -6,18 +6,9 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/play/opening_lead_situation.h"
+#include "engine/player/rule_card_hooks.h"
 #include "engine/search/after_opening_lead_situation.h"
 #include "engine/supervisor/table_supervisor.h"
-
-namespace {
-
-sCard LowestCardOf(const tHand& hand, int suit)
-{
-    const int holding = hand.m_holdings[suit];
-    return holding ? sCard(static_cast<eSuit>(suit), holding & -holding) : sCard();
-}
-
-}  // namespace
 
 void CTableSupervisor::mHintCall(CThreadCommunicator& communicator)
 {
@@ -46,14 +37,8 @@ void CTableSupervisor::mHintCall(CThreadCommunicator& communicator)
 
 sCard CTableSupervisor::mFallbackCard() const
 {
-    const tHand& hand = m_hands.m_hands[m_playerToAct];
-    if (m_cardsInTrick > 0) {
-        const sCard following = LowestCardOf(hand, m_plays(m_trick, 0).suit);
-        if (following.rank) return following;
-    }
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (hand.m_holdings[suit]) return LowestCardOf(hand, suit);
-    return sCard();
+    return FallbackCard(m_hands.m_hands[m_playerToAct],
+                        m_cardsInTrick > 0 ? m_plays(m_trick, 0).suit : static_cast<int>(NO_SUIT));
 }
 
 bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
@@ -85,6 +70,7 @@ bool CTableSupervisor::mHintPlay(CThreadCommunicator& communicator)
                 m_leaders, m_tricksWon, m_hands.m_hands[visible], m_deal.m_hands[m_playerToAct],
                 m_deal.m_hands[visible]);
             m_hintCard = m_ai[decider].mHintPlay(situation, m_marks);
+            m_hintCardFallback = m_ai[decider].m_lastCardFallback;
             if (m_trick < 12)
                 mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(levels.m_aTrickLevels[m_trick], communicator);
         }

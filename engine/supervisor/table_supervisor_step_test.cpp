@@ -151,7 +151,10 @@ TEST(TableSupervisorStep, SpecifiedContractIsPlayedOutAndScored)
     const int expected = CRawScore::mRawScore(SOUTH, 3, NOTRUMP, tricks, UNDOUBLED, table->m_vulnerable[0],
                                               table->m_vulnerable[1]);
     EXPECT_EQ(table->m_rawScore, expected);
-    EXPECT_TRUE(table->m_hintCardFallback);
+    // Declarer's rules are not built, so its cards are the fallback card;
+    // the defenders' cards come from their rules.
+    const ePlayer last = static_cast<ePlayer>((table->m_leaders[12] + 3) & 3);
+    EXPECT_EQ(table->m_hintCardFallback, mPartnershipOf(last) == NORTH_SOUTH);
 }
 
 // Partnerships that play at random: every card after the opening lead comes

@@ -123,6 +123,12 @@ public:
     int m_pplReplayMode = 0;
     CFixedLenVecPartnership2<sPairProfile> m_pairProfiles;
     bool m_onePlayerMode = false;
+    // Quarter turns of the table: 0 at each deal, 2 while the declarer's hand is drawn at the bottom.
+    int m_handRotation = 0;
+    // The deal of a four-deal game (1-4), 0 outside one.
+    int m_chicagoDeal = 0;
+    // The four lines at the top left of the game window (mode, player, board, scoring).
+    CFixedLenVec4<NString> m_topLeftTexts;
 
     // Which broadcasts the next mPostStep sends.
     bool m_updateVisibility = false;

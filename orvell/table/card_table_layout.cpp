@@ -1,0 +1,187 @@
+#include "orvell/table/card_table_layout.h"
+
+#include "engine/model/calls.h"
+
+namespace {
+
+struct sOffsets {
+    int stepV, stepH, suitOverlap, suitGap;
+};
+
+// By card size class 1-4.
+constexpr sOffsets kScaleOffsets[4] = {{16, 13, 70, 10}, {22, 16, 108, 10}, {25, 20, 130, 14}, {25, 20, 130, 18}};
+// The suit-symbol faces: narrow cards side by side, by card size class 1-4.
+constexpr sOffsets kSymbolOffsets[4] = {{20, 36, 1, 16}, {25, 44, 1, 20}, {32, 55, 1, 25}, {25, 44, 1, 20}};
+constexpr sOffsets kSmallOffsets = {15, 12, 60, 8};
+
+// The rank bits of a holding from the ace down.
+template <class F>
+void ForEachCardDown(int holding, F&& f) {
+    for (int rank = ACE; rank >= DEUCE; rank >>= 1) {
+        if (holding & rank) f(rank);
+    }
+}
+
+}  // namespace
+
+int uSuitOrderRow(int contractCall) { return mIsBid(contractCall) ? (contractCall & 15) : 5; }
+
+sCardMetrics uCardMetrics(int cardScale, eCardFaces faces, QSize cardSize) {
+    int const scale = cardScale >= 1 && cardScale <= 4 ? cardScale : 1;
+    sOffsets offsets = kScaleOffsets[scale - 1];
+    if (faces == CARD_FACES_ENGLISH_SMALL || (faces == CARD_FACES_ENGLISH && scale == 1)) offsets = kSmallOffsets;
+    if (faces == CARD_FACES_SYMBOLS) offsets = kSymbolOffsets[scale - 1];
+    sCardMetrics metrics;
+    metrics.width = cardSize.width();
+    metrics.height = cardSize.height();
+    metrics.stepV = offsets.stepV;
+    metrics.stepH = offsets.stepH;
+    metrics.suitOverlap = offsets.suitOverlap;
+    metrics.suitGap = offsets.suitGap;
+    return metrics;
+}
+
+sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummyLayout, int suitOrderRow,
+                        sCardMetrics const& m, QRect const& bounds) {
+    sHandLayout layout;
+    int const W = m.width, H = m.height;
+    int const n = hand.mCountTotalLength();
+    bool const side = uIsSidePosition(position);
+    int const row = suitOrderRow >= 0 && suitOrderRow <= 5 ? suitOrderRow : 5;
+    dummyLayout = dummyLayout && faceUp && position == POSITION_TOP;
+
+    int width = side ? W : (n - 1) * m.stepH + W;
+    int height = side ? (n - 1) * m.stepV + H : H;
+    int suits = 0, longest = 0;
+    if (faceUp) {
+        for (int s = 0; s < 4; ++s) {
+            int const length = hand.m_lengths[static_cast<eSuit>(s)];
+            if (length > 0) ++suits;
+            if (length > longest) longest = length;
+        }
+        if (side) {
+            // Each suit a row of its own; the rows overlap.
+            height = suits * H - (suits - 1) * m.suitOverlap;
+            width = W + (longest - 1) * m.stepH;
+        } else if (dummyLayout) {
+            width = suits <= 1 ? W : suits * W + (suits - 1) * m.suitGap;
+            height = (longest - 1) * m.stepV + H;
+        } else {
+            width = suits * W + (n - suits) * m.stepH + (suits >= 2 ? (suits - 1) * m.suitGap : 0);
+        }
+    }
+
+    int x = 0, y = 0;
+    switch (position) {
+        case POSITION_TOP:
+            x = bounds.x() + (bounds.width() - width) / 2;
+            y = bounds.y() + kHandMargin;
+            break;
+        case POSITION_RIGHT:
+            x = bounds.x() + bounds.width() - W - kHandMargin - (faceUp ? (longest - 1) * m.stepH : 0);
+            y = bounds.y() + (bounds.height() - height) / 2;
+            break;
+        case POSITION_BOTTOM:
+            x = bounds.x() + (bounds.width() - width) / 2;
+            y = bounds.y() + bounds.height() - H - kHandMargin;
+            break;
+        default:
+            x = bounds.x() + kHandMargin;
+            y = bounds.y() + (bounds.height() - height) / 2;
+            break;
+    }
+
+    QRect united;
+    auto place = [&](QRect const& rect, sCard const& card) {
+        layout.rects[layout.count] = rect;
+        layout.cards[layout.count] = card;
+        ++layout.count;
+        united = united.isNull() ? rect : united.united(rect);
+    };
+    if (faceUp) {
+        int const originX = x, originY = y;
+        for (int k = 0; k < 4; ++k) {
+            eSuit const suit = static_cast<eSuit>(kSuitOrders[row][k]);
+            int const holding = hand.m_holdings[suit];
+            if (holding == 0) continue;
+            ForEachCardDown(holding, [&](int rank) {
+                place(QRect(x, y, W, H), sCard(suit, rank));
+                if (dummyLayout) {
+                    y += (H - m.suitOverlap) / 2 + 1;
+                } else {
+                    x += m.stepH;
+                }
+            });
+            if (side) {
+                y += H - m.suitOverlap;
+                x = originX;
+            } else if (dummyLayout) {
+                x += m.suitGap + W;
+                y = originY;
+            } else {
+                x += m.suitGap + W - m.stepH;
+            }
+        }
+    } else {
+        for (int i = 0; i < n && i < 13; ++i) {
+            place(side ? QRect(x, y + i * m.stepV, W, H) : QRect(x + i * m.stepH, y, W, H), kNoCard);
+        }
+    }
+    layout.handRect = united;
+    return layout;
+}
+
+QRect uCentreRect(CFixedLenVecPlayer4<QRect> const& r) {
+    int const left = r[WEST].isNull() ? 0 : r[WEST].x() + r[WEST].width();
+    int const top = r[NORTH].isNull() ? 0 : r[NORTH].y() + r[NORTH].height();
+    int const right = r[EAST].isNull() ? left : r[EAST].x();
+    int const bottom = r[SOUTH].isNull() ? top : r[SOUTH].y();
+    return QRect(left, top, right - left, bottom - top);
+}
+
+int uHitTest(CFixedLenVecPlayer4<sHandLayout> const& hands, CFixedLenVecPlayer4<bool> const& faceUp,
+             CFixedLenVecPlayer4<int> const& cardsHeld, QPoint point) {
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        ePlayer const p = static_cast<ePlayer>(seat);
+        if (!faceUp[p]) continue;
+        int const last = std::min(cardsHeld[p], hands[p].count) - 1;
+        for (int j = last; j >= 0; --j) {
+            if (hands[p].rects[j].contains(point)) return seat * 13 + j + 1;
+        }
+    }
+    return 0;
+}
+
+QPoint uTrickCardOrigin(int position, QSize viewSize, QSize cardSize, eCardFaces faces) {
+    int const cx = (viewSize.width() - cardSize.width()) / 2;
+    int const cy = (viewSize.height() - cardSize.height()) / 2;
+    int const o = faces == CARD_FACES_SYMBOLS ? 40 : 30;
+    switch (position) {
+        case POSITION_TOP: return QPoint(cx, cy - o);
+        case POSITION_RIGHT: return QPoint(cx + o, cy);
+        case POSITION_BOTTOM: return QPoint(cx, cy + o);
+        default: return QPoint(cx - o, cy);
+    }
+}
+
+QPoint uArrowOrigin(int position, QSize viewSize, QSize cardSize, QSize arrowSize, eCardFaces) {
+    int const bw = viewSize.width(), bh = viewSize.height();
+    int const W = cardSize.width(), H = cardSize.height();
+    switch (position) {
+        case POSITION_TOP: return QPoint(bw / 2, H + 25);
+        case POSITION_RIGHT: return QPoint(bw - W - arrowSize.width() - 125, bh / 2);
+        case POSITION_BOTTOM: return QPoint(bw / 2, bh - H - arrowSize.height() - 25);
+        default: return QPoint(W + 125, bh / 2);
+    }
+}
+
+eSuit uNextSuit(eSuit suit, unsigned short key, int suitOrderRow, bool trickBegun, eSuit suitLed, tHand const& hand) {
+    if (trickBegun && suitLed >= CLUBS && suitLed <= SPADES && hand.m_holdings[suitLed] != 0) return suitLed;
+    int const row = suitOrderRow >= 0 && suitOrderRow <= 5 ? suitOrderRow : 5;
+    int g = 4;
+    for (int k = 0; k < 4; ++k) {
+        if (kSuitOrders[row][k] == suit) g = k;
+    }
+    if (key == kKeyLeftArrow) return static_cast<eSuit>(g > 0 ? kSuitOrders[row][g - 1] : kSuitOrders[row][3]);
+    return static_cast<eSuit>(g <= 2 ? kSuitOrders[row][g + 1] : kSuitOrders[row][0]);
+}
