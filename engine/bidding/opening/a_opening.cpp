@@ -311,7 +311,9 @@ int CAOpeningComputeSituation::mPreempt4Call(CTestMarks&, bool const&, std::stri
     mEnterNode(name);
     int raw = 0;
     const int level = mPreemptLevel(raw);
-    if (mS().m_HCP > 10) return PASS;
+    // The shared level never goes below three; a raw level of one or less is
+    // too few playing tricks to preempt at all (a raw two is raised to three).
+    if (mS().m_HCP > 10 || raw < 2) return PASS;
     return mPlainPreemptHand() ? BID(level, mL()) : PASS;
 }
 

@@ -19,6 +19,7 @@ const sAgreements kMulti{{{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI}}};
 const sAgreements kBenjamin{{{TWO_LEVEL_OPENINGS, BENJAMIN}}};
 const sAgreements kMultiRoman{{{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI_ROMAN}}};
 const sAgreements kAggressive{{}, 2};
+const sAgreements kPreemptRisk1{{}, 0, 1};
 
 // The walk's path letters with strong twos: RootNode, Try2NT, Try3NT,
 // CheckRomanMulti2D, CheckNamyats, CheckBenjamin n, CheckWeakTwos n, Try2C,
@@ -59,6 +60,9 @@ TEST(AOpeningChart, OpeningCallsAndPaths)
         {"seven clubs, 7 playing tricks", "3.432.32.AKQ9876", 0, kNoGambling, kNone, FIVE_CLUBS, "nnnnnnnnnnyn"},
         {"seven clubs, unfavourable", "3.432.32.AKQ9876", 0, kNoGambling, kWe, THREE_CLUBS, "nnnnnnnnnnyn"},
         {"seven clubs, fourth seat", "3.432.32.AKQ9876", 3, kNoGambling, kNone, PASS, "nnnnnnnnnnyy"},
+        // Nine playing-trick halves at unfavourable vulnerability leave a
+        // level of one: too low to preempt.
+        {"seven hearts, level one", "T4.QJ98743.T6.95", 2, kPreemptRisk1, kWe, PASS, "nnnnnnnnnnyn"},
         // Strong twos and Benjamin.
         {"strong two in spades", "AKQJT987.A2.32.2", 0, kAcol, kNone, TWO_SPADES, "nnnnnnnny"},
         {"strong club two-bid under the Multi", "2.A2.32.AKQJT987", 0, kMulti, kNone, TWO_DIAMONDS,

@@ -420,14 +420,16 @@ bool CLOpeningComputeSituation::mTry1OfSuitLogic(CTestMarks&) const
     if (o == -1) return false;
     if (tp >= 14) return true;
     if (hcp == 12) {
-        int withJackTen = 0, withQueenTenNine = 0;
+        // Suits with good intermediates, read suit by suit as the notrump
+        // bonus reads them: jack and ten, or failing that queen, ten and nine.
+        int withIntermediates = 0;
         for (int suit = CLUBS; suit <= SPADES; ++suit) {
             const int v = s.m_holding[suit];
             if (s.m_length[suit] >= 5 && (v & (ACE | KING))) return true;
-            if ((v & (JACK | TEN)) == (JACK | TEN)) ++withJackTen;
-            if ((v & (QUEEN | TEN | NINE)) == (QUEEN | TEN | NINE)) ++withQueenTenNine;
+            if ((v & (JACK | TEN)) == (JACK | TEN) || (v & (QUEEN | TEN | NINE)) == (QUEEN | TEN | NINE))
+                ++withIntermediates;
         }
-        if (withJackTen >= 2 || (withJackTen == 0 && withQueenTenNine >= 2)) return true;
+        if (withIntermediates >= 2) return true;
         if (s.m_longestLength == 4 && s.m_length[HEARTS] + s.m_length[SPADES] >= 7 &&
             (s.m_length[CLUBS] == 2 || s.m_length[DIAMONDS] == 2))
             return true;

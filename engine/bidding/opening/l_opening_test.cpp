@@ -12,6 +12,7 @@ const sAgreements kLaMajeure{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}}};
 const sAgreements kBenjamin{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {TWO_LEVEL_OPENINGS, BENJAMIN}}};
 const sAgreements kWeakTwos{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {TWO_LEVEL_OPENINGS, WEAK_TWOS}}};
 const sAgreements kSound{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}}, -2};
+const sAgreements kRisk1{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}}, 1};
 
 // The walk's path letters with strong twos: RootNode, Try2NT, Try3NT,
 // CheckNamyats, CheckBenjamin n, CheckWeakTwos n, Try2C, Try2D2H2S,
@@ -34,6 +35,9 @@ TEST(LOpeningChart, OpeningCallsAndPaths)
         {"five clubs, four diamonds", "K2.Q2.AQ32.Q5432", 0, kLaMajeure, kNone, ONE_CLUB, kOneOfASuit},
         {"five-five majors", "AQ432.KJ432.2.K2", 0, kLaMajeure, kNone, ONE_SPADE, kOneOfASuit},
         {"six hearts, five spades", "AK432.KQJ432.2.2", 0, kLaMajeure, kNone, ONE_HEART, kOneOfASuit},
+        // 12 HCP with two good intermediate suits, read suit by suit: one
+        // with jack-ten, the other with queen-ten-nine.
+        {"12 HCP, jack-ten and queen-ten-nine", "KJ.QJT6.QJ6.QT96", 3, kRisk1, kNone, ONE_CLUB, kOneOfASuit},
         {"riskiness -2, 12 HCP", "AQ432.K432.Q2.J2", 0, kSound, kNone, PASS, "nnnnnnnnnnnn"},
         // Two level.
         {"Benjamin 2H", "Q32.KQJ432.32.32", 0, kBenjamin, kNone, TWO_HEARTS, "nnnnyy"},
