@@ -17,6 +17,7 @@
 
 #include "engine/bidding/core/meaning.h"
 #include "engine/model/card.h"
+#include "engine/model/claim_description.h"
 #include "engine/play/tactic.h"
 #include "engine/search/after_opening_lead_situation.h"
 
@@ -102,6 +103,8 @@ public:
         int const& cardsInTrick, CFixedLenVec<ePlayer, 14> const& trickLeaders,
         CFixedLenVecPartnership2<int> const& tricksWon, tHand const& otherVisibleHand,
         tHand const& ownOriginalHand, tHand const& otherVisibleOriginalHand);
+    // The declaring side's view of a position built for the seat to play.
+    explicit CDeclarerPlaySituation(CAfterOpeningLeadSituation const& base);
     // The copy's partner's hand is its own base member, never the source's.
     CDeclarerPlaySituation(CDeclarerPlaySituation const& other);
     CDeclarerPlaySituation& operator=(CDeclarerPlaySituation const&) = delete;
@@ -126,6 +129,69 @@ public:
     // Whether the suit should be led from the own hand, or from partner's.
     bool mPlayerLeadPreferred(eSuit const& suit) const;
     bool mPartnerLeadPreferred(eSuit const& suit) const;
+
+    // The declaring side's card (real rank) at any turn after the opening
+    // lead: random play, the last card, a singleton to the suit led, a claim
+    // line, or the rule card. Writes the tactics of the suits it plans.
+    sCard mHintPlay(CFixedLenVecSuit4<eTactic>& tactics, CTestMarks& marks);
+    // The rule card once the analyses have run (real rank; rank 0 for none).
+    sCard mComputeDeclarersPlay(CFixedLenVecSuit4<eTactic>& tactics, CTestMarks& marks) const;
+
+    // Leads (translated cards). Each tactic operation takes the suit, the
+    // tactic it writes and the count of further tricks in the suit, which it
+    // lowers by one when it gives a trick up; it returns 0 to decline.
+    sCard mComputeDeclarersLead(CFixedLenVecSuit4<eTactic>& tactics, CTestMarks& marks) const;
+    int mCrossruffScoreRankTactic(eSuit const& suit, int& score, eTactic& tactic, CTestMarks& marks) const;
+    int mNormalScoreRankTactic(eSuit const& suit, int& score, eTactic& tactic, int& further,
+                               CTestMarks& marks) const;
+    int mGetCardToLead(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mSelectCard(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mPlayTops(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mTopOfSequence(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mSimpleFinesse(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mSimpleFinesseAndWaste(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mFinesseWithTenIfHeld(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mLeadHonorAndFinesse(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mCrossToPartner(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    int mLeadHighestCard(eSuit const& suit, eTactic& tactic, int& further) const;
+    int mLeadLowestCardAndPlayHighest(eSuit const& suit, eTactic& tactic, int& further) const;
+    int mLeadLowestCardAndPlayLowest(eSuit const& suit, eTactic& tactic, int& further) const;
+    int mLeadLowestCardAndRuffLow(eSuit const& suit, eTactic& tactic, int& further) const;
+    int mLeadLowestCardAndFinesse(eSuit const& suit, eTactic& tactic, int& further) const;
+    int mLeadLowTowardsHigh(eSuit const& suit, eTactic& tactic, int& further) const;
+
+    // Second, third and fourth seat (translated cards of the suit led, or
+    // a ruff or discard).
+    sCard mComputeDeclarersAfterLead(CFixedLenVecSuit4<eTactic> const& tactics, CTestMarks& marks) const;
+    int mSecondPlayer(CFixedLenVecSuit4<eTactic> const& tactics, CTestMarks& marks) const;
+    int mThirdPlayer(CFixedLenVecSuit4<eTactic> const& tactics, CTestMarks& marks) const;
+    int mFourthPlayer(CFixedLenVecSuit4<eTactic> const& tactics, CTestMarks& marks) const;
+    sCard mRuffOrDiscard(CFixedLenVecSuit4<eTactic> const& tactics, CTestMarks& marks) const;
+    // A ruff, or an overruff of a trick already ruffed; suit 5 and rank 0
+    // when the hand should not ruff. A plain query: it writes nothing.
+    sCard mRuff() const;
+    sCard mOverruff() const;
+    // The merit of throwing the lowest card of a suit (higher is better).
+    int mScoreDiscard(eSuit const& suit, CTestMarks& marks) const;
+    // Hold up the top card at notrump.
+    bool mDuck() const;
+    // Partner, who plays after this hand, can take care of `card`.
+    bool mPartnerHasEqualOrForcedBetter(int const& card, CTestMarks& marks) const;
+    int mDeclarerWinCheaply(CTestMarks& marks) const;
+    int mSecondPlayTops(CTestMarks& marks) const;
+    int mSecondLowTowardsHigh() const;
+
+    // Whether the declaring side takes every remaining trick by a fixed
+    // line, written into `description` (emptied when not). The hands are as
+    // they stand; `defendersCards` are the cards in neither hand and not yet
+    // played. With `cardLed`, `leader` has already led (ledSuit, ledRank),
+    // which is still in its hand, and the line starts from that trick.
+    static bool mIsDeclarerAbleToClaimRestOfTricks(tHand const& played, tHand const& declarerHand,
+                                                   tHand const& dummyHand, tHand const& defendersCards,
+                                                   int const& trickNumber, ePlayer const& leader,
+                                                   ePlayer const& declarer, eSuit const& trump,
+                                                   sClaimDescription& description, bool cardLed, eSuit ledSuit,
+                                                   int ledRank);
 
     sFlags m_ownFlags;
     sFlags m_partnerFlags;
@@ -168,4 +234,15 @@ private:
     void mRuffingPlan();
     void mTrumpsToDraw();
     void mBlockedKingQueen(eSuit const& suit);
+
+    // The lead or second-seat form of cashing the top cards.
+    int mPlayTopsFor(eSuit const& suit, eTactic* tactic, bool secondSeat, CTestMarks& marks) const;
+    // The card choice of mLeadLowTowardsHigh, with the tactic it asks for.
+    int mLowTowardsHighCard(eSuit const& suit, eTactic& tactic) const;
+    // The crossing pass of the lead: a card for a suit into partner's hand.
+    int mCrossingCard(eSuit const& suit, eTactic& tactic, int& further, CTestMarks& marks) const;
+    // The claim line from the leader of this trick, or none.
+    bool mClaimLine(sClaimDescription& description, bool thirdSeat) const;
+    // The translated card of a suit mapped to the real card of the own hand.
+    int mRealRank(eSuit const& suit, int const& translated) const;
 };

@@ -4,38 +4,10 @@
 #include <algorithm>
 
 #include "engine/model/ut.h"
+#include "engine/play/declarer_holding.h"
 #include "engine/play/declarer_play_situation.h"
 
-namespace {
-
-constexpr int kTopMask = 0x1f00;
-// Honour patterns of a top mask.
-constexpr int QT = QUEEN | TEN;
-constexpr int QJT = QJ | TEN;
-constexpr int KT = KING | TEN;
-constexpr int KJ = KING | JACK;
-constexpr int KJT = KJ | TEN;
-constexpr int KQT = KQ | TEN;
-constexpr int KQJ = KQ | JACK;
-constexpr int AJ = ACE | JACK;
-constexpr int AJT = AJ | TEN;
-constexpr int AQ = ACE | QUEEN;
-constexpr int AQT = AQ | TEN;
-constexpr int AQJ = AQ | JACK;
-constexpr int AQJT = AQJ | TEN;
-constexpr int AKJ = AK | JACK;
-
-int Lowest(int holding) { return holding & -holding; }
-
-// The number of cards that run unbroken down from the highest card of a mask.
-int TopSequence(int mask)
-{
-    int count = 0;
-    for (int card = CUt::mHighestCard(mask & kFullSuit); card && (mask & card); card >>= 1) ++count;
-    return count;
-}
-
-}  // namespace
+using namespace declarer_holding;
 
 bool CDeclarerPlaySituation::mSuitEntryBlocked(int const& from, int const& to)
 {

@@ -5,7 +5,7 @@
 
 #include "engine/model/ut.h"
 #include "engine/play/declarer_play_situation.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/play/declarer_test_support.h"
 
 namespace {
 
@@ -13,28 +13,6 @@ using tParams = CDeclarerPlaySituation::sSuitParams;
 
 constexpr int kAQJ = ACE | QUEEN | JACK;
 constexpr int kAQJ10 = kAQJ | TEN;
-
-// The declaring side's situation of the seat to play at the table's position.
-CDeclarerPlaySituation DeclarerSituation(sPlayTable& t)
-{
-    const ePlayer player = t.mToPlay();
-    const ePlayer visible = player == t.m_dummy ? t.m_declarer : t.m_dummy;
-    return CDeclarerPlaySituation(player, t.m_dealer, t.m_vulnerability, t.m_partScores, t.m_callView, t.m_numCalls,
-                                  t.m_declarer, t.m_doubling, t.m_scoreType, t.m_profiles, t.m_hands.m_hands[player],
-                                  t.m_interpretations, t.m_meanings, t.m_callInfoView, t.m_communicator,
-                                  t.m_contractFromAuction, t.m_contract, t.m_trump, t.m_declarer, t.m_dummy,
-                                  t.m_plays, t.m_trick, t.m_cardsInTrick, t.m_leaders, t.m_tricksWon,
-                                  t.m_hands.m_hands[visible], t.m_dealt.m_hands[player], t.m_dealt.m_hands[visible]);
-}
-
-void Analyse(CDeclarerPlaySituation& s)
-{
-    CTestMarks marks;
-    s.mGeneralCaseAnalysis(marks);
-    s.mGeneralPlayAnalysis(marks);
-    s.mAfterOpeningLeadAnalysis(marks);
-    s.mDeclarerSpecificAnalysis(marks);
-}
 
 struct sCase {
     const char* what;
@@ -48,9 +26,7 @@ void Check(sCase const& c)
 {
     SCOPED_TRACE(c.what);
     sPlayTable table;
-    table.mContract(c.contract, SOUTH);
-    ASSERT_TRUE(table.mDeal(c.deal));
-    table.mPlay(c.play);
+    ASSERT_TRUE(SouthDeclares(table, c.contract, c.deal, c.play));
     CDeclarerPlaySituation s = DeclarerSituation(table);
     Analyse(s);
     c.check(s);
@@ -69,8 +45,6 @@ constexpr const char* kSpareTrumpDeal = "N:543.5432.QJ8.AKQ T98.AQJ.KT9.JT98 AKQ
 constexpr const char* kAllSureDeal = "N:432.432.432.5432 987.QJT9.JT9.JT9 AKQJT.AK.AKQ.AKQ 65.8765.8765.876";
 // A 5 4 of hearts in South opposite North's doubleton queen.
 constexpr const char* kAceQueenDeal = "N:543.Q2.654.AKQJ5 QJT9.KJT9.QJT.T9 AK2.A54.AK32.432 876.8763.987.876";
-// South ruffs diamonds, North hearts; clubs A K opposite Q 4 3.
-constexpr const char* kCrossruffDeal = "N:T9876..A5432.Q43 5.KQJT.KQJT.JT98 AKQJ32.A5432..AK 4.9876.9876.7652";
 // The same plan with a four-trick club suit A K Q J opposite 4 3.
 constexpr const char* kLongSideSuitDeal = "N:T9876..A65432.43 5.KQJT9.KQJT.T98 AKQJ2.A543..AKQJ 43.8762.987.7652";
 // Four hearts: South's trump K 2 opposite North's Q J 5 4 3, the ace out.

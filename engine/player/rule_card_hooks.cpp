@@ -1,6 +1,7 @@
 // The computer player's questions to the card-play rules (see the header).
 #include "engine/player/rule_card_hooks.h"
 
+#include "engine/play/declarer_play_situation.h"
 #include "engine/play/defender_play_situation.h"
 #include "engine/player/bridge_ai.h"
 #include "engine/search/after_opening_lead_situation.h"
@@ -11,18 +12,6 @@ sCard LowestCardOf(tHand const& hand, int suit)
 {
     const int holding = hand.m_holdings[suit];
     return holding ? sCard(static_cast<eSuit>(suit), holding & -holding) : sCard();
-}
-
-// The card of a side's rules: a random legal card for a partnership that
-// plays at random, else the fallback card.
-sCard RuleCard(CAfterOpeningLeadSituation& situation, bool& fallback)
-{
-    fallback = false;
-    if (situation.m_profiles[mPartnershipOf(situation.m_player)].m_randomPlay) return situation.mRandomPlay();
-    fallback = true;
-    const int suitLed = situation.m_cardsInTrick > 0 ? situation.m_playRecord(situation.m_trickIndex, 0).suit
-                                                     : static_cast<int>(NO_SUIT);
-    return FallbackCard(situation.m_hand, suitLed);
 }
 
 }  // namespace
@@ -38,9 +27,13 @@ sCard FallbackCard(tHand const& hand, int const& suitLed)
     return sCard();
 }
 
-sCard DeclarerRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI&, CTestMarks&, bool& fallback)
+sCard DeclarerRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI& ai, CTestMarks& marks, bool& fallback)
 {
-    return RuleCard(situation, fallback);
+    fallback = false;
+    CDeclarerPlaySituation declarer(situation);
+    const sCard card = declarer.mHintPlay(ai.m_tactics, marks);
+    if (card.rank == 0) throw "CBridgeAI::mHintPlay()";
+    return card;
 }
 
 sCard DefenderRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI& ai, CTestMarks& marks, bool& fallback)

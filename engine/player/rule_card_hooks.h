@@ -2,14 +2,14 @@
 // layout checks and the card choice ask the signalling rules which cards
 // the partnership's agreements allow after the opening lead.
 //
-// Each hook is the one place its rule is asked. DefenderRuleCard asks the
-// defenders' rules. Until the declarer's rules and the signalling rules'
-// question for a later card answer in DeclarerRuleCard and
-// SignalingCardsAfterOpeningLead, those hooks give what the table supervisor
-// plays without them: the fallback card (the lowest card of the suit led,
-// else the lowest card of the first suit held), and every card of the suit
-// as the allowed cards. `fallback` tells the caller that no rule chose the
-// card.
+// Each hook is the one place its rule is asked. DeclarerRuleCard asks the
+// declaring side's rules, DefenderRuleCard the defenders' rules. Until the
+// signalling rules' question for a later card answers in
+// SignalingCardsAfterOpeningLead, that hook gives every card of the suit as
+// the allowed cards. FallbackCard is what the table supervisor plays when
+// no rule chose a card (the lowest card of the suit led, else the lowest
+// card of the first suit held); `fallback` tells the caller that no rule
+// chose the card.
 #pragma once
 
 #include "engine/model/card.h"

@@ -151,10 +151,7 @@ TEST(TableSupervisorStep, SpecifiedContractIsPlayedOutAndScored)
     const int expected = CRawScore::mRawScore(SOUTH, 3, NOTRUMP, tricks, UNDOUBLED, table->m_vulnerable[0],
                                               table->m_vulnerable[1]);
     EXPECT_EQ(table->m_rawScore, expected);
-    // Declarer's rules are not built, so its cards are the fallback card;
-    // the defenders' cards come from their rules.
-    const ePlayer last = static_cast<ePlayer>((table->m_leaders[12] + 3) & 3);
-    EXPECT_EQ(table->m_hintCardFallback, mPartnershipOf(last) == NORTH_SOUTH);
+    EXPECT_FALSE(table->m_hintCardFallback);  // the last card came from the rules too
 }
 
 // Partnerships that play at random: every card after the opening lead comes
@@ -363,7 +360,7 @@ TEST(TableSupervisorStep, RefusedComputerChoiceIsNotOfferedAgain)
     EXPECT_EQ(table->m_cardsInTrick, 1);
 }
 
-TEST(TableSupervisorStep, FallbackCardFollowsSuit)
+TEST(TableSupervisorStep, RuleCardsFollowSuitOrDiscard)
 {
     auto table = Table(DS_SPECIFIED, 4);
     sCommand deal;
@@ -379,11 +376,15 @@ TEST(TableSupervisorStep, FallbackCardFollowsSuit)
     lead.m_variety = CV_FORCE_PLAY;
     lead.m_card = sCard(CLUBS, THREE);
     ASSERT_EQ(Step(*table, lead).error, TS_NO_ERROR);  // West leads a club
-    Step(*table, CV_STEP_FORWARD);  // North follows low
-    EXPECT_EQ(table->m_plays(0, 1), sCard(CLUBS, DEUCE));
-    Step(*table, CV_STEP_FORWARD);
-    Step(*table, CV_STEP_FORWARD);  // South has no club: lowest of the first suit held
-    EXPECT_EQ(table->m_plays(0, 3), sCard(DIAMONDS, NINE));
+    Step(*table, CV_STEP_FORWARD);  // North, by declarer's rules, takes the ace at once
+    EXPECT_EQ(table->m_plays(0, 1), sCard(CLUBS, ACE));
+    EXPECT_FALSE(table->m_hintCardFallback);
+    Step(*table, CV_STEP_FORWARD);  // East follows suit
+    EXPECT_EQ(table->m_plays(0, 2).suit, CLUBS);
+    EXPECT_FALSE(table->m_hintCardFallback);
+    Step(*table, CV_STEP_FORWARD);  // South has no club and discards
+    EXPECT_NE(table->m_plays(0, 3).suit, CLUBS);
+    EXPECT_FALSE(table->m_hintCardFallback);
 }
 
 TEST(TableSupervisorStep, StepBackThroughTheDeal)
