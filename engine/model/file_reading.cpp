@@ -11,7 +11,8 @@ bool ReadWholeFile(std::string const& path, std::string& bytes)
     if (path.empty() || std::filesystem::is_directory(path, error)) return false;
     // The C stream reports a read error through ferror on every library,
     // where a C++ file stream may either throw or stop as if at the end.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    auto close = [](std::FILE* f) { std::fclose(f); };
+    std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"), close);
     if (!file) return false;
     std::string text;
     char buffer[1 << 16];
