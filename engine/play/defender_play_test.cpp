@@ -126,6 +126,14 @@ TEST(DefenderPlay, WholeDealsNeedNoFallbackForDefenders)
             table->mHintPlay(communicator);
             if (defender && !openingLead) {
                 ++defenderCards;
+                // The supervisor's check of the card asks the same rules; they
+                // always leave a card of the suit to follow with.
+                const eSuit led = table->m_cardsInTrick > 0 ? table->m_plays(table->m_trick, 0).suit : SPADES;
+                const int held = table->m_hands.m_hands[table->m_playerToAct].m_holdings[led];
+                const sDefenderPlaySummary summary;
+                if (held) {
+                    EXPECT_NE(table->m_defenderCardingRule(*table, summary, led) & held, 0);
+                }
                 if (table->m_hintCardFallback) {
                     ++fallbacks;
                     ADD_FAILURE() << "deal " << d << " card " << card;
@@ -304,4 +312,29 @@ TEST(DefenderPlay, CardsWithoutAnalysis)
     const std::string card = random.mPlay();
     EXPECT_EQ(card[0], 'S');
     EXPECT_EQ(random.m_records.m_replayed, 0);
+}
+
+// The card led within a suit, by the holding. North declares five clubs;
+// East leads and West wins the first trick, then leads: spades A K 5,
+// hearts A K, diamonds K J 10 4, none of them led before.
+TEST(DefenderPlay, CardToLeadByHolding)
+{
+    sDefender west({"N:Q43.QJ2.A98.K865 JT98.T987.765.QJ 762.6543.Q32.T94 AK5.AK.KJT4.A732", FIVE_CLUBS, NORTH,
+                    "CQ C4 CA C5"});
+    ASSERT_EQ(west.m_table.mToPlay(), WEST);
+    west.mPlay();
+    CTestMarks marks;
+    const struct {
+        const char* what;
+        eSuit suit;
+        const char* card;
+    } kCases[] = {
+        {"A K x in a side suit, no top card played: the king", SPADES, "SK"},
+        {"a doubleton A K not led before: the ace", HEARTS, "HA"},
+        {"K J 10 x not led before: the jack", DIAMONDS, "DJ"},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CardText(sCard(c.suit, west.m_situation->mGetCardToLead(c.suit, marks))), c.card);
+    }
 }

@@ -285,7 +285,7 @@ public:
                                  eSuit suit) = &mAgreedDefenderCards;
     // The cards of the suit that the partnership's agreements allow the
     // defender to act, as the defender's rules see the position; every card
-    // held when the agreements give no answer.
+    // held when the agreements allow none of the cards held.
     static int mAgreedDefenderCards(CTableSupervisor const& table, sDefenderPlaySummary const& summary, eSuit suit);
     // The last hint was the fallback choice, not the computer player's own.
     bool m_hintCallFallback = false;

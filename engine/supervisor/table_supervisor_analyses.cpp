@@ -329,7 +329,7 @@ int CTableSupervisor::mAgreedDefenderCards(CTableSupervisor const& table, sDefen
         situation.mAfterOpeningLeadAnalysis(marks);
         situation.mSetUpStructuresForNewSignals();
         const int allowed = situation.mAllowedCards(suit, marks);
-        if (allowed != 0) return allowed;
+        if (allowed & hand.m_holdings[suit]) return allowed;
     } catch (...) {
         // A profile whose lead tables lack a reference holding gives no answer.
     }
