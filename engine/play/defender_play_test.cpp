@@ -85,6 +85,14 @@ struct sDefender {
         m_table.mContract(p.m_contract, p.m_declarer);
         EXPECT_TRUE(m_table.mDeal(p.m_deal));
         m_table.mPlay(p.m_play);
+        // Every card of the play so far was in its player's hand.
+        int left = 0;
+        for (tHand const& hand : m_table.m_hands.m_hands)
+            for (int s = CLUBS; s <= SPADES; ++s) {
+                EXPECT_EQ(CUt::mCardsHeld(hand.m_holdings[s]), hand.m_lengths[s]);
+                left += CUt::mCardsHeld(hand.m_holdings[s]);
+            }
+        EXPECT_EQ(left, 52 - 4 * m_table.m_trick - m_table.m_cardsInTrick);
         m_records.m_ownReplay = m_table.m_dealt.m_hands[m_table.mToPlay()];
         m_records.m_dummyReplay = m_table.m_dealt.m_hands[m_table.m_dummy];
         m_situation = DefenderSituation(m_table);
@@ -188,7 +196,7 @@ TEST(DefenderPlay, FollowingPlayByPosition)
          "S2"},
         {"void: ruffing dummy's winner with the lowest trump", {kVoidDeal, FOUR_SPADES, SOUTH, "D3 DA"}, "S3"},
         {"void in fourth seat: ruffing declarer's winning card",
-         {kVoidDeal, FOUR_SPADES, SOUTH, "CT C5 CK CA D7 D4 DK"},
+         {kVoidDeal, FOUR_SPADES, SOUTH, "CT C6 CK CA D7 D4 DK"},
          "S3"},
         {"void in notrump: a high spot card from the long suit without harmful honours",
          {kVoidDeal, THREE_NOTRUMPS, SOUTH, "D3 DA"},
@@ -337,4 +345,16 @@ TEST(DefenderPlay, CardToLeadByHolding)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(CardText(sCard(c.suit, west.m_situation->mGetCardToLead(c.suit, marks))), c.card);
     }
+}
+
+// Partner's first discard is read as a signal to be judged (high encourages).
+TEST(DefenderPlay, ReadingPartnersFirstDiscard)
+{
+    sDefender west({kVoidDeal, THREE_NOTRUMPS, SOUTH, "D3 DA C5 D7 S5 S3 SA"});
+    ASSERT_EQ(west.m_table.mToPlay(), WEST);
+    west.mPlay();
+    EXPECT_EQ(west.m_situation->m_discardSignal[EAST][CLUBS],
+              CAfterOpeningLeadSituation::SPECIAL_SIGNAL_HIGH_ENCOURAGES);
+    EXPECT_EQ(west.m_situation->m_signalCard[EAST][CLUBS], FIVE);
+    EXPECT_EQ(west.m_situation->m_discardSignal[EAST][SPADES], CDefenderPlaySituation::kNothingShown);
 }
