@@ -56,6 +56,7 @@ int CCardChoice::mDifference(int tricksI, int tricksJ) const
 
 int CCardChoice::mLayoutAllowance(int budget, int elapsed, int searched, int minSearched)
 {
+    if (elapsed > budget) return budget - elapsed;
     if (searched < minSearched) return (budget - elapsed) / (minSearched - searched);
     return budget - elapsed;
 }
@@ -213,10 +214,15 @@ bool CCardChoice::mSmoothDuck(sCard& card, CTestMarks& marks)
                (led <= kNine && ownTop == (kKing | kJack) && ownLength >= 3 && dummyTop == kQueen);
     }
     if (!duck) return false;
+    return mDuckWith(s.m_hand.m_holdings[suit] & SignalingCardsAfterOpeningLead(s, marks, false, suit,
+                                                                                s.m_trickIndex, 1, s.m_player,
+                                                                                s.m_hand, s.m_otherVisibleHand),
+                     suit, card);
+}
+
+bool CCardChoice::mDuckWith(int const& allowed, eSuit const& suit, sCard& card)
+{
     // Without a card the agreements allow there is nothing to duck with.
-    const int allowed = s.m_hand.m_holdings[suit] &
-                        SignalingCardsAfterOpeningLead(s, marks, false, suit, s.m_trickIndex, 1, s.m_player,
-                                                       s.m_hand, s.m_otherVisibleHand);
     if (allowed == 0) return false;
     card = sCard(suit, LowestRank(allowed));
     return true;
