@@ -7,6 +7,7 @@
 
 #include "engine/bidding/core/interpretation.h"
 #include "engine/model/clock.h"
+#include "engine/model/ut.h"
 #include "engine/player/bridge_ai.h"
 #include "engine/player/rule_card_hooks.h"
 #include "engine/profiles/convention_card_enums.h"
@@ -376,9 +377,9 @@ void CCardChoice::mSetPenalties()
     for (int k = 0; k < m_candidateCount; ++k) {
         const eSuit suit = m_candidates[k].suit;
         const int played = s.m_playedCards[suit];
-        const int L = CAfterOpeningLeadSituation::mTranslatedHolding(m_solverHands[lho].m_cards[suit], played);
-        const int R = CAfterOpeningLeadSituation::mTranslatedHolding(m_solverHands[rho].m_cards[suit], played);
-        const int c = CAfterOpeningLeadSituation::mTranslatedHolding(m_candidates[k].rank, played);
+        const int L = CUt::mTranslatedHolding(m_solverHands[lho].m_cards[suit], played);
+        const int R = CUt::mTranslatedHolding(m_solverHands[rho].m_cards[suit], played);
+        const int c = CUt::mTranslatedHolding(m_candidates[k].rank, played);
         const int own = s.m_translatedOwnHand.m_holdings[suit];
         const int ownLength = m_solverHands[s.m_player].m_lengths[suit];
         const int partnerLength = m_solverHands[partner].m_lengths[suit];
