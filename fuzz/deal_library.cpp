@@ -18,6 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                   "a record decoded is encoded back the same");
     }
 
+    // A folder in place of the file, once a run.
+    static const bool folderRefused = [] {
+        const std::string folder = FuzzFolder();
+        std::vector<std::string> names, descriptions;
+        return sDealRecord::mNumDealsInPPLFile(folder) == -1 &&
+               sDealRecord::mVectorOfTitlesFromPPLFile(folder, names, descriptions) == DEAL_RECORD_CANNOT_OPEN &&
+               sDealRecord().mReadFromPPLFile(folder, 0) == DEAL_RECORD_CANNOT_OPEN;
+    }();
+    FuzzCheck(folderRefused, "a folder is refused with the readers' codes");
+
     // The whole file.
     const std::string path = FuzzInputFile(data, size, ".ppl");
     const int count = sDealRecord::mNumDealsInPPLFile(path);

@@ -30,6 +30,10 @@ inline std::string FuzzInputFile(const uint8_t* data, size_t size, const char* e
     return path;
 }
 
+// A folder, for the readers that take a file name: they refuse it with their
+// code like a missing file.
+inline std::string FuzzFolder() { return std::filesystem::temp_directory_path().string(); }
+
 // Stops the run with the broken promise named; libFuzzer keeps the input.
 inline void FuzzCheck(bool holds, const char* promise)
 {

@@ -59,7 +59,8 @@ NFile FolderFromQt(QString const& path) {
 
 bool IsPlainFileName(NString const& name) {
     std::string const& text = name.GetUTF8();
-    if (text.empty() || text == "." || text.find("..") != std::string::npos) {
+    // 255 bytes is the longest name a folder entry may have.
+    if (text.empty() || text.size() > 255 || text == "." || text.find("..") != std::string::npos) {
         return false;
     }
     for (char c : text) {

@@ -43,8 +43,9 @@ inline constexpr const char* kPairProfilesFolder = "PairProfiles";
 inline constexpr const char* kStatisticsFolder = "Statistics";
 inline constexpr const char* kTournamentsFolder = "Tournaments";
 
-// A name that stays inside the folder it is looked up in: not empty, no path
-// separator, not "." or "..", no ".." anywhere, no control character.
+// A name that stays inside the folder it is looked up in: not empty, at most
+// 255 bytes, no path separator, not "." or "..", no ".." anywhere, no control
+// character.
 bool IsPlainFileName(NString const& name);
 
 // The user's data folder ("Bridge Orvell" under the desktop's application data

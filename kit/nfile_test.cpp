@@ -8,10 +8,15 @@
 namespace {
 
 TEST(NFile, PlainFileNamesStayInTheirFolder) {
-    for (const char* good : {"Std Am with Strong Two Bids", "Forum D - Fortgeschritten", "a.b", "Franc\u0327ais"}) {
+    std::string const longest(255, 'n');
+    for (const char* good : {"Std Am with Strong Two Bids", "Forum D - Fortgeschritten", "a.b", "Franc\u0327ais",
+                             longest.c_str()}) {
         EXPECT_TRUE(NFileUtilities::IsPlainFileName(good)) << good;
     }
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "x..y", "/etc/passwd", "tab\there"}) {
+    // One byte longer than a folder entry may be; the two-byte é counts twice.
+    std::string const tooLong = longest + "n", tooLongInBytes = std::string(254, 'n') + "\u00e9";
+    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "x..y", "/etc/passwd", "tab\there", tooLong.c_str(),
+                            tooLongInBytes.c_str()}) {
         EXPECT_FALSE(NFileUtilities::IsPlainFileName(bad)) << bad;
     }
 }

@@ -17,7 +17,7 @@ public:
 
     bool Run(QVariant& value, QString* error) {
         if (!NextStart() || m_xml.name() != QLatin1String("plist")) {
-            return Fail(error, QStringLiteral("not a property list"));
+            return Fail(error, m_foreignDtd ? m_message : QStringLiteral("not a property list"));
         }
         if (!NextStart()) {
             return Fail(error, QStringLiteral("the property list holds no value"));
@@ -58,8 +58,21 @@ private:
                 m_message = QStringLiteral("unexpected text");
                 return false;
             }
+            if (m_xml.isDTD() && !IsPlainPropertyListDtd()) {
+                m_foreignDtd = true;
+                m_message = QStringLiteral("a document type with declarations of its own (such as entities) is not accepted");
+                return false;
+            }
         }
         return false;
+    }
+
+    // The property list's own document type, naming no entity, notation or
+    // other declaration: declared entities would put outside text (or
+    // nothing) in place of a value.
+    bool IsPlainPropertyListDtd() const {
+        return m_xml.dtdName() == QLatin1String("plist") && m_xml.entityDeclarations().isEmpty() &&
+               m_xml.notationDeclarations().isEmpty() && !m_xml.text().contains(u'[');
     }
 
     bool Error(QString message) {
@@ -194,6 +207,7 @@ private:
     }
 
     QXmlStreamReader m_xml;
+    bool m_foreignDtd = false;
     QString m_message;
 };
 

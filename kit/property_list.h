@@ -16,8 +16,9 @@
 namespace NPropertyList {
 
 // Reads a property list from bytes. Anything else (not XML, not a property
-// list, truncated, an unknown element, a bad number, nesting deeper than 256)
-// is refused: false, with a message naming the fault and its line.
+// list, truncated, an unknown element, a bad number, nesting deeper than 256,
+// a document type other than the property list's own or one declaring
+// entities) is refused: false, with a message naming the fault.
 bool Read(QByteArray const& bytes, QVariant& value, QString* error);
 
 // Writes a value as an XML property list. Values of other types than those

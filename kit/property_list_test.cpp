@@ -75,6 +75,11 @@ TEST(PropertyList, RefusesWhatIsNotAWholeValidList) {
         {"bad data", "<plist><data>!!</data></plist>"},
         {"element inside string", "<plist><string>a<b/></string></plist>"},
         {"stray text", "<plist><dict>text<key>a</key><true/></dict></plist>"},
+        {"entity declared", "<!DOCTYPE plist [<!ENTITY x \"a\">]><plist><string>&x;</string></plist>"},
+        {"external entity declared",
+         "<!DOCTYPE plist [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><plist><string>&x;</string></plist>"},
+        {"declaration without entities", "<!DOCTYPE plist [<!ELEMENT plist ANY>]><plist><true/></plist>"},
+        {"another document type", "<!DOCTYPE html><plist><true/></plist>"},
         {"too deep", QByteArray("<plist>") + QByteArray("<array>").repeated(300) + QByteArray("</array>").repeated(300) + "</plist>"},
     };
     for (Case const& c : cases) {

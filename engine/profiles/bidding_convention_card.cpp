@@ -1,11 +1,12 @@
 #include "engine/profiles/bidding_convention_card.h"
 
+#include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
 
 #include <algorithm>
-#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -629,8 +630,9 @@ std::istream& operator>>(std::istream& in, CBiddingConventionCard& card)
 
 const char* CBiddingConventionCard::mSetConventionCardFromFile(std::string fileName)
 {
-    std::ifstream file(fileName);
-    if (!file.is_open()) return kCannotOpenText;
+    std::string text;
+    if (!ReadWholeFile(fileName, text)) return kCannotOpenText;
+    std::istringstream file(text);
     CBiddingConventionCard fresh;
     const char* reason = fresh.mReadConventionCardBlock(file);
     if (reason != nullptr) return reason;

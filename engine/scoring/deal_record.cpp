@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
+#include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
 #include "engine/model/ut.h"
 #include "engine/scoring/auction_tracker.h"
@@ -57,15 +57,6 @@ bool ValidCard(sCard const& card)
     return card.suit >= CLUBS && card.suit <= SPADES && card.rank >= 1 && card.rank <= ACE && CUt::mCardsHeld(card.rank) == 1;
 }
 
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(std::string const& fileName, std::string& bytes)
-{
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.is_open()) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 bool KnownSignature(std::string const& bytes)
 {
     return bytes.size() >= 2 && ((bytes[0] == 1 && bytes[1] == 4) || (bytes[0] == 0 && bytes[1] == 0));
@@ -79,13 +70,18 @@ std::string RecordBytesAt(std::string const& file, int index)
 
 const std::string kSignatureBytes("\x01\x04", 2);
 
-// The whole library file, when record `index` exists and the signature is known.
-int ReadLibraryForRewrite(std::string const& fileName, int index, std::string& file)
+// The number of whole records in a library file of `size` bytes.
+int RecordCount(std::size_t size)
 {
-    const int count = sDealRecord::mNumDealsInPPLFile(fileName);
-    if (count < 0) return DEAL_RECORD_CANNOT_OPEN;
-    if (index < 0 || index >= count) return DEAL_RECORD_NO_SUCH_DEAL;
+    if (size < static_cast<std::size_t>(sDealRecord::kSignatureSize + sDealRecord::kRecordSize)) return 0;
+    return static_cast<int>((size - sDealRecord::kSignatureSize) / sDealRecord::kRecordSize);
+}
+
+// The whole library file, when record `index` exists and the signature is known.
+int ReadLibrary(std::string const& fileName, int index, std::string& file)
+{
     if (!ReadWholeFile(fileName, file)) return DEAL_RECORD_CANNOT_OPEN;
+    if (index < 0 || index >= RecordCount(file.size())) return DEAL_RECORD_NO_SUCH_DEAL;
     if (!KnownSignature(file)) return DEAL_RECORD_BAD_SIGNATURE;
     return DEAL_RECORD_OK;
 }
@@ -338,35 +334,22 @@ void sDealRecord::mInsertDealRecordAtCurrentPutPosition(std::ostream& out) const
 
 int sDealRecord::mNumDealsInPPLFile(std::string const& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary | std::ios::ate);
-    if (!in.is_open()) return -1;
-    const std::streamoff size = in.tellg();
-    if (size < kSignatureSize + kRecordSize) return 0;
-    return static_cast<int>((size - kSignatureSize) / kRecordSize);
+    std::string file;
+    return ReadWholeFile(fileName, file) ? RecordCount(file.size()) : -1;
 }
 
 int sDealRecord::mReadFromPPLFile(std::string const& fileName, int const& index)
 {
-    const int count = mNumDealsInPPLFile(fileName);
-    if (count < 0) return DEAL_RECORD_CANNOT_OPEN;
-    if (index < 0 || index >= count) return DEAL_RECORD_NO_SUCH_DEAL;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.is_open()) return DEAL_RECORD_CANNOT_OPEN;
-    std::string signature(2, '\0');
-    std::string bytes(kRecordSize, '\0');
-    in.read(signature.data(), 2);
-    in.seekg(kSignatureSize + static_cast<std::streamoff>(kRecordSize) * index);
-    in.read(bytes.data(), kRecordSize);
-    if (!in) return DEAL_RECORD_CANNOT_OPEN;
-    if (!KnownSignature(signature)) return DEAL_RECORD_BAD_SIGNATURE;
-    return mDecode(bytes);
+    std::string file;
+    const int opened = ReadLibrary(fileName, index, file);
+    return opened == DEAL_RECORD_OK ? mDecode(RecordBytesAt(file, index)) : opened;
 }
 
 int sDealRecord::mVectorOfTitlesFromPPLFile(std::string const& fileName, std::vector<std::string>& names,
                                             std::vector<std::string>& descriptions)
 {
     std::string file;
-    if (mNumDealsInPPLFile(fileName) < 0 || !ReadWholeFile(fileName, file)) return DEAL_RECORD_CANNOT_OPEN;
+    if (!ReadWholeFile(fileName, file)) return DEAL_RECORD_CANNOT_OPEN;
     if (file.size() % kRecordSize != kSignatureSize) return DEAL_RECORD_BAD_DATA;
     const int count = static_cast<int>(file.size() / kRecordSize);
     names.clear();
@@ -399,7 +382,7 @@ int sDealRecord::mAppendToPPLFile(std::string const& fileName) const
 int sDealRecord::mReplaceDealInPPLFile(std::string const& fileName, int const& index) const
 {
     std::string file;
-    const int opened = ReadLibraryForRewrite(fileName, index, file);
+    const int opened = ReadLibrary(fileName, index, file);
     if (opened != DEAL_RECORD_OK) return opened;
     std::string bytes;
     if (!mEncode(bytes)) return DEAL_RECORD_BAD_DATA;
@@ -410,7 +393,7 @@ int sDealRecord::mReplaceDealInPPLFile(std::string const& fileName, int const& i
 int sDealRecord::mDeleteDealFromPPLFile(std::string const& fileName, int const& index)
 {
     std::string file;
-    const int opened = ReadLibraryForRewrite(fileName, index, file);
+    const int opened = ReadLibrary(fileName, index, file);
     if (opened != DEAL_RECORD_OK) return opened;
     // The other records stay as they are, byte for byte.
     file.erase(static_cast<std::size_t>(kSignatureSize + kRecordSize * index), kRecordSize);

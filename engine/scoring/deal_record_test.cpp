@@ -372,6 +372,9 @@ TEST_F(DealLibrary, ForeignFilesAndFailedWritesAreLeftAlone)
     blocked();
     EXPECT_EQ(sDealRecord::mDeleteDealFromPPLFile(path, 0), DEAL_RECORD_CANNOT_WRITE);
     EXPECT_EQ(Bytes(path), foreign);
+    // A folder is no library to add to (a missing file is made anew).
+    std::filesystem::create_directory(Path("folder"));
+    EXPECT_EQ(record.mAppendToPPLFile(Path("folder")), DEAL_RECORD_CANNOT_WRITE);
 
     // A record whose counts lie outside its arrays is refused, not thrown.
     sDealRecord broken = record;

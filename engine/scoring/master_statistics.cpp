@@ -1,11 +1,12 @@
 #include "engine/scoring/master_statistics.h"
 
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
+#include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
 #include "engine/scoring/statistics_counters.h"
 
@@ -70,8 +71,9 @@ bool CMasterStatistics::mWriteToFileStream(std::ostream& out) const
 bool CMasterStatistics::mReadFromFileName(std::string const& path)
 {
     m_fileName = path;
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) return false;
+    std::string text;
+    if (!ReadWholeFile(path, text)) return false;
+    std::istringstream in(text);
     return mReadFromFileStream(in);
 }
 

@@ -6,11 +6,11 @@
 // library checks them, so every imported game can be stored and read back.
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "engine/model/deal_text.h"
+#include "engine/model/file_reading.h"
 #include "engine/scoring/auction_tracker.h"
 #include "engine/scoring/deal_record.h"
 
@@ -158,10 +158,8 @@ std::vector<tPbnGame> SplitGames(std::string const& text)
 
 bool ReadGames(std::string const& fileName, std::vector<tPbnGame>& games)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.is_open()) return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    std::string text;
+    if (!ReadWholeFile(fileName, text)) return false;
     games = SplitGames(text);
     return true;
 }

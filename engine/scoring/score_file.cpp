@@ -1,10 +1,10 @@
 #include "engine/scoring/score_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
+#include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
 
 void CScoreFile::mWrite(std::ostream& out, CRubberScore const& score)
@@ -66,10 +66,8 @@ eScoreFileError CScoreFile::mRead(std::istream& in, eDealScoreType& scoreType, C
 eScoreFileError CScoreFile::mRead(std::string const& path, eDealScoreType& scoreType, CRubberScore& rubber,
                                   CDuplicateScore& duplicate)
 {
-    // A folder opens as a stream on some systems, but is no file to read.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return SCORE_FILE_CANNOT_OPEN;
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in.is_open()) return SCORE_FILE_CANNOT_OPEN;
+    std::string text;
+    if (!ReadWholeFile(path, text)) return SCORE_FILE_CANNOT_OPEN;
+    std::istringstream in(text);
     return mRead(in, scoreType, rubber, duplicate);
 }

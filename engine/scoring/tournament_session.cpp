@@ -1,11 +1,10 @@
 #include "engine/scoring/tournament_session.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 
+#include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
 #include "engine/scoring/duplicate_score.h"
 
@@ -84,10 +83,9 @@ CTournamentSession::CTournamentSession(std::string const& scoreFilePath, std::st
                                        eTournamentScoringMethod const& method,
                                        CFixedLenVecPlayer4<CMasterStatistics>& statistics)
 {
-    std::ifstream in(scoreFilePath, std::ios::binary);
     std::string text;
-    if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    mConstruct(text, in.is_open() && !in.bad(), saveFilePath, method, statistics);
+    const bool readable = ReadWholeFile(scoreFilePath, text);
+    mConstruct(text, readable, saveFilePath, method, statistics);
 }
 
 CTournamentSession::CTournamentSession(bool, std::string const& scoreFileText, std::string const& saveFilePath,
@@ -195,8 +193,9 @@ bool CTournamentSession::mReadScoreText(std::string const& text)
 
 void CTournamentSession::mReadSaveFile()
 {
-    std::ifstream in(m_saveFileName);
-    if (!in.is_open()) return;
+    std::string text;
+    if (!ReadWholeFile(m_saveFileName, text)) return;
+    std::istringstream in(text);
     int played = 0;
     if (!(in >> played) || played < 1 || played > m_numberOfBoards) return;
     m_boardsPlayed = played;

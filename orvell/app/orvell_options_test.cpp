@@ -266,6 +266,15 @@ TEST_F(OptionsTest, BadFilesAreRefusedWithAMessageAndChangeNothing) {
         EXPECT_TRUE(NPropertyList::Write(changed, bytes, nullptr));
         return bytes;
     };
+    // The file as written, with a declaration in its document type and the
+    // North-South profile name given as that entity.
+    auto withEntity = [&](const char* declaration) {
+        QByteArray bytes = withValue(kPrefPairProfNameNSKey, QStringLiteral("ENTITY-HERE"));
+        bytes.replace("ENTITY-HERE", "&name;");
+        int const end = bytes.indexOf('>', bytes.indexOf("<!DOCTYPE"));
+        bytes.insert(end, QByteArray(" [") + declaration + "]");
+        return bytes;
+    };
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -284,6 +293,11 @@ TEST_F(OptionsTest, BadFilesAreRefusedWithAMessageAndChangeNothing) {
         {"profile name with a folder", withValue(kPrefPairProfNameNSKey, QStringLiteral("../../secret"))},
         {"profile name with a separator", withValue(kPrefPairProfNameEWKey, QStringLiteral("/tmp/x"))},
         {"profile name with ..", withValue(kPrefPairProfNameEWKey, QStringLiteral("a..b"))},
+        {"profile name longer than a file name", withValue(kPrefPairProfNameNSKey, QString(256, u'n'))},
+        {"profile name of 3 MB", withValue(kPrefPairProfNameNSKey, QString(3 << 20, u'n'))},
+        {"external entity for a profile name", withEntity("<!ENTITY name SYSTEM \"file:///etc/hostname\">")},
+        {"internal entity for a profile name", withEntity("<!ENTITY name \"Acol\">")},
+        {"document type of another kind", QByteArray(good).replace("DOCTYPE plist", "DOCTYPE html")},
         {"challenges not a dictionary", withValue(kPrefChallengesDictKey, QVariantList{})},
         {"challenge flags not bools", withValue(kPrefChallengesDictKey, QVariantMap{{"set1", QVariantList{1LL}}})},
     };
@@ -300,6 +314,7 @@ TEST_F(OptionsTest, BadFilesAreRefusedWithAMessageAndChangeNothing) {
     EXPECT_EQ(options.LoadFromFile(File("bad.borvellopt"), &error), COrvellOptions::kStatusBadFile);
     EXPECT_TRUE(error.contains("bad.borvellopt"));
     EXPECT_EQ(options.LoadFromFile(File("missing.borvellopt"), &error), COrvellOptions::kStatusIOError);
+    EXPECT_EQ(options.LoadFromFile(NFile(dir.path()), &error), COrvellOptions::kStatusIOError);
     EXPECT_EQ(Encoded(), before);
 }
 

@@ -1,7 +1,9 @@
 #include "orvell/app/orvell_string_table.h"
 
 #include <set>
+#include <string>
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -52,6 +54,40 @@ TEST(StringTable, LookupAtBlockEdgesAndOutsideEveryBlock) {
     }
     EXPECT_EQ(OrvellStringTable::GetEnglishString(7009), "Your options have been reset to defaults!");
     EXPECT_EQ(OrvellStringTable::GetEnglishString(8156), "23456789TJQKA");
+}
+
+// Every number that the windows, panels and messages show a text for is in
+// the table; the failure lists each number that is not.
+TEST(StringTable, HoldsEveryNumberTheProgramShows) {
+    QFile list(QStringLiteral(ORVELL_APP_TEST_DIR "/string_table_numbers.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << list.fileName().toStdString();
+    std::string lacking;
+    int numbers = 0;
+    for (QByteArray const& line : list.readAll().split('\n')) {
+        if (line.trimmed().isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        bool ok = false;
+        int const id = line.trimmed().toInt(&ok);
+        ASSERT_TRUE(ok) << line.toStdString();
+        ++numbers;
+        if (OrvellStringTable::GetEnglishString(id).empty()) {
+            lacking += " " + std::to_string(id);
+        }
+    }
+    EXPECT_GT(numbers, 900);
+    EXPECT_TRUE(lacking.empty()) << "the table lacks:" << lacking;
+}
+
+TEST(StringTable, PracticeTitlesFollowTheirDealTypes) {
+    int const base = 4800;  // deal type 0
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base), "Jacoby Transfers");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base + 7), "Minor Transfers (2NT->3D)");
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base + 113), "Meckwell");
+    EXPECT_TRUE(OrvellStringTable::GetEnglishString(base + 114).empty());
+    // Translated where the title is not a name.
+    EXPECT_EQ(OrvellStringTable::GetString(base + 64, GUI_LANG_GERMAN).GetUTF8(), "Negative Kontras");
+    EXPECT_EQ(OrvellStringTable::GetString(base + 64, GUI_LANG_FRENCH).GetUTF8(), "Contres négatifs");
 }
 
 TEST(StringTable, ConventionNamesFollowTheirCodes) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <istream>
 #include <memory>
+#include <sstream>
 
+#include "engine/model/file_reading.h"
 #include "engine/model/generation/hand_constraint.h"
 
 namespace {
@@ -263,11 +264,12 @@ eStopper getStopperFromString(std::string const& text)
 CConvPracticeDB::CConvPracticeDB(std::string const& path, std::vector<eDGDealType> const& types,
                                  bool const& nearMisses, CFixedLenVecPartnership2<sPairProfile>& profiles)
 {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
         m_error = kCannotOpen;
         return;
     }
+    std::istringstream in(text);
     mRead(in, types, nearMisses, profiles);
 }
 
@@ -340,8 +342,9 @@ void CConvPracticeDB::mRead(std::istream& in, std::vector<eDGDealType> const& ty
 
 std::string CConvPracticeStringDB::mGetStringFromSubType(eDGDealSubType const& subType) const
 {
-    std::ifstream in(m_fileName);
-    if (!in) return "";
+    std::string text;
+    if (!ReadWholeFile(m_fileName, text)) return "";
+    std::istringstream in(text);
     return mGetStringFromStream(in, subType);
 }
 
