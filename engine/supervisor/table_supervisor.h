@@ -279,10 +279,14 @@ public:
     CUlcisci* m_solver = &m_solverStore[0];
     mutable eSuit m_solverTrump = NO_SUIT;
     // The cards of a suit that a defender's carding agreements allow the
-    // player to act; nullptr allows every card held. The card-play rules
-    // install theirs here.
+    // player to act; nullptr allows every card held. By default the
+    // defender's own card-play rules answer.
     int (*m_defenderCardingRule)(CTableSupervisor const& table, sDefenderPlaySummary const& summary,
-                                 eSuit suit) = nullptr;
+                                 eSuit suit) = &mAgreedDefenderCards;
+    // The cards of the suit that the partnership's agreements allow the
+    // defender to act, as the defender's rules see the position; every card
+    // held when the agreements allow none of the cards held.
+    static int mAgreedDefenderCards(CTableSupervisor const& table, sDefenderPlaySummary const& summary, eSuit suit);
     // The last hint was the fallback choice, not the computer player's own.
     bool m_hintCallFallback = false;
     bool m_hintCardFallback = false;

@@ -4,6 +4,7 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/model/calls.h"
 #include "engine/model/clock.h"
+#include "engine/play/defender_play_situation.h"
 #include "engine/profiles/lead_convention.h"
 #include "engine/supervisor/table_supervisor.h"
 
@@ -306,6 +307,33 @@ void CTableSupervisor::mTryImprovingCurrentHintPlayWithDoubleDummyCardplay(int c
     if (chosen < 0) chosen = firstBest([&](sCard const& c) { return c.suit == hint.suit; });
     if (chosen < 0) chosen = firstBest([](sCard const&) { return true; });
     m_hintCard = candidates[chosen];
+}
+
+int CTableSupervisor::mAgreedDefenderCards(CTableSupervisor const& table, sDefenderPlaySummary const&, eSuit suit)
+{
+    const ePlayer p = table.m_playerToAct;
+    const tHand& hand = table.m_hands.m_hands[p];
+    try {
+        CVectorTCallFacade calls(table.m_calls, table.m_numCalls);
+        CVectorCEngineCallInfoFacade callInfos(table.m_callInfos, table.m_numCalls);
+        CDefenderPlaySituation situation(
+            p, table.m_dealer, table.m_vulnerable, table.m_partScores, calls, table.m_numCalls, table.m_lastBidder,
+            table.m_doubling, table.m_scoreType, table.m_profiles, hand, table.m_interpretations, table.m_meanings,
+            callInfos, m_uncommunicativeCommunicator, table.m_contractFromAuction, table.m_contract, table.m_trump,
+            table.m_declarer, table.m_dummy, table.m_plays, table.m_trick, table.m_cardsInTrick, table.m_leaders,
+            table.m_tricksWon, table.m_hands.m_hands[table.m_dummy], table.m_deal.m_hands[p],
+            table.m_deal.m_hands[table.m_dummy]);
+        CTestMarks marks;
+        situation.mGeneralCaseAnalysis(marks);
+        situation.mGeneralPlayAnalysis(marks);
+        situation.mAfterOpeningLeadAnalysis(marks);
+        situation.mSetUpStructuresForNewSignals();
+        const int allowed = situation.mAllowedCards(suit, marks);
+        if (allowed & hand.m_holdings[suit]) return allowed;
+    } catch (...) {
+        // A profile whose lead tables lack a reference holding gives no answer.
+    }
+    return hand.m_holdings[suit];
 }
 
 bool CTableSupervisor::mSummariseDefenderPlay(sDefenderPlaySummary& summary) const
