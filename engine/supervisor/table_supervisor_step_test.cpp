@@ -80,15 +80,15 @@ TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
 TEST(TableSupervisorStep, AllComputerDealStartsWithTheChartsOpening)
 {
     // Deal 1: North and East pass, South (AT632.Q8.K964.A4, 13 HCP) opens 1S,
-    // which nobody answers yet, and plays it.
+    // and North's answer comes from the constructive chart.
     auto table = Table(DS_CONSECUTIVE, 4);
     Drive(*table, CV_SCORE_THIS_DEAL);
-    ASSERT_EQ(table->m_numCalls, 6);
+    ASSERT_GT(table->m_numCalls, 6);
     EXPECT_EQ(table->m_calls[2], ONE_SPADE);
     EXPECT_EQ(table->m_callChartNames[2], "Opening");
     EXPECT_EQ(table->m_callInfos[2].m_type, TYPE_OPENING_BID);
-    EXPECT_EQ(table->m_contract, ONE_SPADE);
-    EXPECT_EQ(table->m_declarer, SOUTH);
+    EXPECT_EQ(table->m_callChartNames[4], "Constr1");
+    EXPECT_NE(table->m_contract, 0);
 }
 
 TEST(TableSupervisorStep, ComputerCallsAndExplanationsComeFromTheCharts)
