@@ -29,6 +29,8 @@ enum eType : int {
     TYPE_NOTRUMP = 8,
     // A bid in a suit the opponents have shown (Constr1).
     TYPE_OPPONENTS_SUIT = 9,
+    // A cuebid of the opener's suit after partner's overcall showing 14 or more points (RespOver).
+    TYPE_STRENGTH_CUEBID = 10,
     // The fourth suit: the one suit nobody has shown (Constr1).
     TYPE_FOURTH_SUIT = 11,
     // Stayman, given by the notrump-response chart with "Stayman".
@@ -46,6 +48,8 @@ enum eType : int {
     TYPE_WEAK_JUMP_OVERCALL = 21,
     // A two-suited notrump overcall, given by the overcall chart with "Unusual".
     TYPE_UNUSUAL_NOTRUMP = 22,
+    // 4C over partner's gambling 3NT (Acol, La Majeure): at most 9 HCP, pass or correct (RespNT).
+    TYPE_GAMBLING_3NT_ESCAPE = 23,
     // A double of the opponents' bid, read for penalty: Constr1 gives it to
     // every double of a bid, the interpretation critic to doubles of contracts
     // the opponents bid on to, and the compute critic keeps its own penalty
@@ -57,12 +61,18 @@ enum eType : int {
     TYPE_REDOUBLE = 27,
     // Any other call: what Constr1's table of call types starts from.
     TYPE_OTHER = 31,
+    // A Jacoby transfer over partner's 1NT or 2NT: five or more cards in the next suit up (RespNT).
+    TYPE_JACOBY_TRANSFER = 32,
+    // A Texas transfer 4D or 4H over partner's notrump: six or more cards in the next suit up (RespNT).
+    TYPE_TEXAS_TRANSFER = 38,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
     // A splinter bid (Constr1).
     TYPE_SPLINTER = 50,
     // A control cue bid below game in the agreed suit (Constr1).
     TYPE_CONTROL_CUEBID = 52,
+    // Minor-suit Stayman 2S over 1NT or 3S over 2NT: four or more cards in each minor (RespNT).
+    TYPE_MINOR_SUIT_STAYMAN = 62,
     // A voluntary bid of five of a major (Constr1).
     TYPE_VOLUNTARY_FIVE_MAJOR = 65,
     // A competitive bid or double in the partnership's fit after the
@@ -87,20 +97,67 @@ enum eType : int {
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // The minor-suit sign-off 2S over 1NT or 3S over 2NT, relay to 3C (RespNT).
+    TYPE_MINOR_SIGN_OFF = 123,
+    // Puppet Stayman 3C over partner's 2NT (RespNT).
+    TYPE_PUPPET_STAYMAN_2NT = 124,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
+    // After a penalty double of partner's 1NT with redouble-minor runouts: the
+    // rescue redouble, and the pass that denies a runout (RespNT).
+    TYPE_RESCUE_REDOUBLE = 130,
+    // A minor-suit transfer over 1NT: six or more cards in the minor shown (RespNT).
+    TYPE_MINOR_TRANSFER = 135,
     // The 2C relay after 1X-1M-1NT (Constr1).
     TYPE_RELAY_2C = 143,
+    // Forum D 2C over partner's 1NT overcall: a transfer to diamonds (RespNT).
+    TYPE_FORUM_D_DIAMOND_TRANSFER = 145,
+    // Forum D 4D over partner's notrump: both majors five or more, game forcing (RespNT).
+    TYPE_BOTH_MAJORS_4D = 148,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
     TYPE_FOURTH_SUIT_FORCING = 168,
+    // The pass after a penalty double of partner's 1NT that forces his redouble (RespNT).
+    TYPE_PASS_FORCING_REDOUBLE = 171,
+    // An exit-transfer runout after a penalty double of partner's 1NT (RespNT).
+    TYPE_EXIT_TRANSFER = 172,
+    // The single-suited runout redouble after a penalty double of partner's 1NT (RespNT).
+    TYPE_SINGLE_SUITED_RUNOUT = 173,
+    // A Helvic two-suited runout after a penalty double of partner's 1NT (RespNT).
+    TYPE_HELVIC_TWO_SUITED = 176,
+    // A D.O.N.T. two-suited runout after a penalty double of partner's 1NT (RespNT).
+    TYPE_DONT_TWO_SUITED = 177,
     // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
     TYPE_MINI_ROMAN = 180,
     // The Wolff relay 3C and its 3D continuation (Constr1).
     TYPE_WOLFF_RELAY = 182,
     // Namyats 4C or 4D: a strong four-level opening in hearts or spades.
     TYPE_NAMYATS = 184,
+    // The cuebid of the opener's suit raising partner's overcall: a limit raise or better (RespOver).
+    TYPE_OVERCALL_CUEBID_RAISE = 186,
+    // The jump cuebid raising partner's overcall: a mixed raise, four-card support (RespOver).
+    TYPE_OVERCALL_MIXED_RAISE = 187,
+    // A splinter raise of partner's overcall (RespOver).
+    TYPE_OVERCALL_SPLINTER = 188,
+    // A forcing new suit in answer to partner's overcall (RespOver).
+    TYPE_OVERCALL_NEW_SUIT_FORCING = 189,
+    // 3D over 1NT: five-five in the minors, game forcing (RespNT).
+    TYPE_MINORS_FORCING_3D = 191,
+    // 3C over 1NT: five-five in the minors, weak (RespNT).
+    TYPE_MINORS_WEAK_3C = 192,
+    // 3H over 1NT: five-five in the majors, invitational (RespNT).
+    TYPE_MAJORS_INVITATIONAL_3H = 193,
+    // 3S over 1NT: five-five in the majors, game forcing (RespNT).
+    TYPE_MAJORS_FORCING_3S = 194,
+    // Puppet Stayman 3C over partner's 1NT (RespNT).
+    TYPE_PUPPET_STAYMAN_3C = 195,
+    // A major-suit splinter 3H or 3S over 1NT: a singleton in the bid major (RespNT).
+    TYPE_MAJOR_SPLINTER_1NT = 196,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
+    // The Rosenkranz redouble after partner's overcall: two cards to an honour in his suit (RespOver).
+    TYPE_ROSENKRANZ = 208,
+    // 3S over partner's 2NT: relay to 3NT, no four-card major (RespNT).
+    TYPE_RELAY_3NT = 212,
 };

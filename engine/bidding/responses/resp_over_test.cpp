@@ -1,0 +1,180 @@
+// The responses to partner's overcall and the overcaller's rebid: which
+// auctions the module takes, the calls its nodes choose through the real
+// chooser and critic, and the explanations its own rebids read.
+#include "engine/bidding/responses/resp_over.h"
+#include "engine/bidding/responses/resp_test_table.h"
+
+namespace {
+
+// North (the left-hand opponent) opens, East (partner) overcalls, South
+// (the right-hand opponent) calls, West responds.
+std::vector<sCall> Overcall(int opening, int overcall, int rho = PASS)
+{
+    return {{opening, TYPE_OPENING_BID}, {overcall}, {rho}};
+}
+
+// The overcaller's turn after West's special response of the given type.
+std::vector<sCall> Rebid(int opening, int overcall, int response, int type)
+{
+    return {{opening, TYPE_OPENING_BID}, {overcall}, {PASS}, {response, type}, {PASS}};
+}
+
+const sRange kOvercallRange{8, 16};
+
+void ExpectCalls(std::vector<sComputeCase> const& cases) { ExpectCalls(cases, "RespOver"); }
+
+}  // namespace
+
+TEST(RespOverSuitability, TheResponderAndTheOvercallersRebid)
+{
+    struct sCase {
+        const char* what;
+        std::vector<sCall> calls;
+        tSlots theirs;
+        bool suitable;
+    } const cases[] = {
+        {"1C (1D) pass", Overcall(ONE_CLUB, ONE_DIAMOND), {}, true},
+        {"against Precision 1C", Overcall(ONE_CLUB, ONE_DIAMOND), {{BIDDING_SYSTEM, PRECISION}}, false},
+        {"a 1NT overcall", Overcall(ONE_HEART, ONE_NOTRUMP), {}, false},
+        {"a jump overcall", Overcall(ONE_HEART, TWO_SPADES), {}, false},
+        {"a simple two-level overcall", Overcall(ONE_HEART, TWO_DIAMONDS), {}, true},
+        {"RHO bids 3C", Overcall(ONE_HEART, ONE_SPADE, THREE_CLUBS), {}, false},
+        {"RHO bids 2NT", Overcall(ONE_HEART, ONE_SPADE, TWO_NOTRUMPS), {}, true},
+        {"the responder passed first",
+         {{PASS}, {PASS}, {PASS}, {ONE_CLUB, TYPE_OPENING_BID}, {ONE_HEART}, {PASS}}, {}, true},
+        {"the overcaller after the cuebid raise",
+         Rebid(ONE_CLUB, ONE_HEART, TWO_CLUBS, TYPE_OVERCALL_CUEBID_RAISE), {}, true},
+        {"the overcaller when RHO bid over the cuebid raise",
+         {{ONE_CLUB, TYPE_OPENING_BID}, {ONE_HEART}, {PASS}, {TWO_CLUBS, TYPE_OVERCALL_CUEBID_RAISE}, {TWO_DIAMONDS}},
+         {}, false},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sResponseTable table(c.calls, {}, c.theirs);
+        CBiddingSituation situation = table.mAnalysedSituation();
+        CTestMarks marks;
+        EXPECT_EQ(CRespOverInterpSituation(situation).mSuitable(marks), c.suitable);
+    }
+}
+
+TEST(RespOverCompute, RaisingPartnersOvercall)
+{
+    const tSlots cuebids = {{CUE_BID_RESPONSE_TO_OVERCALL, LIMIT_RAISE_OR_BETTER},
+                            {JUMP_CUE_RESPONSE_TO_OVERCALL, MIXED_RAISE}};
+    const auto quiet = Overcall(ONE_CLUB, ONE_HEART);
+    ExpectCalls({
+        {"three hearts and a limit raise: the cuebid", quiet, cuebids, {}, "K42.Q84.A843.K42", TWO_CLUBS,
+         "nyynynny", kOvercallRange},
+        {"four hearts and a singleton, 9 points: the mixed raise", quiet, cuebids, {}, "K842.Q842.4.Q842",
+         THREE_CLUBS, "nyynynnny", kOvercallRange},
+        {"four hearts and a singleton, very weak: the preemptive raise", quiet, cuebids, {}, "8642.J842.4.J842",
+         THREE_HEARTS, "nyynynnnnny", kOvercallRange},
+        {"no cuebid agreements, 14 points: game", quiet, {}, {}, "K42.KQ84.A843.K2", FOUR_HEARTS,
+         "nyynynnnnnny", kOvercallRange},
+        {"no cuebid agreements, a single raise", quiet, {}, {}, "842.Q84.K843.842", TWO_HEARTS,
+         "nyynynnnnnnnnyy", kOvercallRange},
+        {"three-card support and one point: pass", quiet, {}, {}, "8642.J84.8643.82", PASS,
+         "nyynynnnnnnnnn", kOvercallRange},
+    });
+}
+
+TEST(RespOverCompute, HandsWithoutSupport)
+{
+    const auto spades = Overcall(ONE_CLUB, ONE_SPADE);
+    ExpectCalls({
+        {"1C (1S) pass: a good five-card heart suit at the two level", spades,
+         {{NEW_SUIT_RESPONSE_TO_OVERCALL, NEW_SUIT_NON_FORCING_CONSTRUCTIVE}}, {}, "42.AQJ84.K84.842",
+         TWO_HEARTS, "nyynnnnny", kOvercallRange},
+        {"1NT with a club stopper", spades, {}, {}, "42.K84.QJ84.K842", ONE_NOTRUMP, "nyynnnnnnny", kOvercallRange},
+        {"Snapdragon over 2D with five hearts", Overcall(ONE_CLUB, ONE_SPADE, TWO_DIAMONDS),
+         {{SNAPDRAGON_DOUBLES, IS_ON}}, {}, "42.AQ842.84.K842", DBL, "nyynny", kOvercallRange},
+    });
+}
+
+TEST(RespOverCompute, TwoLevelOvercallWithoutSnapdragonGoesToConstr1)
+{
+    sResponseTable table(Overcall(ONE_HEART, TWO_DIAMONDS), {});
+    CBiddingSituation situation = table.mAnalysed("842.42.K84.AQ842");
+    CTestMarks marks;
+    std::string chart, path;
+    EXPECT_NO_THROW(CComputeChart::mChooseAndCompute(situation, marks, true, chart, path));
+    EXPECT_EQ(chart, "RespOver");
+    EXPECT_EQ(path.substr(0, 3), "nnn");
+}
+
+TEST(RespOverCompute, TwoNotrumpIsNeverBidOverRightHandOpponentsTwoNotrump)
+{
+    // 1C (1D) 2NT: the hand too good to pass with a club stopper would bid
+    // an invitational 2NT; that is insufficient, so it bids 3NT.
+    ExpectCalls({
+        {"12 to 14 HCP and a club stopper", Overcall(ONE_CLUB, ONE_DIAMOND, TWO_NOTRUMPS), {}, {},
+         "K84.KJ42.42.AQ42", THREE_NOTRUMPS, "nynnnnnnnnnnny", kOvercallRange},
+    });
+}
+
+TEST(RespOverCompute, OvercallersRebid)
+{
+    const auto mixed = Rebid(ONE_CLUB, ONE_HEART, THREE_CLUBS, TYPE_OVERCALL_MIXED_RAISE);
+    const auto cuebid = Rebid(ONE_CLUB, ONE_HEART, TWO_CLUBS, TYPE_OVERCALL_CUEBID_RAISE);
+    const auto twoLevelCuebid = Rebid(ONE_HEART, TWO_CLUBS, TWO_HEARTS, TYPE_OVERCALL_CUEBID_RAISE);
+    const auto splinter = Rebid(ONE_CLUB, ONE_HEART, THREE_SPADES, TYPE_OVERCALL_SPLINTER);
+    ExpectCalls({
+        {"mixed raise, no judgement, a minimum: 3H", mixed, {}, {}, "842.KQ842.K84.42", THREE_HEARTS, "yny"},
+        {"mixed raise, no judgement, 21 points: 4NT", mixed, {}, {}, "A4.AKQJ84.AK4.42", FOUR_NOTRUMPS, "yny"},
+        {"cuebid raise, a minimum: 2H", cuebid, {}, {}, "842.KQ842.K84.42", TWO_HEARTS, "ynny"},
+        {"cuebid raise after a two-level overcall: pass", twoLevelCuebid, {}, {}, "84.42.K84.AQJ842", PASS, "ynny"},
+        {"splinter, too little outside spades: 4H", splinter, {}, {}, "AK2.KQ842.842.42", FOUR_HEARTS, "yy"},
+        {"splinter, values outside: the diamond control", splinter, {}, {}, "42.AQJ842.AK4.K2", FOUR_DIAMONDS,
+         "yy"},
+    });
+}
+
+TEST(RespOverExplain, ResponsesAndRebids)
+{
+    const auto quiet = Overcall(ONE_CLUB, ONE_HEART);
+    const tSlots limit = {{CUE_BID_RESPONSE_TO_OVERCALL, LIMIT_RAISE_OR_BETTER}};
+    const tSlots mixed = {{JUMP_CUE_RESPONSE_TO_OVERCALL, MIXED_RAISE}};
+    ExpectMeanings({
+        {"the cuebid limit raise", quiet, limit, {}, TWO_CLUBS, 186, 151,
+         [](CCallInfo const& i) {
+             EXPECT_TRUE(i.m_forcing);
+             EXPECT_EQ(Only(i).m_TP.m_min, 11);
+             EXPECT_EQ(Only(i).m_length[HEARTS].m_min, 3);
+         }},
+        {"the strength-showing cuebid", quiet, {}, {}, TWO_CLUBS, 10, 18,
+         [](CCallInfo const& i) {
+             EXPECT_TRUE(i.m_forcing);
+             EXPECT_EQ(Only(i).m_TP.m_min, 14);
+         }},
+        {"the mixed raise", quiet, mixed, {}, THREE_CLUBS, 187, 228,
+         [](CCallInfo const& i) {
+             EXPECT_TRUE(i.m_alert);
+             ASSERT_EQ(i.m_alternatives.size(), 2u);
+             EXPECT_EQ(i.m_alternatives[0].m_length[HEARTS], (sRange{4, 4}));
+         }},
+        {"the weak jump shift", Overcall(ONE_CLUB, ONE_SPADE), {{JUMP_SHIFT_RESPONSE_TO_OVERCALL, WEAK_JUMP_SHIFTS}},
+         {}, THREE_HEARTS, 0, 53, [](CCallInfo const& i) { EXPECT_EQ(Only(i).m_length[HEARTS].m_min, 6); }},
+        {"a raise over RHO's 2S", Overcall(ONE_CLUB, ONE_HEART, TWO_SPADES), {}, {}, THREE_HEARTS, 3, 0,
+         [](CCallInfo const& i) {
+             EXPECT_EQ(Only(i).m_length[HEARTS].m_min, 3);
+             EXPECT_EQ(Only(i).m_TP.m_min, 6);
+         }},
+        {"the Rosenkranz redouble", {{ONE_CLUB, TYPE_OPENING_BID}, {ONE_HEART}, {DBL}}, {{ROSENKRANZ, IS_ON}}, {},
+         REDOUBLE, 208, 242, [](CCallInfo const& i) { EXPECT_EQ(Only(i).m_length[HEARTS], (sRange{2, 2})); }},
+        {"a notrump bid after partner's splinter is natural",
+         Rebid(ONE_DIAMOND, ONE_HEART, THREE_SPADES, TYPE_OVERCALL_SPLINTER), {}, {}, THREE_NOTRUMPS, 8, 0,
+         [](CCallInfo const& i) { EXPECT_EQ(Only(i).m_TP.m_min, 14); }},
+        {"a control bid after partner's splinter", Rebid(ONE_CLUB, ONE_HEART, THREE_SPADES, TYPE_OVERCALL_SPLINTER),
+         {}, {}, FOUR_DIAMONDS, 52, 66,
+         [](CCallInfo const& i) { EXPECT_EQ(i.m_alternatives.size(), 2u); }},
+    });
+}
+
+TEST(RespOverExplain, TheOvercallersPassAfterAnArtificialRaiseShowsNothing)
+{
+    sResponseTable table(Rebid(ONE_CLUB, ONE_HEART, TWO_CLUBS, TYPE_OVERCALL_CUEBID_RAISE), {});
+    CBiddingSituation situation = table.mAnalysedSituation();
+    CTestMarks marks;
+    CRespOverInterpSituation view(situation);
+    EXPECT_TRUE(view.mInterpret(PASS, marks).m_alternatives.empty());
+}
