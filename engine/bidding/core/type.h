@@ -93,10 +93,14 @@ enum eType : int {
     // An answer to extended Stayman, given by the continuation chart with
     // "Extended Stayman Response".
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
+    // A double of the opponents' three-level bid as a game try after a raise (OpenRbd, "Maximal Overcall Double").
+    TYPE_MAXIMAL_OVERCALL_DOUBLE = 94,
     // The Mathe asking bid (Constr1).
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // A support double or redouble: exactly three cards in partner's major (OpenRbd).
+    TYPE_SUPPORT_DOUBLE = 122,
     // The minor-suit sign-off 2S over 1NT or 3S over 2NT, relay to 3C (RespNT).
     TYPE_MINOR_SIGN_OFF = 123,
     // Puppet Stayman 3C over partner's 2NT (RespNT).
@@ -160,4 +164,8 @@ enum eType : int {
     TYPE_ROSENKRANZ = 208,
     // 3S over partner's 2NT: relay to 3NT, no four-card major (RespNT).
     TYPE_RELAY_3NT = 212,
+    // A double jump in a short suit after partner's one-level major response (OpenRbd).
+    TYPE_SPLINTER_AFTER_RAISE = 223,
+    // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
+    TYPE_REVERSE = 233,
 };

@@ -90,7 +90,7 @@ bool CRespNTInterpSituation::mStaymanPlayed() const
 }
 
 CRespNTComputeSituation::CRespNTComputeSituation(CBiddingSituation const& situation)
-    : CRespNTInterpSituation(situation), CChartComputeSituation(situation), m_bidding(situation)
+    : CRespNTInterpSituation(situation), CResponseNodes<CRespNTComputeSituation>(situation), m_bidding(situation)
 {
 }
 

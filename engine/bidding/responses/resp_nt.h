@@ -13,6 +13,7 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
+#include "engine/bidding/responses/resp_common.h"
 
 class CRespNTComputeChart : public CComputeChart {
 public:
@@ -32,9 +33,9 @@ public:
 
 // The module's read-only view of an interpretation situation (which must
 // have had its general and interpretation analyses).
-class CRespNTInterpSituation {
+class CRespNTInterpSituation : public CResponseInterpView {
 public:
-    explicit CRespNTInterpSituation(CInterpSituation const& situation) : m_situation(situation) {}
+    explicit CRespNTInterpSituation(CInterpSituation const& situation) : CResponseInterpView(situation) {}
 
     // Whether the module answers partner's last call.
     bool mSuitable(CTestMarks& marks) const;
@@ -42,16 +43,13 @@ public:
     CCallInfo mInterpret(int const& call, CTestMarks& marks);
     CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
 
-    CInterpSituation const& m_situation;
     // Partner's 1NT came in the pass-out seat after the right-hand opponent's
     // opening; set before anything reads it.
     bool m_partnerBalanced = false;
 
 protected:
     void mSetPartnerBalanced();
-    eBiddingConventionCardValue mCard(eBiddingConventionCardSlot slot) const { return m_situation.m_ourCard[slot]; }
-    bool mCardOn(eBiddingConventionCardSlot slot) const { return mCard(slot) == IS_ON; }
-    bool mSystem(eBiddingConventionCardValue system) const { return mCard(BIDDING_SYSTEM) == system; }
+    bool mCardOn(eBiddingConventionCardSlot slot) const { return mCardIs(slot, IS_ON); }
     CBiddingConventionCard const& mOurCard() const { return m_situation.m_ourProfile.m_conventionCard; }
     // Partner's last call was an opening.
     bool mPartnerOpened() const { return m_situation.m_typeBack2 == TYPE_OPENING_BID; }
@@ -62,8 +60,6 @@ protected:
 
     static int Bid(int level, int strain) { return level * 16 + strain; }
     static int LevelOf(int call) { return mIsBid(call) ? call / 16 : 0; }
-    // The strain of a bid; NO_SUIT for pass, double, redouble and no call.
-    static int StrainOf(int call) { return mIsBid(call) ? call % 16 : NO_SUIT; }
 
 private:
     // The rules of the explanation, each true when it has explained the call.
@@ -82,7 +78,8 @@ private:
 };
 
 // One walk of the RespNT chart for the player to call.
-class CRespNTComputeSituation : public CRespNTInterpSituation, public CChartComputeSituation {
+class CRespNTComputeSituation : public CRespNTInterpSituation,
+                                public CResponseNodes<CRespNTComputeSituation> {
 public:
     explicit CRespNTComputeSituation(CBiddingSituation const& situation);
 
@@ -305,13 +302,6 @@ public:
     mutable int m_judgedCall = INVALID_BID;
 
 private:
-    using tNode = int (CRespNTComputeSituation::*)(CTestMarks&, bool const&, std::string&) const;
-    // A navigation node: the name, the "y"/"n" letter, then the successor.
-    int mGo(std::string const& name, bool answer, tNode yes, tNode no, CTestMarks& marks, bool const& recordPath,
-            std::string& path) const;
-    // A terminal node: the name, then its call.
-    int mTerminal(std::string const& name, int const& call) const;
-
     CBiddingSituation const& mS() const { return m_bidding; }
     // The lower ends of the partnership's combined HCP and total points.
     int mCombinedHCP() const { return mS().m_combinedHCP.m_min; }

@@ -5,21 +5,6 @@
 #include "engine/bidding/core/pending_chart.h"
 #include "engine/bidding/responses/resp_nt.h"
 
-// ---- Node walk -------------------------------------------------------------
-
-int CRespNTComputeSituation::mGo(std::string const& name, bool answer, tNode yes, tNode no, CTestMarks& marks,
-                                 bool const& recordPath, std::string& path) const
-{
-    mEnterNode(name);
-    return (this->*(mBranch(answer, recordPath, path) ? yes : no))(marks, recordPath, path);
-}
-
-int CRespNTComputeSituation::mTerminal(std::string const& name, int const& call) const
-{
-    mEnterNode(name);
-    return call;
-}
-
 // ---- Routing ---------------------------------------------------------------
 
 int CRespNTComputeSituation::mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const

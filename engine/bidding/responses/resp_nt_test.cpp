@@ -11,9 +11,9 @@ const std::vector<sCall> kOpening = {{ONE_NOTRUMP, TYPE_OPENING_BID}, {PASS}};
 
 // The Standard American card has Stayman and no transfers, no minor-suit
 // and no three-level conventions; most cases add Jacoby and Texas.
-const tSlots kPlain = {{JACOBY_TRANSFERS, IS_ON}, {TEXAS_TRANSFERS, IS_ON}};
+const tSlotValues kPlain = {{JACOBY_TRANSFERS, IS_ON}, {TEXAS_TRANSFERS, IS_ON}};
 // Garbage Stayman comes with the SAYC card (Jacoby on, Texas off).
-const tSlots kGarbage = {{BIDDING_SYSTEM, SAYC}, {GARBAGE_STAYMAN, IS_ON}};
+const tSlotValues kGarbage = {{BIDDING_SYSTEM, SAYC}, {GARBAGE_STAYMAN, IS_ON}};
 
 void ExpectCalls(std::vector<sComputeCase> const& cases) { ExpectCalls(cases, "RespNT"); }
 
@@ -26,8 +26,8 @@ TEST(RespNTSuitability, TheElevenTestsInOrder)
     struct sCase {
         const char* what;
         std::vector<sCall> calls;
-        tSlots ours;
-        tSlots theirs;
+        tSlotValues ours;
+        tSlotValues theirs;
         bool suitable;
         bool partnerBalanced;
     } const cases[] = {
@@ -68,7 +68,7 @@ TEST(RespNTSuitability, TheElevenTestsInOrder)
 
 TEST(RespNTCompute, UncontestedStrongAndTransferResponses)
 {
-    const tSlots plain = kPlain;
+    const tSlotValues plain = kPlain;
     ExpectCalls({
         {"Jacoby to hearts", kOpening, plain, {}, "32.QJ872.K43.842", TWO_DIAMONDS, "ynnnnny"},
         {"Jacoby to spades, weak", kOpening, plain, {}, "J8742.3.8543.842", TWO_HEARTS, "ynnnnny"},
@@ -95,8 +95,8 @@ TEST(RespNTCompute, UncontestedStrongAndTransferResponses)
 
 TEST(RespNTCompute, UncontestedGameInviteAndWeakResponses)
 {
-    const tSlots plain = kPlain;
-    const tSlots natural = {};
+    const tSlotValues plain = kPlain;
+    const tSlotValues natural = {};
     ExpectCalls({
         // Game values.
         {"Stayman with four spades", kOpening, plain, {}, "KJ84.Q42.A43.842", TWO_CLUBS, "ynnnnnnynny"},
@@ -136,8 +136,8 @@ TEST(RespNTCompute, UncontestedGameInviteAndWeakResponses)
 TEST(RespNTCompute, RunoutsAfterAPenaltyDouble)
 {
     const std::vector<sCall> doubled = {{ONE_NOTRUMP, TYPE_OPENING_BID}, {DBL}};
-    const tSlots penalty = {{DEFENSE_TO_1NT, NATURAL_MEANING}};
-    auto runouts = [](eBiddingConventionCardValue way) { return tSlots{{NOTRUMP_RUNOUTS, way}}; };
+    const tSlotValues penalty = {{DEFENSE_TO_1NT, NATURAL_MEANING}};
+    auto runouts = [](eBiddingConventionCardValue way) { return tSlotValues{{NOTRUMP_RUNOUTS, way}}; };
     ExpectCalls({
         {"natural: six-card suit at the two level", doubled, {}, penalty, "84.QJ8642.843.42", TWO_HEARTS, "yyynnny"},
         {"natural: 24 combined HCP redouble", doubled, {}, penalty, "84.KJ86.A843.K42", REDOUBLE, "yyyny"},
@@ -169,7 +169,7 @@ TEST(RespNTCompute, RunoutsAfterAPenaltyDouble)
 TEST(RespNTExplain, ConventionsOverAnUncontested1NT)
 {
     // Partner's 1NT shows 15 to 17.
-    ExpectMeanings({
+    ExpectExplanations({
         {"Stayman carries no HCP minimum", kOpening, {}, {}, TWO_CLUBS, 12, 49,
          [](CCallInfo const& i) {
              EXPECT_TRUE(i.m_forcing);
@@ -236,16 +236,16 @@ TEST(RespNTExplain, OverADoubleOrAnOvercallOfPartners1NT)
 {
     const std::vector<sCall> doubled = {{ONE_NOTRUMP, TYPE_OPENING_BID}, {DBL}};
     const std::vector<sCall> overcalled = {{ONE_NOTRUMP, TYPE_OPENING_BID}, {TWO_HEARTS}};
-    const tSlots penalty = {{DEFENSE_TO_1NT, NATURAL_MEANING}};
-    const tSlots dont = {{DEFENSE_TO_1NT, DONT}};
-    auto runouts = [](eBiddingConventionCardValue way) { return tSlots{{NOTRUMP_RUNOUTS, way}}; };
+    const tSlotValues penalty = {{DEFENSE_TO_1NT, NATURAL_MEANING}};
+    const tSlotValues dont = {{DEFENSE_TO_1NT, DONT}};
+    auto runouts = [](eBiddingConventionCardValue way) { return tSlotValues{{NOTRUMP_RUNOUTS, way}}; };
     auto alternatives = [](size_t n) {
         return [n](CCallInfo const& i) {
             EXPECT_EQ(i.m_alternatives.size(), n);
             EXPECT_TRUE(i.m_alert);
         };
     };
-    ExpectMeanings({
+    ExpectExplanations({
         {"D.O.N.T. runouts: the pass shows values", doubled, runouts(DONT_RUNOUTS), penalty, PASS, 0, 0,
          [](CCallInfo const& i) { EXPECT_EQ(Only(i).m_TP.m_min, 6); }},
         {"exit transfers: the pass forces a redouble, seven ways", doubled, runouts(EXIT_TRANSFERS), penalty, PASS,
@@ -351,7 +351,7 @@ TEST(RespNTCompute, PartnersTwoNotrumpOvercall)
     const std::vector<sCall> threeSpades = {{TWO_SPADES, TYPE_OPENING_BID}, {TWO_NOTRUMPS}, {THREE_SPADES}};
     const std::vector<sCall> balancing = {{PASS}, {TWO_HEARTS, TYPE_OPENING_BID}, {PASS}, {PASS}, {TWO_NOTRUMPS},
                                           {PASS}};
-    const tSlots weakTwos = {{TWO_LEVEL_OPENINGS, WEAK_TWOS}};
+    const tSlotValues weakTwos = {{TWO_LEVEL_OPENINGS, WEAK_TWOS}};
     ExpectCalls({
         {"doubled, 23 and six clubs: 3C", doubled, {}, weakTwos, "84.K4.Q43.QJ8643", THREE_CLUBS, "nyyny"},
         {"doubled, 24: redouble", doubled, {}, weakTwos, "84.K4.Q43.KJ8643", REDOUBLE, "nyyy"},

@@ -78,7 +78,7 @@ int CRespOverInterpSituation::mFourthSuit() const
 }
 
 CRespOverComputeSituation::CRespOverComputeSituation(CBiddingSituation const& situation)
-    : CRespOverInterpSituation(situation), CChartComputeSituation(situation), m_bidding(situation)
+    : CRespOverInterpSituation(situation), CResponseNodes<CRespOverComputeSituation>(situation), m_bidding(situation)
 {
 }
 
@@ -86,19 +86,6 @@ int CRespOverComputeSituation::mCompute(CTestMarks& marks, bool const& recordPat
 {
     mInterpIntro(marks);
     return mRootNodeCall(marks, recordPath, path);
-}
-
-int CRespOverComputeSituation::mGo(std::string const& name, bool answer, tNode yes, tNode no, CTestMarks& marks,
-                                   bool const& recordPath, std::string& path) const
-{
-    mEnterNode(name);
-    return (this->*(mBranch(answer, recordPath, path) ? yes : no))(marks, recordPath, path);
-}
-
-int CRespOverComputeSituation::mTerminal(std::string const& name, int const& call) const
-{
-    mEnterNode(name);
-    return call;
 }
 
 template <class TTest>
@@ -252,7 +239,7 @@ int CRespOverComputeSituation::mOvercallersRebidMinCall(CTestMarks&, bool const&
 {
     static const std::string name = "OvercallersRebidMin";
     CBiddingSituation const& s = mS();
-    const int partner = m_partnerSuit, mine = mMySuit(), opener = m_openerSuit;
+    const eSuit partner = m_partnerSuit, mine = mMySuit(), opener = m_openerSuit;
     if (partner > SPADES || mine > SPADES || opener > SPADES) return mTerminal(name, PASS);
     if (IsMajor(partner) && mLength(partner) >= 3) return mTerminal(name, mCheapestOrPass(partner));
     if (s.m_longestLength >= 6 && s.m_longestSuit != opener) return mTerminal(name, mCheapestOrPass(s.m_longestSuit));
@@ -271,13 +258,13 @@ int CRespOverComputeSituation::mOvercallersRebidMinCall(CTestMarks&, bool const&
 
 int CRespOverComputeSituation::mNotrumpRebid() const
 {
-    return mCheapest(NOTRUMP) == ONE_NOTRUMP && mS().m_HCP < 15 ? TWO_NOTRUMPS : THREE_NOTRUMPS;
+    return mCheapestBid(NOTRUMP) == ONE_NOTRUMP && mS().m_HCP < 15 ? TWO_NOTRUMPS : THREE_NOTRUMPS;
 }
 
 int CRespOverComputeSituation::mPartnerMajorRaise() const
 {
     const int partner = m_partnerSuit, tp = mS().m_TP;
-    if (mCheapest(partner) && mCheapest(partner) < TWO_NOTRUMPS)
+    if (mCheapestBid(partner) && mCheapestBid(partner) < TWO_NOTRUMPS)
         return tp > 18 ? FOUR_NOTRUMPS : tp >= 15 ? Bid(4, partner) : Bid(3, partner);
     return tp > 16 ? FOUR_NOTRUMPS : Bid(4, partner);
 }
@@ -293,32 +280,33 @@ int CRespOverComputeSituation::mOvercallersRebidMaxCall(CTestMarks&, bool const&
 {
     static const std::string name = "OvercallersRebidMax";
     CBiddingSituation const& s = mS();
-    const int partner = m_partnerSuit, opener = m_openerSuit;
+    const eSuit partner = m_partnerSuit, opener = m_openerSuit;
     if (partner > SPADES || opener > SPADES) return mTerminal(name, PASS);
     if (IsMajor(partner) && mLength(partner) >= 3) return mTerminal(name, mPartnerMajorRaise());
-    const int L = s.m_longestSuit, length = s.m_longestLength;
+    const eSuit L = s.m_longestSuit;
+    const int length = s.m_longestLength;
     const int honours = s.m_suitHonors[L], hcp = s.m_suitHCP[L];
     if (IsMajor(L) && length >= 6) {
         if ((length == 6 && (honours > 3 || (hcp > 5 && honours > 2))) || (length >= 7 && (honours > 2 || hcp > 4)) ||
-            mCheapest(L) > TWO_SPADES || mCheapest(L) == 0)
+            mCheapestBid(L) > TWO_SPADES || mCheapestBid(L) == 0)
             return mTerminal(name, Bid(4, L));
         if ((length >= 7 && honours >= 2 && hcp >= 2) || (length == 6 && (honours >= 3 || hcp >= 5)))
             return mTerminal(name, Bid(3, L));
     }
     for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && mLength(suit) >= 4 && mCheapest(suit) && mCheapest(suit) < THREE_NOTRUMPS)
-            return mTerminal(name, mCheapest(suit));
-    if (IsMajor(L) && length >= 7 && mCheapest(L)) return mTerminal(name, mCheapest(L) + 16);
+        if (s.m_unbid[suit] && mLength(suit) >= 4 && mCheapestBid(suit) && mCheapestBid(suit) < THREE_NOTRUMPS)
+            return mTerminal(name, mCheapestBid(suit));
+    if (IsMajor(L) && length >= 7 && mCheapestBid(L)) return mTerminal(name, mCheapestBid(L) + 16);
     if (mOpponentSuitsStopped(STOPPER_FULL)) return mTerminal(name, mNotrumpRebid());
-    if (length >= 6 && mCheapest(L) && (mCheapest(L) + 16 <= THREE_SPADES || length >= 7))
-        return mTerminal(name, mCheapest(L) + 16);
-    if (!IsMajor(partner) && mCheapest(partner) &&
+    if (length >= 6 && mCheapestBid(L) && (mCheapestBid(L) + 16 <= THREE_SPADES || length >= 7))
+        return mTerminal(name, mCheapestBid(L) + 16);
+    if (!IsMajor(partner) && mCheapestBid(partner) &&
         (mLength(partner) >= 5 || (mLength(partner) >= 4 && s.m_stopper[opener] == STOPPER_NONE)))
-        return mTerminal(name, mCheapest(partner) + 16);
+        return mTerminal(name, mCheapestBid(partner) + 16);
     for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && mLength(suit) >= 5 && mCheapest(suit) && mCheapest(suit) < FOUR_NOTRUMPS)
-            return mTerminal(name, mCheapest(suit));
-    if (mCheapest(opener) && mCheapest(opener) < THREE_NOTRUMPS) return mTerminal(name, mCheapest(opener));
+        if (s.m_unbid[suit] && mLength(suit) >= 5 && mCheapestBid(suit) && mCheapestBid(suit) < FOUR_NOTRUMPS)
+            return mTerminal(name, mCheapestBid(suit));
+    if (mCheapestBid(opener) && mCheapestBid(opener) < THREE_NOTRUMPS) return mTerminal(name, mCheapestBid(opener));
     if (mOpponentSuitsStopped(STOPPER_HALF)) return mTerminal(name, mNotrumpRebid());
     if (IsMajor(partner) && mLength(partner) >= 2) return mTerminal(name, mPartnerMajorRaise());
     return mTerminal(name, mCheapestOrPass(opener));

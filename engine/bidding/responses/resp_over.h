@@ -14,6 +14,7 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
+#include "engine/bidding/responses/resp_common.h"
 
 class CRespOverComputeChart : public CComputeChart {
 public:
@@ -33,9 +34,9 @@ public:
 
 // The module's read-only view of an interpretation situation (which must
 // have had its general and interpretation analyses).
-class CRespOverInterpSituation {
+class CRespOverInterpSituation : public CResponseInterpView {
 public:
-    explicit CRespOverInterpSituation(CInterpSituation const& situation) : m_situation(situation) {}
+    explicit CRespOverInterpSituation(CInterpSituation const& situation) : CResponseInterpView(situation) {}
 
     // The responder after partner's simple overcall, or the overcaller after
     // one of the module's four special responses.
@@ -45,28 +46,21 @@ public:
     CCallInfo mInterpret(int const& call, CTestMarks& marks);
     CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
 
-    CInterpSituation const& m_situation;
     // The strain of the opening bid and of partner's last call.
-    int m_openerSuit = NO_SUIT;
-    int m_partnerSuit = NO_SUIT;
+    eSuit m_openerSuit = NO_SUIT;
+    eSuit m_partnerSuit = NO_SUIT;
 
     static int Bid(int level, int strain) { return level * 16 + strain; }
     static int LevelOf(int call) { return mIsBid(call) ? call / 16 : 0; }
-    // The strain of a bid; NO_SUIT for pass, double, redouble and no call.
-    static int StrainOf(int call) { return mIsBid(call) ? call % 16 : NO_SUIT; }
-    static bool IsMajor(int suit) { return suit == HEARTS || suit == SPADES; }
     // Partner's last call carries one of the module's four response types.
     bool mAfterSpecialResponse() const;
 
 protected:
-    eBiddingConventionCardValue mCard(eBiddingConventionCardSlot slot) const { return m_situation.m_ourCard[slot]; }
-    bool mCardOn(eBiddingConventionCardSlot slot) const { return mCard(slot) == IS_ON; }
+    bool mCardOn(eBiddingConventionCardSlot slot) const { return mCardIs(slot, IS_ON); }
     // The cheapest legal bid in the strain; 0 when none is left.
-    int mCheapest(int strain) const { return m_situation.m_cheapestBid[strain]; }
+    int mCheapestBid(int strain) const { return m_situation.m_cheapestBid[strain]; }
     // The strain of the bidder's own previous call (for the overcaller, his overcall).
-    int mMySuit() const { return StrainOf(m_situation.m_callBack4); }
-    // The responder passed before the opening.
-    bool mPassedHand() const { return m_situation.m_numCalls > 3 && m_situation.m_callBack4 == PASS; }
+    eSuit mMySuit() const { return StrainOf(m_situation.m_callBack4); }
     // After RHO's bid in a third suit (not notrump): the one suit none of
     // the opener, partner and RHO has bid; NO_SUIT otherwise.
     int mFourthSuit() const;
@@ -83,7 +77,8 @@ private:
 };
 
 // One walk of the RespOver chart for the player to call.
-class CRespOverComputeSituation : public CRespOverInterpSituation, public CChartComputeSituation {
+class CRespOverComputeSituation : public CRespOverInterpSituation,
+                                  public CResponseNodes<CRespOverComputeSituation> {
 public:
     explicit CRespOverComputeSituation(CBiddingSituation const& situation);
 
@@ -195,11 +190,6 @@ public:
     CBiddingSituation const& m_bidding;
 
 private:
-    using tNode = int (CRespOverComputeSituation::*)(CTestMarks&, bool const&, std::string&) const;
-    int mGo(std::string const& name, bool answer, tNode yes, tNode no, CTestMarks& marks, bool const& recordPath,
-            std::string& path) const;
-    int mTerminal(std::string const& name, int const& call) const;
-
     CBiddingSituation const& mS() const { return m_bidding; }
     int mLength(int suit) const { return mS().m_length[suit]; }
     // The opponents' shown minimum lengths.
@@ -212,7 +202,7 @@ private:
     // below `below`: the first that passes the test; NO_SUIT when none.
     template <class TTest>
     int mScanBelow(int from, int below, TTest test) const;
-    int mCheapestOrPass(int strain) const { return mCheapest(strain) ? mCheapest(strain) : PASS; }
+    int mCheapestOrPass(int strain) const { return mCheapestBid(strain) ? mCheapestBid(strain) : PASS; }
     // The overcaller's notrump rule and raise of partner's major.
     int mNotrumpRebid() const;
     int mPartnerMajorRaise() const;

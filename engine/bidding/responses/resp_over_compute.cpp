@@ -75,7 +75,7 @@ bool CRespOverComputeSituation::mWeakJumpShift(bool refuseWhenVulnerable) const
 {
     CBiddingSituation const& s = mS();
     const int L = s.m_longestSuit, length = s.m_longestLength;
-    const int cheapest = mCheapest(L);
+    const int cheapest = mCheapestBid(L);
     if (mCard(JUMP_SHIFT_RESPONSE_TO_OVERCALL) != WEAK_JUMP_SHIFTS || cheapest == 0 || cheapest + 16 > THREE_NOTRUMPS)
         return false;
     if (length < 6 || L == m_openerSuit || !s.m_unbid[L] || mRhoLength(L) >= 4 || s.m_HCP >= 8 || s.m_TP >= 9)
@@ -105,7 +105,7 @@ int CRespOverComputeSituation::mOneLevelSuit() const
 {
     int found = NO_SUIT;
     for (int suit = m_partnerSuit; suit <= SPADES; ++suit)
-        if (mLength(suit) >= 5 && mS().m_unbid[suit] && mCheapest(suit) && mCheapest(suit) < ONE_NOTRUMP) found = suit;
+        if (mLength(suit) >= 5 && mS().m_unbid[suit] && mCheapestBid(suit) && mCheapestBid(suit) < ONE_NOTRUMP) found = suit;
     return found;
 }
 
@@ -145,7 +145,7 @@ int CRespOverComputeSituation::mTwoLevelSuit(bool minors) const
 {
     CBiddingSituation const& s = mS();
     for (int major : {SPADES, HEARTS})
-        if (mCheapest(major) > ONE_NOTRUMP && s.m_unbid[major] && mLength(major) >= 5 &&
+        if (mCheapestBid(major) > ONE_NOTRUMP && s.m_unbid[major] && mLength(major) >= 5 &&
             (s.m_suitHCP[major] >= 3 || s.m_suitHonors[major] >= 2))
             return major;
     if (!minors) return NO_SUIT;
@@ -153,7 +153,7 @@ int CRespOverComputeSituation::mTwoLevelSuit(bool minors) const
     for (int minor : {CLUBS, DIAMONDS}) {
         const bool good = (mLength(minor) >= 6 && (s.m_suitHCP[minor] >= 3 || s.m_suitHonors[minor] >= 2)) ||
                           (mLength(minor) == 5 && s.m_suitHonors[minor] >= 3 && s.m_suitHCP[minor] >= 5);
-        if (s.m_unbid[minor] && mCheapest(minor) && mCheapest(minor) < THREE_NOTRUMPS && good) found = minor;
+        if (s.m_unbid[minor] && mCheapestBid(minor) && mCheapestBid(minor) < THREE_NOTRUMPS && good) found = minor;
     }
     return found;
 }
@@ -163,7 +163,7 @@ bool CRespOverComputeSituation::mTwoLevelNewSuit(bool minors) const
     CBiddingSituation const& s = mS();
     const int suit = mTwoLevelSuit(minors);
     if (suit == NO_SUIT) return false;
-    const bool level = mCheapest(suit) < TWO_NOTRUMPS || mLength(suit) >= 6;
+    const bool level = mCheapestBid(suit) < TWO_NOTRUMPS || mLength(suit) >= 6;
     const bool constructive = s.m_TP >= 10 && s.m_HCP >= 8 && level;
     if (s.m_callBack1 != PASS) return constructive;
     switch (mCard(NEW_SUIT_RESPONSE_TO_OVERCALL)) {
@@ -191,7 +191,7 @@ int CRespOverComputeSituation::mOneMajorOvercallNoSupport2Call(CTestMarks& marks
 bool CRespOverComputeSituation::mOneMajorOvercallNoSupport3Logic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
-    const int opener = m_openerSuit;
+    const eSuit opener = m_openerSuit;
     if (s.m_HCP < 12 || s.m_callBack1 != PASS || s.m_stopper[opener] < STOPPER_FULL) return false;
     if (s.m_stopper[opener] < STOPPER_DOUBLE && mLength(opener) < 3) return false;
     if (IsMajor(opener) && s.m_stopper[opener] < STOPPER_DOUBLE && mLength(opener) < 4) return false;
@@ -211,8 +211,8 @@ int CRespOverComputeSituation::mOneMajorOvercallNoSupport3Call(CTestMarks& marks
 bool CRespOverComputeSituation::mOneMajorOvercallNoSupport4Logic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
-    const int opener = m_openerSuit;
-    if (mCheapest(NOTRUMP) != ONE_NOTRUMP) return false;
+    const eSuit opener = m_openerSuit;
+    if (mCheapestBid(NOTRUMP) != ONE_NOTRUMP) return false;
     for (int suit = CLUBS; suit <= SPADES; ++suit)
         if (mLength(suit) == 0 || (mLength(suit) == 1 && suit != m_partnerSuit)) return false;
     if (s.m_stopper[opener] == STOPPER_NONE &&
@@ -275,21 +275,21 @@ int CRespOverComputeSituation::mDblCall(CTestMarks&, bool const&, std::string&) 
 int CRespOverComputeSituation::mWeakJumpShiftCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "WeakJumpShift";
-    return mTerminal(name, mCheapest(mS().m_longestSuit) + 16);
+    return mTerminal(name, mCheapestBid(mS().m_longestSuit) + 16);
 }
 
 int CRespOverComputeSituation::mNewSuitAtOneLevelCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "NewSuitAtOneLevel";
     const int suit = mOneLevelSuit();
-    return mTerminal(name, suit == NO_SUIT ? PASS : mCheapest(suit));
+    return mTerminal(name, suit == NO_SUIT ? PASS : mCheapestBid(suit));
 }
 
 int CRespOverComputeSituation::mNewSuitAtTwoLevelCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "NewSuitAtTwoLevel";
     const int suit = mTwoLevelSuit(true);
-    return mTerminal(name, suit == NO_SUIT ? PASS : mCheapest(suit));
+    return mTerminal(name, suit == NO_SUIT ? PASS : mCheapestBid(suit));
 }
 
 int CRespOverComputeSituation::mNTBidsCall(CTestMarks&, bool const&, std::string&) const
@@ -313,7 +313,7 @@ int CRespOverComputeSituation::mKeepLookingNotrump() const
         // the notrump values are shown by the cheapest notrump bid left.
         return bid >= s.m_lowestBid ? bid : mCheapestOrPass(NOTRUMP);
     }
-    return mCheapest(NOTRUMP) == ONE_NOTRUMP ? ONE_NOTRUMP : INVALID_BID;
+    return mCheapestBid(NOTRUMP) == ONE_NOTRUMP ? ONE_NOTRUMP : INVALID_BID;
 }
 
 int CRespOverComputeSituation::mKeepLookingCall(CTestMarks&, bool const&, std::string&) const
@@ -321,15 +321,15 @@ int CRespOverComputeSituation::mKeepLookingCall(CTestMarks&, bool const&, std::s
     static const std::string name = "KeepLooking";
     CBiddingSituation const& s = mS();
     for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && mLength(suit) >= 5 && mCheapest(suit)) return mTerminal(name, mCheapest(suit));
-    const int opener = m_openerSuit;
+        if (s.m_unbid[suit] && mLength(suit) >= 5 && mCheapestBid(suit)) return mTerminal(name, mCheapestBid(suit));
+    const eSuit opener = m_openerSuit;
     if (s.m_stopper[opener] >= STOPPER_FULL) {
         const int notrump = mKeepLookingNotrump();
         if (notrump != INVALID_BID) return mTerminal(name, notrump);
     }
     for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && mLength(suit) == 4 && s.m_suitHCP[suit] >= 5 && mCheapest(suit))
-            return mTerminal(name, mCheapest(suit));
+        if (s.m_unbid[suit] && mLength(suit) == 4 && s.m_suitHCP[suit] >= 5 && mCheapestBid(suit))
+            return mTerminal(name, mCheapestBid(suit));
     if (s.m_stopper[opener] >= STOPPER_HALF) {
         const int notrump = mKeepLookingNotrump();
         if (notrump != INVALID_BID) return mTerminal(name, notrump);
@@ -430,7 +430,7 @@ bool CRespOverComputeSituation::moneDiamondOvercall3Logic(CTestMarks&) const
             (mLength(suit) == 2 && (s.m_holding[suit] & ace) && s.m_suitHCP[suit] < 6))
             return false;
     }
-    const int notrump = mCheapest(NOTRUMP);
+    const int notrump = mCheapestBid(NOTRUMP);
     return (notrump == ONE_NOTRUMP && s.m_HCP >= 8) || (notrump == TWO_NOTRUMPS && s.m_HCP >= 12);
 }
 
@@ -508,8 +508,8 @@ bool CRespOverComputeSituation::mOneMajorOvercallWithSupport3Logic(CTestMarks&) 
     CBiddingSituation const& s = mS();
     const int support = mLength(m_partnerSuit);
     const bool limitCuebid = mCard(CUE_BID_RESPONSE_TO_OVERCALL) == LIMIT_RAISE_OR_BETTER;
-    if (mCard(JUMP_CUE_RESPONSE_TO_OVERCALL) != MIXED_RAISE || mCheapest(m_openerSuit) == 0 ||
-        mCheapest(m_openerSuit) > TWO_NOTRUMPS || support < 4 || support > 5 || s.m_shortestLength == 3 ||
+    if (mCard(JUMP_CUE_RESPONSE_TO_OVERCALL) != MIXED_RAISE || mCheapestBid(m_openerSuit) == 0 ||
+        mCheapestBid(m_openerSuit) > TWO_NOTRUMPS || support < 4 || support > 5 || s.m_shortestLength == 3 ||
         s.m_TP < 8 || (s.m_TP > 10 && !limitCuebid))
         return false;
     if (support == 4 || s.m_shortestLength == 0) return true;
@@ -543,8 +543,8 @@ bool CRespOverComputeSituation::mOneMajorOvercallWithSupport5Logic(CTestMarks&) 
     CBiddingSituation const& s = mS();
     const int support = mLength(m_partnerSuit);
     const bool flatFour = s.m_weVulnerable && !s.m_theyVulnerable && s.m_shortestLength >= 2 && support == 4;
-    return mCard(CUE_BID_RESPONSE_TO_OVERCALL) == LIMIT_RAISE_OR_BETTER && mCheapest(m_partnerSuit) &&
-           mCheapest(m_partnerSuit) <= TWO_NOTRUMPS && s.m_TP >= 3 && s.m_TP <= 7 && support >= 4 &&
+    return mCard(CUE_BID_RESPONSE_TO_OVERCALL) == LIMIT_RAISE_OR_BETTER && mCheapestBid(m_partnerSuit) &&
+           mCheapestBid(m_partnerSuit) <= TWO_NOTRUMPS && s.m_TP >= 3 && s.m_TP <= 7 && support >= 4 &&
            s.m_shortestLength != 3 && !flatFour;
 }
 
@@ -586,7 +586,7 @@ int CRespOverComputeSituation::mOneMajorOvercallWithSupport8Call(CTestMarks& mar
 int CRespOverComputeSituation::mSingleRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "SingleRaise";
-    const int cheapest = mCheapest(m_partnerSuit);
+    const int cheapest = mCheapestBid(m_partnerSuit);
     return mGo(name, cheapest && cheapest <= TWO_SPADES, &CRespOverComputeSituation::mSingleRaise2Call,
                &CRespOverComputeSituation::mRaiseInCompetitionCall, marks, recordPath, path);
 }
@@ -594,7 +594,7 @@ int CRespOverComputeSituation::mSingleRaiseCall(CTestMarks& marks, bool const& r
 int CRespOverComputeSituation::mFitJumpCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "FitJump";
-    const int cheapest = mCheapest(mS().m_longestSuit);
+    const int cheapest = mCheapestBid(mS().m_longestSuit);
     return mTerminal(name, cheapest ? cheapest + 16 : PASS);
 }
 
@@ -607,7 +607,7 @@ int CRespOverComputeSituation::mLimitRaiseCueBidCall(CTestMarks&, bool const&, s
 int CRespOverComputeSituation::mMixedRaiseCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "MixedRaise";
-    const int cheapest = mCheapest(m_openerSuit);
+    const int cheapest = mCheapestBid(m_openerSuit);
     return mTerminal(name, cheapest ? cheapest + 16 : PASS);
 }
 
@@ -615,7 +615,7 @@ int CRespOverComputeSituation::mFiveCardSupportCall(CTestMarks&, bool const&, st
 {
     static const std::string name = "FiveCardSupport";
     CBiddingSituation const& s = mS();
-    const int P = m_partnerSuit;
+    const eSuit P = m_partnerSuit;
     if (P == DIAMONDS) {
         if (s.m_TP < 5) return mTerminal(name, PASS);
         if (mLength(DIAMONDS) >= 6 || (mHasShortness() && (!s.m_weVulnerable || s.m_theyVulnerable)))
@@ -647,7 +647,7 @@ int CRespOverComputeSituation::mJumpToGameCall(CTestMarks&, bool const&, std::st
 int CRespOverComputeSituation::mLimitRaiseCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "LimitRaise";
-    const int cheapest = mCheapest(m_partnerSuit);
+    const int cheapest = mCheapestBid(m_partnerSuit);
     return mTerminal(name, cheapest && cheapest < TWO_NOTRUMPS ? Bid(3, m_partnerSuit) : Bid(4, m_partnerSuit));
 }
 
@@ -662,7 +662,7 @@ int CRespOverComputeSituation::mRaiseInCompetitionCall(CTestMarks& marks, bool c
     static const std::string name = "RaiseInCompetition";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    const int P = m_partnerSuit;
+    const eSuit P = m_partnerSuit;
     if (s.m_TP <= 5) return PASS;
     const int three = Bid(3, P), contract = s.m_highestBid;
     const ePlayer declarer = StrainOf(contract) == m_openerSuit ? s.m_lho : s.m_rho;
@@ -718,7 +718,8 @@ int CRespOverComputeSituation::mOneMajorOvercallRHOBid2NTNaturalCall(CTestMarks&
 {
     static const std::string name = "OneMajorOvercallRHOBid2NTNatural";
     CBiddingSituation const& s = mS();
-    const int P = m_partnerSuit, support = mLength(P), suitHCP = s.m_suitHCP[P];
+    const eSuit P = m_partnerSuit;
+    const int support = mLength(P), suitHCP = s.m_suitHCP[P];
     if (s.m_TP >= 12 && support >= 4 && mHasShortness() && suitHCP >= 2)
         return mTerminal(name, s.m_TP < 15 && support < 5 ? Bid(3, P) : Bid(4, P));
     if (s.m_HCP >= 10 && support >= 2 && suitHCP >= 1 && support + suitHCP >= 4) return mTerminal(name, DBL);
@@ -745,7 +746,8 @@ int CRespOverComputeSituation::mOneMajorOvercallRHOBid1NTSupportCall(CTestMarks&
     static const std::string name = "OneMajorOvercallRHOBid1NTSupport";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    const int P = m_partnerSuit, support = mLength(P), suitHCP = s.m_suitHCP[P];
+    const eSuit P = m_partnerSuit;
+    const int support = mLength(P), suitHCP = s.m_suitHCP[P];
     const int four = Bid(4, P), two = Bid(2, P);
     const int judged = s.mJudgeTwoCall(marks, four, s.m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, two,
                                        s.m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
@@ -760,8 +762,8 @@ int CRespOverComputeSituation::mOneMajorOvercallRHOBid1NTSupportCall(CTestMarks&
     if (!s.m_weVulnerable && support >= 4 && mHasShortness() && s.m_TP >= 8) {
         if (s.m_HCP < 7)
             toRule5 = true;
-        else if (mCard(JUMP_CUE_RESPONSE_TO_OVERCALL) == MIXED_RAISE && mCheapest(m_openerSuit))
-            return mCheapest(m_openerSuit) + 16;
+        else if (mCard(JUMP_CUE_RESPONSE_TO_OVERCALL) == MIXED_RAISE && mCheapestBid(m_openerSuit))
+            return mCheapestBid(m_openerSuit) + 16;
     }
     if (!toRule5) {
         if (s.m_TP <= 6) return PASS;

@@ -55,8 +55,9 @@ void CRespOverInterpSituation::mOvercallersRebid(int const& call, CCallInfo& inf
 {
     CInterpSituation const& s = m_situation;
     const int type = s.m_typeBack2;
-    const int mine = mMySuit(), strain = StrainOf(call), partnerCall = s.m_callBack2;
-    const bool cheapest = mIsBid(call) && call == mCheapest(strain);
+    const eSuit mine = mMySuit(), strain = StrainOf(call);
+    const int partnerCall = s.m_callBack2;
+    const bool cheapest = mIsBid(call) && call == mCheapestBid(strain);
     CMeaning m;
     if (call == PASS || call == DBL || call == REDOUBLE) {
         if (type != TYPE_OVERCALL_NEW_SUIT_FORCING) {
@@ -201,7 +202,7 @@ void CRespOverInterpSituation::mResponse(int const& call, CCallInfo& info, CTest
 {
     CInterpSituation const& s = m_situation;
     const int overcall = s.m_callBack2, rho = s.m_callBack1;
-    const int P = m_partnerSuit;
+    const eSuit P = m_partnerSuit;
     if (P > SPADES) {
         Finish(info, {CMeaning()});
         return;
@@ -241,7 +242,7 @@ bool CRespOverInterpSituation::mNotrumpResponse(int const& call, CCallInfo& info
 {
     if (StrainOf(call) != NOTRUMP) return false;
     CInterpSituation const& s = m_situation;
-    const int P = m_partnerSuit, opener = m_openerSuit;
+    const eSuit P = m_partnerSuit, opener = m_openerSuit;
     CMeaning m;
     if (call == FOUR_NOTRUMPS) {
         AtLeast(m.m_TP, 19);
@@ -262,7 +263,7 @@ bool CRespOverInterpSituation::mNotrumpResponse(int const& call, CCallInfo& info
     m.m_strainShown[NOTRUMP] = true;
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
         if (!s.m_unbid[suit]) continue;
-        const bool fourMax = IsMajor(suit) && (level > 1 || (mCheapest(suit) && mCheapest(suit) < ONE_NOTRUMP));
+        const bool fourMax = IsMajor(static_cast<eSuit>(suit)) && (level > 1 || (mCheapestBid(suit) && mCheapestBid(suit) < ONE_NOTRUMP));
         m.m_length[suit] = sRange{2, fourMax ? 4 : 5};
     }
     AtLeast(m.m_length[opener], level == 2 ? 3 : 2);
@@ -279,7 +280,7 @@ bool CRespOverInterpSituation::mNotrumpResponse(int const& call, CCallInfo& info
 
 bool CRespOverInterpSituation::mRaiseResponse(int const& call, CCallInfo& info) const
 {
-    const int P = m_partnerSuit;
+    const eSuit P = m_partnerSuit;
     if (StrainOf(call) != P) return false;
     const bool limit = mCard(CUE_BID_RESPONSE_TO_OVERCALL) == LIMIT_RAISE_OR_BETTER;
     const bool mixed = mCard(JUMP_CUE_RESPONSE_TO_OVERCALL) == MIXED_RAISE;
@@ -297,7 +298,7 @@ bool CRespOverInterpSituation::mRaiseResponse(int const& call, CCallInfo& info) 
         } else {
             Finish(info, {m}, TYPE_RAISE);
         }
-    } else if (level == 3 && call == mCheapest(P)) {
+    } else if (level == 3 && call == mCheapestBid(P)) {
         AtLeast(m.m_length[P], 3);
         AtLeast(m.m_TP, 6);
         Finish(info, {m}, TYPE_RAISE);
@@ -341,7 +342,7 @@ bool CRespOverInterpSituation::mCuebidResponse(int const& call, CCallInfo& info)
     const int opener = m_openerSuit, P = m_partnerSuit;
     if (StrainOf(call) != opener) return false;
     CMeaning m;
-    if (LevelOf(call) == 2 || call == mCheapest(opener)) {
+    if (LevelOf(call) == 2 || call == mCheapestBid(opener)) {
         if (mCard(CUE_BID_RESPONSE_TO_OVERCALL) == LIMIT_RAISE_OR_BETTER) {
             AtLeast(m.m_length[P], 3);
             AtLeast(m.m_TP, 11);
@@ -371,10 +372,10 @@ bool CRespOverInterpSituation::mCuebidResponse(int const& call, CCallInfo& info)
 
 bool CRespOverInterpSituation::mJumpResponse(int const& call, CCallInfo& info) const
 {
-    const int strain = StrainOf(call), P = m_partnerSuit;
-    if (strain > SPADES || !mCheapest(strain)) return false;
+    const eSuit strain = StrainOf(call), P = m_partnerSuit;
+    if (strain > SPADES || !mCheapestBid(strain)) return false;
     CMeaning m;
-    if (call == mCheapest(strain) + 32 && mCardOn(SPLINTERS)) {
+    if (call == mCheapestBid(strain) + 32 && mCardOn(SPLINTERS)) {
         AtLeast(m.m_TP, 14);
         AtLeast(m.m_length[P], 4);
         m.m_strainShown[P] = true;
@@ -383,7 +384,7 @@ bool CRespOverInterpSituation::mJumpResponse(int const& call, CCallInfo& info) c
         info.m_gameForcing = GameForcing(call);
         return true;
     }
-    if (call != mCheapest(strain) + 16) return false;
+    if (call != mCheapestBid(strain) + 16) return false;
     const eBiddingConventionCardValue way = mCard(JUMP_SHIFT_RESPONSE_TO_OVERCALL);
     if (way == WEAK_JUMP_SHIFTS) {
         AtLeast(m.m_length[strain], 6);
@@ -415,8 +416,8 @@ bool CRespOverInterpSituation::mJumpResponse(int const& call, CCallInfo& info) c
 
 bool CRespOverInterpSituation::mNewSuitResponse(int const& call, CCallInfo& info) const
 {
-    const int strain = StrainOf(call), P = m_partnerSuit;
-    if (strain > SPADES || call != mCheapest(strain)) return false;
+    const eSuit strain = StrainOf(call), P = m_partnerSuit;
+    if (strain > SPADES || call != mCheapestBid(strain)) return false;
     const int n = LevelOf(call);
     const eBiddingConventionCardValue way = mCard(NEW_SUIT_RESPONSE_TO_OVERCALL);
     CMeaning m;

@@ -30,7 +30,7 @@ TEST(RespOverSuitability, TheResponderAndTheOvercallersRebid)
     struct sCase {
         const char* what;
         std::vector<sCall> calls;
-        tSlots theirs;
+        tSlotValues theirs;
         bool suitable;
     } const cases[] = {
         {"1C (1D) pass", Overcall(ONE_CLUB, ONE_DIAMOND), {}, true},
@@ -59,7 +59,7 @@ TEST(RespOverSuitability, TheResponderAndTheOvercallersRebid)
 
 TEST(RespOverCompute, RaisingPartnersOvercall)
 {
-    const tSlots cuebids = {{CUE_BID_RESPONSE_TO_OVERCALL, LIMIT_RAISE_OR_BETTER},
+    const tSlotValues cuebids = {{CUE_BID_RESPONSE_TO_OVERCALL, LIMIT_RAISE_OR_BETTER},
                             {JUMP_CUE_RESPONSE_TO_OVERCALL, MIXED_RAISE}};
     const auto quiet = Overcall(ONE_CLUB, ONE_HEART);
     ExpectCalls({
@@ -132,9 +132,9 @@ TEST(RespOverCompute, OvercallersRebid)
 TEST(RespOverExplain, ResponsesAndRebids)
 {
     const auto quiet = Overcall(ONE_CLUB, ONE_HEART);
-    const tSlots limit = {{CUE_BID_RESPONSE_TO_OVERCALL, LIMIT_RAISE_OR_BETTER}};
-    const tSlots mixed = {{JUMP_CUE_RESPONSE_TO_OVERCALL, MIXED_RAISE}};
-    ExpectMeanings({
+    const tSlotValues limit = {{CUE_BID_RESPONSE_TO_OVERCALL, LIMIT_RAISE_OR_BETTER}};
+    const tSlotValues mixed = {{JUMP_CUE_RESPONSE_TO_OVERCALL, MIXED_RAISE}};
+    ExpectExplanations({
         {"the cuebid limit raise", quiet, limit, {}, TWO_CLUBS, 186, 151,
          [](CCallInfo const& i) {
              EXPECT_TRUE(i.m_forcing);

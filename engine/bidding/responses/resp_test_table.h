@@ -1,22 +1,22 @@
-// What the response charts' tests share: a table whose auction is made with
-// the type codes of its calls, the agreements of both sides, and the runners
-// of the tables of cases: (hand, auction, agreements) -> (call, path) and
-// (auction, agreements, call) -> what the call shows.
+// The notrump and overcall responders' tests over the shared response
+// auction: auctions given as calls with their type codes, the opponents'
+// own slots and partner's range, and the runners of the tables of cases:
+// (hand, auction, agreements) -> (call, path) and (auction, agreements,
+// call) -> what the call shows.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
 #include "engine/bidding/core/situation_test_table.h"
-
-
-using tSlots = std::vector<std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>>;
+#include "engine/bidding/responses/resp_test_fixture.h"
 
 struct sCall {
     int call;
@@ -24,33 +24,31 @@ struct sCall {
 };
 
 
-// A table whose calls are made, both sides playing Standard American and the
-// slots changed (a slot BIDDING_SYSTEM first resets the side's card to that
-// system), partner known to hold the HCP range given.
-struct sResponseTable : sSituationTable {
-    sResponseTable(std::vector<sCall> const& calls, tSlots const& ours, tSlots const& theirs = {},
-             sRange partnerHCP = {15, 17})
+// The shared response auction with the calls made: both sides play Standard
+// American with the agreements (a slot BIDDING_SYSTEM first resets the card
+// to that system), the opponents of the player to act also the slots of
+// theirs, and partner is known to hold the HCP range given.
+struct sResponseTable : sResponseAuction {
+    sResponseTable(std::vector<sCall> const& calls, tSlotValues const& ours, tSlotValues const& theirs = {},
+                   sRange partnerHCP = {15, 17})
+        : sResponseAuction(sAgreements{ours}, STANDARD_AMERICAN)
     {
-        mPlaySystem(STANDARD_AMERICAN);
-        for (sCall const& c : calls) mCall(c.call, c.type);
-        const ePlayer bidder = mToAct();
-        mSetSlots(m_profiles[mPartnershipOf(bidder)], ours);
-        mSetSlots(m_profiles[1 - mPartnershipOf(bidder)], theirs);
-        CMeaning& partner = m_meanings[(bidder + 2) % 4];
-        partner.m_HCP = partnerHCP;
-        partner.m_TP = partnerHCP;
-    }
-
-    static void mSetSlots(sPairProfile& profile, tSlots const& slots)
-    {
-        for (auto const& [slot, value] : slots) {
+        for (sCall const& c : calls) mCall({c.call, c.type});
+        const ePlayer bidder = table.mToAct();
+        for (auto const& [slot, value] : theirs) {
             try {
-                profile.m_conventionCard.mSet(slot, value, false);
+                mSet(static_cast<ePartnership>(1 - mPartnershipOf(bidder)), slot, value);
             } catch (const char* text) {
                 ADD_FAILURE() << "slot " << slot << " value " << value << ": " << text;
             }
         }
+        CMeaning& partner = table.m_meanings[(bidder + 2) % 4];
+        partner.m_HCP = partnerHCP;
+        partner.m_TP = partnerHCP;
     }
+
+    CBiddingSituation mAnalysed(std::string_view hand) { return table.mAnalysed(hand); }
+    CBiddingSituation mSituation() const { return table.mSituation(); }
 
     CBiddingSituation mAnalysedSituation() const
     {
@@ -63,7 +61,7 @@ struct sResponseTable : sSituationTable {
 };
 
 
-inline tSlots With(tSlots slots, tSlots const& more)
+inline tSlotValues With(tSlotValues slots, tSlotValues const& more)
 {
     slots.insert(slots.end(), more.begin(), more.end());
     return slots;
@@ -72,8 +70,8 @@ inline tSlots With(tSlots slots, tSlots const& more)
 struct sComputeCase {
     const char* what;
     std::vector<sCall> calls;
-    tSlots ours;
-    tSlots theirs;
+    tSlotValues ours;
+    tSlotValues theirs;
     const char* hand;
     int call;
     const char* path;
@@ -95,11 +93,11 @@ inline void ExpectCalls(std::vector<sComputeCase> const& cases, const char* char
     }
 }
 
-struct sMeaningCase {
+struct sExplainCase {
     const char* what;
     std::vector<sCall> calls;
-    tSlots ours;
-    tSlots theirs;
+    tSlotValues ours;
+    tSlotValues theirs;
     int call;
     int type;
     int label;
@@ -108,9 +106,9 @@ struct sMeaningCase {
 
 // Each call is explained, through the interpretation charts and their critic,
 // with the type and label given and as the check expects.
-inline void ExpectMeanings(std::vector<sMeaningCase> const& cases)
+inline void ExpectExplanations(std::vector<sExplainCase> const& cases)
 {
-    for (sMeaningCase const& c : cases) {
+    for (sExplainCase const& c : cases) {
         SCOPED_TRACE(c.what);
         sResponseTable table(c.calls, c.ours, c.theirs);
         CBiddingSituation situation = table.mSituation();
