@@ -102,10 +102,14 @@ enum eType : int {
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
     // A Brozel call over 1NT.
     TYPE_BROZEL = 92,
+    // A double of the opponents' three-level bid as a game try after a raise (OpenRbd, "Maximal Overcall Double").
+    TYPE_MAXIMAL_OVERCALL_DOUBLE = 94,
     // The Mathe asking bid (Constr1).
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // A support double or redouble: exactly three cards in partner's major (OpenRbd).
+    TYPE_SUPPORT_DOUBLE = 122,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
     // A call of the defence to a Flannery 2D.
@@ -130,6 +134,10 @@ enum eType : int {
     TYPE_LEAPING_MICHAELS = 202,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
+    // A double jump in a short suit after partner's one-level major response (OpenRbd).
+    TYPE_SPLINTER_AFTER_RAISE = 223,
+    // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
+    TYPE_REVERSE = 233,
     // Meckwell over 1NT: the double (one minor or both majors), 2NT (both
     // minors), 2C and 2D (the minor and a major).
     TYPE_MECKWELL_DOUBLE = 234,
