@@ -41,7 +41,7 @@ protected:
         NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
         window->GetWindow()->resize(1024, 700);
         window->GetWindow()->show();
-        window->m_holdBack = [](CThreadCommunicator const&) {};
+        window->m_holdBack = [](CWorkerStop&) {};
         window->m_thinkTimerEnabled = false;
         QCoreApplication::processEvents();
     }
