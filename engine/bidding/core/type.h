@@ -42,10 +42,15 @@ enum eType : int {
     TYPE_GERBER = 16,
     // 5NT grand slam force (Constr1).
     TYPE_GRAND_SLAM_FORCE = 18,
+    // A natural overcall or a natural suit bid of a player whose partner has
+    // only passed (Solo).
+    TYPE_OVERCALL = 20,
     // A weak jump overcall, given by the overcall chart with "Weak Jump Overcall".
     TYPE_WEAK_JUMP_OVERCALL = 21,
     // A two-suited notrump overcall, given by the overcall chart with "Unusual".
     TYPE_UNUSUAL_NOTRUMP = 22,
+    // A takeout double (Solo; balancing doubles included).
+    TYPE_TAKEOUT_DOUBLE = 24,
     // A double of the opponents' bid, read for penalty: Constr1 gives it to
     // every double of a bid, the interpretation critic to doubles of contracts
     // the opponents bid on to, and the compute critic keeps its own penalty
@@ -66,12 +71,15 @@ enum eType : int {
     // A voluntary bid of five of a major (Constr1).
     TYPE_VOLUNTARY_FIVE_MAJOR = 65,
     // A competitive bid or double in the partnership's fit after the
-    // opponents have taken the contract (Constr1).
+    // opponents have taken the contract (Constr1). Solo gives it to a run
+    // from the player's own doubled contract while partner has only passed.
     TYPE_COMPETITIVE = 69,
     // Checkback Stayman 2C (Constr1).
     TYPE_CHECKBACK_STAYMAN = 73,
     // A two-suited overcall, given by the overcall chart with "Ghestem".
     TYPE_GHESTEM = 74,
+    // A cue bid of the opening showing two suits (Solo's "Michaels" over the opening and a 1NT answer).
+    TYPE_TWO_SUITED_CUEBID = 75,
     // A La Majeure two-suited overcall, given by the overcall chart with "La Majeure Two-Suiter".
     TYPE_LA_MAJEURE_TWO_SUITER = 80,
     // A stopper-showing bid (Constr1, under La Majeure only).
@@ -87,20 +95,31 @@ enum eType : int {
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // A double of the opponents' bid after the player's own bid with partner
+    // and the right-hand opponent passing: the reopening double (Solo).
+    TYPE_REOPENING_DOUBLE = 119,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
+    // The sandwich 1NT: the unbid suits and a weak hand (Solo).
+    TYPE_SANDWICH_NOTRUMP = 129,
     // The 2C relay after 1X-1M-1NT (Constr1).
     TYPE_RELAY_2C = 143,
+    // A two-suiter of the Forum D methods (Solo).
+    TYPE_FORUM_D_TWO_SUITER = 146,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
     TYPE_FOURTH_SUIT_FORCING = 168,
     // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
     TYPE_MINI_ROMAN = 180,
+    // A double of an artificial bid asking for the lead of its suit (Solo).
+    TYPE_LEAD_DIRECTING_DOUBLE = 181,
     // The Wolff relay 3C and its 3D continuation (Constr1).
     TYPE_WOLFF_RELAY = 182,
     // Namyats 4C or 4D: a strong four-level opening in hearts or spades.
     TYPE_NAMYATS = 184,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
+    // A 4NT two-suiter over the opponents' auction (Solo).
+    TYPE_TWO_SUITED_4NT = 221,
 };
