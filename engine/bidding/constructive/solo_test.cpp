@@ -523,9 +523,10 @@ TEST(SoloExplanations, DoublesAfterPassingAndAfterBidding)
                                        {P}, {THREE_SPADES, 3}, {P}, {P}});
     EXPECT_EQ(penalty.mExplain(X).m_type, 25);
 
-    // The player opened 1H, LHO 2C, two passes: the reopening double the
-    // Reopen chart answers, forcing, short in clubs.
-    sSolo reopening("32.AK432.KQ32.32", {{ONE_HEART, 1}, {TWO_CLUBS, 20}, {P}, {P}});
+    // The player overcalled 1H over 1C, the opener's partner raised to 2C and
+    // two passes followed: the reopening double the Reopen chart answers,
+    // forcing, short in clubs.
+    sSolo reopening("32.AK432.KQ32.32", {{ONE_CLUB, 1}, {ONE_HEART, 20}, {TWO_CLUBS, 3}, {P}, {P}});
     const CCallInfo info = reopening.mExplain(X);
     EXPECT_EQ(info.m_type, 119);
     EXPECT_TRUE(info.m_forcing);
