@@ -231,7 +231,7 @@ bool CSoloInterpSituation::mFlanneryDefence(int const& call, CCallInfo& info) co
         m.m_HCP.m_min = 10;
         m.m_TP.m_min = 12;
     } else if (call == THREE_CLUBS || call == THREE_DIAMONDS) {
-        SetType(info, TYPE_OVERCALL);
+        SetType(info, TYPE_SIMPLE_OVERCALL);
         m.m_HCP.m_min = 11;
         m.m_TP.m_min = 13;
         Show(m, mSuitOf(call), 5, 0, 2);
@@ -301,7 +301,7 @@ bool CSoloInterpSituation::mStandardTwoSuiter(int const& call, CCallInfo& info) 
         Show(meaning, b, 5, 0, 2);
     };
     if (overOpeningAndNotrump && call == mBid(2, mStrainOf(r2))) {
-        SetType(info, TYPE_TWO_SUITED_CUEBID, kConvMichaels, true, true);
+        SetType(info, TYPE_MICHAELS, kConvMichaels, true, true);
         m.m_TP.m_min = mTPV(7, 9);
         if (r2 == ONE_HEART || r2 == ONE_SPADE) {
             Show(m, r2 == ONE_HEART ? SPADES : HEARTS, 5, 0, 2);
@@ -494,7 +494,7 @@ void CSoloInterpSituation::mFirstTurn(int const& call, CCallInfo& info) const
         }
         if (mIsSuitBid(r0) && call == r0 + 16) {
             m.m_TP.m_min = 14;
-            SetType(info, TYPE_OVERCALL);
+            SetType(info, TYPE_SIMPLE_OVERCALL);
             Show(m, strain, 6);
             Explain(info, m);
             return;
@@ -518,7 +518,7 @@ void CSoloInterpSituation::mFirstTurn(int const& call, CCallInfo& info) const
         if (call < s.m_highestBid + 16) {
             m.m_TP.m_min = level + 11;
             m.m_HCP.m_min = level + 8;
-            SetType(info, TYPE_OVERCALL);
+            SetType(info, TYPE_SIMPLE_OVERCALL);
             Show(m, strain, level <= 2 ? 5 : level + 3);
         } else if (call == s.m_highestBid + 16 && call <= TWO_SPADES) {
             m.m_TP.m_min = 10;
@@ -580,7 +580,7 @@ void CSoloInterpSituation::mLaterTurnWithoutBid(int const& call, CCallInfo& info
         m.m_TP.m_min = 10;
         Show(m, strain, 6, 5, 3);
     } else if (mIsSuitBid(call)) {
-        SetType(info, TYPE_OVERCALL);
+        SetType(info, TYPE_SIMPLE_OVERCALL);
         Show(m, strain, 6);
         m.m_TP.m_min = 10;
     }
