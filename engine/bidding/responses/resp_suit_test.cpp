@@ -1,0 +1,161 @@
+// The response to partner's one-level suit opening after a pass on the
+// right, through the chart framework and its critics: which call a hand
+// responds with and by which path.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/opening/opening_test_table.h"
+
+namespace {
+
+struct sResponseCase {
+    const char* what;
+    const char* hand;
+    int opening;
+    sAgreements agreements;
+    int call;
+    std::string path;
+    bool passedHand = false;
+};
+
+// North (or, for a passed hand, South after North's and East's passes)
+// opens, East passes and the responder answers.
+void SetUpResponse(sSituationTable& table, sResponseCase const& c, eBiddingConventionCardValue system)
+{
+    SetUpTable(table, 0, c.agreements, kNone, system);
+    if (c.passedHand) table.mCalls({PASS, PASS});
+    const ePlayer opener = table.mToAct();
+    const eSuit suit = static_cast<eSuit>(c.opening % 16);
+    CMeaning& shown = table.m_meanings[opener];
+    shown.m_TP = {12, 21};
+    shown.m_HCP = {11, 21};
+    shown.m_length[suit].m_min = (suit == HEARTS || suit == SPADES) ? 5 : 3;
+    table.mCall(c.opening, TYPE_OPENING_BID);
+    table.mCall(PASS);
+}
+
+template <size_t N>
+void ExpectResponses(sResponseCase const (&cases)[N], eBiddingConventionCardValue system = SAYC)
+{
+    for (sResponseCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sSituationTable table;
+        SetUpResponse(table, c, system);
+        CBiddingSituation situation = table.mAnalysed(c.hand);
+        CTestMarks marks;
+        std::string chartName, path;
+        EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
+        EXPECT_EQ(chartName, "RespSuit");
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+// Walk prefixes: RootNode y, then the inverted and invitational minor raises
+// and the strong jump shift (1X5, CheckWeakMinorRaise, MinorInvJS, Old1X5).
+// Then 1XPass3 (major opening) and, for a major, CheckDrury.
+constexpr const char* kMajor = "ynnnnynn";     // ... CheckDrury n, TryBergen n, then Major1
+constexpr const char* kBergenPath = "ynnnnyny";    // ... TryBergen y: the Bergen table
+constexpr const char* kMinor = "ynnnnn";       // ... 1XPass3 n, then 1XPass4
+
+std::string operator""_p(const char* tail, size_t) { return tail; }
+
+const sAgreements kBergen{{{ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}, {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING}}};
+const sAgreements kBergenSplinters{{{ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}, {SPLINTERS, IS_ON}}};
+const sAgreements kInvertedBergen{{{ONE_MAJOR_THREE_MAJOR, INVERTED_BERGEN_RAISES}}};
+const sAgreements kBergenForcing1NT{{{ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}, {ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT}}};
+const sAgreements kStandard{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
+                             {ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT},
+                             {JACOBY_2NT_CONVENTION, IS_ON},
+                             {JUMP_SHIFTS, STRONG_JUMP_SHIFTS}}};
+const sAgreements kDrury{{{PASSED_HAND_RESPONSES, DRURY_CONVENTION}}};
+const sAgreements kTwoWayDrury{{{PASSED_HAND_RESPONSES, TWO_WAY_REVERSE_DRURY}}};
+
+// Support by total points, each row the call of the Bergen table.
+TEST(RespSuitChart, BergenRaises)
+{
+    const std::string p = kBergenPath;  // every row
+    const sResponseCase cases[] = {
+        // Three-card support.
+        {"3 spades, 5 TP", "Q32.K432.432.432", ONE_SPADE, kBergen, PASS, p},
+        {"3 spades, 8 TP", "Q32.K432.K32.432", ONE_SPADE, kBergen, TWO_SPADES, p},
+        {"3 hearts, 4 spades, 8 TP", "K432.Q32.K32.432", ONE_HEART, kBergen, ONE_SPADE, p},
+        {"3 hearts, 11 TP, equal minors", "K432.Q32.K32.A32", ONE_HEART, kBergen, TWO_CLUBS, p},
+        {"3 hearts, 11 TP, longer diamonds", "K43.Q32.K432.A32", ONE_HEART, kBergen, TWO_DIAMONDS, p},
+        {"3 hearts, 11 TP, forcing 1NT", "K432.Q32.K32.A32", ONE_HEART, kBergenForcing1NT, ONE_NOTRUMP, p},
+        {"3 hearts, 14 TP, stoppers", "K32.Q32.K32.AQ32", ONE_HEART, kBergen, THREE_NOTRUMPS, p},
+        {"3 hearts, 5 spades, 14 TP", "KQ432.Q32.K32.A3", ONE_HEART, kBergen, ONE_SPADE, p},
+        {"3 hearts, 18 TP, 4-4 minors", "A2.K32.AQ32.KQ32", ONE_HEART, kBergen, TWO_CLUBS, p},
+        // Four-card support.
+        {"4 spades, 5 TP", "Q432.K32.432.432", ONE_SPADE, kBergen, TWO_SPADES, p},
+        {"4 spades, 8 TP", "Q432.K32.K32.432", ONE_SPADE, kBergen, THREE_CLUBS, p},
+        {"4 spades, 8 TP, inverted", "Q432.K32.K32.432", ONE_SPADE, kInvertedBergen, THREE_DIAMONDS, p},
+        {"4 spades, 11 TP", "Q432.K32.K32.A32", ONE_SPADE, kBergen, THREE_DIAMONDS, p},
+        {"4 spades, 11 TP, inverted", "Q432.K32.K32.A32", ONE_SPADE, kInvertedBergen, THREE_CLUBS, p},
+        {"4 spades, 14 TP, flat", "KQ32.A32.K32.Q32", ONE_SPADE, kBergen, TWO_NOTRUMPS, p},
+        {"4 spades, club singleton, no splinters", "KQ32.A432.K432.2", ONE_SPADE, kBergen, THREE_HEARTS, p},
+        {"4 spades, club singleton, splinters", "KQ32.A432.K432.2", ONE_SPADE, kBergenSplinters, FOUR_CLUBS,
+         p},
+        {"4 spades, 18 TP", "AQ32.AK2.K32.Q32", ONE_SPADE, kBergen, TWO_NOTRUMPS, p},
+        // Five-card support.
+        {"5 hearts, 7 TP", "32.Q5432.K32.432", ONE_HEART, kBergen, FOUR_HEARTS, p},
+        {"5 hearts, 11 TP", "32.Q5432.K32.A32", ONE_HEART, kBergen, THREE_DIAMONDS, p},
+        {"5 hearts, 15 TP", "32.KQ432.K32.A32", ONE_HEART, kBergen, TWO_NOTRUMPS, p},
+    };
+    ExpectResponses(cases);
+}
+
+TEST(RespSuitChart, UncontestedResponses)
+{
+    const sResponseCase cases[] = {
+        {"Jacoby 2NT", "KQ32.A32.K32.Q32", ONE_SPADE, kStandard, TWO_NOTRUMPS, (kMajor + "y"_p)},
+        {"single raise", "432.K32.Q432.J32", ONE_HEART, kStandard, TWO_HEARTS, (kMajor + "nnny"_p)},
+        {"forcing 1NT", "32.K432.Q432.J32", ONE_SPADE, kStandard, ONE_NOTRUMP, (kMajor + "nnnnny"_p)},
+        {"two over one", "32.K32.Q32.AKT32", ONE_SPADE, kStandard, TWO_CLUBS, (kMajor + "nnnnnnnny"_p)},
+        {"new suit at one, longer spades", "AJ32.K2.Q32.J432", ONE_DIAMOND, kStandard, ONE_SPADE,
+         (kMinor + "y"_p)},
+        {"new suit at one, 4-4 majors", "KJ32.Q432.32.K32", ONE_DIAMOND, kStandard, ONE_HEART,
+         (kMinor + "y"_p)},
+        {"3NT, 17 HCP, no doubleton", "AQ2.KJ2.K32.KJ32", ONE_CLUB, kStandard, THREE_NOTRUMPS,
+         (kMinor + "nnnny"_p)},
+        {"natural 1NT, 6 HCP", "Q32.K32.432.J432", ONE_DIAMOND, kStandard, ONE_NOTRUMP,
+         (kMinor + "nnnnnny"_p)},
+        {"too weak, 5 HCP", "Q32.K32.432.5432", ONE_DIAMOND, kStandard, PASS, (kMinor + "nnnnnnnyn"_p)},
+        {"strong jump shift", "AKQ32.KQ32.A2.32", ONE_HEART, kStandard, TWO_SPADES, "ynnny"},
+    };
+    ExpectResponses(cases);
+}
+
+TEST(RespSuitChart, PassedHandDrury)
+{
+    const sResponseCase cases[] = {
+        {"Drury, 3 spades, 10 TP", "Q32.K32.A32.J432", ONE_SPADE, kDrury, TWO_CLUBS, "ynnnnyy", true},
+        {"two-way Drury, 4 spades", "Q432.K32.A32.J32", ONE_SPADE, kTwoWayDrury, TWO_DIAMONDS, "ynnnnyy", true},
+        {"no Drury unpassed, limit raise", "Q32.K32.A32.J432", ONE_SPADE, kDrury, THREE_SPADES, (kMajor + "nny"_p)},
+    };
+    ExpectResponses(cases);
+}
+
+// Auctions the chart does not take: the choice goes to another chart or none.
+TEST(RespSuitChart, NotTakenAfterOvercallOrHighOpening)
+{
+    for (int rho : {ONE_SPADE, DBL}) {
+        sSituationTable table;
+        SetUpTable(table, 0, kStandard, kNone);
+        table.mCall(ONE_HEART, TYPE_OPENING_BID);
+        table.mCall(rho);
+        CBiddingSituation situation = table.mAnalysed("KQ32.A32.K32.Q32");
+        CTestMarks marks;
+        std::string chartName, path;
+        try {
+            CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path);
+        } catch (const char*) {
+        }
+        EXPECT_NE(chartName, "RespSuit") << rho << " " << path;
+    }
+}
+
+}  // namespace
