@@ -1,5 +1,7 @@
 #include "engine/bidding/responses/resp_suit.h"
 
+#include <algorithm>
+
 #include "engine/model/calls.h"
 
 namespace {
@@ -96,6 +98,12 @@ bool CRespSuitComputeSituation::mDrury() const
 {
     const eBiddingConventionCardValue value = mCard(PASSED_HAND_RESPONSES);
     return value == DRURY_CONVENTION || value == REVERSE_DRURY_CONVENTION || value == TWO_WAY_REVERSE_DRURY;
+}
+
+bool CRespSuitComputeSituation::mJacobyHand() const
+{
+    return mCard(JACOBY_2NT_CONVENTION) == IS_ON && m_TP >= 13 && mMajorOpening() && mCombinedMin(mOpen()) >= 8 &&
+           mRhoPassed();
 }
 
 eSuit CRespSuitComputeSituation::mRhoSuit() const
@@ -412,9 +420,7 @@ bool C::mMajor1Logic(CTestMarks&) const
 
 bool C::moldMajor1Logic(CTestMarks&) const
 {
-    if (mCard(JACOBY_2NT_CONVENTION) == IS_ON && m_TP >= 13 && mMajorOpening() && mCombinedMin(mOpen()) >= 8 &&
-        mRhoPassed())
-        return false;
+    if (mJacobyHand()) return false;
     if (mSystem(LA_MAJEURE)) return mSupport() >= 4 && m_TP >= 13 && m_TP <= 15;
     if (mSystem(ACOL) || mSystem(FORUM_D)) return mSupport() >= 4 && m_TP >= 13 && m_TP <= 14;
     if (mRhoPassed()) return mSupport() >= 5 && m_HCP <= 10 && m_TP <= 12;
@@ -426,9 +432,7 @@ bool C::mMajor2Logic(CTestMarks&) const
 {
     if (mOvercall() && m_situation.m_callBack1 < mOfOpening(2) && mCard(OPPONENTS_SUIT_CUEBIDDING) == LIMIT_RAISE_PLUS)
         return false;
-    if (mCard(JACOBY_2NT_CONVENTION) == IS_ON && m_TP >= 13 && mMajorOpening() && mCombinedMin(mOpen()) >= 8 &&
-        mRhoPassed())
-        return false;
+    if (mJacobyHand()) return false;
     if (mSystem(LA_MAJEURE) || mSystem(FORUM_D)) return mSupport() >= 4 && m_TP >= 11 && m_TP <= 12;
     if (mSystem(ACOL)) return mSupport() >= 4 && m_TP >= 10 && m_TP <= 12;
     if (mSupport() <= 2 || (mSupport() == 3 && m_situation.m_suitHCP[mOpen()] <= 1)) return false;
@@ -581,8 +585,7 @@ bool C::mOld1XPassNT3Logic(CTestMarks&) const
         return true;
     if (mSystem(FORUM_D) && s.m_openingBid == ONE_CLUB && (m_HCP < 8 || m_HCP > 10)) return false;
     if (m_HCP < 6 || m_HCP > (mSystem(ACOL) ? 9 : 10)) return false;
-    if ((s.m_openingBid == ONE_HEART && mLen(HEARTS) >= 3) || (s.m_openingBid == ONE_SPADE && mLen(SPADES) >= 3))
-        return false;
+    if (mMajorOpening() && mSupport() >= 3) return false;
     if (mOvercall() && s.m_stopper[mRhoSuit()] < STOPPER_FULL) return false;
     if (!mRhoPassed()) {
         if (m_HCP == 6) return false;
@@ -627,8 +630,7 @@ bool C::m1XPassNT8Logic(CTestMarks&) const
                        (s.m_openingBid == ONE_DIAMOND && mLen(DIAMONDS) >= 5)))
         return false;
     if (m_HCP > (mSystem(ACOL) ? 9 : 10)) return false;
-    if ((s.m_openingBid == ONE_HEART && mLen(HEARTS) >= 3) || (s.m_openingBid == ONE_SPADE && mLen(SPADES) >= 3))
-        return false;
+    if (mMajorOpening() && mSupport() >= 3) return false;
     if (s.m_openingBid != ONE_CLUB) return true;
     return !(mSystem(FORUM_D) && m_TP >= 8);
 }

@@ -153,6 +153,9 @@ private:
     bool mMajorOpening() const { return mOpen() == HEARTS || mOpen() == SPADES; }
     bool mRhoPassed() const { return m_situation.m_callBack1 == PASS; }
     bool mOvercall() const { return m_situation.m_callBack1 >= ONE_CLUB && m_situation.m_callBack1 != INVALID_BID; }
+    // A game-forcing fit of 8 or more cards in partner's major, unopposed,
+    // with Jacoby 2NT played: the natural raises leave it to 2NT.
+    bool mJacobyHand() const;
     eSuit mRhoSuit() const;
     bool mPassedHand() const { return m_situation.m_numCalls >= 4; }
     int mLen(eSuit suit) const { return m_situation.m_length[suit]; }
