@@ -52,6 +52,19 @@ void Notify(QString const& text, tMessageBoxType type, QString const& explanatio
     }
 }
 
+void RunDialog(NModalDialog& dialog) {
+    NMessageBoxService* const service = gService.load();
+    (service != nullptr ? service : &gErrorOutput)->RunDialog(dialog);
+}
+
+QString ChooseFile(NFileDialogRequest const& request) {
+    if (!NMainThread::IsMainThread()) {
+        return QString();
+    }
+    NMessageBoxService* const service = gService.load();
+    return (service != nullptr ? service : &gErrorOutput)->ChooseFile(request);
+}
+
 }  // namespace NMessageBox
 
 NScriptedMessageBoxes::NScriptedMessageBoxes() : m_previous(NMessageBox::SetService(this)) {}
@@ -72,4 +85,23 @@ std::vector<QString> NScriptedMessageBoxes::GetTexts() const {
     std::vector<QString> texts;
     for (Shown const& shown : m_shown) texts.push_back(shown.request.text);
     return texts;
+}
+
+void NScriptedMessageBoxes::RunDialog(NModalDialog& dialog) {
+    m_dialogs.push_back(dialog.GetDialogName());
+    if (m_dialogScript) {
+        m_dialogScript(dialog);
+    } else {
+        dialog.EndWithCommand(FourCharCode("ok  "));
+    }
+}
+
+QString NScriptedMessageBoxes::ChooseFile(NFileDialogRequest const& request) {
+    m_fileRequests.push_back(request);
+    if (m_files.empty()) {
+        return QString();
+    }
+    QString const path = m_files.front();
+    m_files.erase(m_files.begin());
+    return path;
 }

@@ -3,11 +3,14 @@
 // a script. A message box is modal and belongs to the main thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include <QString>
+
+#include "kit/four_char_code.h"
 
 // The kind of a message box: the low four bits choose the icon (2 caution,
 // 3 stop, any other value the note icon), the high four bits the buttons
@@ -30,11 +33,34 @@ struct NMessageBoxRequest {
     tMessageBoxType type = kMessageBoxOK;
 };
 
+// A file panel: save (with a suggested name) or open, for files of one type.
+struct NFileDialogRequest {
+    bool save = false;
+    QString prompt;
+    QString suggestedName;
+    QString fileType;   // the type identifier
+    QString extension;  // the extension of that type, without its dot
+};
+
+// A modal dialog as the service sees it: its window name, its own modal
+// loop, and the way a command ends it.
+class NModalDialog {
+public:
+    virtual ~NModalDialog() = default;
+    virtual QString GetDialogName() const = 0;
+    virtual void RunModalLoop() = 0;
+    virtual void EndWithCommand(tFourCharCode code) = 0;
+};
+
 class NMessageBoxService {
 public:
     virtual ~NMessageBoxService() = default;
     // Shows the box and waits for a button; returns the button pressed.
     virtual int Show(NMessageBoxRequest const& request) = 0;
+    // Runs a modal dialog until a command ends it; by default its own loop.
+    virtual void RunDialog(NModalDialog& dialog) { dialog.RunModalLoop(); }
+    // The file chosen in a file panel; empty when the panel was dismissed.
+    virtual QString ChooseFile(NFileDialogRequest const&) { return QString(); }
 };
 
 namespace NMessageBox {
@@ -51,6 +77,11 @@ int Show(QString const& text, tMessageBoxType type = kMessageBoxOK, QString cons
 // A message that needs no answer: shown now on the main thread; from any
 // other thread posted to the main thread, which shows it.
 void Notify(QString const& text, tMessageBoxType type = kMessageBoxOK, QString const& explanation = QString());
+
+// Runs a modal dialog through the service (main thread only).
+void RunDialog(NModalDialog& dialog);
+// A file panel through the service (main thread only); empty when dismissed.
+QString ChooseFile(NFileDialogRequest const& request);
 
 }  // namespace NMessageBox
 
@@ -70,8 +101,19 @@ public:
     NScriptedMessageBoxes& operator=(NScriptedMessageBoxes const&) = delete;
 
     int Show(NMessageBoxRequest const& request) override;
+    // Records the dialog's name and hands it to the dialog script, which must
+    // end it; without a script the dialog is ended with 'ok  '.
+    void RunDialog(NModalDialog& dialog) override;
 
     void Answer(int button) { m_answers.push_back(button); }
+    void SetDialogScript(std::function<void(NModalDialog&)> script) { m_dialogScript = std::move(script); }
+    // File panels answer from this list in order (an empty path dismisses one;
+    // dismissed once the list runs out).
+    QString ChooseFile(NFileDialogRequest const& request) override;
+    void AnswerFile(QString const& path) { m_files.push_back(path); }
+    std::vector<NFileDialogRequest> const& GetFileRequests() const { return m_fileRequests; }
+    // The names of the dialogs run, in order.
+    std::vector<QString> const& GetDialogs() const { return m_dialogs; }
     std::vector<Shown> const& GetShown() const { return m_shown; }
     // The texts shown, in order.
     std::vector<QString> GetTexts() const;
@@ -81,4 +123,8 @@ private:
     NMessageBoxService* m_previous = nullptr;
     std::vector<int> m_answers;
     std::vector<Shown> m_shown;
+    std::function<void(NModalDialog&)> m_dialogScript;
+    std::vector<QString> m_dialogs;
+    std::vector<QString> m_files;
+    std::vector<NFileDialogRequest> m_fileRequests;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything and runs every test:
 # the whole suite in the normal build (g++), again in the clang build, then
-# the thread tests under ThreadSanitizer.
+# the thread tests under ThreadSanitizer. The window tests run on Qt's
+# offscreen platform, and a person's first start on a virtual X display (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -33,3 +33,15 @@ int CUt::mPlayingTricksX2(int const& holding, int const& length)
     while (i > 0 && holding < m_PTHolding[static_cast<std::size_t>(i)]) --i;
     return m_playingTricksX2[static_cast<std::size_t>(i)];
 }
+
+int CUt::mTranslatedHolding(int const& holding, int const& removed)
+{
+    if (removed == 0) return holding;
+    int translated = 0;
+    for (int rest = holding & 8191; rest; rest &= rest - 1) {
+        const int card = rest & -rest;
+        const int above = 8191 & ~((card << 1) - 1);
+        translated |= card << mCardsHeld(removed & above);
+    }
+    return translated;
+}

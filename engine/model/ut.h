@@ -195,6 +195,12 @@ public:
     // "CUt::mPlayingTricksX2()" for a length outside 0..13.
     static int mPlayingTricksX2(int const& holding, int const& length);
 
+    // The holding renumbered as if the removed cards (of the same suit) were
+    // gone: every card moves up by the number of removed cards above it, so
+    // cards that have become equal are adjacent (with the ace played, K 4 is
+    // worth A 5). Unchanged when nothing is removed.
+    static int mTranslatedHolding(int const& holding, int const& removed);
+
     // Quick tricks x2 of one suit: A K Q 6, A K 4, A Q 3, A or K Q 2, K with
     // another card 1, else 0.
     static int mQuickTricksX2(int const& holding, int const& length)

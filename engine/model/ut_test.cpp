@@ -57,4 +57,22 @@ TEST(HoldingUtilities, PlayingTricksLengthOutOfRangeThrows)
         EXPECT_EQ(ThrownText([length] { CUt::mPlayingTricksX2(0, length); }), "CUt::mPlayingTricksX2()");
 }
 
+TEST(HoldingUtilities, TranslatedHolding)
+{
+    struct Case {
+        int holding, removed, translated;
+    };
+    const Case cases[] = {
+        {KING | FOUR, 0, KING | FOUR},        // nothing removed: unchanged
+        {KING | FOUR, ACE, ACE | FIVE},       // the ace gone: K 4 are worth A 5
+        {KING | JACK, ACE | QUEEN, ACE | KING},
+        {DEUCE, AKQJ10, SEVEN},               // every removed card ranks above the two
+        {ACE | THREE, DEUCE, ACE | THREE},    // cards removed below do not move a card
+        {0, AK, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CUt::mTranslatedHolding(c.holding, c.removed), c.translated)
+            << c.holding << " less " << c.removed;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // back to real ranks, and the move onto the cards the agreements allow.
 #include "engine/model/ut.h"
 #include "engine/play/defender_play_situation.h"
+#include "engine/play/signal_choices.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ sCard CDefenderPlaySituation::mHintPlay(CFixedLenVecSuit4<ePrimitiveSignal>& his
     mGeneralCaseAnalysis(marks);
     mGeneralPlayAnalysis(marks);
     mAfterOpeningLeadAnalysis(marks);
+    mSetUpStructuresForNewSignals();
     mDefenderSignalAnalysis(marks);
     mDefenderSpecificAnalysis(marks);
     mGetSignalHistory(history, replayedTricks, ownReplayHand, dummyReplayHand, replayTricksWon, marks);
@@ -155,4 +157,10 @@ int CDefenderPlaySituation::mMoveOntoAllowed(int const& rule, int const& allowed
     return (holding & between) == between ? highest : lowest;
 }
 
-int CDefenderPlaySituation::mAllowedCards(eSuit const&, CTestMarks&) const { return 0; }
+int CDefenderPlaySituation::mAllowedCards(eSuit const& suit, CTestMarks& marks) const
+{
+    sSignalingArguments arguments;
+    mFillSignalingArguments(arguments, suit, true);
+    arguments.m_marks = &marks;
+    return CSignalChoices::mNewSignalingCardsAfterOpeningLead(arguments);
+}

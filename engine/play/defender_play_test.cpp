@@ -182,9 +182,10 @@ TEST(DefenderPlay, FollowingPlayByPosition)
 {
     const sCardCase kCases[] = {
         {"third hand high: East's king over dummy's low card", {kDeal, FOUR_HEARTS, SOUTH, "S5 S4"}, "SK"},
+        // Count on declarer's lead: the high count card from four.
         {"second hand low from K x x x when declarer leads towards dummy's ace",
          {kDeal, FOUR_HEARTS, SOUTH, "S5 S4 SK SA D3"},
-         "D2"},
+         "D6"},
         {"covering dummy's queen with the king",
          {kDeal, FOUR_HEARTS, SOUTH, "S5 S4 SK SA H9 H2 HQ H6 CQ"},
          "CK"},
@@ -194,13 +195,15 @@ TEST(DefenderPlay, FollowingPlayByPosition)
         {"returning partner's opening-lead suit in notrump",
          {kDeal, THREE_NOTRUMPS, SOUTH, "S5 S4 SK ST"},
          "S2"},
-        {"void: ruffing dummy's winner with the lowest trump", {kVoidDeal, FOUR_SPADES, SOUTH, "D3 DA"}, "S3"},
+        // The trump echo with three trumps: the ruff with the middle one.
+        {"void: ruffing dummy's winner with a low trump", {kVoidDeal, FOUR_SPADES, SOUTH, "D3 DA"}, "S4"},
         {"void in fourth seat: ruffing declarer's winning card",
          {kVoidDeal, FOUR_SPADES, SOUTH, "CT C6 CK CA D7 D4 DK"},
-         "S3"},
-        {"void in notrump: a high spot card from the long suit without harmful honours",
+         "S4"},
+        // K J 5 4 3 is below the king agreement: the attitude discard is low.
+        {"void in notrump: a discouraging spot card from the long suit without harmful honours",
          {kVoidDeal, THREE_NOTRUMPS, SOUTH, "D3 DA"},
-         "C5"},
+         "C3"},
         {"after an opening lead from three small, the highest card left (the replay finds the lead)",
          {kThreeSmallDeal, THREE_NOTRUMPS, SOUTH, "S8 S4 SJ S5 S2 S9"},
          "S6"},

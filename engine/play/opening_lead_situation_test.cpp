@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/model/clock.h"
 #include "engine/model/deal_text.h"
 #include "engine/play/card_text_test_support.h"
 #include "engine/profiles/lead_convention.h"
@@ -194,14 +195,21 @@ TEST(OpeningLeadRules, RandomLead)
 // Above level 0 the simulation judge weighs the cards the agreements allow.
 // A stop request ends the judging before the first deal, so the rule card
 // stands and the candidates published show what the judge was given.
-TEST(OpeningLeadRules, JudgeWeighsTheAgreedCards)
+// Four hearts by South; East-West lead the king from K Q x and judge their
+// leads at level 1.
+void JudgedLeadTable(sLeadTable& table)
 {
-    sLeadTable table;
     table.mContract(FOUR_HEARTS);
     sPairProfile& profile = table.m_profiles[EAST_WEST];
     const int kqx = CLeadIndexUtility::mFindChosenUnbidOpeningLeadAgainstSuit(kExactCards, KQ, AKQ, 0, 3, 13);
     profile.m_aChosenUnbidOpeningLeadsAgainstSuit[kqx] = 2048;
     profile.m_playingLevel.m_openingLeadLevel = 1;
+}
+
+TEST(OpeningLeadRules, JudgeWeighsTheAgreedCards)
+{
+    sLeadTable table;
+    JudgedLeadTable(table);
     table.m_communicator.m_stopThinking = true;
     CBridgeAI ai;
     CTestMarks marks;
@@ -222,6 +230,29 @@ TEST(OpeningLeadRules, JudgeWeighsTheAgreedCards)
     COpeningLeadSituation t = other.mSituation("KQ752.J52.J94.75");
     ai.mHintOpeningLead(t, marks);
     EXPECT_EQ(other.m_communicator.mGetPlayDecisionData().m_count, 0);
+}
+
+// The lead judge solves its deals through the computer player's solver, so
+// the player's table serves every judged lead and the cross-check covers
+// them. A clock that moves one tick per reading ends the judging early.
+int64_t LeadJudgeClock()
+{
+    static thread_local int64_t ticks = 0;
+    return ++ticks;
+}
+
+TEST(OpeningLeadRules, JudgeSolvesThroughThePlayersSolver)
+{
+    sLeadTable table;
+    JudgedLeadTable(table);
+    CBridgeAI ai;
+    CTestMarks marks;
+    COpeningLeadSituation s = table.mSituation("KQ752.J52.J94.75");
+    SetClockSourceForThisThread(LeadJudgeClock);
+    ai.mHintOpeningLead(s, marks);
+    SetClockSourceForThisThread(nullptr);
+    EXPECT_GT(table.m_communicator.mGetPlayDecisionData().m_dealsConsidered, 0);
+    EXPECT_GT(ai.m_ulcisci.mGetStats().m_nodes, 0u);
 }
 
 // The table supervisor's opening lead for a computer seat is the rules' card.

@@ -150,13 +150,34 @@ public:
     // else `cards` is the allowed set.
     static bool mLeadPatternContinuation(sSignalingArguments const& arguments, int& cards);
     // The high count card from the signal set S: W plus that card. H is the
-    // player's holding in the suit.
-    static int mHighCountCard(int const& signalSet, int const& winners, int const& holding, bool const& oldCodeMode);
+    // player's holding in the suit. Without `tenNineStep` a holding of T 9
+    // may signal with the ten or nine like any other.
+    static int mHighCountCard(int const& signalSet, int const& winners, int const& holding, bool const& oldCodeMode,
+                              bool const& tenNineStep = true);
     // Low count or low attitude: W plus the lowest card of S.
     static int mLowCard(int const& signalSet, int const& winners);
     // An odd/even signal: the first card of S in the encouraging or the
     // discouraging order, with W; H when S holds none of them.
     static int mOddEvenCard(bool const& encourage, int const& signalSet, int const& winners, int const& holding);
+
+    // ---- After the opening lead (signal_choices_after_lead.cpp and the
+    // files of its branches) ----
+
+    // The cards of the suit asked about that the player may play after the
+    // opening lead without breaking the partnership's carding agreements: a
+    // subset of the holding, empty only for a void, the whole holding when no
+    // agreement constrains the play. A straight computation on holding masks:
+    // the play search calls it for every defender's card on every sampled
+    // layout.
+    static int mNewSignalingCardsAfterOpeningLead(sSignalingArguments const& arguments);
+    // Its branches: third hand's fixed plays to partner's lead (false when
+    // none applies), third hand's signal from the signal set S and winner set
+    // W (signal_choices_third_hand.cpp), discarding or ruffing
+    // (signal_choices_discards.cpp) and leading (signal_choices_later_leads.cpp).
+    static bool mThirdHandFixedPlay(sSignalingArguments const& arguments, int& cards);
+    static int mThirdHandSignal(sSignalingArguments const& arguments, int signalSet, int winners);
+    static int mDiscardOrRuffCards(sSignalingArguments const& arguments);
+    static int mLaterLeadCards(sSignalingArguments const& arguments);
 
     // ---- Surround plays (signal_choices_surround.cpp) ----
 

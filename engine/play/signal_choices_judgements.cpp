@@ -1,8 +1,8 @@
 // Two judgements the signalling rules consult: whether the dummy's suit
 // makes a count signal obviously useful, and how much a defender wants a
 // suit led (the Lavinthal and revolving discards compare two suits by it).
+#include "engine/model/ut.h"
 #include "engine/play/signal_choices.h"
-#include "engine/search/after_opening_lead_situation.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ int CSignalChoices::mStrengthOfEncouragement(CTestMarks&, eSuit const& suit, CFi
     for (int t = 0; t <= trickIndex; ++t)
         for (int p = 0; p < (t < trickIndex ? 4 : position); ++p)
             if (play(t, p).suit == suit) played |= play(t, p).rank;
-    const int t = CAfterOpeningLeadSituation::mTranslatedHolding(hand.m_holdings[suit], played);
-    const int d = CAfterOpeningLeadSituation::mTranslatedHolding(dummy.m_holdings[suit], played);
+    const int t = CUt::mTranslatedHolding(hand.m_holdings[suit], played);
+    const int d = CUt::mTranslatedHolding(dummy.m_holdings[suit], played);
     const bool kjNoQ = Holds(t, KING | JACK) && !(t & QUEEN);
     const bool qtNoJ = Holds(t, QUEEN | TEN) && !(t & JACK);
 

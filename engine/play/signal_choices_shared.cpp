@@ -39,11 +39,11 @@ bool CSignalChoices::mLeadPatternContinuation(sSignalingArguments const& a, int&
 }
 
 int CSignalChoices::mHighCountCard(int const& signalSet, int const& winners, int const& holding,
-                                   bool const& oldCodeMode)
+                                   bool const& oldCodeMode, bool const& tenNineStep)
 {
     const int s = signalSet;
     const int withoutTenNine = s & ~(TEN | NINE);
-    if ((holding & (kTenAndUp | NINE | EIGHT)) == (TEN | NINE) && CUt::mCardsHeld(withoutTenNine) >= 2)
+    if (tenNineStep && (holding & (kTenAndUp | NINE | EIGHT)) == (TEN | NINE) && CUt::mCardsHeld(withoutTenNine) >= 2)
         return winners | Highest(withoutTenNine);
     const int belowNine = s & (NINE - 1);
     if ((s & NINE) && !(s & EIGHT) && !oldCodeMode && CUt::mCardsHeld(belowNine) >= 2)

@@ -7,6 +7,7 @@
 
 #include "engine/bidding/core/interpretation.h"
 #include "engine/model/clock.h"
+#include "engine/model/ut.h"
 #include "engine/player/bridge_ai.h"
 #include "engine/player/rule_card_hooks.h"
 #include "engine/profiles/convention_card_enums.h"
@@ -56,6 +57,7 @@ int CCardChoice::mDifference(int tricksI, int tricksJ) const
 
 int CCardChoice::mLayoutAllowance(int budget, int elapsed, int searched, int minSearched)
 {
+    if (elapsed > budget) return budget - elapsed;
     if (searched < minSearched) return (budget - elapsed) / (minSearched - searched);
     return budget - elapsed;
 }
@@ -213,10 +215,15 @@ bool CCardChoice::mSmoothDuck(sCard& card, CTestMarks& marks)
                (led <= kNine && ownTop == (kKing | kJack) && ownLength >= 3 && dummyTop == kQueen);
     }
     if (!duck) return false;
+    return mDuckWith(s.m_hand.m_holdings[suit] & SignalingCardsAfterOpeningLead(s, marks, false, suit,
+                                                                                s.m_trickIndex, 1, s.m_player,
+                                                                                s.m_hand, s.m_otherVisibleHand),
+                     suit, card);
+}
+
+bool CCardChoice::mDuckWith(int const& allowed, eSuit const& suit, sCard& card)
+{
     // Without a card the agreements allow there is nothing to duck with.
-    const int allowed = s.m_hand.m_holdings[suit] &
-                        SignalingCardsAfterOpeningLead(s, marks, false, suit, s.m_trickIndex, 1, s.m_player,
-                                                       s.m_hand, s.m_otherVisibleHand);
     if (allowed == 0) return false;
     card = sCard(suit, LowestRank(allowed));
     return true;
@@ -370,9 +377,9 @@ void CCardChoice::mSetPenalties()
     for (int k = 0; k < m_candidateCount; ++k) {
         const eSuit suit = m_candidates[k].suit;
         const int played = s.m_playedCards[suit];
-        const int L = CAfterOpeningLeadSituation::mTranslatedHolding(m_solverHands[lho].m_cards[suit], played);
-        const int R = CAfterOpeningLeadSituation::mTranslatedHolding(m_solverHands[rho].m_cards[suit], played);
-        const int c = CAfterOpeningLeadSituation::mTranslatedHolding(m_candidates[k].rank, played);
+        const int L = CUt::mTranslatedHolding(m_solverHands[lho].m_cards[suit], played);
+        const int R = CUt::mTranslatedHolding(m_solverHands[rho].m_cards[suit], played);
+        const int c = CUt::mTranslatedHolding(m_candidates[k].rank, played);
         const int own = s.m_translatedOwnHand.m_holdings[suit];
         const int ownLength = m_solverHands[s.m_player].m_lengths[suit];
         const int partnerLength = m_solverHands[partner].m_lengths[suit];

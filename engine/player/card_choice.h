@@ -77,6 +77,9 @@ public:
     // A second-hand defender's duck: true with `card` the lowest card the
     // agreements allow in the suit led when one of the honour patterns holds.
     bool mSmoothDuck(sCard& card, CTestMarks& marks);
+    // The duck with the lowest of the allowed cards; none when the
+    // agreements allow no card of the suit.
+    static bool mDuckWith(int const& allowed, eSuit const& suit, sCard& card);
 
     // The checks of one layout; `deal` holds the four hands as dealt. The
     // signal and likely-play checks replay the play on `deal`, taking each

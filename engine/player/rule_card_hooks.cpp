@@ -3,6 +3,7 @@
 
 #include "engine/play/declarer_play_situation.h"
 #include "engine/play/defender_play_situation.h"
+#include "engine/play/signal_choices.h"
 #include "engine/player/bridge_ai.h"
 #include "engine/search/after_opening_lead_situation.h"
 
@@ -52,8 +53,12 @@ sCard DefenderRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI& ai, CTe
     return card;
 }
 
-int SignalingCardsAfterOpeningLead(CAfterOpeningLeadSituation const&, CTestMarks&, bool const&, eSuit const& suit,
-                                   int const&, int const&, ePlayer const&, tHand const& hand, tHand const&)
+int SignalingCardsAfterOpeningLead(CAfterOpeningLeadSituation const& situation, CTestMarks& marks, bool const& flag,
+                                   eSuit const& suit, int const& trick, int const& position, ePlayer const&,
+                                   tHand const& hand, tHand const& dummyHand)
 {
-    return hand.m_holdings[suit];
+    sSignalingArguments arguments;
+    situation.mFillSignalingArguments(arguments, suit, trick, position, hand, dummyHand, flag);
+    arguments.m_marks = &marks;
+    return CSignalChoices::mNewSignalingCardsAfterOpeningLead(arguments);
 }

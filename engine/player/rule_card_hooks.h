@@ -3,13 +3,11 @@
 // the partnership's agreements allow after the opening lead.
 //
 // Each hook is the one place its rule is asked. DeclarerRuleCard asks the
-// declaring side's rules, DefenderRuleCard the defenders' rules. Until the
-// signalling rules' question for a later card answers in
-// SignalingCardsAfterOpeningLead, that hook gives every card of the suit as
-// the allowed cards. FallbackCard is what the table supervisor plays when
-// no rule chose a card (the lowest card of the suit led, else the lowest
-// card of the first suit held); `fallback` tells the caller that no rule
-// chose the card.
+// declaring side's rules, DefenderRuleCard the defenders' rules and
+// SignalingCardsAfterOpeningLead the signalling rules. FallbackCard is what
+// the table supervisor plays when no rule chose a card (the lowest card of
+// the suit led, else the lowest card of the first suit held); `fallback`
+// tells the caller that no rule chose the card.
 #pragma once
 
 #include "engine/model/card.h"
@@ -33,7 +31,8 @@ sCard DefenderRuleCard(CAfterOpeningLeadSituation& situation, CBridgeAI& ai, CTe
 // The cards of `suit` that the agreements of `seat`'s partnership allow it
 // to play as card `position` of trick `trick`, holding `hand` while the
 // dummy holds `dummyHand` (both as they are before the card). `flag` is the
-// signal choices' first flag.
+// signal choices' first flag. The situation's structures for the signals
+// must be set up (mSetUpStructuresForNewSignals).
 int SignalingCardsAfterOpeningLead(CAfterOpeningLeadSituation const& situation, CTestMarks& marks, bool const& flag,
                                    eSuit const& suit, int const& trick, int const& position, ePlayer const& seat,
                                    tHand const& hand, tHand const& dummyHand);

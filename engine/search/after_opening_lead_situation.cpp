@@ -29,18 +29,6 @@ CAfterOpeningLeadSituation::CAfterOpeningLeadSituation(
 {
 }
 
-int CAfterOpeningLeadSituation::mTranslatedHolding(int const& holding, int const& removed)
-{
-    if (removed == 0) return holding;
-    int translated = 0;
-    for (int rest = holding & kFullSuit; rest; rest &= rest - 1) {
-        const int card = rest & -rest;
-        const int above = kFullSuit & ~((card << 1) - 1);
-        translated |= card << CUt::mCardsHeld(removed & above);
-    }
-    return translated;
-}
-
 bool CAfterOpeningLeadSituation::mHasOddHandForVinje(tHand const& hand)
 {
     int odd = 0;
@@ -140,16 +128,16 @@ void CAfterOpeningLeadSituation::mAfterOpeningLeadAnalysis(CTestMarks&)
         int unseen = ~(m_playedCards[s] | own | visible) & kFullSuit;
         if (m_cardsInTrick > 0 && m_currentWinningSuit == s) unseen &= ~m_currentWinningRank;
         // The card now winning is not among the played cards, so it keeps its place.
-        m_translatedOwnHand.m_holdings[s] = mTranslatedHolding(own, m_playedCards[s]);
-        m_translatedVisibleHand.m_holdings[s] = mTranslatedHolding(visible, m_playedCards[s]);
-        m_translatedUnseenCards.m_holdings[s] = mTranslatedHolding(unseen, m_playedCards[s]);
+        m_translatedOwnHand.m_holdings[s] = CUt::mTranslatedHolding(own, m_playedCards[s]);
+        m_translatedVisibleHand.m_holdings[s] = CUt::mTranslatedHolding(visible, m_playedCards[s]);
+        m_translatedUnseenCards.m_holdings[s] = CUt::mTranslatedHolding(unseen, m_playedCards[s]);
         m_translatedOwnHand.m_lengths[s] = m_hand.m_lengths[s];
         m_translatedVisibleHand.m_lengths[s] = m_otherVisibleHand.m_lengths[s];
         m_translatedUnseenCards.m_lengths[s] = CUt::mCardsHeld(unseen);
     }
 
     if (m_cardsInTrick > 0)
-        m_translatedWinningRank = mTranslatedHolding(m_currentWinningRank, m_playedCards[m_currentWinningSuit]);
+        m_translatedWinningRank = CUt::mTranslatedHolding(m_currentWinningRank, m_playedCards[m_currentWinningSuit]);
 
     m_trumpsOutstanding = 0;
     if (m_trump != NOTRUMP) {

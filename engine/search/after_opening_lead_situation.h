@@ -13,14 +13,15 @@
 // number of situations may exist and be analysed at once; a copy (the
 // declarer's rules copy their situation) is independent of its source.
 //
-// A translated holding renumbers a suit's cards with the played cards
-// squeezed out, so that cards that have become equal are adjacent: with the
-// ace played, K 4 is worth what A 5 would be.
+// A translated holding (CUt::mTranslatedHolding) renumbers a suit's cards
+// with the played cards squeezed out, so that cards that have become equal
+// are adjacent: with the ace played, K 4 is worth what A 5 would be.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/model/card.h"
+#include "engine/play/signaling_arguments.h"
 #include "engine/search/any_playing_situation.h"
 
 // The random numbers of the play search: the state x becomes
@@ -60,9 +61,6 @@ public:
         CFixedLenVecPartnership2<int> const& tricksWon, tHand const& otherVisibleHand,
         tHand const& ownOriginalHand, tHand const& otherVisibleOriginalHand);
 
-    // The holding with every card moved up by the number of removed cards
-    // (of the same suit) ranking above it; unchanged when none is removed.
-    static int mTranslatedHolding(int const& holding, int const& removed);
     // Three suits of odd length, judged from clubs, diamonds and hearts: at
     // least two of them are odd.
     static bool mHasOddHandForVinje(tHand const& hand);
@@ -98,6 +96,18 @@ public:
     tHand const& m_otherVisibleHand;
     tHand const& m_ownOriginalHand;
     tHand const& m_otherVisibleOriginalHand;
+
+    // The signalling rules' arguments for card `position` of trick `trick`
+    // (at most the card about to be played): the seat that plays it, holding
+    // `hand` just before it and seeing `visibleHand`, in `suit`. Reads the
+    // tables mSetUpStructuresForNewSignals fills and the auction's length
+    // ranges; allocates nothing, so the layout checks may call it for every
+    // card of every sampled layout. `flag` goes unchanged to the lead rules.
+    void mFillSignalingArguments(sSignalingArguments& arguments, eSuit const& suit, int const& trick,
+                                 int const& position, tHand const& hand, tHand const& visibleHand,
+                                 bool const& flag) const;
+    // The same for the seat to play now, from its hand and the hand it sees.
+    void mFillSignalingArguments(sSignalingArguments& arguments, eSuit const& suit, bool const& flag) const;
 
     // Set by mAfterOpeningLeadAnalysis.
     int m_declarerSideTricks = 0;

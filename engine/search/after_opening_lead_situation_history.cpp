@@ -150,3 +150,112 @@ void CAfterOpeningLeadSituation::mSetUpPlayHistory()
         }
     }
 }
+
+void CAfterOpeningLeadSituation::mFillSignalingArguments(sSignalingArguments& a, eSuit const& suit, int const& t,
+                                                         int const& p, tHand const& hand, tHand const& visibleHand,
+                                                         bool const& flag) const
+{
+    const ePlayer player = static_cast<ePlayer>((m_trickLeaders[t] + p) & 3);
+    const ePlayer partner = mPartnerOf(player);
+    const ePlayer lho = mNextPlayer(player);
+    const ePlayer rho = mPartnerOf(lho);
+    const ePartnership side = mPartnershipOf(player);
+    const sPairProfile& profile = m_profiles[side];
+
+    a.m_marks = nullptr;
+    a.m_flag = flag;
+    a.m_suit = suit;
+    a.m_play = m_playRecord;
+    a.m_leaders = m_trickLeaders;
+    a.m_trickIndex = t;
+    a.m_position = p;
+    a.m_hand = hand;
+    a.m_visibleHand = visibleHand;
+    a.m_aChosenUnbidOpeningLeadsAgainstNotrump = profile.m_aChosenUnbidOpeningLeadsAgainstNotrump;
+    a.m_aChosenPdSuitOpeningLeadsAgainstNotrump = profile.m_aChosenPdSuitOpeningLeadsAgainstNotrump;
+    a.m_aChosenBothSuitOpeningLeadsAgainstNotrump = profile.m_aChosenBothSuitOpeningLeadsAgainstNotrump;
+    a.m_aChosenOppSuitOpeningLeadsAgainstNotrump = profile.m_aChosenOppSuitOpeningLeadsAgainstNotrump;
+    a.m_aChosenUnbidOpeningLeadsAgainstSuit = profile.m_aChosenUnbidOpeningLeadsAgainstSuit;
+    a.m_aChosenPdSuitOpeningLeadsAgainstSuit = profile.m_aChosenPdSuitOpeningLeadsAgainstSuit;
+    a.m_aChosenBothSuitOpeningLeadsAgainstSuit = profile.m_aChosenBothSuitOpeningLeadsAgainstSuit;
+    a.m_aSpecialOpeningLeads = profile.m_aSpecialOpeningLeads;
+    a.m_aChosenUnbidLaterLeadsAgainstNotrump = profile.m_aChosenUnbidLaterLeadsAgainstNotrump;
+    a.m_aChosenUnbidLaterLeadsAgainstSuit = profile.m_aChosenUnbidLaterLeadsAgainstSuit;
+    a.m_aSpecialLaterLeads = profile.m_aSpecialLaterLeads;
+    a.m_aThirdHandAgreements = profile.m_aThirdHandAgreements;
+    a.m_aSuitPreferenceAgreements = profile.m_aSuitPreferenceAgreements;
+    a.m_aDiscardingAgreements = profile.m_aDiscardingAgreements;
+    a.m_aGeneralCaseAgreements = profile.m_aGeneralCaseAgreements;
+    a.m_general = profile.m_generalCaseEnumerationAgreements;
+    a.m_player = player;
+    a.m_declarer = m_declarer;
+    a.m_contract = m_contract;
+
+    const auto& length = [&](ePlayer seat) -> const sRange& { return m_meanings[seat].m_length[suit]; };
+    a.m_playerMinShown = length(player).m_min;
+    a.m_lhoMinShown = length(lho).m_min;
+    a.m_partnerMinShown = length(partner).m_min;
+    a.m_rhoMinShown = length(rho).m_min;
+    a.m_declarerMinShown = length(m_declarer).m_min;
+    a.m_playerMaxShown = length(player).m_max;
+    a.m_partnerMaxShown = length(partner).m_max;
+    a.m_declarerMaxShown = length(m_declarer).m_max;
+    a.m_lengthKnown = length(m_declarer).m_min == length(m_declarer).m_max ||
+                      length(player).m_min == length(player).m_max;
+
+    a.m_ledBefore = m_aTimesSuitLed[t][p][suit];
+    a.m_ledBeforeByPlayer = m_aTimesSuitLedByPlayer[t][p][player][suit];
+    a.m_ledBeforeByPartner = m_aTimesSuitLedByPlayer[t][p][partner][suit];
+    a.m_playedBefore = m_aTimesSuitPlayed[t][p][player][suit];
+    a.m_trumpLeadsBefore = m_aTimesTrumpLed[t][p];
+    a.m_playerFirstCard = m_aFirstRankPlayed[t][p][player][suit];
+    a.m_lhoFirstCard = m_aFirstRankPlayed[t][p][lho][suit];
+    a.m_partnerFirstCard = m_aFirstRankPlayed[t][p][partner][suit];
+    a.m_rhoFirstCard = m_aFirstRankPlayed[t][p][rho][suit];
+    a.m_partnerSecondCard = m_aSecondRankPlayed[t][p][partner][suit];
+    a.m_suitPlayedBefore = m_aCardsInThisSuitPreviousTricks[t][p][suit];
+    a.m_shownOut = m_aShownOut[t][p];
+    a.m_winner = m_aWinningSeat[t][p];
+    a.m_winningSuit = m_aWinningSuit[t][p];
+    a.m_winningRank = m_aWinningRank[t][p];
+    a.m_needed = m_aTricksToSetContract[t][p];
+    a.m_declarerSideLeads = m_aTimesDeclarerOrDummyLedAnySuitPreviously[t];
+    a.m_discards = m_aTimesPlayerDiscardedPreviously[t][p][player];
+    a.m_openingLeadSuitPlayed = m_aCardsInThisSuitPreviousTricks[t][p][m_playRecord(0, 0).suit];
+
+    // The Vinje test reads the hand as dealt: the hand now with the
+    // player's earlier cards put back.
+    tHand dealt = hand;
+    for (int trick = 0; trick < t; ++trick) {
+        const sCard& card = m_playRecord(trick, (player - m_trickLeaders[trick] + 4) & 3);
+        dealt.m_holdings[card.suit] |= card.rank;
+        ++dealt.m_lengths[card.suit];
+    }
+    a.m_oddHandForVinje = mHasOddHandForVinje(dealt);
+
+    a.m_aceFromAKJTAgainstNT = m_aInAceFromAKJTAgainstNTToDropQueen[side];
+    a.m_aceFromAKQTAgainstNT = m_aInAceFromAKQTAgainstNTToDropJack[side];
+    a.m_queenFromKQT9AgainstNT = m_aInQueenFromKQT9AgainstNTToDropJack[side];
+    a.m_aceFromAKxAgainstNT = m_aInAceFromAKxAgainstNT[side];
+    a.m_kingFromKQxAgainstNT = m_aInKingFromKQxAgainstNT[side];
+    a.m_queenFromQJxAgainstNT = m_aInQueenFromQJxAgainstNT[side];
+    a.m_thirdFifthAgainstNT = m_aInThirdFifthLeadsAgainstNT[side];
+    a.m_middleFromThreeSmallAgainstNT = m_aInMUDLeadsAgainstNT[side];
+    a.m_secondFromFourSmallAgainstNT = m_aInSecondFromxxxxLeadsAgainstNT[side];
+    a.m_aceFromAKxUnbidAgainstSuit = m_aInUnbidAceFromAKxAgainstSuit[side];
+    a.m_aceFromAKPdSuitAgainstSuit = m_aInPdSuitAceFromAKxAgainstSuit[side];
+    a.m_aceFromAKBothSuitAgainstSuit = m_aInBothSuitAceFromAKxAgainstSuit[side];
+    a.m_kingFromKQxAgainstSuit = m_aInKingFromKQxAgainstSuit[side];
+    a.m_queenFromQJxAgainstSuit = m_aInQueenFromQJxAgainstSuit[side];
+    a.m_thirdFifthAgainstSuit = m_aInThirdFifthLeadsAgainstSuit[side];
+    a.m_middleFromThreeSmallAgainstSuit = m_aInMUDLeadsAgainstSuit[side];
+    a.m_secondFromFourSmallAgainstSuit = m_aInSecondFromxxxxLeadsAgainstSuit[side];
+    a.m_testKind = profile.m_testKind;
+    a.m_testFlag = profile.m_testSwitch;
+}
+
+void CAfterOpeningLeadSituation::mFillSignalingArguments(sSignalingArguments& arguments, eSuit const& suit,
+                                                         bool const& flag) const
+{
+    mFillSignalingArguments(arguments, suit, m_trickIndex, m_cardsInTrick, m_hand, m_otherVisibleHand, flag);
+}

@@ -149,7 +149,17 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
     std::set<std::string> const lookedUpByKey = {"Save",     "Load",    "Contract:", "card",
                                                  "cards",    "Web Site", " (Dbld)",  " (Rdbld)",
                                                  "About box description text",
-                                                 "The unreadable file was kept as %1.", "Can't find score file!"};
+                                                 "The unreadable file was kept as %1.", "Can't find score file!",
+                                                 "MissingOVNet"};
+    // The labels of the toolbar and of the opening screen's buttons are looked up by key.
+    auto const lookedUpLabel = [](std::string const& key) {
+        static std::set<std::string> const labels = {
+            "Play Bridge", "Play Online", "Deal Generator", "Deal Library", "Conventions Practice", "Challenges",
+            "Tournament", "Bridge Match", "Playing Levels", "N-S Convention Card", "E-W Convention Card",
+            "N-S Profile", "E-W Profile", "Statistics", "Bridge Orvell on the Web", "News", "Practice",
+            "Competitions", "Settings", "Profiles"};
+        return key.rfind("ToolbarDoc", 0) == 0 || labels.count(key) != 0;
+    };
     for (const char* language : {"de", "fr"}) {
         QByteArray bytes;
         ASSERT_TRUE(NFileUtilities::ReadFile(
@@ -159,7 +169,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
         EXPECT_GT(entries.size(), 600);
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             std::string const key = it.key().toStdString();
-            EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key)) << language << ": " << key;
+            EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key) || lookedUpLabel(key)) << language << ": " << key;
         }
     }
 }

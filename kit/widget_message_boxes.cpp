@@ -1,0 +1,47 @@
+#include "kit/widget_message_boxes.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
+    QMessageBox box(QApplication::activeWindow());
+    switch (request.type & 0x0F) {
+        case kMessageBoxIconCaution: box.setIcon(QMessageBox::Warning); break;
+        case kMessageBoxIconStop: box.setIcon(QMessageBox::Critical); break;
+        default: box.setIcon(QMessageBox::Information); break;
+    }
+    box.setText(request.text);
+    if (!request.explanation.isEmpty()) {
+        box.setInformativeText(request.explanation);
+    }
+    QPushButton* first = nullptr;
+    QPushButton* second = nullptr;
+    switch (request.type & 0xF0) {
+        case kMessageBoxButtonsOKCancel:
+            first = box.addButton(QMessageBox::Ok);
+            second = box.addButton(QMessageBox::Cancel);
+            break;
+        case kMessageBoxButtonsYesNo:
+            first = box.addButton(QMessageBox::Yes);
+            second = box.addButton(QMessageBox::No);
+            break;
+        default:
+            first = box.addButton(QMessageBox::Ok);
+            break;
+    }
+    box.setDefaultButton(first);
+    box.exec();
+    return box.clickedButton() == second && second != nullptr ? kMessageBoxSecondButton : kMessageBoxFirstButton;
+}
+
+QString NWidgetMessageBoxes::ChooseFile(NFileDialogRequest const& request) {
+    QString const filter = request.extension.isEmpty()
+                               ? QString()
+                               : QStringLiteral("%1 (*.%2)").arg(request.fileType, request.extension);
+    if (request.save) {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.prompt, request.suggestedName, filter);
+    }
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.prompt, QString(), filter);
+}

@@ -1,0 +1,155 @@
+#include "kit/window_controller.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include "kit/message_box.h"
+
+namespace NCommands {
+NCommandDispatcher& GetDispatcher() {
+    static NCommandDispatcher dispatcher;
+    return dispatcher;
+}
+}  // namespace NCommands
+
+NWindowController::~NWindowController() {
+    NCommands::GetDispatcher().RemoveTarget(this);
+}
+
+bool NWindowController::Initialize(QWidget* window) {
+    m_window = window;
+    m_missingControl.clear();
+    if (window == nullptr) {
+        return false;
+    }
+    RegisterControls();
+    if (!m_missingControl.isEmpty()) {
+        return false;
+    }
+    InitializeSelf();
+    return true;
+}
+
+void NWindowController::RegisterCommandButton(QAbstractButton*& button, char const* name, tFourCharCode code) {
+    Register(button, name);
+    if (button != nullptr) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [code] { PostCommand(code); });
+    }
+}
+
+void NWindowController::Select() {
+    if (m_window) {
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+}
+
+void NWindowController::CenterOn(QWidget const* parent) {
+    if (!m_window) {
+        return;
+    }
+    QRect area;
+    if (parent != nullptr && parent->isVisible()) {
+        area = parent->frameGeometry();
+    } else if (QScreen const* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    } else {
+        return;
+    }
+    QSize const size = m_window->frameGeometry().size();
+    m_window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+int NWindowController::PostCommand(tFourCharCode code, bool fromControl) {
+    return NCommands::GetDispatcher().Process(NCommand{code, fromControl});
+}
+
+NCommandDialog::NCommandDialog(QString name, QWidget* parent) : QDialog(parent), m_name(std::move(name)) {
+    setModal(true);
+    setObjectName(m_name);
+}
+
+tFourCharCode NCommandDialog::WaitForCommand() {
+    m_endingCommand = 0;
+    NMessageBox::RunDialog(*this);
+    return m_endingCommand;
+}
+
+void NCommandDialog::EndWithCommand(tFourCharCode code) {
+    m_endingCommand = code;
+    if (code == kCommandCancel) {
+        reject();
+    } else {
+        accept();
+    }
+}
+
+int NCommandDialog::DoEventCommandProcess(NCommand const& command) {
+    EndWithCommand(command.code);
+    return kCommandHandled;
+}
+
+int NCommandDialog::ProcessCommand(tFourCharCode code) { return DoEventCommandProcess(NCommand{code, true}); }
+
+void NCommandDialog::RegisterDialogButton(QAbstractButton*& button, char const* name, tFourCharCode code) {
+    Register(button, name);
+    if (button != nullptr) {
+        QObject::connect(button, &QAbstractButton::clicked, this, [this, code] { ProcessCommand(code); });
+    }
+}
+
+namespace NMenuCommands {
+
+namespace {
+constexpr char kCodeProperty[] = "orvellCommand";
+}
+
+void Bind(QAction* action, tFourCharCode code) {
+    action->setProperty(kCodeProperty, QVariant::fromValue<quint32>(code));
+    QObject::connect(action, &QAction::triggered, action, [code] { NWindowController::PostCommand(code, false); });
+}
+
+tFourCharCode GetCode(QAction const* action) { return action->property(kCodeProperty).value<quint32>(); }
+
+void BindAll(QWidget* root) {
+    for (QAction* action : root->findChildren<QAction*>()) {
+        QByteArray const code = action->property("command").toString().toLatin1();
+        if (code.size() != 4) continue;
+        tFourCharCode value = 0;
+        for (char c : code) value = (value << 8) | static_cast<unsigned char>(c);
+        Bind(action, value);
+    }
+}
+
+void Update(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu()) {
+            Update(sub);
+            continue;
+        }
+        tFourCharCode const code = GetCode(action);
+        if (code == 0) {
+            continue;
+        }
+        NCommandState const state = NCommands::GetDispatcher().GetState(NCommand{code, false});
+        action->setEnabled(state.enabled);
+        if (state.checked) {
+            action->setCheckable(true);
+            action->setChecked(*state.checked);
+        }
+        if (state.text) {
+            action->setText(*state.text);
+        }
+    }
+}
+
+void UpdateBeforeShowing(QMenu* menu) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { Update(menu); });
+    Update(menu);
+}
+
+}  // namespace NMenuCommands

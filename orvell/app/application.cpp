@@ -1,0 +1,507 @@
+#include "orvell/app/application.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRectF>
+#include <QScreen>
+
+#include "engine/supervisor/table_supervisor.h"
+#include "kit/localization.h"
+#include "kit/message_box.h"
+#include "kit/window_controller.h"
+#include "orvell/app/first_run.h"
+#include "orvell/app/main_window_base.h"
+#include "orvell/app/orvell_sound_utils.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
+#include "orvell/app/preference_keys.h"
+#include "orvell/profiles/orvell_file_utils.h"
+
+namespace {
+
+CApplication* gApp = nullptr;
+
+constexpr char kProgramFolder[] = "Bridge Orvell";
+constexpr char kVersionText[] = "24.0.0";
+
+// The print and page-setup dialogs as modal dialogs of the dialog service.
+class CPrintDialogRun : public NModalDialog {
+public:
+    CPrintDialogRun(QPrinter& printer, bool pageSetup) : m_printer(printer), m_pageSetup(pageSetup) {}
+    QString GetDialogName() const override { return m_pageSetup ? QStringLiteral("Page Setup") : QStringLiteral("Print"); }
+    void RunModalLoop() override {
+        if (m_pageSetup) {
+            QPageSetupDialog dialog(&m_printer, QApplication::activeWindow());
+            m_result = dialog.exec() == QDialog::Accepted ? 0 : kCommandDismissed;
+        } else {
+            QPrintDialog dialog(&m_printer, QApplication::activeWindow());
+            dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+            m_result = dialog.exec() == QDialog::Accepted ? 0 : kCommandDismissed;
+        }
+    }
+    void EndWithCommand(tFourCharCode code) override { m_result = code == kCommandOK ? 0 : kCommandDismissed; }
+    int GetResult() const { return m_result; }
+
+private:
+    QPrinter& m_printer;
+    bool m_pageSetup;
+    int m_result = kCommandDismissed;
+};
+
+QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
+
+// The save or open panel of the options file.
+NFileDialogRequest OptionsFileRequest(bool save) {
+    NFileDialogRequest request;
+    request.save = save;
+    request.prompt = NBundleString(save ? QStringLiteral("Save") : QStringLiteral("Load"));
+    if (save) request.suggestedName = QString::fromLatin1(kOptionsFileSuggestedName);
+    request.fileType = QString::fromLatin1(kOptionsFileType);
+    request.extension = QStringLiteral("borvellopt");
+    return request;
+}
+
+}  // namespace
+
+CApplication::CApplication(QString const& settingsFile) : m_preferences(settingsFile) {
+    gApp = this;
+    NCommands::GetDispatcher().AddTarget(this);
+}
+
+CApplication::~CApplication() {
+    NCommands::GetDispatcher().RemoveTarget(this);
+    m_mainWindow.reset();
+    if (gApp == this) {
+        gApp = nullptr;
+    }
+}
+
+CApplication* CApplication::GetApp() { return gApp; }
+
+COrvellState* CApplication::GetOrvellState() { return gApp ? gApp->m_state.get() : nullptr; }
+
+COrvellOptions* CApplication::GetOrvellOptions() { return gApp ? gApp->m_options.get() : nullptr; }
+
+CTableSupervisor* CApplication::GetTableSupervisor() {
+    COrvellState* const state = GetOrvellState();
+    return state ? state->m_tableSupervisor.get() : nullptr;
+}
+
+NFile CApplication::GetLocalAppSupportDir() {
+    if (!m_localSupportDir.IsValid()) {
+        m_localSupportDir = NFileUtilities::GetLocalDataFolder();
+    }
+    m_localSupportDir.CreateDirectory();
+    return m_localSupportDir;
+}
+
+NFile CApplication::GetUserAppSupportDir() {
+    if (!m_userSupportDir.IsValid()) {
+        m_userSupportDir = NFileUtilities::GetUserDataFolder();
+    }
+    m_userSupportDir.CreateDirectory();
+    return m_userSupportDir;
+}
+
+namespace {
+NFile Subfolder(NFile const& parent, char const* name) {
+    NFile const folder = parent.GetChild(name);
+    folder.CreateDirectory();
+    return folder;
+}
+}  // namespace
+
+NFile CApplication::GetUserPairProfilesDir() { return Subfolder(GetUserAppSupportDir(), NFileUtilities::kPairProfilesFolder); }
+NFile CApplication::GetUserStatisticsDir() { return Subfolder(GetUserAppSupportDir(), NFileUtilities::kStatisticsFolder); }
+NFile CApplication::GetUserTournamentScoresDir() { return Subfolder(GetUserAppSupportDir(), NFileUtilities::kTournamentsFolder); }
+NFile CApplication::GetLocalTournamentsDir() { return Subfolder(GetLocalAppSupportDir(), NFileUtilities::kTournamentsFolder); }
+
+NFile CApplication::GetTournamentsDir() {
+    NFile const resources = NFileUtilities::GetResourcesFolder();
+    return resources.IsValid() ? resources.GetChild("BuiltInTournaments") : NFile();
+}
+
+int CApplication::Run() {
+    InitializeProperties();
+    int const result = InitializeSelf();
+    if (result != 0) {
+        return result;
+    }
+    return DoAppleEventOpenApp();
+}
+
+void CApplication::InitializeProperties() { InitializeProperties(NLocalization::GetPreferredLanguages()); }
+
+void CApplication::InitializeProperties(QStringList const& preferredLanguages) {
+    Stage(QStringLiteral("properties"));
+    QString const code = NLocalization::ChooseLanguage(preferredLanguages);
+    m_language = COrvellOptions::uChooseLanguage({code});
+    NLocalization::SetLanguage(COrvellOptions::uLanguageCode(m_language));
+    m_preferences.SetDefaults(COrvellOptions::uDefaultPreferences(m_language));
+}
+
+int CApplication::InitializeSelf() {
+    Stage(QStringLiteral("folders"));
+    // The "Bridge Orvell" folders are only named here; their accessors create them.
+    m_localSupportDir = NFileUtilities::GetLocalDataFolder();
+    m_userSupportDir = NFileUtilities::GetUserDataFolder();
+    if (m_preferences.GetDefaults().isEmpty()) {
+        m_preferences.SetDefaults(COrvellOptions::uDefaultPreferences(m_language));
+    }
+    Stage(QStringLiteral("options"));
+    m_options = std::make_unique<COrvellOptions>(m_preferences, m_language);
+    m_state = std::make_unique<COrvellState>(*m_options);
+    Stage(QStringLiteral("pair profiles"));
+    // A profile that is not found leaves the partnership's profile as constructed.
+    OrvellFileUtils::LoadPairProfile(m_options->GetPairProfileName(NORTH_SOUTH), NORTH_SOUTH,
+                                     &m_state->m_pairProfiles[NORTH_SOUTH]);
+    OrvellFileUtils::LoadPairProfile(m_options->GetPairProfileName(EAST_WEST), EAST_WEST,
+                                     &m_state->m_pairProfiles[EAST_WEST]);
+    Stage(QStringLiteral("statistics"));
+    m_state->mLoadStatisticsOfEnabledSeats();
+    return 0;
+}
+
+int CApplication::DoAppleEventOpenApp() {
+    m_preferences.SetValue(kSUBridgeOrvellKey, true);
+    bool const firstRun = m_preferences.GetValueUInt32(kPrefWhichRunKey) == 0;
+    m_questionnaireEnding = 0;
+    if (firstRun) {
+        // The mark comes first: a questionnaire that is broken off is not shown again.
+        m_preferences.SetValue(kPrefWhichRunKey, 1);
+        m_preferences.Synchronize();
+        Stage(QStringLiteral("questionnaire"));
+        m_questionnaireEnding = COrvellFirstRun::Run(*this);
+    }
+    m_preferences.SetValue(kSUBridgeOrvellKey, false);
+    Stage(QStringLiteral("main window"));
+    int const result = CreateWindow();
+    Stage(QStringLiteral("greeting"));
+    OrvellSoundUtils::mPlayWelcome();
+    if (m_questionnaireEnding == COrvellFirstRun::kClosingPageAdvanced) {
+        NCommands::GetDispatcher().Process(NCommand{OrvellCommands::kPairProfileNS, true});
+    }
+    return result;
+}
+
+CMainWindowBase* CApplication::GetMainWindow() {
+    if (!m_mainWindow && m_mainWindowFactory) {
+        m_mainWindow.reset(m_mainWindowFactory());
+        if (m_mainWindow) {
+            NCommands::GetDispatcher().SetTargets({m_mainWindow.get(), this});
+        }
+    }
+    return m_mainWindow.get();
+}
+
+int CApplication::CreateWindow() {
+    CMainWindowBase* const window = gApp ? gApp->GetMainWindow() : nullptr;
+    if (window == nullptr || window->GetWindow() == nullptr) {
+        return kCommandNoWindow;
+    }
+    QWidget* const widget = window->GetWindow();
+    QVariantList const frame = gApp->m_preferences.GetValueArray(kPrefMainWindowSizeKey);
+    bool constrain = false;
+    if (frame.size() == 4) {
+        QRectF const rect(frame[0].toDouble(), frame[1].toDouble(), frame[2].toDouble(), frame[3].toDouble());
+        if (rect.width() >= 800 && rect.height() >= 600) {
+            widget->setGeometry(rect.toRect());
+            constrain = true;
+        }
+    }
+    window->Select();
+    QScreen const* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (constrain && screen != nullptr) {
+        // Kept on the screen, frame and all: shrunk where the screen is smaller, then moved in.
+        QRect const area = screen->availableGeometry();
+        QRect const outer = widget->frameGeometry();
+        QSize const margins = outer.size() - widget->size();
+        QSize const inner(std::min(widget->width(), area.width() - margins.width()),
+                          std::min(widget->height(), area.height() - margins.height()));
+        widget->resize(inner);
+        QRect moved(outer.topLeft(), inner + margins);
+        moved.moveLeft(std::clamp(moved.left(), area.left(), area.right() - moved.width() + 1));
+        moved.moveTop(std::clamp(moved.top(), area.top(), area.bottom() - moved.height() + 1));
+        widget->move(moved.topLeft());
+    }
+    return 0;
+}
+
+int CApplication::OpenWindow(eWindow window, int argument) {
+    auto const it = m_windowOpeners.find(window);
+    return it == m_windowOpeners.end() ? kCommandNoWindow : it->second(argument);
+}
+
+int CApplication::EditConventionCard(ePartnership partnership) {
+    int const result = OpenWindow(kWindowPairProfileChooser, partnership);
+    if (result != 0) {
+        return result;
+    }
+    NString const name = m_options->GetPairProfileName(partnership);
+    if (OrvellFileUtils::IsShippedPairProfile(name)) {
+        NMessageBox::Show(Text(9382), kMessageBoxOK);
+        return OpenWindow(kWindowPairProfileChooser, partnership);
+    }
+    return OpenWindow(kWindowEditProfile, partnership);
+}
+
+int CApplication::ResetOptions() {
+    m_options->ResetToDefaults();
+    QStringList failed;
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+        NString const name = m_options->GetPairProfileName(side);
+        OrvellFileUtils::ResetPairProfileLevels(name, side);
+        if (!OrvellFileUtils::LoadPairProfile(name, side, &m_state->m_pairProfiles[side])) {
+            if (!failed.contains(name.ToQString())) failed.append(name.ToQString());
+        }
+    }
+    if (failed.isEmpty()) {
+        NMessageBox::Show(Text(7009), kMessageBoxOK);
+    } else {
+        // The options are reset, but a partnership keeps the profile it had.
+        NMessageBox::Show(Text(9392).arg(failed.join(QStringLiteral(", "))), kMessageBoxOK | kMessageBoxIconCaution);
+    }
+    return kCommandHandled;
+}
+
+int CApplication::SaveOptions() {
+    QString const path = NMessageBox::ChooseFile(OptionsFileRequest(true));
+    if (path.isEmpty()) {
+        return kCommandDismissed;
+    }
+    QString error;
+    if (m_options->SaveToFile(NFile(path), &error) != COrvellOptions::kStatusOK) {
+        NMessageBox::Show(Text(9390), kMessageBoxOK | kMessageBoxIconCaution, error);
+    }
+    return kCommandHandled;
+}
+
+int CApplication::LoadOptions() {
+    QString const path = NMessageBox::ChooseFile(OptionsFileRequest(false));
+    if (path.isEmpty()) {
+        return kCommandDismissed;
+    }
+    QString error;
+    if (m_options->LoadFromFile(NFile(path), &error) != COrvellOptions::kStatusOK) {
+        NMessageBox::Show(Text(9391), kMessageBoxOK | kMessageBoxIconCaution, error);
+    }
+    return kCommandHandled;
+}
+
+int CApplication::DoEventCommandProcess(NCommand const& command) {
+    using namespace OrvellCommands;
+    tFourCharCode const code = command.code;
+    if (code >= CardFacesCommand(0) && code <= CardFacesCommand(6)) {
+        m_options->SetCardFaces(static_cast<eCardFaces>(code - CardFacesCommand(0)));
+        return kCommandHandled;
+    }
+    switch (code) {
+        case kPairProfileNS: return OpenWindow(kWindowPairProfileChooser, NORTH_SOUTH);
+        case kPairProfileEW: return OpenWindow(kWindowPairProfileChooser, EAST_WEST);
+        case kEditCardNS: return EditConventionCard(NORTH_SOUTH);
+        case kEditCardEW: return EditConventionCard(EAST_WEST);
+        case kSimpleProfileNS: return OpenWindow(kWindowSimpleProfile, NORTH_SOUTH);
+        case kSimpleProfileEW: return OpenWindow(kWindowSimpleProfile, EAST_WEST);
+        case kPlayingLevels: mSetLevels(); return kCommandHandled;
+        case kStatistics: return OpenWindow(kWindowStatistics, 0);
+        case kDealLibrary:
+            if (CMainWindowBase* window = GetMainWindow()) window->mCallOnHandlePpl();
+            return kCommandHandled;
+        case kResetOptions: return ResetOptions();
+        case kSaveOptions: return SaveOptions();
+        case kLoadOptions: return LoadOptions();
+        case kGameOptions:
+        case kPreferences: return CommandPreferences();
+        case kUpdateSettings: return OpenWindow(kWindowUpdateSettings, 0);
+        case kPageSetup: return CommandPageSetup();
+        case kPrint: return CommandPrint();
+        case kNorthIsDummy:
+            m_options->SetNorthIsDummy(!m_options->GetNorthIsDummy());
+            if (m_state->m_sessionStage > 1) {
+                if (CMainWindowBase* window = GetMainWindow()) window->mRefreshOrvellView();
+            }
+            return kCommandHandled;
+        case kCardBackColor:
+        case kHighlightColor:
+        case kTableColor:
+        case kTableTextColor: return OpenWindow(kWindowGameOptions, static_cast<int>(code));
+        case kAbout: return CommandAbout();
+        case kQuit: return CommandQuit();
+        case kOnlinePlay:
+            // The online-play program does not exist on this platform: say so.
+            if (!uOnlinePlayInstalled()) {
+                NMessageBox::Show(NBundleString(QStringLiteral("MissingOVNet")), kMessageBoxOK);
+                return kCommandHandled;
+            }
+            return kEventNotHandled;
+        default: return kEventNotHandled;
+    }
+}
+
+eCommandStatus CApplication::GetCommandStatus(NCommand const& command, NCommandState& state) {
+    using namespace OrvellCommands;
+    tFourCharCode const code = command.code;
+    auto enabledIf = [](bool on) { return on ? kCommandEnabled : kCommandDisabled; };
+    if (code == CardFacesCommand(0)) return kCommandDisabled;
+    if (code > CardFacesCommand(0) && code <= CardFacesCommand(6)) {
+        // The faces in use carry the check mark.
+        state.checked = m_options && m_options->GetCardFaces() == static_cast<int>(code - CardFacesCommand(0));
+        return kCommandEnabled;
+    }
+    bool const noGame = m_state && m_state->m_sessionStage < 2;
+    bool const autoPlay = m_state && OrvellUtils::uInAutoPlay(*m_state);
+    switch (code) {
+        case kLoadOptions:
+        case kSaveOptions:
+        case kResetOptions: return enabledIf(noGame);
+        case kGameOptions: return enabledIf(noGame && HasWindow(kWindowGameOptions));
+        case kNorthIsDummy:
+            state.checked = m_options && m_options->GetNorthIsDummy();
+            return kCommandDefault;
+        case kPairProfileNS:
+        case kPairProfileEW: return enabledIf(!autoPlay && HasWindow(kWindowPairProfileChooser));
+        case kSimpleProfileNS:
+        case kSimpleProfileEW: return enabledIf(!autoPlay && HasWindow(kWindowSimpleProfile));
+        case kPageSetup: {
+            CMainWindowBase* const window = m_mainWindow.get();
+            return enabledIf(window == nullptr || !window->IsShowingSheet());
+        }
+        case kUpdateSettings: return enabledIf(HasWindow(kWindowUpdateSettings));
+        case kStatistics: return enabledIf(HasWindow(kWindowStatistics));
+        case kEditCardNS:
+        case kEditCardEW: return enabledIf(HasWindow(kWindowPairProfileChooser));
+        case kPlayingLevels: return enabledIf(static_cast<bool>(m_levelsDialog));
+        case kCardBackColor:
+        case kHighlightColor:
+        case kTableColor:
+        case kTableTextColor:
+        case kPreferences: return enabledIf(HasWindow(kWindowGameOptions));
+        default: return kCommandDefault;
+    }
+}
+
+int CApplication::CommandAbout() {
+    QString const name = QStringLiteral("Bridge Orvell");
+    QString title = NBundleString(QStringLiteral("AboutTitle"), QString(), QStringLiteral("Vudu"));
+    title.replace(QStringLiteral("%@"), name);
+    QString const description = NBundleString(QStringLiteral("About box description text"));
+    QString const webTitle = NBundleString(QStringLiteral("Web Site"));
+    QString const address = NBundleString(QStringLiteral("httpHome"));
+    QString const version = QStringLiteral("%1 %2").arg(name, QString::fromLatin1(kVersionText));
+    NMessageBox::Show(title, kMessageBoxOK,
+                      QStringLiteral("%1\n\n%2\n%3: %4").arg(version, description, webTitle, address));
+    return kCommandHandled;
+}
+
+int CApplication::CommandPreferences() {
+    OpenWindow(kWindowGameOptions, 0);
+    return kCommandHandled;
+}
+
+int CApplication::CommandQuit() {
+    if (!m_playedGoodbye) {
+        OrvellSoundUtils::mPlayExit();
+        m_playedGoodbye = true;
+    }
+    m_preferences.Synchronize();
+    if (QApplication* const app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        app->closeAllWindows();
+        QCoreApplication::quit();
+    }
+    return kCommandHandled;
+}
+
+QPrinter& CApplication::GetPrinter() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
+}
+
+int CApplication::UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) {
+    if (kind != kPrintDialogPrint) {
+        return 0;
+    }
+    QString const major = QString::fromLatin1(kVersionText).section(QLatin1Char('.'), 0, 0);
+    printer.setDocName(QStringLiteral("%1 %2").arg(QStringLiteral("Bridge Orvell"), major));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 1);
+    if (m_printable != nullptr) {
+        m_printable->UpdatePrintDialog(kind, printer);
+    }
+    return 0;
+}
+
+int CApplication::CommandPrint() {
+    QPrinter& printer = GetPrinter();
+    UpdatePrintDialog(kPrintDialogPrint, printer);
+    CPrintDialogRun dialog(printer, false);
+    NMessageBox::RunDialog(dialog);
+    if (dialog.GetResult() != 0) {
+        return dialog.GetResult();
+    }
+    return PrintDocument();
+}
+
+int CApplication::CommandPageSetup() {
+    QPrinter& printer = GetPrinter();
+    UpdatePrintDialog(kPrintDialogPageSetup, printer);
+    CPrintDialogRun dialog(printer, true);
+    NMessageBox::RunDialog(dialog);
+    return dialog.GetResult();
+}
+
+int CApplication::PrintDocument() {
+    if (m_printable == nullptr) {
+        return kCommandDismissed;
+    }
+    QPrinter& printer = GetPrinter();
+    int first = printer.fromPage();
+    int last = printer.toPage();
+    if (first <= 0 || last <= 0) {
+        first = 1;
+        last = 1;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return -1;
+    }
+    int error = 0;
+    for (int page = first; page <= last && error == 0; ++page) {
+        if (page > first && !printer.newPage()) {
+            error = -1;
+            break;
+        }
+        error |= m_printable->PrintSelf(painter, printer, page);
+    }
+    if (!painter.end()) {
+        error |= -1;
+    }
+    return error;
+}
+
+void CApplication::mSetLevels() {
+    CApplication* const app = gApp;
+    if (app == nullptr || !app->m_levelsDialog || !app->m_state) {
+        return;
+    }
+    auto& profiles = app->m_state->m_pairProfiles;
+    int levelNS = profiles[NORTH_SOUTH].m_playingLevel.m_biddingLevel;
+    int levelEW = profiles[EAST_WEST].m_playingLevel.m_biddingLevel;
+    if (!app->m_levelsDialog(levelNS, levelEW)) {
+        return;
+    }
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+        sPlayingLevel& level = profiles[side].m_playingLevel;
+        int const value = side == NORTH_SOUTH ? levelNS : levelEW;
+        level.m_biddingLevel = value;
+        level.m_openingLeadLevel = value;
+        for (int trick = 0; trick < 12; ++trick) level.m_aTrickLevels[trick] = value;
+    }
+}

@@ -1,0 +1,169 @@
+// The playing program's application object: it owns the typed preferences
+// and the session state for the whole run, resolves the program's folders,
+// runs the start-up in its stages (preferences and language; folders,
+// options, session, both pair profiles, statistics; then the first-run
+// questionnaire once, the main window and the greeting), carries out the
+// application-wide commands and the print path, and is the static road by
+// which every window reaches the session, the options and the table.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "kit/command.h"
+#include "kit/nfile.h"
+#include "kit/preferences.h"
+#include "orvell/app/orvell_options.h"
+#include "orvell/app/printable.h"
+
+class CMainWindowBase;
+class COrvellState;
+class CTableSupervisor;
+class QPrinter;
+
+// Command codes of the application.
+namespace OrvellCommands {
+inline constexpr tFourCharCode kPairProfileNS = FourCharCode("PPNS");
+inline constexpr tFourCharCode kPairProfileEW = FourCharCode("PPEW");
+inline constexpr tFourCharCode kEditCardNS = FourCharCode("PpNS");
+inline constexpr tFourCharCode kEditCardEW = FourCharCode("PpEW");
+inline constexpr tFourCharCode kSimpleProfileNS = FourCharCode("ppNS");
+inline constexpr tFourCharCode kSimpleProfileEW = FourCharCode("ppEW");
+inline constexpr tFourCharCode kPlayingLevels = FourCharCode("PPlV");
+inline constexpr tFourCharCode kStatistics = FourCharCode("PlSt");
+inline constexpr tFourCharCode kDealLibrary = FourCharCode("PplS");
+inline constexpr tFourCharCode kResetOptions = FourCharCode("RFSs");
+inline constexpr tFourCharCode kSaveOptions = FourCharCode("SOpt");
+inline constexpr tFourCharCode kLoadOptions = FourCharCode("LOpt");
+inline constexpr tFourCharCode kGameOptions = FourCharCode("GOpt");
+inline constexpr tFourCharCode kUpdateSettings = FourCharCode("SUpd");
+inline constexpr tFourCharCode kPageSetup = FourCharCode("page");
+inline constexpr tFourCharCode kPrint = FourCharCode("prnt");
+inline constexpr tFourCharCode kNorthIsDummy = FourCharCode("CdF8");
+inline constexpr tFourCharCode kCardBackColor = FourCharCode("CCrd");
+inline constexpr tFourCharCode kHighlightColor = FourCharCode("CHil");
+inline constexpr tFourCharCode kTableColor = FourCharCode("CTbl");
+inline constexpr tFourCharCode kTableTextColor = FourCharCode("CTxt");
+inline constexpr tFourCharCode kAbout = FourCharCode("abou");
+inline constexpr tFourCharCode kPreferences = FourCharCode("pref");
+inline constexpr tFourCharCode kQuit = FourCharCode("quit");
+inline constexpr tFourCharCode kOnlinePlay = FourCharCode("POnl");
+inline constexpr tFourCharCode kPlayBridge = FourCharCode("PBri");
+// 'CdF0' .. 'CdF6': the card faces of the digit.
+constexpr tFourCharCode CardFacesCommand(int faces) { return FourCharCode("CdF0") + static_cast<tFourCharCode>(faces); }
+}  // namespace OrvellCommands
+
+class CApplication : public NCommandTarget {
+public:
+    // Windows that other parts of the program provide; the application opens
+    // them for its commands.
+    enum eWindow : int {
+        kWindowPairProfileChooser,  // "Pair Profile Top": argument the partnership
+        kWindowEditProfile,         // the chooser's edit-profile button: argument the partnership
+        kWindowSimpleProfile,       // "Pair Profile Alt": argument the partnership
+        kWindowStatistics,          // "Statistics Main"
+        kWindowGameOptions,         // "Game Options": argument 0, or a colour command
+        kWindowUpdateSettings,      // the update-check settings
+        kWindowLevels,              // "Levels": argument unused; answers through mSetLevels' hook
+    };
+    // Opens (creates if needed, positions and selects) a window; returns 0 or kCommandNoWindow.
+    using tWindowOpener = std::function<int(int argument)>;
+    // The playing-level dialog: shown with both partnerships' bidding levels,
+    // true with the levels chosen when it was confirmed.
+    using tLevelsDialog = std::function<bool(int& levelNS, int& levelEW)>;
+    using tMainWindowFactory = std::function<CMainWindowBase*()>;
+
+    // settingsFile: the preferences (empty: the user's own).
+    explicit CApplication(QString const& settingsFile = QString());
+    ~CApplication() override;
+    CApplication(CApplication const&) = delete;
+    CApplication& operator=(CApplication const&) = delete;
+
+    static CApplication* GetApp();
+    static COrvellState* GetOrvellState();
+    static COrvellOptions* GetOrvellOptions();
+    static CTableSupervisor* GetTableSupervisor();
+
+    NPreferences& GetPreferences() { return m_preferences; }
+    eGuiLang GetLanguage() const { return m_language; }
+
+    // Folders: the user's and the all-users "Bridge Orvell" folders and their
+    // subfolders (created when asked for), and the shipped tournaments.
+    NFile GetLocalAppSupportDir();
+    NFile GetUserAppSupportDir();
+    NFile GetUserPairProfilesDir();
+    NFile GetUserStatisticsDir();
+    NFile GetTournamentsDir();
+    NFile GetLocalTournamentsDir();
+    NFile GetUserTournamentScoresDir();
+
+    // Start-up: the three stages in order; 0 when the main window is showing.
+    int Run();
+    // Default preferences and the interface language, the first of the
+    // preferred languages (the desktop's unless given) that the program speaks.
+    void InitializeProperties(QStringList const& preferredLanguages);
+    void InitializeProperties();
+    int InitializeSelf();
+    // The questionnaire once, the main window, the greeting.
+    int DoAppleEventOpenApp();
+    // Shows the main window at its remembered size; kCommandNoWindow without one.
+    static int CreateWindow();
+    // The stages run so far, in order (for the start-up's own checks).
+    std::vector<QString> const& GetStartupStages() const { return m_startupStages; }
+    // Which closing page the questionnaire ended on (0 when it did not run).
+    int GetQuestionnaireEnding() const { return m_questionnaireEnding; }
+
+    int DoEventCommandProcess(NCommand const& command) override;
+    eCommandStatus GetCommandStatus(NCommand const& command, NCommandState& state) override;
+    int CommandAbout();
+    int CommandPreferences();
+    int CommandQuit();
+
+    // Printing through the print dialog, onto the printer it configures.
+    int CommandPrint();
+    int CommandPageSetup();
+    int PrintDocument();
+    int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer);
+    void SetPrintable(CPrintable* printable) { m_printable = printable; }
+    CPrintable* GetPrintable() const { return m_printable; }
+    QPrinter& GetPrinter();
+
+    static void mSetLevels();
+
+    // The seams through which the windows of the program join in.
+    void SetMainWindowFactory(tMainWindowFactory factory) { m_mainWindowFactory = std::move(factory); }
+    CMainWindowBase* GetMainWindow();
+    void SetWindowOpener(eWindow window, tWindowOpener opener) { m_windowOpeners[window] = std::move(opener); }
+    void SetLevelsDialog(tLevelsDialog dialog) { m_levelsDialog = std::move(dialog); }
+    // Whether the online-play program is installed (never on this platform).
+    static bool uOnlinePlayInstalled() { return false; }
+
+private:
+    int OpenWindow(eWindow window, int argument);
+    bool HasWindow(eWindow window) const { return m_windowOpeners.count(window) != 0; }
+    int EditConventionCard(ePartnership partnership);
+    int ResetOptions();
+    int SaveOptions();
+    int LoadOptions();
+    void Stage(QString const& name) { m_startupStages.push_back(name); }
+
+    NPreferences m_preferences;
+    eGuiLang m_language = GUI_LANG_ENGLISH;
+    std::unique_ptr<COrvellOptions> m_options;
+    std::unique_ptr<COrvellState> m_state;
+    NFile m_localSupportDir;
+    NFile m_userSupportDir;
+    std::unique_ptr<QPrinter> m_printer;
+    CPrintable* m_printable = nullptr;
+    tMainWindowFactory m_mainWindowFactory;
+    std::unique_ptr<CMainWindowBase> m_mainWindow;
+    std::map<eWindow, tWindowOpener> m_windowOpeners;
+    tLevelsDialog m_levelsDialog;
+    std::vector<QString> m_startupStages;
+    int m_questionnaireEnding = 0;
+    bool m_playedGoodbye = false;
+};

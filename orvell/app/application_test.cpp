@@ -1,0 +1,345 @@
+#include "orvell/app/application.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "kit/localization.h"
+#include "orvell/app/first_run.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/shell_test_support.h"
+#include "orvell/profiles/orvell_file_utils.h"
+
+namespace {
+
+using namespace OrvellCommands;
+
+QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
+
+using StartupTest = ShellFixture;
+
+TEST_F(StartupTest, FirstStartRunsTheQuestionnaireBeforeTheWindowAndGreetsAfterIt) {
+    CApplication& app = App();
+    bool markedBeforeFirstPage = false;
+    bool windowDuringQuestionnaire = true;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        if (dialog.GetDialogName() == "QD_04") {
+            markedBeforeFirstPage = app.GetPreferences().GetValueUInt32(kPrefWhichRunKey) == 1;
+            windowDuringQuestionnaire = app.GetMainWindow() != nullptr && app.GetMainWindow()->GetWindow()->isVisible();
+            EXPECT_TRUE(app.GetPreferences().GetValueBoolean(kSUBridgeOrvellKey));
+        }
+        EXPECT_TRUE(played.empty());
+        dialog.EndWithCommand(kCommandOK);
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.GetStartupStages(),
+              (std::vector<QString>{"properties", "folders", "options", "pair profiles", "statistics", "questionnaire",
+                                    "main window", "greeting"}));
+    EXPECT_TRUE(markedBeforeFirstPage);
+    EXPECT_FALSE(windowDuringQuestionnaire);
+    EXPECT_EQ(boxes.GetDialogs(), (std::vector<QString>{"QD_04", "QD_10", "QD_11", "QD_06", "QD_09"}));
+    EXPECT_TRUE(app.GetMainWindow()->GetWindow()->isVisible());
+    EXPECT_EQ(played, std::vector<std::string>{"welcome-1"});
+    EXPECT_FALSE(app.GetPreferences().GetValueBoolean(kSUBridgeOrvellKey));
+}
+
+TEST_F(StartupTest, ALaterStartSkipsTheQuestionnaire) {
+    CApplication& app = App();
+    app.GetPreferences().SetValue(kPrefWhichRunKey, 1);
+    app.GetPreferences().SetValue(kPrefSoundGreetingsKey, false);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(boxes.GetDialogs().empty());
+    EXPECT_EQ(app.GetQuestionnaireEnding(), 0);
+    EXPECT_TRUE(played.empty());  // greetings switched off
+    EXPECT_TRUE(boxes.GetTexts().empty());
+}
+
+TEST_F(StartupTest, WithoutAMainWindowTheGreetingStillPlaysAndTheStartReportsIt) {
+    CApplication& app = App(false);
+    app.GetPreferences().SetValue(kPrefWhichRunKey, 1);
+    EXPECT_EQ(app.Run(), kCommandNoWindow);
+    EXPECT_EQ(played, std::vector<std::string>{"welcome-1"});
+}
+
+TEST_F(StartupTest, TheRememberedWindowSizeIsUsedFrom800By600) {
+    struct Case {
+        double width, height;
+        bool applied;
+    } const cases[] = {{799, 700, false}, {900, 599, false}, {800, 600, true}, {1000, 700, true}, {5000, 4000, true}};
+    QSize const screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (Case const& c : cases) {
+        app.reset();
+        CApplication& a = Initialized();
+        a.GetPreferences().SetValue(kPrefMainWindowSizeKey, QVariantList{20.0, 30.0, c.width, c.height});
+        ASSERT_EQ(CApplication::CreateWindow(), 0);
+        QWidget const* window = a.GetMainWindow()->GetWindow();
+        // Applied, and kept within the screen; otherwise the window's own size.
+        QSize const margins = window->frameGeometry().size() - window->size();
+        QSize const expected = c.applied ? QSize(std::min(static_cast<int>(c.width), screen.width() - margins.width()),
+                                                 std::min(static_cast<int>(c.height), screen.height() - margins.height()))
+                                         : QSize(1024, 720);
+        EXPECT_EQ(window->size(), expected) << c.width << "x" << c.height;
+        if (c.applied) {
+            QRect const area = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_TRUE(area.contains(window->frameGeometry())) << c.width << "x" << c.height << " " << window->geometry().x()
+                                                           << "," << window->geometry().y();
+        }
+    }
+}
+
+TEST_F(StartupTest, UserFoldersAreCreatedWhenFirstAskedFor) {
+    CApplication& app = Initialized();
+    QString const user = dir.path() + "/user/";
+    EXPECT_FALSE(QDir(user + "PairProfiles").exists());
+    EXPECT_FALSE(QDir(user + "Tournaments").exists());
+    app.GetUserPairProfilesDir();
+    app.GetUserStatisticsDir();
+    app.GetUserTournamentScoresDir();
+    EXPECT_TRUE(QDir(user + "PairProfiles").exists());
+    EXPECT_TRUE(QDir(user + "Statistics").exists());
+    EXPECT_TRUE(QDir(user + "Tournaments").exists());
+}
+
+class CommandTest : public ShellFixture {
+protected:
+    CommandTest() {
+        Initialized();
+        App().GetMainWindow();
+    }
+    int Post(tFourCharCode code) { return NWindowController::PostCommand(code); }
+    NCommandState State(tFourCharCode code) { return NCommands::GetDispatcher().GetState(NCommand{code, false}); }
+    COrvellOptions& Options() { return *CApplication::GetOrvellOptions(); }
+    COrvellState& Session() { return *CApplication::GetOrvellState(); }
+};
+
+TEST_F(CommandTest, EveryCommandsStatus) {
+    struct Case {
+        tFourCharCode code;
+        bool enabledNoGame;
+        bool enabledInGame;
+    } const cases[] = {
+        {kLoadOptions, true, false},   {kSaveOptions, true, false},        {kResetOptions, true, false},
+        {CardFacesCommand(0), false, false}, {CardFacesCommand(1), true, true}, {CardFacesCommand(6), true, true},
+        {kPageSetup, true, true},      {kPrint, true, true},
+        // Windows no part of the program provides yet cannot be opened.
+        {kPairProfileNS, false, false}, {kStatistics, false, false},        {kUpdateSettings, false, false},
+        {kGameOptions, false, false},  {kPlayingLevels, false, false},
+        // The table's commands wait for a game.
+        {FourCharCode("Hint"), false, false},
+    };
+    for (Case const& c : cases) {
+        Session().m_sessionStage = 0;
+        EXPECT_EQ(State(c.code).enabled, c.enabledNoGame) << FourCharCodeText(c.code);
+        Session().m_sessionStage = 2;
+        EXPECT_EQ(State(c.code).enabled, c.enabledInGame) << FourCharCodeText(c.code);
+    }
+    // With the windows provided, the profile windows follow the automatic play.
+    App().SetWindowOpener(CApplication::kWindowPairProfileChooser, [](int) { return 0; });
+    App().SetWindowOpener(CApplication::kWindowGameOptions, [](int) { return 0; });
+    Session().m_sessionStage = 0;
+    EXPECT_TRUE(State(kPairProfileNS).enabled);
+    EXPECT_TRUE(State(kGameOptions).enabled);
+    Session().m_sessionStage = 2;
+    EXPECT_FALSE(State(kGameOptions).enabled);
+
+    // Check marks: the faces in use, and North as dummy.
+    Options().SetCardFaces(CARD_FACES_GERMAN);
+    EXPECT_EQ(State(CardFacesCommand(3)).checked, std::optional<bool>(true));
+    EXPECT_EQ(State(CardFacesCommand(2)).checked, std::optional<bool>(false));
+    Options().SetNorthIsDummy(true);
+    EXPECT_EQ(State(kNorthIsDummy).checked, std::optional<bool>(true));
+}
+
+TEST_F(CommandTest, CardFacesAndNorthAsDummyChangeTheirPreferences) {
+    EXPECT_EQ(Post(CardFacesCommand(3)), kCommandHandled);
+    EXPECT_EQ(Options().GetCardFaces(), CARD_FACES_GERMAN);
+    bool const before = Options().GetNorthIsDummy();
+    EXPECT_EQ(Post(kNorthIsDummy), kCommandHandled);
+    EXPECT_NE(Options().GetNorthIsDummy(), before);
+}
+
+TEST_F(CommandTest, SavingAndLoadingOptionsReportFailures) {
+    // Dismissed panels: nothing written, 128.
+    EXPECT_EQ(Post(kSaveOptions), kCommandDismissed);
+    EXPECT_EQ(Post(kLoadOptions), kCommandDismissed);
+    ASSERT_EQ(boxes.GetFileRequests().size(), 2u);
+    EXPECT_TRUE(boxes.GetFileRequests()[0].save);
+    EXPECT_EQ(boxes.GetFileRequests()[0].suggestedName, "OrvellOptions.borvellopt");
+    EXPECT_EQ(boxes.GetFileRequests()[1].fileType, "com.bridgeorvell.borvell.options");
+
+    // A folder that does not exist cannot take the file: the user hears of it.
+    boxes.AnswerFile(dir.path() + "/missing/OrvellOptions.borvellopt");
+    EXPECT_EQ(Post(kSaveOptions), kCommandHandled);
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], Text(9390));
+
+    // A file that is not an options file is refused and changes nothing.
+    QFile bad(dir.path() + "/bad.borvellopt");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a property list");
+    bad.close();
+    Options().SetCardFaces(CARD_FACES_SPANISH);
+    boxes.AnswerFile(bad.fileName());
+    EXPECT_EQ(Post(kLoadOptions), kCommandHandled);
+    ASSERT_EQ(boxes.GetTexts().size(), 2u);
+    EXPECT_EQ(boxes.GetTexts()[1], Text(9391));
+    EXPECT_EQ(Options().GetCardFaces(), CARD_FACES_SPANISH);
+
+    // A good round trip says nothing.
+    QString const good = dir.path() + "/good.borvellopt";
+    boxes.AnswerFile(good);
+    EXPECT_EQ(Post(kSaveOptions), kCommandHandled);
+    Options().SetCardFaces(CARD_FACES_FRENCH);
+    boxes.AnswerFile(good);
+    EXPECT_EQ(Post(kLoadOptions), kCommandHandled);
+    EXPECT_EQ(Options().GetCardFaces(), CARD_FACES_SPANISH);
+    EXPECT_EQ(boxes.GetTexts().size(), 2u);
+}
+
+TEST_F(CommandTest, ResettingOptionsConfirmsOnlyWhenBothProfilesLoaded) {
+    // No profile of the default names exists: the reset says which could not be loaded.
+    Options().SetCardFaces(CARD_FACES_SPANISH);
+    EXPECT_EQ(Post(kResetOptions), kCommandHandled);
+    EXPECT_NE(Options().GetCardFaces(), CARD_FACES_SPANISH);
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_TRUE(boxes.GetTexts()[0].startsWith(Text(9392).section("%1", 0, 0))) << boxes.GetTexts()[0].toStdString();
+
+    // With the profiles there, and a levels file of the user's, the reset
+    // reloads them by the reset names and drops the user's levels.
+    NString const nameNS = Options().GetPairProfileName(NORTH_SOUTH);
+    NString const nameEW = Options().GetPairProfileName(EAST_WEST);
+    sPairProfile profile;
+    profile.m_playingLevel.m_biddingLevel = 7;
+    for (NString const& name : {nameNS, nameEW}) {
+        NFile const file = OrvellFileUtils::GetPairProfileFile(name, true);
+        ASSERT_TRUE(OrvellFileUtils::SavePairProfile(file, profile));
+    }
+    NFile const levels = OrvellFileUtils::GetLevelsFile(OrvellFileUtils::GetPairProfileFile(nameNS, true), NORTH_SOUTH, true);
+    ASSERT_TRUE(OrvellFileUtils::SavePairProfileLevels(levels, profile));
+    Options().SetPairProfileName(NORTH_SOUTH, "Someone Else");
+    boxes.Clear();
+    EXPECT_EQ(Post(kResetOptions), kCommandHandled);
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(7009)});
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), nameNS);
+    // The user's levels of 7 were dropped: the other side's levels were taken and stored anew.
+    EXPECT_NE(Session().m_pairProfiles[NORTH_SOUTH].m_playingLevel.m_biddingLevel, 7);
+}
+
+TEST_F(CommandTest, OnlinePlayTellsThatItIsMissing) {
+    EXPECT_EQ(Post(kOnlinePlay), kCommandHandled);
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], NBundleString("MissingOVNet"));
+    EXPECT_NE(boxes.GetTexts()[0], "MissingOVNet");
+}
+
+TEST_F(CommandTest, EditingAShippedCardWarnsAndAUserCardOpensTheEditor) {
+    std::vector<std::pair<int, int>> opened;  // window, partnership
+    App().SetWindowOpener(CApplication::kWindowPairProfileChooser, [&](int side) {
+        opened.push_back({CApplication::kWindowPairProfileChooser, side});
+        return 0;
+    });
+    App().SetWindowOpener(CApplication::kWindowEditProfile, [&](int side) {
+        opened.push_back({CApplication::kWindowEditProfile, side});
+        return 0;
+    });
+    // A shipped profile of the name.
+    QDir().mkpath(dir.path() + "/resources/PairProfiles");
+    QFile shipped(dir.path() + "/resources/PairProfiles/Shipped.ovp");
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.close();
+    Options().SetPairProfileName(NORTH_SOUTH, "Shipped");
+    Options().SetPairProfileName(EAST_WEST, "Mine");
+    EXPECT_EQ(Post(kEditCardNS), kCommandHandled);
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(9382)});
+    EXPECT_EQ(Post(kEditCardEW), kCommandHandled);
+    EXPECT_EQ(boxes.GetTexts().size(), 1u);
+    std::vector<std::pair<int, int>> const expected{{CApplication::kWindowPairProfileChooser, NORTH_SOUTH},
+                                                    {CApplication::kWindowPairProfileChooser, NORTH_SOUTH},
+                                                    {CApplication::kWindowPairProfileChooser, EAST_WEST},
+                                                    {CApplication::kWindowEditProfile, EAST_WEST}};
+    EXPECT_EQ(opened, expected);
+}
+
+TEST_F(CommandTest, TheLevelDialogSetsAllFourteenLevelsOnlyWhenConfirmed) {
+    bool confirm = false;
+    App().SetLevelsDialog([&](int& ns, int& ew) {
+        ns = 3;
+        ew = 6;
+        return confirm;
+    });
+    EXPECT_EQ(Post(kPlayingLevels), kCommandHandled);
+    EXPECT_EQ(Session().m_pairProfiles[NORTH_SOUTH].m_playingLevel.m_biddingLevel, 0);
+    confirm = true;
+    EXPECT_EQ(Post(kPlayingLevels), kCommandHandled);
+    for (auto [side, level] : {std::pair{NORTH_SOUTH, 3}, std::pair{EAST_WEST, 6}}) {
+        sPlayingLevel const& levels = Session().m_pairProfiles[side].m_playingLevel;
+        EXPECT_EQ(levels.m_biddingLevel, level);
+        EXPECT_EQ(levels.m_openingLeadLevel, level);
+        EXPECT_TRUE(levels.mGetAllSame());
+    }
+}
+
+TEST_F(CommandTest, QuittingTwicePlaysTheGoodbyeOnce) {
+    App().CommandQuit();
+    App().CommandQuit();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].rfind("bye-", 0), 0u);
+}
+
+// A printable of three numbered pages that asks for pages 2 to 3.
+class Pages : public CPrintable {
+public:
+    int UpdatePrintDialog(PrintDialogKind, QPrinter& printer) override {
+        printer.setFromTo(2, 3);
+        return 0;
+    }
+    int PrintSelf(QPainter& painter, QPrinter&, int page) override {
+        printed.push_back(page);
+        painter.drawText(100, 100, QStringLiteral("Page %1").arg(page));
+        return page == failOn ? -1 : 0;
+    }
+    std::vector<int> printed;
+    int failOn = 0;
+};
+
+int PdfPages(QString const& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+TEST_F(CommandTest, PrintingWritesThePagesThePrintableChose) {
+    QString const pdf = dir.path() + "/print.pdf";
+    App().GetPrinter().setOutputFormat(QPrinter::PdfFormat);
+    App().GetPrinter().setOutputFileName(pdf);
+
+    // Nothing registered: the dialog runs, nothing is printed.
+    EXPECT_EQ(Post(kPrint), kCommandDismissed);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    Pages pages;
+    App().SetPrintable(&pages);
+    EXPECT_EQ(Post(kPrint), 0);
+    EXPECT_EQ(pages.printed, (std::vector<int>{2, 3}));
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_EQ(App().GetPrinter().docName(), "Bridge Orvell 24");
+
+    // An error on a page stops the run there.
+    pages.printed.clear();
+    pages.failOn = 2;
+    EXPECT_NE(Post(kPrint), 0);
+    EXPECT_EQ(pages.printed, std::vector<int>{2});
+
+    // A cancelled dialog prints nothing.
+    pages.printed.clear();
+    boxes.SetDialogScript([](NModalDialog& dialog) { dialog.EndWithCommand(kCommandCancel); });
+    EXPECT_EQ(Post(kPrint), kCommandDismissed);
+    EXPECT_TRUE(pages.printed.empty());
+    App().SetPrintable(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// What the application needs of the main game window: the window itself, a
+// redraw of its card table, the deal-library handler run later, the hint
+// reset, abandoning a deal, and whether a sheet is showing. The program's
+// main window derives from it; the application creates it through the one
+// factory the program installs (CApplication::SetMainWindowFactory).
+#pragma once
+
+#include <QMainWindow>
+
+#include "kit/window_controller.h"
+
+class CMainWindowBase : public NWindowController {
+public:
+    QMainWindow* GetMainWindow() const { return static_cast<QMainWindow*>(GetWindow()); }
+
+    // Marks the card-table view for redrawing when it is visible.
+    virtual void mRefreshOrvellView() {}
+    // Schedules the deal-library handler to run later from the event loop.
+    virtual void mCallOnHandlePpl() {}
+    // Clears a pending card-play hint.
+    virtual void mHintReset() {}
+    // Stops any thinking, resets the deal and returns to the opening screen.
+    virtual void AbortDeal() {}
+    // True while the window shows a sheet (a dialog attached to it).
+    virtual bool IsShowingSheet() const { return false; }
+};

@@ -1,0 +1,84 @@
+#include "orvell/app/orvell_sound_utils.h"
+
+#include <QDir>
+
+#include "engine/model/calls.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/shell_test_support.h"
+
+namespace {
+
+using namespace OrvellSoundUtils;
+
+TEST(SoundNames, CardsAndCalls) {
+    EXPECT_EQ(uCardSoundName(sCard(HEARTS, TEN)), NString("T-of-H"));
+    EXPECT_EQ(uCardSoundName(sCard(CLUBS, DEUCE)), NString("2-of-C"));
+    EXPECT_EQ(uCardSoundName(sCard(SPADES, ACE)), NString("A-of-S"));
+    EXPECT_EQ(uCallSoundName(BID(6, NOTRUMP)), NString("6-NT"));
+    EXPECT_EQ(uCallSoundName(BID(1, CLUBS)), NString("1-C"));
+    EXPECT_EQ(uCallSoundName(PASS), NString("Pass"));
+    EXPECT_EQ(uCallSoundName(DBL), NString("Double"));
+    EXPECT_EQ(uCallSoundName(REDOUBLE), NString("Redouble"));
+    EXPECT_TRUE(uCallSoundName(133).IsEmpty());
+}
+
+class SoundTest : public ShellFixture {
+protected:
+    SoundTest() { Initialized(); }
+};
+
+TEST_F(SoundTest, PlayingByNameAndAMissingSoundIsSilent) {
+    mPlayPlay(sCard(HEARTS, TEN));
+    mPlayBid(BID(6, NOTRUMP));
+    EXPECT_EQ(played, (std::vector<std::string>{"T-of-H", "6-NT"}));
+    played.clear();
+    EXPECT_EQ(PlaySound("2-of-C", "Sounds/Cards"), kSoundNotFound);
+    mPlayBid(PASS);
+    EXPECT_TRUE(played.empty());
+    // A name that would leave its folder is no sound.
+    EXPECT_EQ(PlaySound("../Welcome/welcome-1", "Sounds/Cards"), kSoundNotFound);
+}
+
+TEST_F(SoundTest, GreetingsFollowTheirPreferenceAndHintsDoNot) {
+    App().GetPreferences().SetValue(kPrefSoundGreetingsKey, false);
+    mPlayWelcome();
+    mPlayExit();
+    mPlayCongrats();
+    EXPECT_TRUE(played.empty());
+    mPlayHint();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].rfind("hint-", 0), 0u);
+
+    App().GetPreferences().SetValue(kPrefSoundGreetingsKey, true);
+    played.clear();
+    mPlayWelcome();
+    mPlayCongrats();
+    CApplication::GetOrvellState()->m_pplReplayMode = 2;
+    mPlayCongrats();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[1].rfind("congr-", 0), 0u);
+}
+
+#ifdef ORVELL_SOUNDS_FOLDER
+// The build speaks every sound the program asks for.
+TEST(GeneratedSounds, EverySoundNameHasItsRecording) {
+    QDir const folder(QStringLiteral(ORVELL_SOUNDS_FOLDER));
+    std::vector<std::string> names{"Welcome/welcome-1"};
+    for (char const* stem : {"Goodbye/bye-", "Hints/hint-", "Approvals/congr-"})
+        for (int i = 1; i <= 3; ++i) names.push_back(stem + std::to_string(i));
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        for (int rank = DEUCE; rank <= ACE; rank <<= 1)
+            names.push_back("Cards/" + uCardSoundName(sCard(static_cast<eSuit>(suit), rank)).GetUTF8());
+    for (int call : {PASS, DBL, REDOUBLE}) names.push_back("Bids/" + uCallSoundName(call).GetUTF8());
+    for (int level = 1; level <= 7; ++level)
+        for (int strain = CLUBS; strain <= NOTRUMP; ++strain)
+            names.push_back("Bids/" + uCallSoundName(BID(level, static_cast<eSuit>(strain))).GetUTF8());
+    EXPECT_EQ(names.size(), 100u);
+    for (std::string const& name : names) {
+        QFileInfo const file(folder.filePath(QString::fromStdString(name) + ".wav"));
+        EXPECT_TRUE(file.isFile() && file.size() > 1000) << name;
+    }
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "orvell/app/plain_main_window.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/preference_keys.h"
+#include "orvell/app/start_view.h"
+#include "orvell/app/toolbar.h"
+#include "ui_main_window.h"
+
+namespace {
+
+// Keeps the window size class of the options in step with the window.
+class CResizeWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            if (COrvellOptions* options = CApplication::GetOrvellOptions()) {
+                QSize const size = static_cast<QResizeEvent*>(event)->size();
+                options->SetWindowScale(QSizeF(size));
+                options->SetCardScale(QSizeF(size));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+CPlainMainWindow* CPlainMainWindow::Create() {
+    std::unique_ptr<CPlainMainWindow> controller(new CPlainMainWindow);
+    auto* window = new QMainWindow;
+    Ui::MainWindow ui;
+    ui.setupUi(window);
+    if (!controller->Initialize(window)) {
+        delete window;
+        return nullptr;
+    }
+    return controller.release();
+}
+
+CPlainMainWindow::~CPlainMainWindow() { delete GetWindow(); }
+
+void CPlainMainWindow::RegisterControls() {
+    Register(m_central, "centralWidget");
+    Register(m_menuBar, "menuBar");
+}
+
+void CPlainMainWindow::InitializeSelf() {
+    QMainWindow* const window = GetMainWindow();
+    m_startView = new CStartView(m_central);
+    m_central->layout()->addWidget(m_startView);
+    NMenuCommands::BindAll(window);
+    for (QMenu* menu : m_menuBar->findChildren<QMenu*>()) {
+        NMenuCommands::UpdateBeforeShowing(menu);
+    }
+    m_toolbar = std::make_unique<CToolbarDocument>();
+    m_toolbar->Attach(window);
+    window->installEventFilter(new CResizeWatcher(window));
+    if (COrvellOptions* options = CApplication::GetOrvellOptions()) {
+        options->SetWindowScale(QSizeF(window->size()));
+        options->SetCardScale(QSizeF(window->size()));
+    }
+}
+
+int CPlainMainWindow::DoEventCommandProcess(NCommand const& command) {
+    // Without a game window no game mode can start: the opening screen stays.
+    static tFourCharCode const gameCommands[] = {
+        FourCharCode("PBri"), FourCharCode("DGen"), FourCharCode("DLib"), FourCharCode("LCon"),
+        FourCharCode("LCha"), FourCharCode("CTrn"), FourCharCode("CMat"), FourCharCode("RtMM")};
+    for (tFourCharCode code : gameCommands) {
+        if (command.code == code) {
+            AbortDeal();
+            return kCommandHandled;
+        }
+    }
+    return kEventNotHandled;
+}
+
+eCommandStatus CPlainMainWindow::GetCommandStatus(NCommand const& command, NCommandState&) {
+    static tFourCharCode const tableCommands[] = {FourCharCode("Back"), FourCharCode("Frwd"), FourCharCode("Hint"),
+                                                  FourCharCode("AAtP"), FourCharCode("Deal"), FourCharCode("RtMM"),
+                                                  FourCharCode("ClAm")};
+    for (tFourCharCode code : tableCommands) {
+        if (command.code == code) return kCommandDisabled;
+    }
+    return kCommandDefault;
+}
+
+void CPlainMainWindow::mRefreshOrvellView() {
+    if (m_startView) m_startView->update();
+}
+
+void CPlainMainWindow::AbortDeal() {
+    if (COrvellState* state = CApplication::GetOrvellState()) state->m_gameMode = GAME_MODE_NONE;
+    if (CApplication* app = CApplication::GetApp()) app->GetPreferences().SetValue(kSUBridgeOrvellKey, false);
+    if (m_startView) {
+        m_startView->ResetState();
+        m_startView->update();
+    }
+}

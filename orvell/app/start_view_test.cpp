@@ -1,0 +1,137 @@
+#include "orvell/app/start_view.h"
+
+#include <QTest>
+
+#include "kit/screenshot.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/shell_test_support.h"
+#include "orvell/app/toolbar.h"
+
+namespace {
+
+class StartViewTest : public ShellFixture {
+protected:
+    StartViewTest() { Initialized(); }
+};
+
+TEST_F(StartViewTest, ClickAreas) {
+    CStartView view;
+    view.Layout(3);
+    struct Case {
+        QPoint point;
+        int part;
+    } const cases[] = {
+        {{386, 229}, 1}, {{385, 229}, 0}, {{710, 250}, 0}, {{709, 271}, 1}, {{500, 300}, 2},
+        {{900, 240}, 10}, {{1200, 250}, 11}, {{1000, 630}, 14}, {{800, 780}, 17}, {{10, 10}, 0},
+    };
+    for (Case const& c : cases) {
+        EXPECT_EQ(view.HitTest(c.point), c.part) << c.point.x() << "," << c.point.y();
+    }
+    view.Layout(1);
+    CStartView::sArea const play = view.GetArea(1);
+    EXPECT_EQ(play.left, 226);
+    EXPECT_EQ(play.right, 417);
+    EXPECT_EQ(play.top, 134);
+    EXPECT_EQ(play.bottom, 160);
+    EXPECT_EQ(view.GetPictureFolder(), "Intro/0800");
+}
+
+TEST_F(StartViewTest, TheLayoutIsCentredInAWideView) {
+    CApplication::GetOrvellOptions()->SetWindowScale(QSizeF(2000, 1300));
+    CStartView view;
+    view.resize(2000, 1300);
+    view.grab();  // draws, and so lays out
+    EXPECT_EQ(view.GetSizeClass(), 4);
+    EXPECT_EQ(view.GetOriginX(), 40);
+    // Layout x 453 is inside play bridge at class 4 (from 453.x); view x 493 is layout x 453.
+    int const y = view.GetArea(1).top + 5;
+    int const left = view.GetArea(1).left;
+    EXPECT_EQ(view.HitTest(QPoint(left + 40 + 1, y)), 1);
+    EXPECT_EQ(view.HitTest(QPoint(left + 40, y)), 0);
+}
+
+TEST_F(StartViewTest, AClickSetsTheGameModeAndPostsTheCommand) {
+    struct Recorder : NCommandTarget {
+        int DoEventCommandProcess(NCommand const& command) override {
+            codes.push_back(command.code);
+            return kCommandHandled;
+        }
+        std::vector<tFourCharCode> codes;
+    } recorder;
+    NCommands::GetDispatcher().SetTargets({&recorder});
+    CStartView view;
+    CApplication::GetOrvellOptions()->SetWindowScale(QSizeF(1100, 800));
+    view.resize(1632, 1020);
+    view.grab();
+    ASSERT_EQ(view.GetSizeClass(), 3);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(500, 250));
+    EXPECT_EQ(recorder.codes, std::vector<tFourCharCode>{FourCharCode("PBri")});
+    EXPECT_EQ(CApplication::GetOrvellState()->m_gameMode, GAME_MODE_PLAY_BRIDGE);
+    EXPECT_TRUE(App().GetPreferences().GetValueBoolean(kSUBridgeOrvellKey));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(1000, 630));
+    EXPECT_EQ(recorder.codes.back(), FourCharCode("PlSt"));
+    EXPECT_EQ(CApplication::GetOrvellState()->m_gameMode, GAME_MODE_NONE);
+    EXPECT_FALSE(App().GetPreferences().GetValueBoolean(kSUBridgeOrvellKey));
+    // A click outside every button does nothing.
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(recorder.codes.size(), 2u);
+}
+
+TEST_F(StartViewTest, ASizeChangeReloadsThePictureForTheNewClass) {
+    CStartView view;
+    view.Layout(2);
+    EXPECT_EQ(view.GetPictureFolder(), "Intro/1024");
+    EXPECT_EQ(view.GetDesignWidth(), 1228);
+    view.Layout(3);
+    EXPECT_EQ(view.GetPictureFolder(), "Intro/1280");
+}
+
+TEST_F(StartViewTest, PictureOfTheStartView) {
+    CMainWindowBase* window = App().GetMainWindow();
+    ASSERT_NE(window, nullptr);
+    window->GetWindow()->resize(1100, 780);
+    window->GetWindow()->show();
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "start_view").isEmpty());
+}
+
+TEST(ToolbarTest, DefaultItemsInOrderWithTheirCommands) {
+    CToolbarDocument toolbar;
+    std::vector<HIToolbarItemInfo> const items = toolbar.GetToolbarContents();
+    ASSERT_EQ(items.size(), 15u);
+    std::vector<std::string> kinds;
+    for (HIToolbarItemInfo const& item : items) {
+        kinds.push_back(item.command != 0 ? FourCharCodeText(item.command) : item.identifier.section('.', -1).toStdString());
+        if (item.command != 0) {
+            EXPECT_TRUE(item.identifier.startsWith(CToolbarDocument::kIdentifier + "."));
+            EXPECT_TRUE(item.labelKey.startsWith("ToolbarDoc"));
+            EXPECT_FALSE(CToolbarDocument::uItemPicture(item.image, 32).isNull());
+        }
+        EXPECT_EQ(item.lists, 0u);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"unifiedinset", "Back", "Frwd", "separator", "Hint", "AAtP",
+                                                "separator", "Deal", "RtMM", "PlSt", "separator", "ClAm",
+                                                "flexiblespace", "space", "unifiedinset"}));
+    // Each call gives a fresh list.
+    std::vector<HIToolbarItemInfo> changed = toolbar.GetToolbarContents();
+    changed[1].command = 0;
+    EXPECT_EQ(toolbar.GetToolbarContents(), items);
+}
+
+TEST_F(StartViewTest, ToolbarButtonsFollowTheirCommandsStatus) {
+    auto* window = dynamic_cast<CPlainMainWindow*>(App().GetMainWindow());
+    ASSERT_NE(window, nullptr);
+    QToolBar* bar = window->GetToolbar()->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    window->GetToolbar()->UpdateStatus();
+    int buttons = 0;
+    for (QAction* action : bar->actions()) {
+        tFourCharCode const code = NMenuCommands::GetCode(action);
+        if (code == 0) continue;
+        ++buttons;
+        // Only the statistics command is the application's; no game, so the rest wait.
+        EXPECT_FALSE(action->isEnabled()) << FourCharCodeText(code);
+    }
+    EXPECT_EQ(buttons, 8);
+}
+
+}  // namespace

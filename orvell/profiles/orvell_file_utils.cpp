@@ -1,0 +1,244 @@
+#include "orvell/profiles/orvell_file_utils.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/profiles/convention_card_enums.h"
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_state.h"
+
+namespace OrvellFileUtils {
+
+namespace {
+
+constexpr char const* kSignalSuitString[30] = {
+    "AGAINST_SUIT_XX",   "AGAINST_SUIT_XXX",  "AGAINST_SUIT_XXXX", "AGAINST_SUIT_XXXXX", "AGAINST_SUIT_TXX",
+    "AGAINST_SUIT_T9X",  "AGAINST_SUIT_HXX",  "AGAINST_SUIT_HXXX", "AGAINST_SUIT_KQX",   "AGAINST_SUIT_AKX",
+    "AGAINST_SUIT_AK",   "AGAINST_SUIT_QJX",  "AGAINST_SUIT_JT9",  "AGAINST_SUIT_KQT9",  "AGAINST_SUIT_KJTX",
+    "AGAINST_SUIT_KT9X", "AGAINST_SUIT_QT9X", "AGAINST_SUIT_AQJ",  "AGAINST_SUIT_AJT",   "AGAINST_SUIT_AT9",
+    "AGAINST_SUIT_JTX",  "AGAINST_SUIT_KQTX", "AGAINST_SUIT_QJ9X", "AGAINST_SUIT_JT8X",  "AGAINST_SUIT_KQ",
+    "AGAINST_SUIT_QJ",   "AGAINST_SUIT_JT",   "AGAINST_SUIT_T9",   "AGAINST_SUIT_9XX",   "AGAINST_SUIT_98X"};
+constexpr char const* kSignalNTString[31] = {
+    "AGAINST_NT_XX",   "AGAINST_NT_XXX",  "AGAINST_NT_XXXX", "AGAINST_NT_XXXXX", "AGAINST_NT_TXX",  "AGAINST_NT_T9X",
+    "AGAINST_NT_HXX",  "AGAINST_NT_HXXX", "AGAINST_NT_AKX",  "AGAINST_NT_AK",    "AGAINST_NT_AKJX", "AGAINST_NT_AJTX",
+    "AGAINST_NT_KQJX", "AGAINST_NT_QJTX", "AGAINST_NT_JT9X", "AGAINST_NT_AQJX",  "AGAINST_NT_AT9X", "AGAINST_NT_KQT9",
+    "AGAINST_NT_QT9X", "AGAINST_NT_AKJT", "AGAINST_NT_AKQT", "AGAINST_NT_KJTX",  "AGAINST_NT_KT9X", "AGAINST_NT_KQX",
+    "AGAINST_NT_QJX",  "AGAINST_NT_JTX",  "AGAINST_NT_KQTX", "AGAINST_NT_QJ9X",  "AGAINST_NT_JT8X", "AGAINST_NT_9XX",
+    "AGAINST_NT_98X"};
+constexpr char const* kSignalGeneralString[14] = {
+    "GENERAL_AGAINST_NT",           "GENERAL_AGAINST_SUIT",          "GENERAL_ANY_PARTNERS_LEAD",
+    "GENERAL_PRIMARY_PARTNERS_LEAD", "GENERAL_FIRST_DISCARD_RELEVANT", "GENERAL_FIRST_DISCARD_GENERALLY",
+    "GENERAL_ATTITUDE_DISCARD",     "GENERAL_COUNT_DISCARD",         "GENERAL_TRUMP_PARITY",
+    "GENERAL_COUNT_OPPONENTS_LEAD", "GENERAL_SMITH_LEADERS_PARTNER", "GENERAL_SMITH_BY_LEADER",
+    "GENERAL_ALLOW_DECEPTIVE_SIGNALS", "GENERAL_COMPUTER_OPPONENT"};
+
+// The user's profiles folder, named only: a lookup creates nothing.
+NFile UserFolder() { return NFileUtilities::GetUserDataFolder().GetChild(NFileUtilities::kPairProfilesFolder); }
+
+// The leading decimal integer of a text, 0 when it does not begin with one.
+int IntValue(NString const& text) { return std::atoi(text.GetUTF8().c_str()); }
+
+bool ReadText(NFile const& file, std::string& text) {
+    QByteArray bytes;
+    if (!NFileUtilities::ReadFile(file, bytes, nullptr)) return false;
+    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+bool Write(NFile const& file, std::string const& text, QString* error) {
+    file.GetParent().CreateDirectory();
+    return NFileUtilities::WriteFile(file, QByteArray(text.data(), static_cast<qsizetype>(text.size())), error);
+}
+
+}  // namespace
+
+bool GetNextLine(std::istream& in, NString& line, bool cutComments) {
+    std::string text;
+    char c = 0;
+    bool ended = false;
+    while (in.get(c)) {
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        if (text.size() < 255) text.push_back(c);
+    }
+    if (!ended) return false;
+    if (cutComments) {
+        std::size_t const at = text.find(';');
+        if (at != std::string::npos) text.resize(at);
+    }
+    std::size_t const first = text.find_first_not_of(" \t\r\n");
+    std::size_t const last = text.find_last_not_of(" \t\r\n");
+    line = first == std::string::npos ? NString() : NString(text.substr(first, last - first + 1));
+    return true;
+}
+
+NFile GetPairProfileFile(NString const& name, bool userOnly) {
+    if (!NFileUtilities::IsPlainFileName(name)) return NFile();
+    if (!userOnly) {
+        NFile const shipped = NFileUtilities::FindResource("PairProfiles", name, "ovp");
+        if (shipped.IsValid()) return shipped;
+    }
+    return UserFolder().GetChild(name + NString(".ovp"));
+}
+
+bool IsShippedPairProfile(NString const& name) {
+    return NFileUtilities::FindResource("PairProfiles", name, "ovp").IsValid();
+}
+
+NFile GetLevelsFile(NFile const& profileFile, ePartnership partnership, bool userOnly) {
+    std::string base = profileFile.GetPath().stem().string();
+    base += partnership == NORTH_SOUTH ? "-ns" : "-ew";
+    NFile const user = UserFolder().GetChild(NString(base + ".ovl"));
+    if (userOnly || user.Exists()) return user;
+    return NFileUtilities::FindResource("PairProfiles", NString(base), "ovl");
+}
+
+bool LoadPairProfileLevels(NFile const& file, sPairProfile* profile) {
+    std::string text;
+    if (!ReadText(file, text)) return false;
+    std::istringstream in(text);
+    int values[16];
+    for (int& value : values) {
+        NString line;
+        if (!GetNextLine(in, line, true)) return false;
+        value = IntValue(line);
+    }
+    sPlayingLevel& level = profile->m_playingLevel;
+    for (int trick = 0; trick < 12; ++trick) level.m_aTrickLevels[trick] = values[trick];
+    level.m_biddingLevel = values[12];
+    level.m_openingLeadLevel = values[13];
+    profile->m_doubleDummyCardplay = values[14] != 0;
+    int const method = values[15] >= 0 && values[15] <= 3 ? values[15] : 1;
+    try {
+        profile->m_conventionCard.mSet(POINT_COUNTING_METHOD,
+                                       static_cast<eBiddingConventionCardValue>(LONG_SUIT_POINT_COUNT + method), false);
+    } catch (char const*) {
+        return false;
+    }
+    return true;
+}
+
+bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* profile) {
+    if (!file.IsValid() || !file.IsFile()) return false;
+    sPairProfile working;
+    working.m_randomPlay = false;
+    working.m_testSwitch = false;
+    working.m_testKind = 0;
+    working.m_seatsKnown = true;
+    working.m_traceFlowcharts = false;
+    working.m_conventionCard.mSetConventionCardFromFile(file.GetPath().string());
+
+    std::string text;
+    if (!ReadText(file, text)) return false;
+    std::istringstream in(text);
+    NString line;
+    bool found = false;
+    while (GetNextLine(in, line, false)) {
+        if (line.GetUTF8().find("#START_REST_OF_PROFILE") != std::string::npos) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) return false;
+    int values[78];
+    for (int& value : values) {
+        if (!GetNextLine(in, line, true)) return false;
+        value = IntValue(line);
+    }
+    working.m_overcallingRiskiness = values[0];
+    working.m_preemptingRiskiness = values[1];
+    working.m_openingRiskiness = values[2];
+    for (int i = 0; i < 30; ++i) working.m_aOldSignalsAgainstSuit[i] = values[3 + i];
+    for (int i = 0; i < 31; ++i) working.m_aOldSignalsAgainstNT[i] = values[33 + i];
+    for (int i = 0; i < 14; ++i) working.m_aOldSignalsGeneral[i] = values[64 + i];
+    found = false;
+    while (GetNextLine(in, line, false)) {
+        if (line.GetUTF8().find("#START_NEW_SIGNALS") != std::string::npos) {
+            found = true;
+            break;
+        }
+    }
+    try {
+        if (found) {
+            working.mReadNewSignalChoicesFromCurrentStreamLocation(in);
+        } else {
+            working.mSetNewSignalsBasedOnOldSignals();
+        }
+    } catch (char const*) {
+        return false;
+    }
+
+    NFile const levels = GetLevelsFile(file, partnership, false);
+    if (levels.IsValid() && levels.Exists()) {
+        if (!LoadPairProfileLevels(levels, &working)) return false;
+    } else {
+        // No levels anywhere: the other partnership's levels, stored for next time.
+        if (COrvellState* state = CApplication::GetOrvellState()) {
+            ePartnership const other = partnership == NORTH_SOUTH ? EAST_WEST : NORTH_SOUTH;
+            working.m_playingLevel = state->m_pairProfiles[other].m_playingLevel;
+        }
+        working.m_doubleDummyCardplay = false;
+        try {
+            working.m_conventionCard.mSet(POINT_COUNTING_METHOD, SHORT_SUIT_POINT_COUNT, false);
+        } catch (char const*) {
+        }
+        SavePairProfileLevels(GetLevelsFile(file, partnership, true), working);
+    }
+    if (!working.mValid()) return false;
+    *profile = working;
+    return true;
+}
+
+bool LoadPairProfile(NString const& name, ePartnership partnership, sPairProfile* profile) {
+    NFile const file = GetPairProfileFile(name, false);
+    return file.IsValid() && file.Exists() && LoadPairProfile(file, partnership, profile);
+}
+
+bool SavePairProfile(NFile const& file, sPairProfile const& profile, QString* error) {
+    if (!file.IsValid()) {
+        if (error) *error = QStringLiteral("No file name");
+        return false;
+    }
+    std::ostringstream out;
+    out << profile.m_conventionCard;
+    out << "\n#START_REST_OF_PROFILE\n";
+    out << profile.m_overcallingRiskiness << "\t; overcalling Riskiness\n";
+    out << profile.m_preemptingRiskiness << "\t; preempting Riskiness\n";
+    out << profile.m_openingRiskiness << "\t; opening Riskiness\n";
+    for (int i = 0; i < 30; ++i) out << profile.m_aOldSignalsAgainstSuit[i] << "\t; " << kSignalSuitString[i] << '\n';
+    for (int i = 0; i < 31; ++i) out << profile.m_aOldSignalsAgainstNT[i] << "\t; " << kSignalNTString[i] << '\n';
+    for (int i = 0; i < 14; ++i) out << profile.m_aOldSignalsGeneral[i] << "\t; " << kSignalGeneralString[i] << '\n';
+    out << "#END_REST_OF_PROFILE\n\n\n#START_NEW_SIGNALS\n";
+    profile.mWriteNewSignalChoicesToCurrentStreamLocation(out);
+    out << "#END_NEW_SIGNALS\n";
+    return Write(file, out.str(), error);
+}
+
+bool SavePairProfileLevels(NFile const& file, sPairProfile const& profile, QString* error) {
+    if (!file.IsValid()) {
+        if (error) *error = QStringLiteral("No file name");
+        return false;
+    }
+    std::ostringstream out;
+    sPlayingLevel const& level = profile.m_playingLevel;
+    for (int trick = 0; trick < 12; ++trick) out << level.m_aTrickLevels[trick] << "\t; play level trick " << trick << '\n';
+    out << level.m_biddingLevel << "\t; bidding level\n";
+    out << level.m_openingLeadLevel << "\t; opening lead level\n";
+    out << (profile.m_doubleDummyCardplay ? 1 : 0) << "\t; double dummy cardplay\n";
+    int method = static_cast<int>(profile.m_conventionCard.mValue(POINT_COUNTING_METHOD)) - LONG_SUIT_POINT_COUNT;
+    if (method < 0 || method > 3) method = 1;
+    out << method << "\t; point method count 0-long, 1-short, 2-french, 3-german\n";
+    return Write(file, out.str(), error);
+}
+
+void ResetPairProfileLevels(NString const& name, ePartnership partnership) {
+    NFile const profileFile = GetPairProfileFile(name, false);
+    if (!profileFile.IsValid()) return;
+    NFile const levels = GetLevelsFile(profileFile, partnership, true);
+    std::error_code ec;
+    if (levels.IsValid()) std::filesystem::remove(levels.GetPath(), ec);
+}
+
+}  // namespace OrvellFileUtils

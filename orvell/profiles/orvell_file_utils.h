@@ -1,0 +1,47 @@
+// Pair-profile and levels files. A pair-profile file (name.ovp) holds the
+// convention card, the riskiness values and the carding agreements; a levels
+// file (name-ns.ovl, name-ew.ovl) holds one partnership's playing levels, its
+// double-dummy switch and its point-counting method. Shipped profiles lie in
+// the resources folder "PairProfiles" and are never written; the user's lie
+// in the user's "PairProfiles" folder, as does every levels file written.
+#pragma once
+
+#include <istream>
+
+#include <QString>
+
+#include "engine/model/seats.h"
+#include "engine/profiles/pair_profile.h"
+#include "kit/nfile.h"
+#include "kit/nstring.h"
+
+namespace OrvellFileUtils {
+
+// A shipped profile of that name when there is one (unless userOnly), else the
+// user's file of that name, whether or not it exists. Invalid for a name that
+// is not a plain file name.
+NFile GetPairProfileFile(NString const& name, bool userOnly);
+// True when a shipped profile has that name.
+bool IsShippedPairProfile(NString const& name);
+// The user's levels file of the profile file for the partnership; unless
+// userOnly, the shipped one when the user has none (invalid when neither exists).
+NFile GetLevelsFile(NFile const& profileFile, ePartnership partnership, bool userOnly);
+
+// Reads the profile (and its levels) into the target; false, with the target
+// unchanged, when the file is missing or unreadable.
+bool LoadPairProfile(NString const& name, ePartnership partnership, sPairProfile* profile);
+bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* profile);
+bool LoadPairProfileLevels(NFile const& file, sPairProfile* profile);
+
+// Writes through a temporary file renamed over the old one; false, with a
+// message and the old file intact, when it cannot be written.
+bool SavePairProfile(NFile const& file, sPairProfile const& profile, QString* error = nullptr);
+bool SavePairProfileLevels(NFile const& file, sPairProfile const& profile, QString* error = nullptr);
+// Deletes the user's levels file of the profile for the partnership.
+void ResetPairProfileLevels(NString const& name, ePartnership partnership);
+
+// One line of at most 255 characters, blanks, tabs, CR and LF trimmed, cut at
+// ";" when asked; false at the end (a last line without a line end is not returned).
+bool GetNextLine(std::istream& in, NString& line, bool cutComments);
+
+}  // namespace OrvellFileUtils
