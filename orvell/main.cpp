@@ -17,7 +17,9 @@
 #include "kit/message_box.h"
 #include "kit/widget_message_boxes.h"
 #include "orvell/app/application.h"
+#include "orvell/app/orvell_state.h"
 #include "orvell/app/plain_main_window.h"
+#include "orvell/table/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -56,7 +58,11 @@ int main(int argc, char** argv) {
 
     CApplication app;
     // The one place where the main window is chosen.
-    app.SetMainWindowFactory([] { return CPlainMainWindow::Create(); });
+    app.SetMainWindowFactory([]() -> CMainWindowBase* {
+        COrvellState* const session = CApplication::GetOrvellState();
+        if (session == nullptr) return CPlainMainWindow::Create();
+        return CMainWindow::Create(*session, CApplication::GetApp()->GetPreferences());
+    });
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

@@ -27,7 +27,6 @@ namespace {
 
 CApplication* gApp = nullptr;
 
-constexpr char kProgramFolder[] = "Bridge Orvell";
 constexpr char kVersionText[] = "24.0.0";
 
 // The print and page-setup dialogs as modal dialogs of the dialog service.

@@ -36,14 +36,19 @@ public:
 
 CPlainMainWindow* CPlainMainWindow::Create() {
     std::unique_ptr<CPlainMainWindow> controller(new CPlainMainWindow);
-    auto* window = new QMainWindow;
-    Ui::MainWindow ui;
-    ui.setupUi(window);
+    QMainWindow* const window = CreateFrame();
     if (!controller->Initialize(window)) {
         delete window;
         return nullptr;
     }
     return controller.release();
+}
+
+QMainWindow* CPlainMainWindow::CreateFrame() {
+    auto* window = new QMainWindow;
+    Ui::MainWindow ui;
+    ui.setupUi(window);
+    return window;
 }
 
 CPlainMainWindow::~CPlainMainWindow() { delete GetWindow(); }

@@ -6,12 +6,16 @@
 
 class CStartView;
 class CToolbarDocument;
+class QMainWindow;
 class QMenuBar;
 
 class CPlainMainWindow : public CMainWindowBase {
 public:
     // Null when the window cannot be built from its interface file.
     static CPlainMainWindow* Create();
+    // The program's window frame from its interface file: the menu bar and an
+    // empty content area with a layout, which the game window fills too.
+    static QMainWindow* CreateFrame();
     ~CPlainMainWindow() override;
 
     CStartView* GetStartView() const { return m_startView; }

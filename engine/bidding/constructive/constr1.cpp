@@ -52,11 +52,6 @@ enum : int {
 
 }  // namespace
 
-CConstr1ComputeChart::CConstr1ComputeChart()
-    : CPendingComputeChart(36000, 18000, CConstr1InterpChart::m_name, "Bidding When Partner Has Bid (I)")
-{
-}
-
 CConstr1InterpChart::CConstr1InterpChart() : CInterpChart(36000) {}
 
 bool CConstr1InterpChart::mSuitable(CInterpSituation const& situation, CTestMarks& marks) const

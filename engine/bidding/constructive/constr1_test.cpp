@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/constructive/constr2.h"
+#include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/core/play_out.h"
+#include "engine/model/clock.h"
 #include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/situation_test_table.h"
 
@@ -497,6 +503,352 @@ TEST(Constr1Explanations, SnapdragonWithoutTheOpponentsSuitExplainsThePassAsNoth
     CCallInfo other;
     ASSERT_NO_THROW(other = ExplainThroughCharts(a, ONE_SPADE));
     EXPECT_EQ(other.m_type, 2);
+}
+
+// ---- The compute chart ---------------------------------------------------------------------
+
+// What the charts choose for a hand in an auction, through the chart choice
+// and the compute critic.
+struct sChoice {
+    int call;
+    std::string chart;
+    std::string path;
+};
+
+struct sBidder : sAuction {
+    sBidder(const char* hand, std::vector<sTypedCall> const& calls, std::vector<tCardSetting> const& card = {},
+            tShown const& shown = nullptr)
+        : sAuction(calls, card, shown)
+    {
+        if (!ParsePbnHand(hand, table.m_hand) || table.m_hand.mCountTotalLength() != 13) throw "sBidder: bad hand";
+        CTestMarks marks;
+        situation->mBiddingSpecificAnalysis(marks);
+    }
+
+    sChoice mChoose()
+    {
+        CTestMarks marks;
+        sChoice choice;
+        choice.call = CComputeChart::mChooseAndCompute(*situation, marks, true, choice.chart, choice.path);
+        return choice;
+    }
+
+    // The compute situation after both intros, for the facts they find.
+    std::unique_ptr<CConstr1ComputeSituation> mIntro()
+    {
+        auto walk = std::make_unique<CConstr1ComputeSituation>(*situation);
+        CTestMarks marks;
+        walk->m_view.mInterpIntro(marks);
+        walk->mComputeIntro(marks);
+        return walk;
+    }
+};
+
+// Sets partner's and the player's shown lengths, clubs to spades ({min, max}; max 13 when left 0).
+tShown Lengths(std::vector<sRange> partner, std::vector<sRange> own = {}, sRange partnerTP = {12, 21})
+{
+    return [=](sSituationTable& t, ePlayer player, ePlayer p) {
+        t.m_meanings[p].m_TP = partnerTP;
+        t.m_meanings[p].m_HCP = {std::max(0, partnerTP.m_min - 1), partnerTP.m_max};
+        for (std::size_t s = 0; s < partner.size(); ++s)
+            t.m_meanings[p].m_length[s] = {partner[s].m_min, partner[s].m_max ? partner[s].m_max : 13};
+        for (std::size_t s = 0; s < own.size(); ++s)
+            t.m_meanings[player].m_length[s] = {own[s].m_min, own[s].m_max ? own[s].m_max : 13};
+    };
+}
+
+TEST(Constr1Compute, FitSuitOfTheIntro)
+{
+    struct {
+        const char* what;
+        const char* hand;
+        std::vector<sTypedCall> calls;
+        tShown shown;
+        int fit;
+    } const cases[] = {
+        {"both majors shown eight and eight: spades", "AK32.Q432.32.432", {{ONE_CLUB, 1}, {P}},
+         Lengths({{}, {}, {4}, {4}}, {{}, {}, {4}, {4}}), SPADES},
+        {"both majors eight with the own cards: hearts", "AK32.Q432.32.432", {{ONE_CLUB, 1}, {P}},
+         Lengths({{}, {}, {4}, {4}}), HEARTS},
+        {"the same after the opponents bid hearts: spades", "AK32.Q432.32.432",
+         {{ONE_CLUB, 1}, {ONE_HEART}, {X}, {P}}, Lengths({{}, {}, {4}, {4}}), SPADES},
+        {"equal minor fits: diamonds", "32.32.AK32.Q5432", {{ONE_CLUB, 1}, {P}}, Lengths({{3}, {4}}), DIAMONDS},
+        {"an opponent holds four of the fit: the other major", "AK32.Q432.32.432", {{ONE_CLUB, 1}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {4}, {4}})(t, player, partner);
+             t.m_meanings[static_cast<ePlayer>((player + 1) % 4)].m_length[HEARTS] = {4, 13};
+         },
+         SPADES},
+        {"no fit, a long self-sufficient suit", "AKQJT98.32.32.32", {{ONE_CLUB, 1}, {P}}, Lengths({}), SPADES},
+        {"no fit at all", "AK32.Q432.32.432", {{ONE_CLUB, 1}, {P}}, Lengths({}), NO_SUIT},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sBidder b(c.hand, c.calls, {}, c.shown);
+        EXPECT_EQ(b.mIntro()->m_fitSuit, c.fit);
+    }
+}
+
+TEST(Constr1Compute, FourthSuitForcingCallOfTheIntro)
+{
+    const std::vector<tCardSetting> forcing = {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}};
+    struct {
+        const char* what;
+        std::vector<sTypedCall> calls;
+        std::vector<tCardSetting> card;
+        int call;
+    } const cases[] = {
+        {"1C 1D 1H: 2S, not 1S", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND}, {P}, {ONE_HEART}, {P}}, forcing, TWO_SPADES},
+        {"1D 1H 2C: 2S", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART}, {P}, {TWO_CLUBS}, {P}}, forcing, TWO_SPADES},
+        {"1C 1H 1S: 2D", {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {ONE_SPADE}, {P}}, forcing, TWO_DIAMONDS},
+        {"a repeated suit", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND}, {P}, {TWO_CLUBS}, {P}}, forcing, 0},
+        {"a notrump rebid", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND}, {P}, {ONE_NOTRUMP}, {P}}, forcing, 0},
+        {"the opponents opened", {{ONE_CLUB, 1}, {ONE_DIAMOND}, {P}, {ONE_HEART}, {P}, {ONE_SPADE}, {P}}, forcing, 0},
+        {"not played", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND}, {P}, {ONE_HEART}, {P}}, {}, 0},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sBidder b("AK32.Q432.32.432", c.calls, c.card, Lengths({}));
+        auto walk = b.mIntro();
+        EXPECT_EQ(walk->m_fourthSuitCall, c.call);
+        EXPECT_EQ(walk->m_fourthSuitForcing, c.call != 0);
+    }
+}
+
+struct sWalkCase {
+    const char* what;
+    const char* hand;
+    std::vector<sTypedCall> calls;
+    std::vector<tCardSetting> card;
+    tShown shown;
+    int call;
+    const char* path;
+};
+
+void ExpectWalks(std::vector<sWalkCase> const& cases)
+{
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sBidder b(c.hand, c.calls, c.card, c.shown);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.chart, "Constr1");
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_EQ(choice.path, c.path);
+    }
+}
+
+const std::vector<sTypedCall> kFourthSuit = {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}};
+const std::vector<sTypedCall> kOneMajorOneNotrump = {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}};
+
+TEST(Constr1Compute, FourthSuitWolffAndCheckbackWalks)
+{
+    const tCardSetting fsf = {FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND};
+    ExpectWalks({
+        {"Walsh: a weak hand with four spades bids 1S", "KJ32.32.QJ32.K32", kFourthSuit, {fsf}, Lengths({}), ONE_SPADE,
+         "nnnny"},
+        {"five spades and values: the fourth suit", "KQ432.2.AQ32.K32", kFourthSuit, {fsf}, Lengths({}), TWO_SPADES,
+         "nnnny"},
+        {"checkback Stayman with five spades and 11 HCP", "AQ432.K32.32.Q32", kOneMajorOneNotrump,
+         {{AFTER_1X_1M_1NT, CHECKBACK_STAYMAN}}, Lengths({}, {{}, {}, {}, {4}}), TWO_CLUBS, "nnnnnnnnnny"},
+        // Too weak for more than 1NT: the notrump node passes.
+        {"no checkback with 9 HCP", "AJ432.K32.32.J32", kOneMajorOneNotrump, {{AFTER_1X_1M_1NT, CHECKBACK_STAYMAN}},
+         Lengths({}, {{}, {}, {}, {4}}), P, "nnnnnnnnnnnnnnnnnnnyy"},
+        {"no checkback after an overcall", "AQ432.K32.32.Q32",
+         {{ONE_CLUB, 1}, {ONE_DIAMOND}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         {{AFTER_1X_1M_1NT, CHECKBACK_STAYMAN}}, Lengths({}, {{}, {}, {}, {4}}), TWO_NOTRUMPS, "nnnnnnnnnnnnnnnnnnnyy"},
+        {"new minor forcing: more club points", "KQ432..K432.A432",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         {{AFTER_1X_1M_1NT, NEW_MINOR_FORCING_CONVENTION}}, Lengths({}, {{}, {}, {}, {4}}), TWO_CLUBS, "nnnnnnnnnnny"},
+        {"new minor forcing: equal points", "KQ432..K432.K432",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         {{AFTER_1X_1M_1NT, NEW_MINOR_FORCING_CONVENTION}}, Lengths({}, {{}, {}, {}, {4}}), TWO_DIAMONDS, "nnnnnnnnnnny"},
+        {"Wolff: a weak hand with six spades relays", "J98765.32.32.432",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_NOTRUMPS}, {P}}, {{WOLFF_RELAY_BIDS, IS_ON}},
+         Lengths({}, {{}, {}, {}, {4}}, {18, 19}), THREE_CLUBS, "nnnnnyn"},
+        {"Wolff: six spades and game values", "KQ9876.32.A2.432",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_NOTRUMPS}, {P}}, {{WOLFF_RELAY_BIDS, IS_ON}},
+         Lengths({}, {{}, {}, {}, {4}}, {18, 19}), THREE_SPADES, "nnnnnyn"},
+        {"delayed support for partner's four hearts", "KJ32.Q32.32.K432",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_CLUBS, 2}, {P}}, {},
+         Lengths({{4}, {}, {4, 4}}, {{}, {}, {0, 3}, {4}}), TWO_HEARTS, "nnnnnnnnnnnnnnnny"},
+        // Hearts as partner's second suit are not supported late.
+        {"partner's second suit", "KJ32.Q32.32.K432",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_HEARTS, 2}, {P}}, {},
+         Lengths({{}, {4}, {4, 4}}, {{}, {}, {0, 3}, {4}}, {16, 21}), TWO_NOTRUMPS, "nnnnnnnnnnnnnnnnnnnnyy"},
+    });
+}
+
+// Our 4H, their 4S: the seat after two passes, or straight after their bid.
+const std::vector<sTypedCall> kPassoutSeat = {{ONE_HEART, 1}, {ONE_SPADE}, {FOUR_HEARTS, 3}, {FOUR_SPADES}, {P}, {P}};
+const std::vector<sTypedCall> kDirectSeat = {{P}, {ONE_HEART, 1}, {ONE_SPADE}, {FOUR_HEARTS, 3}, {FOUR_SPADES}};
+
+tShown HeartFit() { return Lengths({{}, {}, {5}}, {{}, {}, {4}}, {12, 21}); }
+
+TEST(Constr1Compute, SacrificeNodesWithAnUndecidedJudge)
+{
+    // Bidding level 0: each node's own rule decides.
+    ExpectWalks({
+        {"passout seat, four trumps: double", "AQ32.KQ32.K32.32", kPassoutSeat, {}, HeartFit(), X, "nyyy"},
+        {"passout seat, short trumps and a long fit", "2.KQJ432.K32.432", kPassoutSeat, {}, HeartFit(), FIVE_HEARTS, "nyyn"},
+        {"direct seat, four trumps: double", "AQ32.KQ32.K32.32", kDirectSeat, {}, HeartFit(), X, "nyny"},
+        {"direct seat, short trumps", "2.KQJ432.K32.432", kDirectSeat, {}, HeartFit(), FIVE_HEARTS, "nynn"},
+    });
+}
+
+int64_t StoppedClock() { return 1000; }
+
+// Every contract takes the same tricks on every sampled deal: spades for
+// the opponents, hearts for us.
+struct CFixedPlayOut : CPlayOut {
+    int m_spades, m_hearts;
+    int m_playOuts = 0;
+    CFixedPlayOut(int spades, int hearts) : m_spades(spades), m_hearts(hearts) {}
+    int mPlayOut(tHand const*, ePlayer const&, int const& call, eContractDoubling const&, sCard const&,
+                 CThreadCommunicator&) override
+    {
+        ++m_playOuts;
+        return call % 16 == SPADES ? m_spades : m_hearts;
+    }
+};
+
+TEST(Constr1Compute, SacrificeNodesWithAJudge)
+{
+    SetClockSourceForThisThread(&StoppedClock);
+    struct {
+        const char* what;
+        int spades, hearts;
+        int call;
+    } const cases[] = {
+        {"4S goes two down: double", 8, 9, X},
+        {"4S makes and 5H goes one down: 5H", 10, 10, FIVE_HEARTS},
+        {"4S makes and 5H goes three down: pass", 10, 8, P},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sBidder b("2.KQJ432.K32.432", kPassoutSeat, {}, HeartFit());
+        b.table.m_profiles[NORTH_SOUTH].m_playingLevel.m_biddingLevel = 1;
+        CFixedPlayOut playOut(c.spades, c.hearts);
+        b.situation->m_playOut = &playOut;
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_GT(playOut.m_playOuts, 0);
+    }
+    SetClockSourceForThisThread(nullptr);
+}
+
+TEST(Constr1Compute, NotrumpLevelAndSixNotrump)
+{
+    // 12 HCP opposite partner's 12-15 (not his opening): 24, so 2NT; the
+    // judge would compare 3NT with 2NT but decides nothing at level 0.
+    sBidder b("AQ32.K32.Q32.J32", {{ONE_CLUB, 1}, {P}, {ONE_NOTRUMP}, {P}}, {}, [](sSituationTable& t, ePlayer, ePlayer p) {
+        t.m_meanings[p].m_HCP = {12, 15};
+        t.m_meanings[p].m_TP = {12, 37};
+    });
+    CTestMarks marks;
+    EXPECT_EQ(b.mIntro()->mComputeNotrumpCall(marks), TWO_NOTRUMPS);
+
+    // Partner's 3NT with 18-19: six notrump when the points reach 32.
+    const std::vector<sTypedCall> threeNotrump = {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P}, {THREE_NOTRUMPS, 8}, {P}};
+    const tShown strong = Lengths({}, {}, {18, 19});
+    ExpectWalks({
+        {"14 HCP: 6NT", "AQ32.KJ32.KJ2.32", threeNotrump, {}, strong, SIX_NOTRUMPS, "nnnnnnnnnnnnnnnnnyy"},
+        {"13 HCP: pass", "AQ32.KJ32.K32.32", threeNotrump, {}, strong, P, "nnnnnnnnnnnnnnnnnyn"},
+    });
+}
+
+TEST(Constr1Compute, HandOversToSlamAndConstr2)
+{
+    ExpectWalks({
+        // A known heart fit and slam values: the Slam walk bids the slam.
+        {"slam values in a major fit", "AK32.AKQ2.32.A32", {{ONE_HEART, 1}, {P}}, {}, HeartFit(), SIX_HEARTS, "nnnnnnynyny"},
+        // Nothing of Constr1's own applies: Constr2 bids the new four-card
+        // suit, its letters following Constr1's on the same path.
+        {"nothing to say: Constr2", "5432.J32.Q32.K32", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         {}, Lengths({{4}, {}, {4}}, {{}, {4}}), ONE_SPADE, "nnnnnnnnnnnnnnnnnnnnnnnnnnyy"},
+    });
+    // The trace names the hand-over and the Constr2 nodes after it.
+    {
+        sBidder b("5432.J32.Q32.K32", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}}, {},
+                  Lengths({{4}, {}, {4}}, {{}, {4}}));
+        for (sPairProfile& profile : b.table.m_profiles) profile.m_traceFlowcharts = true;
+        testing::internal::CaptureStdout();
+        b.mChoose();
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(trace.find("flowchart Constr1\nRootNode\n"), 0u) << trace;
+        const std::size_t handOver = trace.find("\nMinorRebid2\nFlowchartPart2\nRootNode\n");
+        EXPECT_NE(handOver, std::string::npos) << trace;
+        EXPECT_EQ(trace.find("flowchart Constr2"), std::string::npos);
+        EXPECT_NE(trace.find("\nUnbidFourCard2\n", handOver), std::string::npos) << trace;
+    }
+    CChartRegistry const& registry = CChartRegistry::mInstance();
+    sBidder b("Q32.J2.5432.5432", {{ONE_CLUB, 1}, {P}});
+    CTestMarks marks;
+    EXPECT_TRUE(registry.m_constr1.m_compute.mSuitable(*b.situation, marks));
+    EXPECT_FALSE(registry.m_constr2.m_compute.mSuitable(*b.situation, marks));
+    EXPECT_FALSE(registry.m_constr2.m_interp.mSuitable(*b.situation, marks));
+    const CCallInfo info = registry.m_constr2.m_interp.mInterpret(*b.situation, ONE_HEART, marks);
+    EXPECT_EQ(info.m_call, ONE_HEART);
+    EXPECT_EQ(info.m_type, 0);
+    EXPECT_TRUE(info.m_alternatives.empty());
+}
+
+TEST(Constr2Compute, InterventionDoubleTakesTheJudgesAnswer)
+{
+    // Partner answered 1S to our 1C and they jumped to 4H: with a bidding
+    // budget the judge's choice between standing and doubling stands; at
+    // level 0 the penalty count decides.
+    SetClockSourceForThisThread(&StoppedClock);
+    struct {
+        const char* what;
+        int level, tricks;
+        bool doubles;
+    } const cases[] = {
+        {"4H two down: double", 1, 8, true},
+        {"4H made: no double", 1, 10, false},
+        {"level 0, three defensive tricks: the count doubles", 0, 10, true},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sBidder b("A2.KJ32.KQ3.A432", {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {FOUR_HEARTS}}, {},
+                  Lengths({}, {}, {6, 37}));
+        b.table.m_profiles[NORTH_SOUTH].m_playingLevel.m_biddingLevel = c.level;
+        CFixedPlayOut playOut(0, c.tricks);
+        b.situation->m_playOut = &playOut;
+        CConstr2ComputeSituation walk(*b.situation);
+        CTestMarks marks;
+        walk.mComputeIntro(marks);
+        EXPECT_EQ(walk.mInterventionDblLogic(marks), c.doubles);
+        EXPECT_EQ(playOut.m_playOuts > 0, c.level > 0);
+    }
+    SetClockSourceForThisThread(nullptr);
+}
+
+TEST(Constr2Compute, PreferenceAfterPartnersDoubleOfHisSecondSuit)
+{
+    // Partner opened 1C and doubled their 2H for penalty, which shows hearts:
+    // the preference has no bid of partner's to answer and passes (the
+    // strain of his double is never read).
+    sBidder b("K5432.32.Q32.K32", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {TWO_HEARTS}, {X, 25}, {P}}, {},
+              [](sSituationTable& t, ePlayer player, ePlayer partner) {
+                  Lengths({{4}, {}, {4}})(t, player, partner);
+                  (*t.m_callMeanings)[4].m_strainShown[HEARTS] = true;
+              });
+    CConstr2ComputeSituation walk(*b.situation);
+    CTestMarks marks;
+    walk.mComputeIntro(marks);
+    EXPECT_EQ(walk.m_partnerFirstSuit, CLUBS);
+    EXPECT_EQ(walk.m_partnerSecondSuit, HEARTS);
+    EXPECT_EQ(walk.mPassOrPreferenceCall(marks), P);
+}
+
+TEST(Constr2Compute, FourthSuitNotrumpAfterPartnersPass)
+{
+    // 1C - 1D - 1H, doubled on the right, then partner passed: the notrump
+    // answer goes by the points, as there is no suit of partner's to stay in.
+    ExpectWalks({
+        {"5 HCP: 1NT", "32.Q432.Q32.J432", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {X}, {P}, {P}},
+         {}, Lengths({{}, {4}}, {{4}, {}, {4}}), ONE_NOTRUMP, "nnnnnnnnnnnnnnnnnnnnnnnnnnnnynnnnyy"},
+    });
 }
 
 }  // namespace

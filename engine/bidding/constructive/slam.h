@@ -3,9 +3,13 @@
 // priority and is never suitable.
 #pragma once
 
+#include <string>
+
 #include "engine/bidding/core/call_info.h"
+#include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/pending_chart.h"
 
+class CBiddingSituation;
 class CInterpSituation;
 class CTestMarks;
 
@@ -30,4 +34,15 @@ public:
     CCallInfo mInterpret(int const& call, CTestMarks& marks);
 
     CInterpSituation const& m_situation;
+};
+
+// The slam walk other charts hand over to. Until the slam flowchart is built
+// it bids six in the partnership's longest combined trump suit of eight or
+// more cards (the higher-ranking among equals), else six notrump, and passes
+// when that bid is no longer legal. It decides nothing else and adds nothing
+// to the path.
+class CSlamComputeSituation : public CChartComputeSituation {
+public:
+    explicit CSlamComputeSituation(CBiddingSituation const& situation) : CChartComputeSituation(situation) {}
+    int mCompute(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 };

@@ -1,0 +1,83 @@
+#include "orvell/table/call_table_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/table/call_grid.h"
+
+CCallTableView::CCallTableView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumHeight(kGridRowHeight * kGridRowsShown);
+}
+
+CCallTableView::~CCallTableView() = default;
+
+void CCallTableView::SetAuction(int count, ePlayer dealer, CFixedLenVec<int, kMaxCalls> const& calls) {
+    m_heldCalls = std::make_unique<CFixedLenVec<int, kMaxCalls>>(calls);
+    m_heldCount = count < 0 ? 0 : count > kMaxCalls ? kMaxCalls : count;
+    m_heldDealer = dealer;
+    update();
+}
+
+void CCallTableView::SetPendingCall(int call, bool blinkOn) {
+    m_pendingCall = call;
+    m_pendingBlink = blinkOn;
+    update();
+}
+
+bool CCallTableView::mHasTable() const { return m_session != nullptr && m_session->m_tableSupervisor != nullptr; }
+
+int CCallTableView::GetLength() const {
+    if (m_heldCalls) return m_heldCount;
+    if (!mHasTable()) return 0;
+    return m_session->m_tableSupervisor->m_numCalls + (m_pendingCall != INVALID_BID ? 1 : 0);
+}
+
+ePlayer CCallTableView::GetDealer() const {
+    if (m_heldCalls) return m_heldDealer;
+    return mHasTable() ? m_session->m_tableSupervisor->m_dealer : NORTH;
+}
+
+QRect CCallTableView::GetBidRect(int index) const {
+    ePlayer const dealer = GetDealer();
+    return uCallRect(index, dealer == NO_PLAYER ? NORTH : dealer, GetLength(), GetColumnWidth());
+}
+
+void CCallTableView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!m_heldCalls && !mHasTable()) return;
+    int const length = GetLength();
+    ePlayer const dealer = GetDealer() == NO_PLAYER ? NORTH : GetDealer();
+    CTableSupervisor const* table = mHasTable() ? m_session->m_tableSupervisor.get() : nullptr;
+    bool const alerts = m_session != nullptr && m_session->GetOptions().GetDisplayAlerts();
+    for (int k = uFirstCallShown(dealer, length); k < length; ++k) {
+        QRect const cell = uCallRect(k, dealer, length, GetColumnWidth());
+        int call = INVALID_BID;
+        bool alert = false;
+        if (m_heldCalls) {
+            call = (*m_heldCalls)[k];
+        } else if (k == length - 1 && m_pendingCall != INVALID_BID) {
+            // The pending call flashes: drawn in the on half of the blink only.
+            if (!m_pendingBlink) continue;
+            call = m_pendingCall;
+        } else if (table != nullptr && k < table->m_numCalls) {
+            call = table->mGetCallArray(k);
+            alert = alerts && table->mGetAuctionInterp(k).m_alert;
+        }
+        if (call == INVALID_BID) continue;
+        OrvellDrawUtils::DrawCallText(painter, call, cell, alert);
+    }
+}
+
+void CCallTableView::mousePressEvent(QMouseEvent* event) {
+    if (!mHasTable()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    ePlayer const dealer = GetDealer() == NO_PLAYER ? NORTH : GetDealer();
+    m_value = uCellNumberAt(event->position().toPoint(), dealer, GetLength(), GetColumnWidth());
+    if (m_clicked) m_clicked(m_value);
+}

@@ -1,0 +1,54 @@
+// The auction grid: the live auction of the session's table, with the call
+// the bidding panel shows as pending in the next cell (flashing), or an
+// auction handed to it. A click reports the number of the cell clicked,
+// counted over the whole grid.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+#include "engine/model/calls.h"
+#include "engine/model/fixed_len_vec.h"
+#include "engine/model/seats.h"
+
+class COrvellState;
+
+class CCallTableView : public QWidget {
+public:
+    explicit CCallTableView(QWidget* parent = nullptr);
+    ~CCallTableView() override;
+
+    void SetSession(COrvellState* session) { m_session = session; }
+    // From now on the view shows this auction (a copy), not the live one.
+    void SetAuction(int count, ePlayer dealer, CFixedLenVec<int, kMaxCalls> const& calls);
+    bool IsHoldingAuction() const { return m_heldCalls != nullptr; }
+    // The call the bidding panel shows pending (133: none) and its blink phase.
+    void SetPendingCall(int call, bool blinkOn);
+
+    int GetLength() const;
+    ePlayer GetDealer() const;
+    // Where call index is drawn; null when it is not shown.
+    QRect GetBidRect(int index) const;
+    int GetColumnWidth() const { return width() / 4; }
+    // The number of the cell last clicked.
+    int GetValue() const { return m_value; }
+    void SetClickHandler(std::function<void(int)> handler) { m_clicked = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool mHasTable() const;
+
+    COrvellState* m_session = nullptr;
+    std::unique_ptr<CFixedLenVec<int, kMaxCalls>> m_heldCalls;
+    int m_heldCount = -1;
+    ePlayer m_heldDealer = NO_PLAYER;
+    int m_pendingCall = INVALID_BID;
+    bool m_pendingBlink = false;
+    int m_value = 0;
+    std::function<void(int)> m_clicked;
+};

@@ -1,0 +1,20 @@
+#include "orvell/table/contract_view.h"
+
+#include <QPainter>
+
+#include "orvell/app/orvell_draw_utils.h"
+
+CContractView::CContractView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+void CContractView::SetTextValue(QString const& text) {
+    m_text = text;
+    update();
+}
+
+void CContractView::paintEvent(QPaintEvent*) {
+    if (m_text.isEmpty()) return;
+    QPainter painter(this);
+    // Qt's coordinates already run downwards: no flip.
+    OrvellDrawUtils::DrawTextAndSuitString(painter, m_text, QRectF(rect()),
+                                           OrvellDrawUtils::kTextMenu | OrvellDrawUtils::kTextLeft);
+}

@@ -1,0 +1,623 @@
+#include "orvell/table/main_window.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "kit/localization.h"
+#include "kit/message_box.h"
+#include "kit/preferences.h"
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/plain_main_window.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
+#include "orvell/app/preference_keys.h"
+#include "orvell/app/start_view.h"
+#include "orvell/app/toolbar.h"
+#include "orvell/table/click_view.h"
+#include "orvell/table/deal_text.h"
+#include "orvell/table/hand_visibility.h"
+#include "orvell/table/orvell_view.h"
+#include "orvell/table/printable_view.h"
+#include "orvell/table/table_menus.h"
+#include "ui_main_window.h"
+
+namespace {
+
+CMainWindow* sInstance = nullptr;
+
+// The share of the content width the text beside the table takes.
+constexpr double kTextViewShare = 0.215;
+
+QColor ToQColor(NColor const& c) { return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha); }
+
+NColor PreferenceColour(NPreferences const& preferences, char const* key, NColor fallback) {
+    NColor colour = fallback;
+    NColor::FromVariant(preferences.GetValue(QString::fromLatin1(key)), colour);
+    return colour;
+}
+
+// Routes the window's own events, its keys and its size changes to the controller.
+class CWindowEvents : public QObject {
+public:
+    CWindowEvents(CMainWindow& window, QObject* parent) : QObject(parent), m_window(window) {}
+
+    bool event(QEvent* event) override {
+        if (event->type() == CTableEvent::uType()) {
+            auto* own = static_cast<CTableEvent*>(event);
+            if (own->m_isCommand) {
+                m_window.DoEventCommandProcess(NCommand{own->m_kind, false});
+            } else {
+                m_window.DoEvent(own->m_kind);
+            }
+            return true;
+        }
+        return QObject::event(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == m_window.GetContent()) {
+            m_window.DoEventWindowBoundsChanged();
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // Keys with Ctrl are the menus' shortcuts.
+            if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) return false;
+            char16_t code = 0;
+            switch (key->key()) {
+                case Qt::Key_Left: code = kKeyLeft; break;
+                case Qt::Key_Right: code = kKeyRight; break;
+                case Qt::Key_Up: code = kKeyUp; break;
+                case Qt::Key_Down: code = kKeyDown; break;
+                case Qt::Key_Return: code = kKeyReturn; break;
+                case Qt::Key_Enter: code = kKeyEnter; break;
+                case Qt::Key_Escape: code = kKeyEscape; break;
+                default: code = key->text().isEmpty() ? 0 : key->text().at(0).unicode(); break;
+            }
+            if (code != 0 && m_window.DoEventTextInputUnicodeForKeyEvent(code) == kCommandHandled) return true;
+        } else if (event->type() == QEvent::Close && watched == m_window.GetWindow()) {
+            if (!m_window.CommandClose()) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CMainWindow& m_window;
+};
+
+bool InCardPlay(int state) { return state == START_OF_CARDPLAY || state == DURING_CARDPLAY; }
+
+}  // namespace
+
+QEvent::Type CTableEvent::uType() {
+    static int const type = QEvent::registerEventType();
+    return static_cast<QEvent::Type>(type);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+CMainWindow* CMainWindow::GetInstance() {
+    if (sInstance == nullptr) {
+        CApplication* app = CApplication::GetApp();
+        if (app == nullptr || CApplication::GetOrvellState() == nullptr) return nullptr;
+        sInstance = Create(*CApplication::GetOrvellState(), app->GetPreferences());
+    }
+    return sInstance;
+}
+
+CMainWindow* CMainWindow::Create(COrvellState& session, NPreferences& preferences) {
+    std::unique_ptr<CMainWindow> controller(new CMainWindow(session, preferences));
+    // The program's frame (its menus) around the table's own content.
+    QMainWindow* const window = CPlainMainWindow::CreateFrame();
+    auto* content = new QWidget;
+    Ui::GameTableWindow ui;
+    ui.setupUi(content);
+    QWidget* const central = window->centralWidget();
+    if (central != nullptr && central->layout() != nullptr) {
+        central->layout()->addWidget(content);
+    } else {
+        window->setCentralWidget(content);
+    }
+    window->resize(content->size());
+    if (!controller->Initialize(window)) {
+        delete window;
+        return nullptr;
+    }
+    if (sInstance == nullptr) sInstance = controller.get();
+    return controller.release();
+}
+
+CMainWindow::CMainWindow(COrvellState& session, NPreferences& preferences)
+    : m_session(&session), m_preferences(&preferences) {}
+
+CMainWindow::~CMainWindow() {
+    if (sInstance == this) sInstance = nullptr;
+    m_session->RemoveListener(this);
+    delete GetWindow();
+}
+
+void CMainWindow::RegisterControls() {
+    Register(m_content, "TableContent");
+    Register(m_orvellView, "OrvellView");
+    Register(m_textView, "TextView");
+    Register(m_textViewMessage, "TextViewMessage");
+    Register(m_topLeftTextView, "TopLeftTextView");
+    Register(m_clickView, "ClickHandlerView");
+    Register(m_startView, "StartView");
+}
+
+void CMainWindow::InitializeSelf() {
+    QMainWindow* const window = GetMainWindow();
+    NMenuCommands::BindAll(window);
+    uAddTableMenus(*window);
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) NMenuCommands::UpdateBeforeShowing(menu);
+    m_toolbar = std::make_unique<CToolbarDocument>();
+    m_toolbar->Attach(window);
+    auto* events = new CWindowEvents(*this, window);
+    m_eventReceiver = events;
+    window->installEventFilter(events);
+    m_content->installEventFilter(events);
+    window->setMinimumSize(800, 600);
+
+    m_session->AddListener(this);
+    QObject::connect(m_preferences, &NPreferences::changed, events, [this](QString const& key) { DoPrefChanged(key); });
+
+    m_orvellView->SetSession(m_session);
+    m_orvellView->SetCardClickHandler([this](ePlayer seat, sCard card) {
+        m_clickedSeat = seat;
+        m_clickedCard = card;
+        DoEventCommandProcess(NCommand{FourCharCode("OVVw"), true});
+    });
+    m_clickView->SetClickHandler([this] { DoEventCommandProcess(NCommand{FourCharCode("Clik"), true}); });
+    m_content->setAutoFillBackground(true);
+    for (QTextEdit* text : {m_textView, m_topLeftTextView, m_textViewMessage}) {
+        text->setReadOnly(true);
+        text->setTextInteractionFlags(Qt::NoTextInteraction);
+        text->setContextMenuPolicy(Qt::NoContextMenu);
+        text->viewport()->setAutoFillBackground(false);
+        text->setAutoFillBackground(false);
+        text->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+    }
+    DoPrefChanged(NPreferences::kAllKeys);
+
+    mShowTable(false);
+    m_topLeftTextView->stackUnder(m_orvellView);
+    m_messageText.clear();
+    m_textViewMessage->setPlainText(m_messageText);
+    m_textViewMessage->raise();
+
+    COrvellOptions& options = m_session->GetOptions();
+    m_lastWindowScale = options.SetWindowScale(QSizeF(m_content->size()));
+    m_lastCardScale = options.SetCardScale(QSizeF(m_content->size()));
+    DoEventWindowBoundsChanged();
+    mFinishWaitingForClick();
+}
+
+bool CMainWindow::CommandClose() {
+    if (m_playThread || m_hintThread || m_playNowPanel) {
+        QApplication::beep();
+        return false;
+    }
+    AbortDeal();
+    return true;
+}
+
+void CMainWindow::mShowTable(bool table) {
+    mUpdateMenus();
+    m_startView->setVisible(!table);
+    m_textViewMessage->setVisible(!table);
+    m_orvellView->setVisible(table);
+    m_textView->setVisible(table);
+    m_topLeftTextView->setVisible(table);
+    if (!table) m_clickView->hide();
+}
+
+// ---------------------------------------------------------------- layout
+
+QRectF CMainWindow::uTextMessageFrame(QSizeF content, int windowScale) {
+    double y = 760;
+    double f = 1;
+    switch (windowScale) {
+        case 1: y = 755, f = 10.0 / 17.0; break;
+        case 2: y = 760, f = 614.0 / 816.0; break;
+        case 3: y = 765, f = 1; break;
+        case 4: y = 765, f = 20.0 / 17.0; break;
+        default: break;
+    }
+    return QRectF(static_cast<float>(596 * f + (content.width() - 1632 * f) * 0.5), static_cast<float>(y * f),
+                  static_cast<float>(452 * f), static_cast<float>(64 * f));
+}
+
+void CMainWindow::mScaleTextMessageView() {
+    QSize const content = m_content->size();
+    m_preferences->SetValue(QString::fromLatin1(kPrefMainWindowSizeKey),
+                            QVariantList{GetWindow()->x(), GetWindow()->y(), content.width(), content.height()});
+    int const scale = m_session->GetOptions().SetWindowScale(QSizeF(content));
+    m_textViewMessage->setGeometry(uTextMessageFrame(QSizeF(content), scale).toRect());
+}
+
+void CMainWindow::LayoutViews() {
+    QSize const content = m_content->size();
+    // The text area keeps its share of the width at the right; the table fills the rest.
+    int const textWidth = std::max(180, static_cast<int>(std::lround(content.width() * kTextViewShare)));
+    m_textView->setGeometry(content.width() - textWidth, 0, textWidth, content.height());
+    int const tableWidth = content.width() - textWidth;
+    int const tableHeight = content.height();
+    m_orvellView->setGeometry(0, static_cast<int>(std::floor((content.height() - tableHeight) * 0.5)), tableWidth,
+                              tableHeight);
+    m_topLeftTextView->setGeometry(8, 4, std::min(260, tableWidth / 3), 76);
+    m_startView->setGeometry(0, 0, content.width(), content.height());
+    m_clickView->setGeometry(m_content->rect());
+}
+
+void CMainWindow::DoEventWindowBoundsChanged() {
+    COrvellOptions& options = m_session->GetOptions();
+    int const oldWindow = m_lastWindowScale;
+    m_lastWindowScale = options.SetWindowScale(QSizeF(m_content->size()));
+    if (oldWindow != m_lastWindowScale) m_startView->update();
+    mScaleTextMessageView();
+    int const oldCard = m_lastCardScale;
+    m_lastCardScale = options.SetCardScale(QSizeF(m_content->size()));
+    LayoutViews();
+    if (oldCard != m_lastCardScale) {
+        m_orvellView->DoCardScaleChanged();
+        m_orvellView->repaint();
+        UpdateTextView();
+    }
+    if (m_playNowPanel) CenterPanel(m_playNowPanel);
+}
+
+// ---------------------------------------------------------------- preferences
+
+void CMainWindow::mApplyTableColour() {
+    QColor const table = ToQColor(PreferenceColour(*m_preferences, kPrefTableColorKey, NColor{0, 0.5, 0, 1}));
+    QPalette palette = m_content->palette();
+    palette.setColor(QPalette::Window, table);
+    m_content->setPalette(palette);
+    GetWindow()->setPalette(palette);
+}
+
+void CMainWindow::mApplyTextColour() {
+    QColor const text = ToQColor(PreferenceColour(*m_preferences, kPrefTableTextColorKey, NColor{0, 0, 0, 1}));
+    for (QTextEdit* view : {m_textView, m_topLeftTextView}) {
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Text, text);
+        view->setPalette(palette);
+        // Text already there takes the colour too, except its coloured runs.
+        QTextCursor cursor(view->document());
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setForeground(text);
+        cursor.mergeCharFormat(format);
+        view->update();
+    }
+    UpdateTextView();
+}
+
+void CMainWindow::DoPrefChanged(QString const& key) {
+    bool const all = key == NPreferences::kAllKeys;
+    if (all || key == QLatin1String(kPrefTableColorKey)) mApplyTableColour();
+    if (all || key == QLatin1String(kPrefTableTextColorKey)) mApplyTextColour();
+    if (all || key == QLatin1String(kPrefCardFacesKey)) {
+        if (m_session->m_tableSupervisor) UpdateAllHands();
+    }
+}
+
+// ---------------------------------------------------------------- events and broadcasts
+
+void CMainWindow::mUpdateMenus() {
+    // The table's menu items follow the table at once, so that their shortcuts do too.
+    QMainWindow* const window = GetMainWindow();
+    if (window == nullptr) return;
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+        if (menu->objectName().startsWith(QLatin1String("menuTable"))) NMenuCommands::Update(menu);
+    }
+}
+
+int CMainWindow::PostCustomEvent(tFourCharCode kind) {
+    if (m_eventReceiver == nullptr) return kEventNotHandled;
+    QCoreApplication::postEvent(m_eventReceiver, new CTableEvent(kind, false));
+    return kCommandHandled;
+}
+
+int CMainWindow::PostCommand(tFourCharCode code) {
+    if (m_eventReceiver == nullptr) return kEventNotHandled;
+    QCoreApplication::postEvent(m_eventReceiver, new CTableEvent(code, true));
+    return kCommandHandled;
+}
+
+int CMainWindow::DoEvent(tFourCharCode kind) {
+    int const result = mDispatchEvent(kind);
+    mUpdateMenus();
+    return result;
+}
+
+int CMainWindow::mDispatchEvent(tFourCharCode kind) {
+    using namespace TableEvents;
+    switch (kind) {
+        case kStartDeal: OnStartDeal(); break;
+        case kStartPlay: mStartPlay(); break;
+        case kEndOfPlay: OnEndOfPlay(); break;
+        case kScoreDeal: OnScoreDeal(); break;
+        case kReplayDeal: OnReplayDeal(); break;
+        case kMatchShowScore: mMatchShowScore(); break;
+        case kThreadDone: OnThreadDone(); break;
+        default: return kEventNotHandled;
+    }
+    return kCommandHandled;
+}
+
+void CMainWindow::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr_t data) {
+    switch (message) {
+        case FourCharCode("AucO"): DoAuctionOver(); break;
+        case kMsgFinishWaitingForClick: mFinishWaitingForClick(); break;
+        case kMsgHandModified: DidModifyHand(static_cast<ePlayer>(data)); break;
+        case kMsgKillPlayTimer: mKillPlayTimer(); break;
+        case FourCharCode("Now!"): DoRequestStopThinking(false); break;
+        case kMsgUpdateCenter: UpdateCenter(); break;
+        case kMsgUpdateHands: UpdateAllHands(); break;
+        case kMsgUpdatePlayText: UpdateTextView(); break;
+        case kMsgUpdateVisibility: UpdateVisibility(); break;
+        case kMsgBeginWaitingForClick: BeginWaitingForClick(); break;
+        default: break;
+    }
+    mUpdateMenus();
+}
+
+// ---------------------------------------------------------------- commands
+
+sTableFacts CMainWindow::mTableFacts() const {
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    sTableFacts f;
+    f.state = s.m_tableState;
+    f.gameMode = s.m_gameMode;
+    f.gamePhase = s.m_sessionStage;
+    f.pplStage = s.m_pplReplayMode;
+    f.chicagoDeal = s.m_chicagoDeal;
+    f.hasTable = table != nullptr;
+    f.autoPlay = OrvellUtils::uInAutoPlay(s);
+    f.duplicateReplay = OrvellUtils::uInDuplicateReplay(s);
+    f.busy = (m_playThread && m_playThreadRunning) || (m_hintThread && m_hintThreadRunning);
+    f.playThreadRunning = m_playThreadRunning;
+    f.calculating = IsCalculatingCall();
+    f.playNowPanel = !m_playNowPanel.isNull();
+    f.showingSheet = IsShowingSheet();
+    f.permanentHumans = OrvellUtils::uGetNumberOfPermanentHumans(s);
+    f.hasCommentary = !s.m_dealRecord.m_commentary.empty();
+    f.userShowsHand = m_userShowsHand;
+    if (table != nullptr) {
+        ePlayer const toAct = table->m_playerToAct;
+        f.personToAct = toAct != NO_PLAYER && table->m_humanSeats[toAct];
+        f.trickIndex = table->m_trick;
+        if (s.m_tableState >= START_OF_AUCTION && s.m_tableState <= COMPUTER_CONDUCTED_AUCTION) {
+            f.storedAhead = table->m_numSavedCalls > table->m_numCalls;
+        } else if (InCardPlay(s.m_tableState)) {
+            f.storedAhead = table->m_savedTrick * 4 + table->m_savedCardsInTrick > table->m_trick * 4 + table->m_cardsInTrick;
+        }
+    }
+    return f;
+}
+
+eCommandStatus CMainWindow::GetCommandStatus(NCommand const& command, NCommandState& state) {
+    eCommandStatus const status = uCommandStatus(command.code, mTableFacts(), &state);
+    if (command.code == FourCharCode("prnt")) state.text = NBundleString(QStringLiteral("Print Deal..."));
+    return status;
+}
+
+int CMainWindow::DoEventCommandProcess(NCommand const& command) {
+    int const result = mDispatchCommand(command.code);
+    mUpdateMenus();
+    return result;
+}
+
+int CMainWindow::mDispatchCommand(tFourCharCode code) {
+    // While the play-now panel is up only the request to stop thinking goes through.
+    if (m_playNowPanel && code != FourCharCode("Now!")) return kCommandHandled;
+    sCommandRule const* rule = uFindCommandRule(code);
+    if (rule != nullptr && rule->tested && !uCommandEnabled(code, mTableFacts())) return kCommandHandled;
+    switch (code) {
+        case FourCharCode("AVis"): ToggleAllVisible(); return kCommandHandled;
+        case FourCharCode("NSVs"): ToggleNorthSouthHands(); return kCommandHandled;
+        case FourCharCode("EWVs"): ToggleEastWestHands(); return kCommandHandled;
+        case FourCharCode("CPVs"): return ShowCurrentPlayerHand();
+        case FourCharCode("OVVw"): DoCardPlayed(m_clickedSeat, m_clickedCard); return kCommandHandled;
+        case FourCharCode("Clik"): DoUserClicked(); return kCommandHandled;
+        case FourCharCode("Now!"): DoRequestStopThinking(false); return kCommandHandled;
+        case FourCharCode("RtMM"): AbortDeal(); return kCommandHandled;
+        case FourCharCode("RelN"):
+        case FourCharCode("WebS"): {
+            NFile const resources = NFileUtilities::GetResourcesFolder();
+            NFile const page = resources.IsValid() ? resources.GetChild(NString("html")).GetChild(
+                                                         NString(code == FourCharCode("RelN") ? "release.html" : "orvell.html"))
+                                                   : NFile();
+            if (page.IsValid() && page.Exists()) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.GetPath().string())));
+            }
+            return kCommandHandled;
+        }
+        case FourCharCode("prnt"):
+            // The application prints; this window is what it prints.
+            if (CApplication* app = CApplication::GetApp()) app->SetPrintable(this);
+            return kEventNotHandled;
+        default:
+            return mDoTableCommand(code);
+    }
+}
+
+// ---------------------------------------------------------------- visibility
+
+void CMainWindow::UpdateVisibility() {
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    sVisibilityFacts f;
+    f.state = s.m_tableState;
+    f.hasTable = table != nullptr;
+    f.waitingForClick = IsWaitingForClick();
+    f.libraryEditorOpen = s.m_pplReplayMode == 7;
+    f.duplicateReplay = OrvellUtils::uInDuplicateReplay(s);
+    f.matchReplay = OrvellUtils::uInBridgeMatch(s) && table != nullptr && !table->m_humanSeats[SOUTH];
+    f.conventionsPractice = OrvellUtils::uInConvP(s);
+    f.rotation = s.m_handRotation;
+    f.userShowsHand = m_userShowsHand;
+    if (table != nullptr) {
+        f.declarer = table->m_declarer;
+        f.permanentHuman = table->m_permanentHumanSeats;
+    }
+    m_handShown = uHandsShown(f);
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        m_orvellView->SetHandVisible(static_cast<ePlayer>(seat), m_handShown[static_cast<ePlayer>(seat)]);
+    }
+}
+
+void CMainWindow::ToggleNorthSouthHands() {
+    m_userShowsHand[NORTH] = !m_userShowsHand[NORTH];
+    m_userShowsHand[SOUTH] = !m_userShowsHand[SOUTH];
+    UpdateVisibility();
+}
+
+void CMainWindow::ToggleEastWestHands() {
+    m_userShowsHand[EAST] = !m_userShowsHand[EAST];
+    m_userShowsHand[WEST] = !m_userShowsHand[WEST];
+    UpdateVisibility();
+}
+
+void CMainWindow::ToggleAllVisible() {
+    for (int seat = NORTH; seat <= WEST; ++seat) m_userShowsHand[static_cast<ePlayer>(seat)] = !m_userShowsHand[static_cast<ePlayer>(seat)];
+    UpdateVisibility();
+}
+
+int CMainWindow::ShowCurrentPlayerHand() {
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
+    if (table == nullptr) return 0;
+    sVisibilityFacts f;
+    f.state = m_session->m_tableState;
+    f.declarer = table->m_declarer;
+    f.permanentHuman = table->m_permanentHumanSeats;
+    ePlayer const toAct = table->m_playerToAct;
+    bool const personNow = toAct != NO_PLAYER && table->m_humanSeats[toAct];
+    m_handShown = uCurrentPlayerHandShown(f, toAct, personNow, m_handShown);
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        m_orvellView->SetHandVisible(static_cast<ePlayer>(seat), m_handShown[static_cast<ePlayer>(seat)]);
+    }
+    return 0;
+}
+
+void CMainWindow::SetHandVisible(ePlayer seat, bool faceUp) { m_orvellView->SetHandVisible(seat, faceUp); }
+
+void CMainWindow::UpdateAllHands() {
+    m_orvellView->SetHandNeedsDisplay(NO_PLAYER, true);
+    UpdateVisibility();
+}
+
+void CMainWindow::UpdateCenter() { m_orvellView->SetCenterNeedsDisplay(true); }
+
+void CMainWindow::DidModifyHand(ePlayer seat) {
+    if (seat >= NORTH && seat <= WEST) m_orvellView->SetHandNeedsDisplay(seat, true);
+    m_orvellView->SetCenterNeedsDisplay(true);
+}
+
+void CMainWindow::mRefreshOrvellView() {
+    if (m_orvellView->isVisible()) m_orvellView->update();
+}
+
+// ---------------------------------------------------------------- texts
+
+void CMainWindow::UpdateTextView() {
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    COrvellOptions const& options = s.GetOptions();
+    sDealTextFacts f;
+    f.hasTable = table != nullptr;
+    f.state = s.m_tableState;
+    f.cardScale = options.GetCardScale();
+    f.tournament = OrvellUtils::uInBridgeTournament(s);
+    f.tournamentNumberText = s.m_topLeftTexts[3].ToQString();
+    f.pplStage = s.m_pplReplayMode;
+    f.rotation = s.m_handRotation;
+    f.displayThinking = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefDisplayThinkingKey));
+    f.thinkingHidden = options.GetDRInvisible() && OrvellUtils::uInAutoPlay(s);
+    f.handShown = m_handShown;
+    if (table != nullptr) {
+        f.newDealNumber = table->mGetNewDealNumber();
+        f.oldDealNumber = table->m_dealNumber;
+        bool const fromRecord = s.m_pplReplayMode != 0 && !f.tournament;
+        f.dealer = fromRecord ? s.m_dealRecord.m_dealer : table->m_dealer;
+        f.nsVulnerable = fromRecord ? s.m_dealRecord.m_vulnerability[NORTH_SOUTH] : table->m_vulnerable[NORTH_SOUTH];
+        f.ewVulnerable = fromRecord ? s.m_dealRecord.m_vulnerability[EAST_WEST] : table->m_vulnerable[EAST_WEST];
+        f.contract = table->m_contract;
+        f.declarer = table->m_declarer;
+        f.doubling = table->m_doubling;
+        f.tricksNS = table->m_tricksWon[NORTH_SOUTH];
+        f.tricksEW = table->m_tricksWon[EAST_WEST];
+        f.toAct = table->m_playerToAct;
+        if (s.m_threadCommunicator) {
+            f.bidding = s.m_threadCommunicator->mGetBiddingDecisionData();
+            f.play = s.m_threadCommunicator->mGetPlayDecisionData();
+        }
+    }
+    sDealText const text = uBuildDealText(f);
+    m_textView->setPlainText(text.text);
+    QColor const colour = ToQColor(PreferenceColour(*m_preferences, kPrefTableTextColorKey, NColor{0, 0, 0, 1}));
+    QTextCursor cursor(m_textView->document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat base;
+    base.setForeground(colour);
+    cursor.mergeCharFormat(base);
+    for (ColorRun const& run : text.runs) {
+        QTextCursor range(m_textView->document());
+        range.setPosition(run.start);
+        range.setPosition(run.end, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(run.color);
+        range.mergeCharFormat(format);
+    }
+}
+
+void CMainWindow::UpdateTopLeftTextView() {
+    CFixedLenVec4<NString> const& t = m_session->m_topLeftTexts;
+    m_topLeftTextView->setPlainText(t[0].ToQString() + "\n" + t[1].ToQString() + "\n" + t[2].ToQString() + "\n" +
+                                    t[3].ToQString());
+}
+
+int CMainWindow::CenterPanel(QWidget* panel) {
+    if (panel == nullptr) return 0;
+    QWidget* const window = GetWindow();
+    QRect frame = panel->frameGeometry();
+    QPoint const centre = window->frameGeometry().center();
+    frame.moveCenter(centre);
+    int const titleBar = panel->frameGeometry().height() - panel->geometry().height();
+    frame.translate(-m_textView->width() / 2, titleBar / 2);
+    panel->move(frame.topLeft());
+    return 0;
+}
+
+int CMainWindow::MessageBox(QString const& text, int type) { return NMessageBox::Show(text, type); }
+
+int CMainWindow::MessageBox(int stringId, int type) {
+    return MessageBox(OrvellStringTable::GetString(stringId).ToQString(), type);
+}
+
+// ---------------------------------------------------------------- printing
+
+int CMainWindow::UpdatePrintDialog(PrintDialogKind, QPrinter&) { return 0; }
+
+int CMainWindow::PrintSelf(QPainter& painter, QPrinter& printer, int) {
+    return uPrintView(painter, printer.pageLayout().paintRectPixels(printer.resolution()), m_content);
+}

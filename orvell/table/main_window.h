@@ -1,0 +1,209 @@
+// The game table window: the opening screen until a game mode starts, then
+// the card table, the text beside it and the four lines at the top left.
+// It is the hub of the table: every table command comes here and is checked
+// against the enable rules before its handler runs; the program's own
+// events (a deal to start, play to start or end, a worker finished) are
+// posted to it through the event loop; it listens to the session's
+// broadcasts and to the preferences. Main thread only.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include <QEvent>
+#include <QPointer>
+#include <QString>
+
+#include "engine/model/card.h"
+#include "engine/model/fixed_len_vec.h"
+#include "kit/msg_broadcaster.h"
+#include "orvell/app/main_window_base.h"
+#include "orvell/app/printable.h"
+#include "orvell/table/keyboard_entry.h"
+#include "orvell/table/table_command_rules.h"
+
+class CAuctionPanel;
+class CClickView;
+class CToolbarDocument;
+class COrvellState;
+class COrvellView;
+class CStartView;
+class NPreferences;
+class QTextEdit;
+
+// The program's own events ('QNT1' class): their kinds.
+namespace TableEvents {
+inline constexpr tFourCharCode kStartDeal = FourCharCode("StDl");
+inline constexpr tFourCharCode kStartPlay = FourCharCode("SPly");
+inline constexpr tFourCharCode kEndOfPlay = FourCharCode("EPly");
+inline constexpr tFourCharCode kScoreDeal = FourCharCode("ScDl");
+inline constexpr tFourCharCode kReplayDeal = FourCharCode("RpDl");
+inline constexpr tFourCharCode kMatchShowScore = FourCharCode("MShS");
+inline constexpr tFourCharCode kThreadDone = FourCharCode("TDun");
+}  // namespace TableEvents
+
+// One posted event of the table: its kind, or a command to process.
+class CTableEvent : public QEvent {
+public:
+    static QEvent::Type uType();
+    CTableEvent(tFourCharCode kind, bool isCommand) : QEvent(uType()), m_kind(kind), m_isCommand(isCommand) {}
+    tFourCharCode m_kind;
+    bool m_isCommand;
+};
+
+class CMainWindow : public CMainWindowBase, public CPrintable, public NMsgListener {
+public:
+    // The one window; made on first use from the application's session.
+    static CMainWindow* GetInstance();
+    // Builds a window on a session and a preference store; null when the
+    // interface could not be built. The caller owns it.
+    static CMainWindow* Create(COrvellState& session, NPreferences& preferences);
+    ~CMainWindow() override;
+
+    // Commands.
+    int DoEventCommandProcess(NCommand const& command) override;
+    eCommandStatus GetCommandStatus(NCommand const& command, NCommandState& state) override;
+    // The facts the enable rules read, as they stand.
+    sTableFacts mTableFacts() const;
+
+    // Own events, posted through the event loop (safe from any thread).
+    int PostCustomEvent(tFourCharCode kind);
+    int PostCommand(tFourCharCode code);
+    // kCommandHandled, or kEventNotHandled for a kind the window does not know.
+    int DoEvent(tFourCharCode kind);
+
+    // Broadcasts of the session and of the panels.
+    void DoMessage(NMsgBroadcaster& sender, tFourCharCode message, std::intptr_t data) override;
+    void DoPrefChanged(QString const& key);
+
+    // A key typed, by its first character (arrows 28-31).
+    int DoEventTextInputUnicodeForKeyEvent(char16_t key);
+
+    // Layout.
+    void DoEventWindowBoundsChanged();
+    void LayoutViews();
+    void mScaleTextMessageView();
+    // The frame of the message line for a content size and a window size class.
+    static QRectF uTextMessageFrame(QSizeF content, int windowScale);
+
+    // False when the window refuses to close (a worker or the play-now panel is up).
+    bool CommandClose();
+
+    // The table's menu items asked for their state again.
+    void mUpdateMenus();
+
+    // What the table shows.
+    void mShowTable(bool table);
+    void UpdateVisibility();
+    void ToggleNorthSouthHands();
+    void ToggleEastWestHands();
+    void ToggleAllVisible();
+    int ShowCurrentPlayerHand();
+    void SetHandVisible(ePlayer seat, bool faceUp);
+    void UpdateAllHands();
+    void UpdateCenter();
+    void DidModifyHand(ePlayer seat);
+    void mRefreshOrvellView() override;
+    void UpdateTextView();
+    void UpdateTopLeftTextView();
+    // Places a panel over the table, left of the text area; returns 0.
+    int CenterPanel(QWidget* panel);
+
+    // The program's alert: type bits as the kit's message boxes; the button
+    // hit is 1 for OK or Yes, 2 for Cancel or No.
+    static int MessageBox(QString const& text, int type);
+    static int MessageBox(int stringId, int type);
+
+    // Cards: a click on a card, a card played, the wait for a click after a trick.
+    void DoCardPlayed(ePlayer seat, sCard card);
+    void mPlayCard(sCard card);
+    void BeginWaitingForClick();
+    void mFinishWaitingForClick();
+    bool IsWaitingForClick() const;
+    void DoUserClicked();
+    void mEndTrick();
+    // The marked card (suggestion or keyboard selection).
+    void mHintReset() override;
+    void mShowHint(bool withSound);
+
+    // The deal flow and the game modes.
+    void OnStartDeal();
+    void mStartPlay();
+    void OnEndOfPlay();
+    void OnScoreDeal();
+    void OnReplayDeal();
+    void mMatchShowScore();
+    void OnThreadDone();
+    void DoAuctionOver();
+    void mKillPlayTimer();
+    void DoRequestStopThinking(bool wait);
+    bool IsCalculatingCall() const;
+    void AbortDeal() override;
+    bool IsShowingSheet() const override;
+
+    // Printing: the window's content, scaled to the page.
+    int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
+    int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
+
+    // Views.
+    COrvellView* GetOrvellView() const { return m_orvellView; }
+    QTextEdit* GetTextView() const { return m_textView; }
+    QTextEdit* GetTopLeftTextView() const { return m_topLeftTextView; }
+    QTextEdit* GetTextViewMessage() const { return m_textViewMessage; }
+    CClickView* GetClickView() const { return m_clickView; }
+    CStartView* GetStartView() const { return m_startView; }
+    QWidget* GetContent() const { return m_content; }
+
+    COrvellState& GetSession() const { return *m_session; }
+
+    CFixedLenVecPlayer4<bool> m_userShowsHand{false, false, false, false};
+    CFixedLenVecPlayer4<bool> m_handShown{false, false, false, false};
+
+    // Panels and workers of a deal.
+    CAuctionPanel* m_auctionPanel = nullptr;
+    QPointer<QWidget> m_playNowPanel;
+    bool m_playThread = false;  // a play worker was started and not yet collected
+    bool m_hintThread = false;
+    std::atomic<bool> m_playThreadRunning{false};
+    std::atomic<bool> m_hintThreadRunning{false};
+
+    // The marked card.
+    bool m_hintShown = false;
+    sCard m_hintCard{NO_SUIT, 0};
+    bool m_hintBlink = false;
+    int m_hintSuit = NO_SUIT;
+    int m_hintRank = -1;
+
+    QString m_messageText;
+
+private:
+    CMainWindow(COrvellState& session, NPreferences& preferences);
+    void RegisterControls() override;
+    void InitializeSelf() override;
+    void mPushWindowFacts();
+    // The table's commands of the deal flow and the game modes.
+    int mDoTableCommand(tFourCharCode code);
+    int mDispatchCommand(tFourCharCode code);
+    int mDispatchEvent(tFourCharCode kind);
+    void mApplyTableColour();
+    void mApplyTextColour();
+
+    COrvellState* m_session;
+    NPreferences* m_preferences;
+    QWidget* m_content = nullptr;
+    COrvellView* m_orvellView = nullptr;
+    QTextEdit* m_textView = nullptr;
+    QTextEdit* m_textViewMessage = nullptr;
+    QTextEdit* m_topLeftTextView = nullptr;
+    CClickView* m_clickView = nullptr;
+    CStartView* m_startView = nullptr;
+    QObject* m_eventReceiver = nullptr;
+    std::unique_ptr<CToolbarDocument> m_toolbar;
+    CKeyboardCardEntry m_cardEntry;
+    // The seat and card of the last click on the card table, read by 'OVVw'.
+    ePlayer m_clickedSeat = NO_PLAYER;
+    sCard m_clickedCard{NO_SUIT, 0};
+    int m_lastWindowScale = 0;
+    int m_lastCardScale = 0;
+};

@@ -1,0 +1,154 @@
+// The game window's cards: a click on a card, a card played, the keyboard,
+// the marked card, and the wait for a click after a trick.
+#include "orvell/table/main_window.h"
+
+#include <QTimer>
+
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_utils.h"
+#include "orvell/table/card_table_layout.h"
+#include "orvell/table/click_view.h"
+#include "orvell/table/orvell_view.h"
+
+namespace {
+
+// The blink of a marked card.
+constexpr int kHintBlinkMilliseconds = 300;
+
+}  // namespace
+
+void CMainWindow::mPushWindowFacts() {
+    COrvellView::sWindowFacts facts;
+    facts.waitingForClick = IsWaitingForClick();
+    facts.hintShown = m_hintShown;
+    facts.hintBlink = m_hintBlink;
+    facts.hintCard = m_hintCard;
+    m_orvellView->SetWindowFacts(facts);
+}
+
+bool CMainWindow::IsWaitingForClick() const { return m_clickView != nullptr && !m_clickView->isHidden(); }
+
+void CMainWindow::BeginWaitingForClick() {
+    m_clickView->setGeometry(GetContent()->rect());
+    m_clickView->show();
+    m_clickView->raise();
+    mPushWindowFacts();
+    UpdateCenter();
+}
+
+void CMainWindow::mFinishWaitingForClick() {
+    m_clickView->hide();
+    mPushWindowFacts();
+}
+
+void CMainWindow::DoUserClicked() {
+    mEndTrick();
+    mFinishWaitingForClick();
+}
+
+void CMainWindow::mEndTrick() {
+    // The finished trick leaves the table; after the last one every hand shows.
+    m_clickView->hide();
+    mPushWindowFacts();
+    UpdateCenter();
+    UpdateVisibility();
+}
+
+void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
+    if (table == nullptr) return;
+    if (IsWaitingForClick()) {
+        DoUserClicked();
+        return;
+    }
+    if (seat == table->m_playerToAct && table->m_humanSeats[seat] && table->mValidPlay(card)) mPlayCard(card);
+}
+
+void CMainWindow::mPlayCard(sCard card) {
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
+    if (table == nullptr || !table->mValidPlay(card)) return;
+    mHintReset();
+    m_session->m_command.m_variety = CV_PLAY;
+    m_session->m_command.m_card = card;
+    m_session->mStep(true);
+}
+
+void CMainWindow::mHintReset() {
+    m_hintShown = false;
+    m_hintBlink = false;
+    m_hintCard = sCard(NO_SUIT, 0);
+    m_hintSuit = NO_SUIT;
+    m_hintRank = -1;
+    if (QTimer* timer = GetWindow() ? GetWindow()->findChild<QTimer*>(QStringLiteral("HintBlink")) : nullptr) {
+        timer->stop();
+    }
+    if (m_orvellView != nullptr) {
+        mPushWindowFacts();
+        m_orvellView->update();
+    }
+}
+
+void CMainWindow::mShowHint(bool) {
+    m_hintShown = true;
+    m_hintBlink = true;
+    m_hintSuit = m_hintCard.suit;
+    m_hintRank = uRankIndex(m_hintCard.rank);
+    QTimer* timer = GetWindow()->findChild<QTimer*>(QStringLiteral("HintBlink"));
+    if (timer == nullptr) {
+        timer = new QTimer(GetWindow());
+        timer->setObjectName(QStringLiteral("HintBlink"));
+        timer->setInterval(kHintBlinkMilliseconds);
+        QObject::connect(timer, &QTimer::timeout, GetWindow(), [this] {
+            m_hintBlink = !m_hintBlink;
+            mPushWindowFacts();
+            m_orvellView->update();
+        });
+    }
+    if (!timer->isActive()) timer->start();
+    mPushWindowFacts();
+    m_orvellView->update();
+}
+
+int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
+    int const state = m_session->m_tableState;
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
+    if (table == nullptr || state <= COMPUTER_CONDUCTED_AUCTION) return kEventNotHandled;
+    if (state >= START_OF_CARDPLAY && state <= END_OF_CARDPLAY && IsWaitingForClick()) {
+        // Any key ends the finished trick.
+        DoUserClicked();
+        return kCommandHandled;
+    }
+    ePlayer const seat = table->m_playerToAct;
+    bool const cardKeys = (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat != NO_PLAYER &&
+                          table->m_humanSeats[seat];
+    if (!cardKeys) return kCommandHandled;
+
+    sCardEntryFacts facts;
+    facts.hand = table->m_hands.m_hands[seat];
+    facts.trickBegun = table->m_cardsInTrick > 0;
+    facts.suitLed = OrvellUtils::uSuitLed(*m_session);
+    facts.home = table->m_trump >= CLUBS && table->m_trump <= SPADES ? table->m_trump : CLUBS;
+    facts.suitOrderRow = uSuitOrderRow(table->m_contract);
+    m_cardEntry.m_suit = m_hintSuit;
+    m_cardEntry.m_rank = m_hintRank;
+    switch (m_cardEntry.mKey(key, facts)) {
+        case KEY_SUBMIT:
+            if (m_cardEntry.mMarked() && table->mValidPlay(m_cardEntry.mCard())) {
+                mPlayCard(m_cardEntry.mCard());
+            } else if (m_hintShown && table->mValidPlay(m_hintCard)) {
+                mPlayCard(m_hintCard);
+            }
+            return kCommandHandled;
+        case KEY_CLEAR:
+            mHintReset();
+            return kCommandHandled;
+        case KEY_USED:
+            if (m_cardEntry.mMarked() && (m_cardEntry.m_suit != m_hintSuit || m_cardEntry.m_rank != m_hintRank)) {
+                m_hintCard = m_cardEntry.mCard();
+                mShowHint(false);
+            }
+            return kCommandHandled;
+        default:
+            return kEventNotHandled;
+    }
+}

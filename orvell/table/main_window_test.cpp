@@ -1,0 +1,495 @@
+// The game table window on Qt's offscreen platform: its structure, the
+// dispatch of commands, events and broadcasts, the layout as the window
+// grows, the card table's clicks and keys, the views beside it, printing,
+// and pictures of the window at the start of a deal, in the auction and in
+// the play.
+#include <memory>
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QMenuBar>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "kit/message_box.h"
+#include "kit/nfile.h"
+#include "kit/screenshot.h"
+#include "kit/window_controller.h"
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/preference_keys.h"
+#include "orvell/app/start_view.h"
+#include "orvell/table/call_button.h"
+#include "orvell/table/call_table_view.h"
+#include "orvell/table/click_view.h"
+#include "orvell/table/contract_view.h"
+#include "orvell/table/deal_text.h"
+#include "orvell/table/main_window.h"
+#include "orvell/table/orvell_view.h"
+#include "orvell/table/printable_view.h"
+
+namespace {
+
+class TableWindowFixture : public ::testing::Test {
+protected:
+    TableWindowFixture() {
+        NFileUtilities::SetUserDataFolder(NFile(dir.path() + "/user"));
+        NFileUtilities::SetLocalDataFolder(NFile(dir.path() + "/local"));
+        app = std::make_unique<CApplication>(dir.path() + "/settings.ini");
+        app->InitializeProperties();
+        EXPECT_EQ(app->InitializeSelf(), 0);
+        Prefs().SetValue(kPrefScoringTypeKey, 4u);  // total points: no second table
+        Prefs().SetValue(kPrefDealSourceKey, static_cast<unsigned>(GUI_DEAL_SOURCE_RANDOM));
+        window.reset(CMainWindow::Create(Session(), Prefs()));
+        EXPECT_NE(window, nullptr);
+        window->GetWindow()->resize(1024, 700);
+        window->GetWindow()->show();
+        QCoreApplication::processEvents();
+    }
+    ~TableWindowFixture() override {
+        window.reset();
+        app.reset();
+        NFileUtilities::SetUserDataFolder(NFile());
+        NFileUtilities::SetLocalDataFolder(NFile());
+        NCommands::GetDispatcher().SetTargets({});
+    }
+
+    NPreferences& Prefs() { return app->GetPreferences(); }
+    COrvellState& Session() { return *CApplication::GetOrvellState(); }
+    CTableSupervisor& Table() { return *Session().m_tableSupervisor; }
+
+    // A table dealing from a fixed seed, the window showing it, a new deal dealt.
+    void StartDeal(int32_t seed = 7) {
+        Session().m_randomSeed = seed ^ 85001562;
+        ASSERT_TRUE(Session().mCreateTS());
+        Session().m_gameMode = GAME_MODE_PLAY_BRIDGE;
+        Session().m_sessionStage = 3;
+        window->mShowTable(true);
+        Step(CV_NEXT_DEAL_NORMAL);
+        ASSERT_EQ(Session().m_tableState, START_OF_AUCTION);
+        window->UpdateTextView();
+    }
+    void Step(eCommandVariety variety) {
+        Session().m_command.m_variety = variety;
+        Session().mStep(true);
+        ASSERT_EQ(Session().m_lastErrorCode, TS_NO_ERROR);
+    }
+    // The computer acts for every seat until the condition holds; a
+    // finished trick is clicked away as a person would, unless told not to.
+    void StepUntil(std::function<bool()> done, bool clickTricks = true, int limit = 400) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            if (clickTricks && window->IsWaitingForClick()) {
+                window->DoUserClicked();
+                continue;
+            }
+            eCommandVariety const next = Session().m_command.m_variety;
+            Step(next == CV_CALL || next == CV_PLAY ? CV_AUTOMATIC_NEXT : next);
+        }
+        ASSERT_TRUE(done());
+    }
+    // Into the play with South (a person) to play a card to a trick that has begun.
+    void PlayUntilSouthFollows() {
+        StepUntil([&] { return Session().m_tableState == DURING_CARDPLAY && Table().m_playerToAct == SOUTH &&
+                               Table().m_humanSeats[SOUTH] && Table().m_cardsInTrick > 0; });
+    }
+
+    QTemporaryDir dir;
+    NScriptedMessageBoxes boxes;
+    std::unique_ptr<CApplication> app;
+    std::unique_ptr<CMainWindow> window;
+};
+
+QPoint CentreOfVisiblePart(sHandLayout const& layout, int slot) {
+    QRect const r = layout.rects[slot];
+    int const right = slot + 1 < layout.count && layout.rects[slot + 1].y() == r.y() ? layout.rects[slot + 1].x() : r.right();
+    return QPoint((r.x() + right) / 2, r.y() + r.height() / 2);
+}
+
+}  // namespace
+
+TEST_F(TableWindowFixture, OpensOnTheOpeningScreenAndShowsTheTableForAGame) {
+    EXPECT_FALSE(window->GetStartView()->isHidden());
+    EXPECT_FALSE(window->GetTextViewMessage()->isHidden());
+    EXPECT_TRUE(window->GetOrvellView()->isHidden());
+    EXPECT_TRUE(window->GetTextView()->isHidden());
+    EXPECT_TRUE(window->GetClickView()->isHidden());
+    EXPECT_EQ(window->GetWindow()->minimumSize(), QSize(800, 600));
+    StartDeal();
+    EXPECT_TRUE(window->GetStartView()->isHidden());
+    EXPECT_FALSE(window->GetOrvellView()->isHidden());
+    // Abandoning the game brings the opening screen back.
+    window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+    EXPECT_FALSE(window->GetStartView()->isHidden());
+    EXPECT_EQ(Session().m_tableSupervisor, nullptr);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+TEST_F(TableWindowFixture, PostedEventsCommandsAndBroadcastsReachTheirHandlers) {
+    StartDeal();
+    // An own event of an unknown kind is not handled.
+    EXPECT_EQ(window->DoEvent(FourCharCode("Zzzz")), kEventNotHandled);
+    EXPECT_EQ(window->DoEvent(TableEvents::kThreadDone), kCommandHandled);
+    // A posted command arrives from the event loop, not at once.
+    window->PostCommand(FourCharCode("AVis"));
+    EXPECT_FALSE(window->m_handShown[NORTH]);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->m_handShown[NORTH] && window->m_handShown[EAST] && window->m_handShown[WEST]);
+    EXPECT_TRUE(window->GetOrvellView()->IsHandVisible(WEST));
+    // 'NSVs' flips North and South each by itself.
+    window->DoEventCommandProcess(NCommand{FourCharCode("AVis")});
+    window->m_userShowsHand[NORTH] = true;
+    window->DoEventCommandProcess(NCommand{FourCharCode("NSVs")});
+    EXPECT_FALSE(window->m_userShowsHand[NORTH]);
+    EXPECT_TRUE(window->m_userShowsHand[SOUTH]);
+    // The session's broadcast recomputes the visibility.
+    window->m_userShowsHand[EAST] = true;
+    Session().BroadcastMessage(kMsgUpdateVisibility);
+    EXPECT_TRUE(window->GetOrvellView()->IsHandVisible(EAST));
+    // The status of the show commands carries their check marks.
+    NCommandState state;
+    EXPECT_EQ(window->GetCommandStatus(NCommand{FourCharCode("NSVs")}, state), kCommandEnabled);
+    EXPECT_EQ(state.checked, false);
+    // With the play-now panel up, commands are consumed without effect; 'Now!' still goes through.
+    QWidget panel;
+    window->m_playNowPanel = &panel;
+    bool const before = window->m_userShowsHand[WEST];
+    EXPECT_EQ(window->DoEventCommandProcess(NCommand{FourCharCode("EWVs")}), kCommandHandled);
+    EXPECT_EQ(window->m_userShowsHand[WEST], before);
+    EXPECT_EQ(window->GetCommandStatus(NCommand{FourCharCode("RtMM")}, state), kCommandDisabled);
+    window->m_playNowPanel = nullptr;
+    // Closing is refused while a worker runs.
+    window->m_playThread = true;
+    EXPECT_FALSE(window->CommandClose());
+    window->m_playThread = false;
+}
+
+TEST_F(TableWindowFixture, TableMenusFollowTheRulesAndTheirShortcutsReachTheWindow) {
+    NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
+    window->mUpdateMenus();
+    QMainWindow* frame = window->GetMainWindow();
+    auto action = [&](char const* code) { return frame->findChild<QAction*>(QStringLiteral("action") + code); };
+    ASSERT_NE(action("AVis"), nullptr);
+    EXPECT_EQ(action("Hint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    // The opening screen: nothing of a deal can be chosen.
+    EXPECT_FALSE(action("AVis")->isEnabled());
+    StartDeal();
+    EXPECT_TRUE(action("AVis")->isEnabled());
+    EXPECT_FALSE(action("Back")->isEnabled());
+    // Ctrl+A shows every hand, through the menu's command.
+    frame->activateWindow();
+    QTest::keyClick(frame, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->m_userShowsHand[NORTH] && window->m_userShowsHand[WEST]);
+    EXPECT_TRUE(action("AVis")->isChecked());
+}
+
+TEST_F(TableWindowFixture, PreferencesChangeOnlyWhatTheyName) {
+    QColor const before = window->GetContent()->palette().color(QPalette::Window);
+    EXPECT_EQ(before, QColor::fromRgbF(0, 0.5, 0, 1));
+    Prefs().SetValue(kPrefDelayKey, 3u);
+    EXPECT_EQ(window->GetContent()->palette().color(QPalette::Window), before);
+    Prefs().SetValue(kPrefTableColorKey, NColor{0.2, 0.2, 0.6, 1}.ToVariant());
+    EXPECT_EQ(window->GetContent()->palette().color(QPalette::Window), QColor::fromRgbF(0.2, 0.2, 0.6, 1));
+}
+
+TEST_F(TableWindowFixture, LayoutFollowsTheWindowSize) {
+    StartDeal();
+    struct Case {
+        QSize size;
+        int cardScale;
+    } const cases[] = {{QSize(900, 620), 1}, {QSize(1100, 700), 2}, {QSize(1300, 800), 3}, {QSize(1600, 900), 4}};
+    for (Case const& c : cases) {
+        // The content area takes the size; the frame adds its menu bar and toolbar.
+        QSize const frame = window->GetWindow()->size() - window->GetContent()->size();
+        window->GetWindow()->resize(c.size + frame);
+        QCoreApplication::processEvents();
+        QSize const content = window->GetContent()->size();
+        ASSERT_EQ(content, c.size);
+        EXPECT_EQ(Session().GetOptions().GetCardScale(), c.cardScale) << c.size.width();
+        // The text area at the right edge, the table filling the rest.
+        QRect const text = window->GetTextView()->geometry();
+        QRect const table = window->GetOrvellView()->geometry();
+        EXPECT_EQ(text.right() + 1, content.width());
+        EXPECT_EQ(table.right() + 1, text.left());
+        // Every hand inside the table.
+        window->GetOrvellView()->mLayoutAll();
+        for (int seat = NORTH; seat <= WEST; ++seat) {
+            QRect const hand = window->GetOrvellView()->GetHandLayout(static_cast<ePlayer>(seat)).handRect;
+            EXPECT_TRUE(QRect(QPoint(), table.size()).contains(hand)) << c.size.width() << " seat " << seat;
+        }
+        // The card size grows with the class.
+        EXPECT_EQ(window->GetOrvellView()->GetMetrics().width, OrvellDrawUtils::GetCardImage(kNoCard).width());
+    }
+    // The message line over the opening screen.
+    EXPECT_EQ(CMainWindow::uTextMessageFrame(QSizeF(1632, 1020), 3), QRectF(596, 765, 452, 64));
+    QRectF const small = CMainWindow::uTextMessageFrame(QSizeF(1000, 700), 1);
+    EXPECT_NEAR(small.x(), 596 * 10.0 / 17 + (1000 - 1632 * 10.0 / 17) / 2, 0.01);
+    EXPECT_NEAR(small.width(), 452 * 10.0 / 17, 0.01);
+}
+
+TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
+    StartDeal();
+    PlayUntilSouthFollows();
+    window->UpdateVisibility();
+    COrvellView* view = window->GetOrvellView();
+    view->mLayoutAll();
+    // A click on a card that does not follow suit does nothing; one that follows is played.
+    sHandLayout const south = view->GetHandLayout(SOUTH);
+    eSuit const led = Table().mGetPlayArray(Table().m_trick, 0).suit;
+    int follow = -1, other = -1;
+    for (int j = 0; j < south.count; ++j) {
+        if (south.cards[j].suit == led && follow < 0) follow = j;
+        if (south.cards[j].suit != led && other < 0) other = j;
+    }
+    ASSERT_GE(follow, 0);
+    int const cardsBefore = Table().m_cardsInTrick + 4 * Table().m_trick;
+    if (other >= 0) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, CentreOfVisiblePart(south, other));
+        EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, cardsBefore);
+    }
+    // Clicks on a computer's hand do nothing either.
+    window->ToggleAllVisible();
+    view->mLayoutAll();
+    QTest::mouseClick(view, Qt::LeftButton, {}, CentreOfVisiblePart(view->GetHandLayout(EAST), 0));
+    EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, cardsBefore);
+    window->ToggleAllVisible();
+    view->mLayoutAll();
+    sCard const followed = view->GetHandLayout(SOUTH).cards[follow];
+    QTest::mouseClick(view, Qt::LeftButton, {}, CentreOfVisiblePart(view->GetHandLayout(SOUTH), follow));
+    EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, cardsBefore + 1);
+    EXPECT_EQ(Table().mGetPlayArray((cardsBefore) / 4, cardsBefore % 4), followed);
+
+    // The keyboard: the next time South follows, the down arrow marks the lowest card of the suit led and Return plays it.
+    StepUntil([&] { return Table().m_playerToAct == SOUTH && Table().m_cardsInTrick > 0; });
+    int const before = Table().m_cardsInTrick + 4 * Table().m_trick;
+    eSuit const suit = Table().mGetPlayArray(Table().m_trick, 0).suit;
+    int const holding = Table().m_hands.m_hands[SOUTH].m_holdings[suit];
+    QTest::keyClick(window->GetWindow(), Qt::Key_Down);
+    if (holding != 0) {
+        EXPECT_TRUE(window->m_hintShown);
+        EXPECT_EQ(window->m_hintCard, sCard(suit, holding & -holding));
+    }
+    QTest::keyClick(window->GetWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(window->m_hintShown);
+    QTest::keyClick(window->GetWindow(), Qt::Key_Down);
+    QTest::keyClick(window->GetWindow(), Qt::Key_Return);
+    if (holding != 0) {
+        EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, before + 1);
+    }
+}
+
+TEST_F(TableWindowFixture, TheFinishedTrickWaitsForAClick) {
+    StartDeal();
+    StepUntil([&] { return Session().m_tableState == DURING_CARDPLAY && Table().m_trick == 1 &&
+                           Table().m_cardsInTrick == 0; },
+              false);
+    // The session's broadcast after the fourth card started the wait.
+    EXPECT_TRUE(window->IsWaitingForClick());
+    EXPECT_EQ(window->GetOrvellView()->mTrickCards().size(), 4u);
+    QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+    EXPECT_FALSE(window->IsWaitingForClick());
+    EXPECT_TRUE(window->GetOrvellView()->mTrickCards().empty());
+    // A key ends the wait as well.
+    window->BeginWaitingForClick();
+    EXPECT_EQ(window->DoEventTextInputUnicodeForKeyEvent(u'x'), kCommandHandled);
+    EXPECT_FALSE(window->IsWaitingForClick());
+}
+
+TEST_F(TableWindowFixture, DealTextShowsTheContractInColour) {
+    StartDeal();
+    QString const start = window->GetTextView()->toPlainText();
+    EXPECT_TRUE(start.startsWith("New Style Deal #:\nN")) << start.toStdString();
+    EXPECT_TRUE(start.contains("Dealer: ")) << start.toStdString();
+    Session().m_command.m_variety = CV_SPECIFY_CONTRACT;
+    Session().m_command.m_contract = sContract{SOUTH, FOUR_HEARTS, UNDOUBLED};
+    Session().mStep(true);
+    ASSERT_EQ(Session().m_tableState, START_OF_CARDPLAY);
+    window->UpdateTextView();
+    QTextDocument* doc = window->GetTextView()->document();
+    int const at = doc->toPlainText().indexOf(QChar(0x2665));
+    ASSERT_GE(at, 0);
+    QTextCursor cursor(doc);
+    cursor.setPosition(at + 1);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), kColorRunRed);
+    cursor.setPosition(at);
+    EXPECT_NE(cursor.charFormat().foreground().color(), kColorRunRed);
+}
+
+TEST_F(TableWindowFixture, PrintsTheWindowToPdf) {
+    StartDeal();
+    window->ToggleAllVisible();
+    QString const path = dir.path() + "/table.pdf";
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ASSERT_EQ(window->UpdatePrintDialog(kPrintDialogPrint, printer), 0);
+    {
+        QPainter painter(&printer);
+        ASSERT_TRUE(painter.isActive());
+        EXPECT_EQ(window->PrintSelf(painter, printer, 1), 0);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray const pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>") + pdf.count("/Type /Page "), 1) << pdf.left(0).size();
+    EXPECT_GT(pdf.size(), 5000);
+    // Without a view the page stays empty and printing still succeeds.
+    QImage page(100, 100, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    EXPECT_EQ(uPrintView(painter, QRectF(0, 0, 100, 100), nullptr), 0);
+    EXPECT_EQ(uFitToPage(QSizeF(200, 100), QRectF(0, 0, 100, 100)), QRectF(0, 25, 100, 50));
+}
+
+// ---------------------------------------------------------------- the small views
+
+TEST_F(TableWindowFixture, AuctionGridDrawsHeldAndLiveAuctionsAndReportsCells) {
+    CCallTableView grid;
+    grid.SetSession(&Session());
+    grid.resize(200, 140);
+    // Live without a table: plain white, and a click hits nothing.
+    QImage const blank = grid.grab().toImage();
+    EXPECT_EQ(blank.pixelColor(100, 70), QColor(Qt::white));
+    int clicked = -1;
+    grid.SetClickHandler([&](int cell) { clicked = cell; });
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicked, -1);
+    // A held auction draws without a table.
+    CFixedLenVec<int, kMaxCalls> calls;
+    calls[0] = ONE_HEART;
+    calls[1] = PASS;
+    grid.SetAuction(2, EAST, calls);
+    EXPECT_EQ(grid.GetLength(), 2);
+    EXPECT_EQ(grid.GetBidRect(0), QRect(100, 0, 50, 20));
+    QImage const held = grid.grab().toImage();
+    bool red = false;
+    for (int x = 100; x < 150; ++x) {
+        for (int y = 0; y < 20; ++y) {
+            QColor const c = held.pixelColor(x, y);
+            red = red || (c.red() > 150 && c.green() < 80 && c.blue() < 80);
+        }
+    }
+    EXPECT_TRUE(red) << "the heart of 1H is red";
+    // Live with a table: the pending call counts and flashes.
+    StartDeal();
+    CCallTableView live;
+    live.SetSession(&Session());
+    live.resize(200, 140);
+    int const made = Table().m_numCalls;
+    live.SetPendingCall(TWO_CLUBS, false);
+    EXPECT_EQ(live.GetLength(), made + 1);
+    live.SetClickHandler([&](int cell) { clicked = cell; });
+    QTest::mouseClick(&live, Qt::LeftButton, {}, QPoint(55, 25));
+    EXPECT_EQ(clicked, 5);
+}
+
+TEST_F(TableWindowFixture, CallButtonsFollowWhatIsLegal) {
+    CCallButtonBox box;
+    EXPECT_EQ(box.GetButtonCount(), 37);
+    std::vector<int> pressed;
+    box.SetCallHandler([&](int call) { pressed.push_back(call); });
+    box.mUpdate(sCallLegality{TWO_SPADES, false, true});
+    EXPECT_FALSE(box.GetButton(TWO_HEARTS)->isEnabled());
+    EXPECT_TRUE(box.GetButton(TWO_SPADES)->isEnabled());
+    EXPECT_TRUE(box.GetButton(SEVEN_NOTRUMPS)->isEnabled());
+    EXPECT_EQ(box.GetButton(1)->text(), "Rdbl");
+    box.GetButton(1)->click();
+    box.GetButton(TWO_SPADES)->click();
+    box.GetButton(ONE_CLUB)->click();  // disabled: nothing
+    box.GetButton(0)->click();
+    EXPECT_EQ(pressed, (std::vector<int>{REDOUBLE, TWO_SPADES, PASS}));
+    box.mUpdate(sCallLegality{SEVEN_NOTRUMPS + 1, false, false});
+    EXPECT_FALSE(box.GetButton(1)->isEnabled());
+    EXPECT_EQ(box.GetButton(1)->text(), "Dbl");
+    // A disabled bid's picture is drawn at half strength.
+    auto* button = static_cast<CCallButton*>(box.GetButton(ONE_NOTRUMP));
+    button->resize(48, 32);
+    button->setEnabled(true);
+    QImage const on = button->grab().toImage();
+    button->setEnabled(false);
+    QImage const off = button->grab().toImage();
+    EXPECT_NE(on, off);
+}
+
+TEST_F(TableWindowFixture, ContractViewDrawsItsTextOrNothing) {
+    QWidget parent;
+    parent.resize(120, 24);
+    parent.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::green);
+    parent.setPalette(palette);
+    CContractView view(&parent);
+    view.resize(120, 24);
+    QImage const empty = parent.grab().toImage();
+    EXPECT_EQ(empty.pixelColor(10, 12), QColor(Qt::green));
+    view.SetTextValue(QString::fromUtf8("4\u2666 by West"));
+    QImage const text = parent.grab().toImage();
+    EXPECT_NE(text, empty);
+}
+
+// ---------------------------------------------------------------- pictures
+
+TEST_F(TableWindowFixture, PicturesOfTheWindowThroughADeal) {
+    StartDeal();
+    window->UpdateVisibility();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-start-of-deal").isEmpty());
+
+    StepUntil([&] { return Table().m_numCalls >= 3 && Session().m_tableState == DURING_AUCTION; });
+    window->UpdateTextView();
+    // The auction grid and the bidding box where the bidding panel holds them, over the table.
+    auto* box = new QFrame(window->GetContent());
+    box->setFrameShape(QFrame::Panel);
+    box->setAutoFillBackground(true);
+    box->resize(260, 420);
+    auto* grid = new CCallTableView(box);
+    grid->SetSession(&Session());
+    grid->setGeometry(10, 10, 240, 140);
+    grid->SetPendingCall(Table().m_lowestLegalBid, true);
+    auto* buttons = new CCallButtonBox(box);
+    buttons->setGeometry(10, 160, 240, 250);
+    buttons->mUpdate(sCallLegality{Table().m_lowestLegalBid, Table().m_doubleLegal, Table().m_redoubleLegal});
+    QRect const table = window->GetOrvellView()->geometry();
+    box->move(table.center() - QPoint(130, 210));
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-auction").isEmpty());
+    delete box;
+
+    StepUntil([&] { return Session().m_tableState == DURING_CARDPLAY && Table().m_trick >= 3 && Table().m_cardsInTrick == 2; });
+    window->UpdateVisibility();
+    window->UpdateTextView();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->GetOrvellView()->mTrickCards().size(), 2u);
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-play").isEmpty());
+    // A larger window: larger cards.
+    window->GetWindow()->resize(1400, 860);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-play-large").isEmpty());
+}
+
+// Face set 0 is the English set of the Card Faces menu: the hands are drawn with it too.
+TEST_F(TableWindowFixture, FaceSetZeroStillDrawsTheHands) {
+    StartDeal();
+    window->UpdateVisibility();
+    Prefs().SetValue(kPrefCardFacesKey, 0u);
+    COrvellView* view = window->GetOrvellView();
+    QImage const image = view->grab().toImage();
+    view->mLayoutAll();
+    for (ePlayer seat : {NORTH, SOUTH}) {
+        QRect const card = view->GetHandLayout(seat).rects[0];
+        ASSERT_FALSE(card.isNull());
+        EXPECT_GT(image.pixelColor(card.x() + 4, card.y() + card.height() / 2).alpha(), 0) << seat;
+    }
+}
