@@ -64,6 +64,7 @@ constexpr const char* kHoldUpDeal = "N:54.432.K32.KQJT9 K76.T765.JT65.65 A32.AKQ
 constexpr const char* kRuffDeal = "N:AKT7653.432.A2.2 QJ.AKQ5.T9876.T9 982..KQJ3.AKQJ43 4.JT9876.54.8765";
 // Notrump: North's A K 3 2 of spades over South's Q J; East holds A K Q of clubs.
 constexpr const char* kUnblockDeal = "N:AK32.AK2.AK2.432 T987.JT9.QJT.AKQ QJ.Q876.876.JT98 654.543.9543.765";
+constexpr const char* kUnblockDummyDeal = "N:QJ.Q876.876.JT98 T987.JT9.QJT.AKQ AK32.AK2.AK2.432 654.543.9543.765";
 // Spades: South's A K Q 5 2 opposite J 4 3, the ten, nine, eight, six out.
 constexpr const char* kTrumpsDeal = "N:J43.A32.K432.A32 T986.KQJ.QJ9.KQJ AKQ52.654.A5.654 7.T987.T876.T987";
 // Spades: North's A Q 4 over South's 6 5 3 2; hearts and diamonds solid.
@@ -104,6 +105,9 @@ TEST(DeclarerCardChoice, FollowingPlay)
         // North leads the ace of spades: South, shorter, unblocks the queen.
         {"unblocking the shorter hand", kUnblockDeal, THREE_NOTRUMPS, "C5 C2 CA C8 HJ H6 H3 HA SA ST",
          [](sChoice const& c) { EXPECT_EQ(c.card, Card("SQ")); }},
+        // The same with the hands of the side exchanged: dummy unblocks too.
+        {"unblocking the shorter dummy", kUnblockDummyDeal, THREE_NOTRUMPS, "C5 C8 CA C2 HJ HA H3 H6 SA S4",
+         [](sChoice const& c) { EXPECT_EQ(c.card, Card("SQ")); }},
     };
     for (const sCase& c : cases) Check(c);
 }
@@ -132,6 +136,38 @@ TEST(DeclarerCardChoice, Leads)
          [](sChoice const& c) { EXPECT_NE(c.tactics[SPADES], TACTIC_FINESSE); }},
     };
     for (const sCase& c : cases) Check(c);
+}
+
+// The claim line comes before the rule card: a lead from it is marked so
+// that the search keeps it, a card in third seat is not.
+TEST(DeclarerCardChoice, ClaimLines)
+{
+    const std::vector<sCase> cases{
+        {"a claim when leading marks the suit of the card led", kCrossruffDeal, FOUR_SPADES,
+         "S4 S6 S5 S2 D2 DK S3 D6",
+         [](sChoice const& c) {
+             EXPECT_EQ(c.card, Card("HA"));
+             EXPECT_EQ(c.tactics[HEARTS], TACTIC_CLAIM);
+         }},
+        {"a claim in third seat writes no plan", kCrossruffDeal, FOUR_SPADES, "S4 S6 S5 S2 D2 DK S3 D6 HA H6",
+         [](sChoice const& c) {
+             EXPECT_NE(c.card.suit, HEARTS);  // North is void
+             for (int s = CLUBS; s <= SPADES; ++s) EXPECT_EQ(c.tactics[s], TACTIC_NONE);
+         }},
+    };
+    for (const sCase& c : cases) Check(c);
+}
+
+// A partnership that plays at random gets a random legal card: no claim
+// line is looked for, so no plan is written.
+TEST(DeclarerCardChoice, RandomPlayAsksNoRule)
+{
+    sPlayTable table;
+    ASSERT_TRUE(SouthDeclares(table, FOUR_SPADES, kCrossruffDeal, "S4 S6 S5 S2 D2 DK S3 D6"));
+    table.m_profiles[NORTH_SOUTH].m_randomPlay = true;
+    const sChoice choice = Choose(table);
+    EXPECT_TRUE(table.m_hands.m_hands[SOUTH].m_holdings[choice.card.suit] & choice.card.rank);
+    for (int s = CLUBS; s <= SPADES; ++s) EXPECT_EQ(choice.tactics[s], TACTIC_NONE);
 }
 
 }  // namespace

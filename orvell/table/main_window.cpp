@@ -147,6 +147,7 @@ CMainWindow::CMainWindow(COrvellState& session, NPreferences& preferences)
     : m_session(&session), m_preferences(&preferences) {}
 
 CMainWindow::~CMainWindow() {
+    DoRequestStopThinking(true);
     if (sInstance == this) sInstance = nullptr;
     m_session->RemoveListener(this);
     delete GetWindow();
@@ -383,6 +384,17 @@ void CMainWindow::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr
 // ---------------------------------------------------------------- commands
 
 sTableFacts CMainWindow::mTableFacts() const {
+    if (m_worker.joinable()) {
+        // A worker is stepping the session: the facts as they stood when it started.
+        sTableFacts f = m_factsAtThreadStart;
+        f.busy = m_playThreadRunning || m_hintThreadRunning;
+        f.playThreadRunning = m_playThreadRunning;
+        f.calculating = IsCalculatingCall();
+        f.playNowPanel = !m_playNowPanel.isNull();
+        f.showingSheet = IsShowingSheet();
+        f.userShowsHand = m_userShowsHand;
+        return f;
+    }
     COrvellState const& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     sTableFacts f;
@@ -428,8 +440,14 @@ int CMainWindow::DoEventCommandProcess(NCommand const& command) {
 }
 
 int CMainWindow::mDispatchCommand(tFourCharCode code) {
-    // While the play-now panel is up only the request to stop thinking goes through.
+    // While the play-now panel is up only the request to stop thinking goes through;
+    // while a worker steps the session no table command reads it.
     if (m_playNowPanel && code != FourCharCode("Now!")) return kCommandHandled;
+    if (m_worker.joinable() && code != FourCharCode("Now!") && code != FourCharCode("clos") &&
+        code != FourCharCode("quit") &&
+        (uFindCommandRule(code) != nullptr || code == FourCharCode("OVVw") || code == FourCharCode("Clik"))) {
+        return kCommandHandled;
+    }
     sCommandRule const* rule = uFindCommandRule(code);
     if (rule != nullptr && rule->tested && !uCommandEnabled(code, mTableFacts())) return kCommandHandled;
     switch (code) {

@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include <QEvent>
 #include <QPointer>
@@ -17,6 +19,7 @@
 
 #include "engine/model/card.h"
 #include "engine/model/fixed_len_vec.h"
+#include "engine/supervisor/supervisor_codes.h"
 #include "kit/msg_broadcaster.h"
 #include "orvell/app/main_window_base.h"
 #include "orvell/app/printable.h"
@@ -25,6 +28,9 @@
 
 class CAuctionPanel;
 class CClickView;
+class CThreadCommunicator;
+class QTimer;
+class CTableSupervisor;
 class CToolbarDocument;
 class COrvellState;
 class COrvellView;
@@ -141,6 +147,17 @@ public:
     bool IsCalculatingCall() const;
     void AbortDeal() override;
     bool IsShowingSheet() const override;
+    // The next thing on the road of the deal: a worker for the computer, a
+    // panel, or nothing while a person is to act or a trick waits for a click.
+    void mContinueDeal();
+    // A person's call, hint, take-back (back to before the person's last card)
+    // and claim of every trick left (true when it stands).
+    void mMakeCall(int call);
+    void mAskHint();
+    void mTakeBack();
+    bool mClaim();
+    // The result line and the North-South score of a finished deal.
+    static QString uDealResultText(CTableSupervisor const& table);
 
     // Printing: the window's content, scaled to the page.
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
@@ -163,10 +180,24 @@ public:
     // Panels and workers of a deal.
     CAuctionPanel* m_auctionPanel = nullptr;
     QPointer<QWidget> m_playNowPanel;
+    QPointer<QWidget> m_auctionOverPanel;
+    QPointer<QWidget> m_dealCompletePanel;
     bool m_playThread = false;  // a play worker was started and not yet collected
     bool m_hintThread = false;
     std::atomic<bool> m_playThreadRunning{false};
     std::atomic<bool> m_hintThreadRunning{false};
+    // Run on the worker after its step: holds a computer's move back so that
+    // it takes at least 0.1 s and at least the "Delay" preference, and returns
+    // at once when the computer is asked to stop thinking. Replaceable (tests).
+    std::function<void(CThreadCommunicator const&)> m_holdBack;
+    // One tick of the think timer (every 0.1 s while a worker runs): the
+    // play-now panel at tick 40 and its progress bar from then on. The timer
+    // can be left off (tests give the ticks themselves).
+    void mThinkTick();
+    int m_thinkTicks = 0;
+    bool m_thinkTimerEnabled = true;
+    // Starts the one worker: a computer's step or a suggestion for a person.
+    void mStartWorker(eCommandVariety variety, bool hint);
 
     // The marked card.
     bool m_hintShown = false;
@@ -188,6 +219,19 @@ private:
     int mDispatchEvent(tFourCharCode kind);
     void mApplyTableColour();
     void mApplyTextColour();
+    // Runs a command on the main thread; true when the step succeeded.
+    bool mStepNow(eCommandVariety variety);
+    static bool InAuctionState(int state);
+    void mPlacePanel(QWidget* panel);
+    void mClosePanels();
+    // The worker is collected: its handles, timer and panel go.
+    void mEndThinking();
+    // The views that draw the session wait while a worker steps it.
+    void mFreezeViews(bool frozen);
+    // The facts of the enable rules when the worker started.
+    sTableFacts m_factsAtThreadStart;
+    bool m_workerInAuction = false;
+    void mShowAuctionPanel();
 
     COrvellState* m_session;
     NPreferences* m_preferences;
@@ -206,4 +250,10 @@ private:
     sCard m_clickedCard{NO_SUIT, 0};
     int m_lastWindowScale = 0;
     int m_lastCardScale = 0;
+    std::thread m_worker;
+    // The window leads the deal (a deal started through its own flow): it
+    // starts the computer's workers and the panels of the road by itself.
+    bool m_drivingDeal = false;
+    QTimer* m_thinkTimer = nullptr;
+    eCommandVariety m_workerVariety = CV_STEP_FORWARD;
 };

@@ -44,6 +44,7 @@ void CMainWindow::mFinishWaitingForClick() {
 void CMainWindow::DoUserClicked() {
     mEndTrick();
     mFinishWaitingForClick();
+    mContinueDeal();
 }
 
 void CMainWindow::mEndTrick() {
@@ -55,6 +56,7 @@ void CMainWindow::mEndTrick() {
 }
 
 void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
+    if (m_worker.joinable()) return;  // the session is being stepped
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return;
     if (IsWaitingForClick()) {
@@ -71,6 +73,7 @@ void CMainWindow::mPlayCard(sCard card) {
     m_session->m_command.m_variety = CV_PLAY;
     m_session->m_command.m_card = card;
     m_session->mStep(true);
+    mContinueDeal();
 }
 
 void CMainWindow::mHintReset() {
@@ -110,6 +113,7 @@ void CMainWindow::mShowHint(bool) {
 }
 
 int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
+    if (m_worker.joinable()) return kCommandHandled;  // the session is being stepped
     int const state = m_session->m_tableState;
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr || state <= COMPUTER_CONDUCTED_AUCTION) return kEventNotHandled;

@@ -1,0 +1,44 @@
+// The bidding panel: the auction grid above the 37 call buttons, shown over
+// the table while the auction lasts. A person's call comes from a button or
+// from the keyboard (a level, a strain, Return); the panel hands it to the
+// game window, which makes it. Only the calls legal now are enabled, and
+// only while a person is to call.
+#pragma once
+
+#include <functional>
+
+#include <QFrame>
+
+#include "orvell/table/keyboard_entry.h"
+
+class CCallButtonBox;
+class CCallTableView;
+class COrvellState;
+
+class CAuctionPanel : public QFrame {
+public:
+    CAuctionPanel(COrvellState& session, QWidget* parent);
+
+    // Follows the table: the grid, the legal calls, whose turn it is.
+    void mUpdate();
+    // Called with each call a person makes.
+    void SetCallHandler(std::function<void(int)> handler) { m_handler = std::move(handler); }
+    // What is legal for the seat to call now (nothing without a table).
+    static sCallLegality uLegality(COrvellState const& session);
+
+    CCallButtonBox* GetButtons() const { return m_buttons; }
+    CCallTableView* GetGrid() const { return m_grid; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool mPersonToCall() const;
+    void mCall(int call);
+
+    COrvellState& m_session;
+    CCallTableView* m_grid = nullptr;
+    CCallButtonBox* m_buttons = nullptr;
+    CKeyboardCallEntry m_keys;
+    std::function<void(int)> m_handler;
+};

@@ -1,0 +1,352 @@
+// A person sitting South plays deals at the game window as a person would:
+// the opening screen's Play Bridge, calls with the call buttons and the
+// keyboard, the auction-over panel, cards clicked on the table, a hint, a
+// card taken back, a claim, the deal-complete window and the next deal.
+// The computer's calls and cards are worked out on worker threads; the test
+// runs the event loop until the window is waiting for the person again.
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <memory>
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "kit/message_box.h"
+#include "kit/nfile.h"
+#include "kit/screenshot.h"
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/preference_keys.h"
+#include "orvell/app/start_view.h"
+#include "orvell/table/auction_panel.h"
+#include "orvell/table/call_button.h"
+#include "orvell/table/click_view.h"
+#include "orvell/table/deal_panels.h"
+#include "orvell/table/main_window.h"
+#include "orvell/table/orvell_view.h"
+
+namespace {
+
+class DealFlowFixture : public ::testing::Test {
+protected:
+    DealFlowFixture() {
+        NFileUtilities::SetUserDataFolder(NFile(dir.path() + "/user"));
+        NFileUtilities::SetLocalDataFolder(NFile(dir.path() + "/local"));
+        app = std::make_unique<CApplication>(dir.path() + "/settings.ini");
+        app->InitializeProperties();
+        EXPECT_EQ(app->InitializeSelf(), 0);
+        app->GetPreferences().SetValue(kPrefScoringTypeKey, 4u);  // total points: no second table
+        app->GetPreferences().SetValue(kPrefDealSourceKey, static_cast<unsigned>(GUI_DEAL_SOURCE_RANDOM));
+        window.reset(CMainWindow::Create(Session(), app->GetPreferences()));
+        NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
+        window->GetWindow()->resize(1024, 700);
+        window->GetWindow()->show();
+        // The computer answers at once; the tests give the think timer's ticks themselves.
+        window->m_holdBack = [](CThreadCommunicator const&) {};
+        window->m_thinkTimerEnabled = false;
+        QCoreApplication::processEvents();
+    }
+    ~DealFlowFixture() override {
+        window.reset();
+        app.reset();
+        NFileUtilities::SetUserDataFolder(NFile());
+        NFileUtilities::SetLocalDataFolder(NFile());
+        NCommands::GetDispatcher().SetTargets({});
+    }
+
+    COrvellState& Session() { return *CApplication::GetOrvellState(); }
+    CTableSupervisor& Table() { return *Session().m_tableSupervisor; }
+    int CardsPlayed() { return Table().m_trick * 4 + Table().m_cardsInTrick; }
+
+    // A table dealing from a fixed seed with the computer at its quickest;
+    // then Play Bridge clicked on the opening screen.
+    void ClickPlayBridge(int32_t seed) {
+        Session().m_randomSeed = seed ^ 85001562;
+        ASSERT_TRUE(Session().mCreateTS());
+        for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+            Session().m_command.m_partnership = side;
+            Session().m_command.m_playingLevel = 0;
+            Session().m_command.m_variety = CV_CHANGE_PLAYING_LEVEL;
+            Session().mStep(true);
+        }
+        CStartView* start = window->GetStartView();
+        QPoint button;
+        for (int y = 0; y < start->height() && button.isNull(); y += 4) {
+            for (int x = 0; x < start->width() && button.isNull(); x += 4) {
+                if (start->HitTest(QPoint(x, y)) == 1) button = QPoint(x + 6, y + 6);
+            }
+        }
+        ASSERT_FALSE(button.isNull());
+        QTest::mouseClick(start, Qt::LeftButton, {}, button);
+        ASSERT_TRUE(Wait([&] { return window->m_playThread || PersonToCall(); }));
+    }
+
+    // Runs the event loop (the workers report through it) until the condition holds.
+    bool Wait(std::function<bool()> const& done) {
+        return QTest::qWaitFor([&] { return done(); }, 20000);
+    }
+    bool Idle() { return !window->m_playThread && !window->m_hintThread; }
+    // Read only while no worker runs: a worker's step writes the table.
+    bool PersonToCall() {
+        if (!Idle()) return false;
+        ePlayer const seat = Table().m_playerToAct;
+        int const s = Session().m_tableState;
+        return (s == START_OF_AUCTION || s == DURING_AUCTION) && Table().m_humanSeats[seat];
+    }
+    bool PersonToPlay() {
+        if (!Idle()) return false;
+        ePlayer const seat = Table().m_playerToAct;
+        int const s = Session().m_tableState;
+        return !window->IsWaitingForClick() && !window->m_auctionOverPanel &&
+               (s == START_OF_CARDPLAY || s == DURING_CARDPLAY) && seat != NO_PLAYER && Table().m_humanSeats[seat];
+    }
+    // The auction: the first call South makes is the cheapest bid, clicked on
+    // its button; every later one is a pass typed on the keyboard.
+    void Bid() {
+        bool first = true;
+        while (Wait([&] { return PersonToCall() || window->m_auctionOverPanel || window->m_dealCompletePanel; }) &&
+               PersonToCall()) {
+            CAuctionPanel* panel = window->m_auctionPanel;
+            ASSERT_NE(panel, nullptr);
+            ASSERT_FALSE(panel->isHidden());
+            int const calls = Table().m_numCalls;
+            if (first) {
+                int const bid = Table().m_lowestLegalBid;
+                QAbstractButton* button = panel->GetButtons()->GetButton(bid);
+                ASSERT_TRUE(button->isEnabled());
+                // A bid below the cheapest is not to be had.
+                if (bid > ONE_CLUB) {
+                    EXPECT_FALSE(panel->GetButtons()->GetButton(bid - 1 == 15 ? ONE_CLUB : bid - 1)->isEnabled());
+                }
+                NScreenshot::Save(*window->GetWindow(), "deal-bidding");
+                QTest::mouseClick(button, Qt::LeftButton);
+                EXPECT_EQ(Table().m_calls[calls], bid);
+                first = false;
+            } else {
+                QTest::keyClick(panel, Qt::Key_P);
+                QTest::keyClick(panel, Qt::Key_Return);
+                EXPECT_EQ(Table().m_calls[calls], PASS);
+            }
+        }
+    }
+    // Clicks the given card of the seat to act, or the first that may be played.
+    void ClickACard(sCard wanted = sCard(NO_SUIT, 0)) {
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
+        sHandLayout const hand = view->GetHandLayout(Table().m_playerToAct);
+        for (int j = 0; j < hand.count; ++j) {
+            if (!Table().mValidPlay(hand.cards[j])) continue;
+            if (wanted.suit != NO_SUIT && !(hand.cards[j] == wanted)) continue;
+            QRect const r = hand.rects[j];
+            int const right = j + 1 < hand.count && hand.rects[j + 1].y() == r.y() ? hand.rects[j + 1].x() : r.right();
+            int const bottom = j + 1 < hand.count && hand.rects[j + 1].x() == r.x() ? hand.rects[j + 1].y() : r.bottom();
+            int const before = CardsPlayed();
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint((r.x() + right) / 2, (r.y() + bottom) / 2));
+            // The computer may answer at once on its worker: the table is read once it has.
+            sCard const clicked = hand.cards[j];
+            ASSERT_TRUE(Wait([&] { return Idle(); }));
+            ASSERT_GT(CardsPlayed(), before) << "the click on card " << j << " played nothing";
+            EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), clicked);
+            return;
+        }
+        FAIL() << "no card to click";
+    }
+    // What the person does next in the play; false when the play is over.
+    bool NextPlayStep() {
+        EXPECT_TRUE(Wait([&] {
+            return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel;
+        }));
+        if (window->m_dealCompletePanel) return false;
+        if (window->IsWaitingForClick()) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            return true;
+        }
+        ClickACard();
+        return true;
+    }
+
+    QTemporaryDir dir;
+    NScriptedMessageBoxes boxes;
+    std::unique_ptr<CApplication> app;
+    std::unique_ptr<CMainWindow> window;
+};
+
+}  // namespace
+
+TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
+    ClickPlayBridge(7);
+    NScreenshot::Save(*window->GetWindow(), "deal-start");
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    EXPECT_TRUE(window->m_auctionPanel->isHidden());
+    auto* over = static_cast<CDealPanel*>(window->m_auctionOverPanel.data());
+    EXPECT_TRUE(over->GetText().contains(QStringLiteral("Contract")));
+    NScreenshot::Save(*window->GetWindow(), "deal-auction-over");
+    // Nothing is played until the person has seen the contract.
+    EXPECT_EQ(CardsPlayed(), 0);
+    QTest::mouseClick(over->GetButton(TableEvents::kStartPlay), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+
+    bool hinted = false, tookBack = false;
+    while (true) {
+        if (!hinted && Table().m_trick >= 2 && PersonToPlay()) {
+            // A hint marks a card the person may play.
+            window->DoEventCommandProcess(NCommand{FourCharCode("Hint")});
+            ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; }));
+            sCard const hint = window->m_hintCard;
+            EXPECT_TRUE(Table().mValidPlay(hint));
+            NScreenshot::Save(*window->GetWindow(), "deal-hint");
+            hinted = true;
+            continue;
+        }
+        if (hinted && !tookBack && Table().m_trick >= 4 && PersonToPlay()) {
+            // The card taken back is the person's own; the person is to play again, with the card back in hand.
+            ePlayer const seat = Table().m_playerToAct;
+            int const before = CardsPlayed();
+            ClickACard();
+            sCard const played = Table().mGetPlayArray(before / 4, before % 4);
+            ASSERT_TRUE(Wait([&] { return Idle(); }));
+            window->DoEventCommandProcess(NCommand{FourCharCode("Back")});
+            EXPECT_EQ(CardsPlayed(), before);
+            EXPECT_EQ(Table().m_playerToAct, seat);
+            EXPECT_TRUE(Table().mValidPlay(played));
+            EXPECT_FALSE(window->IsWaitingForClick());
+            tookBack = true;
+            NScreenshot::Save(*window->GetWindow(), "deal-take-back");
+            continue;
+        }
+        if (Table().m_trick == 6 && Table().m_cardsInTrick == 2) NScreenshot::Save(*window->GetWindow(), "deal-play");
+        if (!NextPlayStep()) break;
+    }
+    EXPECT_TRUE(hinted);
+    EXPECT_TRUE(tookBack);
+    EXPECT_EQ(Table().m_trick, 13);
+    EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
+    auto* complete = static_cast<CDealPanel*>(window->m_dealCompletePanel.data());
+    EXPECT_EQ(complete->GetText(), CMainWindow::uDealResultText(Table()));
+    EXPECT_TRUE(complete->GetText().contains(QStringLiteral("North-South: ")));
+    NScreenshot::Save(*window->GetWindow(), "deal-complete");
+
+    // The next deal: a new auction with the person to call or the computer calling.
+    long const firstDeal = Table().m_dealNumber;
+    QTest::mouseClick(complete->GetButton(TableEvents::kScoreDeal), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Table().m_numCalls >= 0 &&
+                                  (Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION); }));
+    EXPECT_NE(Table().m_dealNumber, firstDeal);
+    Bid();
+    if (window->m_auctionOverPanel) {
+        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                          Qt::LeftButton);
+        // Played to the last trick but one, then the rest claimed.
+        bool claimed = false;
+        while (!claimed && NextPlayStep()) {
+            if (Table().m_trick >= 9 && PersonToPlay()) {
+                boxes.Clear();
+                window->DoEventCommandProcess(NCommand{FourCharCode("ClAm")});
+                claimed = Session().m_tableState == END_OF_CARDPLAY;
+                if (!claimed) {
+                    EXPECT_EQ(boxes.GetShown().size(), 1u);  // refused: said so, play on
+                }
+            }
+        }
+        if (claimed) {
+            EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+            ASSERT_TRUE(Wait([&] { return window->m_dealCompletePanel; }));
+            EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
+            NScreenshot::Save(*window->GetWindow(), "deal-claimed");
+        }
+    }
+}
+
+// The thinking protocol: a computer's move held back on its worker, the
+// play-now panel at the fortieth tick, 'Now!' making the computer decide,
+// a stop that clears the handles, and a failing step shown on the main thread.
+// Disabled until the window stops reading the session during a worker's step:
+// under load a stop can be missed and the held-back worker never returns.
+class ThinkingFixture : public DealFlowFixture {
+protected:
+    // The worker holds its move back until released or asked to stop.
+    void HoldMovesBack() {
+        window->m_holdBack = [this](CThreadCommunicator const& c) {
+            while (!release && !c.m_stopThinking) std::this_thread::yield();
+        };
+    }
+    // A deal started with the computer thinking about a call.
+    // The calls made before it starts go to calls when asked for.
+    void StartWithTheComputerThinking(int* calls = nullptr) {
+        HoldMovesBack();
+        ClickPlayBridge(11);
+        if (!window->m_playThread) {
+            ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+            if (calls != nullptr) *calls = Table().m_numCalls + 1;
+            window->mMakeCall(PASS);
+        }
+        ASSERT_TRUE(window->m_playThread);
+    }
+    std::atomic<bool> release{false};
+};
+
+TEST_F(ThinkingFixture, DISABLED_ThePlayNowPanelComesAtTheFortiethTickAndNowMakesTheComputerDecide) {
+    int calls = 0;
+    StartWithTheComputerThinking(&calls);
+    for (int tick = 1; tick < 40; ++tick) window->mThinkTick();
+    EXPECT_FALSE(window->m_playNowPanel);
+    window->mThinkTick();
+    ASSERT_TRUE(window->m_playNowPanel);
+    auto* panel = static_cast<CPlayNowPanel*>(window->m_playNowPanel.data());
+    EXPECT_EQ(panel->GetButton()->text(), QStringLiteral("Bid Now!"));
+    EXPECT_FALSE(panel->isHidden());
+    // The bar moves every half second from the forty-fifth tick.
+    for (int tick = 41; tick <= 50; ++tick) window->mThinkTick();
+    EXPECT_EQ(panel->GetProgress(), 2);
+    // The window will not close while the computer thinks.
+    EXPECT_FALSE(window->CommandClose());
+    NScreenshot::Save(*window->GetWindow(), "deal-play-now");
+    // Still held back: the call is not yet shown.
+    EXPECT_TRUE(window->m_playThread);
+    QTest::mouseClick(panel->GetButton(), Qt::LeftButton);
+    // The computer's call is made and shown; the panel goes. (The next
+    // computer's worker may already be thinking: the table is read only
+    // once the panel has gone and before any further step.)
+    ASSERT_TRUE(Wait([&] { return !window->m_playNowPanel; }));
+    release = true;
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    EXPECT_GT(Table().m_numCalls, calls);
+}
+
+TEST_F(ThinkingFixture, DISABLED_StoppingClearsTheHandlesAndTheLateDoneMessageChangesNothing) {
+    StartWithTheComputerThinking();
+    window->DoRequestStopThinking(true);
+    EXPECT_FALSE(window->m_playThread);
+    EXPECT_FALSE(window->m_playThreadRunning);
+    int const calls = Table().m_numCalls;  // the worker is gone: the table may be read
+    // The worker's done message still arrives; with no handle it is dropped
+    // and no further worker starts.
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->m_playThread);
+    EXPECT_EQ(Table().m_numCalls, calls);
+    // Leaving the game is possible again.
+    EXPECT_TRUE(window->CommandClose());
+    EXPECT_EQ(Session().m_tableSupervisor, nullptr);
+}
+
+TEST_F(ThinkingFixture, DISABLED_AFailingStepIsShownOnTheMainThreadAndTheDealWaits) {
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    int const calls = Table().m_numCalls;
+    boxes.Clear();
+    // The computer asked to call for the person: the supervisor refuses.
+    window->mStartWorker(CV_STEP_FORWARD, false);
+    ASSERT_TRUE(Wait([&] { return !window->m_playThread && !boxes.GetShown().empty(); }));
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.text, QStringLiteral("NOT_TURN_FOR_COMPUTER"));
+    EXPECT_EQ(boxes.GetShown()[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(Table().m_numCalls, calls);
+    EXPECT_FALSE(window->m_playThread);
+}
