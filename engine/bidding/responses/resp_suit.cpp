@@ -52,7 +52,7 @@ void CRespSuitInterpSituation::mInterpIntro(CTestMarks&)
 // ---- The compute situation -----------------------------------------------------------
 
 CRespSuitComputeSituation::CRespSuitComputeSituation(CBiddingSituation const& situation)
-    : CChartComputeSituation(situation), m_view(situation), m_HCP(situation.m_HCP), m_TP(situation.m_TP)
+    : CResponseNodes(situation), m_view(situation), m_HCP(situation.m_HCP), m_TP(situation.m_TP)
 {
 }
 
@@ -67,19 +67,6 @@ int CRespSuitComputeSituation::mCompute(CTestMarks& marks, bool const& recordPat
 {
     m_view.mInterpIntro(marks);
     return mRootNodeCall(marks, recordPath, path);
-}
-
-int CRespSuitComputeSituation::mGo(std::string const& name, bool answer, tNode yes, tNode no, CTestMarks& marks,
-                                   bool const& recordPath, std::string& path) const
-{
-    mEnterNode(name);
-    return (this->*(mBranch(answer, recordPath, path) ? yes : no))(marks, recordPath, path);
-}
-
-int CRespSuitComputeSituation::mTerminal(std::string const& name, int call) const
-{
-    mEnterNode(name);
-    return call;
 }
 
 // ---- Facts --------------------------------------------------------------------------------

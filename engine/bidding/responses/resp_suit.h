@@ -16,6 +16,7 @@
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/pending_chart.h"
+#include "engine/bidding/responses/resp_common.h"
 
 class CRespSuitComputeChart : public CComputeChart {
 public:
@@ -33,21 +34,20 @@ public:
 
 // What the module reads of the auction: the opening and whether the chart
 // applies. A read-only view of the situation, built for one question.
-class CRespSuitInterpSituation {
+class CRespSuitInterpSituation : public CResponseInterpView {
 public:
-    explicit CRespSuitInterpSituation(CInterpSituation const& situation) : m_situation(situation) {}
+    explicit CRespSuitInterpSituation(CInterpSituation const& situation) : CResponseInterpView(situation) {}
 
     // Partner opened one of a suit (or higher) at the call before the last.
     bool mSuitOpening() const;
     // Sets the opening strain and level; the opening must be a suit bid.
     void mInterpIntro(CTestMarks& marks);
 
-    CInterpSituation const& m_situation;
     eSuit m_openingStrain = NO_SUIT;
     int m_openingLevel = 0;
 };
 
-class CRespSuitComputeSituation : public CChartComputeSituation {
+class CRespSuitComputeSituation : public CResponseNodes<CRespSuitComputeSituation> {
 public:
     explicit CRespSuitComputeSituation(CBiddingSituation const& situation);
 
@@ -136,13 +136,6 @@ public:
     int m1XPassNT9Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
 private:
-    using tNode = int (CRespSuitComputeSituation::*)(CTestMarks&, bool const&, std::string&) const;
-    // A navigation node: traces its name, records its answer and goes on.
-    int mGo(std::string const& name, bool answer, tNode yes, tNode no, CTestMarks& marks, bool const& recordPath,
-            std::string& path) const;
-    // A terminal node: traces its name and returns its call.
-    int mTerminal(std::string const& name, int call) const;
-
     eBiddingConventionCardValue mCard(eBiddingConventionCardSlot slot) const { return m_situation.m_ourCard[slot]; }
     bool mSystem(eBiddingConventionCardValue system) const { return mCard(BIDDING_SYSTEM) == system; }
     bool mBergen() const;
