@@ -759,8 +759,10 @@ TEST(Constr1Compute, NotrumpLevelAndSixNotrump)
 TEST(Constr1Compute, HandOversToSlamAndConstr2)
 {
     ExpectWalks({
-        // A known heart fit and slam values: the Slam walk bids the slam.
-        {"slam values in a major fit", "AK32.AKQ2.32.A32", {{ONE_HEART, 1}, {P}}, {}, HeartFit(), SIX_HEARTS, "nnnnnnynyny"},
+        // A known heart fit and slam values at the responder's second turn:
+        // the Slam walk bids the slam.
+        {"slam values in a major fit", "AK32.AKQ2.32.A32", {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_HEARTS, 5}, {P}},
+         {}, HeartFit(), SIX_HEARTS, "nnnnnnynyny"},
         // Nothing of Constr1's own applies: Constr2 bids the new four-card
         // suit, its letters following Constr1's on the same path.
         {"nothing to say: Constr2", "5432.J32.Q32.K32", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
