@@ -55,10 +55,16 @@ enum eType : int {
     TYPE_NEGATIVE_DOUBLE = 26,
     // A redouble of the opponents' double (Constr1).
     TYPE_REDOUBLE = 27,
+    // A forcing or semi-forcing 1NT response to a major (RespSuit).
+    TYPE_FORCING_1NT = 29,
     // Any other call: what Constr1's table of call types starts from.
     TYPE_OTHER = 31,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
+    // Drury 2C by a passed hand (RespSuit).
+    TYPE_DRURY = 44,
+    // Reverse Drury 2C by a passed hand (RespSuit).
+    TYPE_REVERSE_DRURY = 47,
     // A splinter bid (Constr1).
     TYPE_SPLINTER = 50,
     // A control cue bid below game in the agreed suit (Constr1).
@@ -83,14 +89,30 @@ enum eType : int {
     // An answer to extended Stayman, given by the continuation chart with
     // "Extended Stayman Response".
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
+    // A Bergen raise of a major, or the balanced three-card raise 3NT (RespSuit).
+    TYPE_BERGEN_RAISE = 91,
     // The Mathe asking bid (Constr1).
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // An invisible cuebid over a two-suited overcall (RespSuit).
+    TYPE_INVISIBLE_CUEBID = 100,
+    // A cuebid of the overcall showing a limit raise or better (RespSuit).
+    TYPE_LIMIT_RAISE_CUEBID = 121,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
+    // Truscott 2NT over a double of a major: a limit raise or better (RespSuit).
+    TYPE_TRUSCOTT_2NT = 128,
     // The 2C relay after 1X-1M-1NT (Constr1).
     TYPE_RELAY_2C = 143,
+    // An Eastern cue-bid of the overcall (RespSuit).
+    TYPE_EASTERN_CUEBID = 151,
+    // A Western cue-bid of the overcall (RespSuit).
+    TYPE_WESTERN_CUEBID = 152,
+    // The Eastern 3NT over an overcall of a major (RespSuit).
+    TYPE_EASTERN_3NT = 157,
+    // A weak jump raise of a major in competition (RespSuit).
+    TYPE_WEAK_JUMP_RAISE = 165,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
@@ -103,4 +125,14 @@ enum eType : int {
     TYPE_NAMYATS = 184,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
+    // Two-way Reverse Drury 2C or 2D by a passed hand (RespSuit).
+    TYPE_TWO_WAY_DRURY = 214,
+    // A weak jump shift response (RespSuit).
+    TYPE_WEAK_JUMP_SHIFT = 228,
+    // A Soloway jump shift response (RespSuit).
+    TYPE_SOLOWAY_JUMP_SHIFT = 229,
+    // A strong jump shift response (RespSuit).
+    TYPE_STRONG_JUMP_SHIFT = 230,
+    // An invitational three-level jump shift response (RespSuit).
+    TYPE_INVITATIONAL_JUMP_SHIFT = 231,
 };

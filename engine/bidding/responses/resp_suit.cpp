@@ -32,7 +32,7 @@ int CRespSuitComputeChart::mCompute(CBiddingSituation const& situation, CTestMar
     return CRespSuitComputeSituation(situation).mCompute(marks, recordPath, path);
 }
 
-CRespSuitInterpChart::CRespSuitInterpChart() : CPendingInterpChart(kPriority) {}
+CRespSuitInterpChart::CRespSuitInterpChart() : CInterpChart(kPriority) {}
 
 // ---- The view ----------------------------------------------------------------------
 

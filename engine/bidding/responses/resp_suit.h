@@ -26,10 +26,12 @@ public:
                  std::string& path) const override;
 };
 
-class CRespSuitInterpChart : public CPendingInterpChart {
+class CRespSuitInterpChart : public CInterpChart {
 public:
     static constexpr const char* m_name = "RespSuit";
     CRespSuitInterpChart();
+    bool mSuitable(CInterpSituation const& situation, CTestMarks& marks) const override;
+    CCallInfo mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const override;
 };
 
 // What the module reads of the auction: the opening and whether the chart
@@ -42,9 +44,41 @@ public:
     bool mSuitOpening() const;
     // Sets the opening strain and level; the opening must be a suit bid.
     void mInterpIntro(CTestMarks& marks);
+    // The intro, then the explanation of the call.
+    CCallInfo mInterpret(int const& call, CTestMarks& marks);
+    // The explanation of the responder's call; the intro must have run.
+    CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
+    // A jump in a new suit over a one-level opening: true when it has
+    // explained the call into info (info untouched otherwise).
+    bool mInterpJumpShift(int const& call, CTestMarks& marks, CCallInfo& info) const;
 
     eSuit m_openingStrain = NO_SUIT;
     int m_openingLevel = 0;
+
+private:
+    // The explanations over a one-level opening, in the order they are tried;
+    // each says whether it explained the call.
+    bool mInterpBergen(int const& call, CCallInfo& info) const;
+    void mInterpAfterDouble(int const& call, CCallInfo& info) const;
+    bool mInterpConventions(int const& call, CCallInfo& info, CMeaning& working) const;
+    bool mInterpInvisibleCuebid(int const& call, CCallInfo& info, CMeaning& working) const;
+    bool mInterpDouble(int const& call, CCallInfo& info) const;
+    void mInterpNatural(int const& call, CTestMarks& marks, CCallInfo& info, CMeaning working) const;
+    void mInterpRaise(int const& call, CCallInfo& info, CMeaning& meaning) const;
+    void mInterpNewSuit(int const& call, CCallInfo& info, CMeaning& meaning) const;
+
+    // Partner's announced minimum length in a suit, total points and HCP.
+    int mPL(eSuit suit) const { return m_situation.m_partnerLength[suit].m_min; }
+    int mPTP() const { return m_situation.m_partnerTP.m_min; }
+    int mPHCP() const { return m_situation.m_partnerHCP.m_min; }
+    bool mMajorOpening() const { return IsMajor(m_openingStrain); }
+    eSuit mOtherMajor() const { return m_openingStrain == HEARTS ? SPADES : HEARTS; }
+    int mOpening() const { return m_situation.m_openingBid; }
+    bool mBergen() const;
+    // RHO's last call is a natural suit bid: its meaning shows exactly its strain.
+    bool mRhoNaturalSuit() const;
+    // RHO's type marks a two-suited overcall.
+    bool mRhoTwoSuiter() const;
 };
 
 class CRespSuitComputeSituation : public CResponseNodes<CRespSuitComputeSituation> {
