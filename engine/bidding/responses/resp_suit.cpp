@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/constructive/slam.h"
 #include "engine/model/calls.h"
 
 namespace {
@@ -60,7 +62,7 @@ bool CRespSuitComputeSituation::mTaken(CBiddingSituation const& situation)
 {
     // The opening is partner's call (the one before the last) and at the one level.
     return situation.m_callBack2 == situation.m_openingBid && situation.m_openingBid <= ONE_SPADE &&
-           situation.m_callBack1 == PASS && situation.m_TP >= 5;
+           situation.m_callBack1 == PASS;
 }
 
 int CRespSuitComputeSituation::mCompute(CTestMarks& marks, bool const& recordPath, std::string& path)
@@ -146,8 +148,287 @@ using C = CRespSuitComputeSituation;
 int C::mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "RootNode";
-    // The opening at the two level and higher is not taken by the chart.
-    return mGo(name, m_situation.m_openingBid <= ONE_SPADE, &C::m1X5Call, &C::m1X5Call, marks, recordPath, path);
+    // The responses to openings at the two level and higher are Constr1's.
+    return mGo(name, m_situation.m_openingBid <= ONE_SPADE, &C::mCheckSplinterCall, &C::mConstr1FlowchartCall, marks,
+               recordPath, path);
+}
+
+// ---- The one-level branch: splinters, jump shifts, very weak hands, interference ------------------
+
+int C::mCheckSplinterCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckSplinter";
+    return mGo(name, mCheckSplinterLogic(marks), &C::mSplinterBidCall, &C::mCheckSolowayJSCall, marks, recordPath,
+               path);
+}
+
+int C::mCheckSolowayJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckSolowayJS";
+    return mGo(name, mCheckSolowayJSLogic(marks), &C::mMakeSolowayJSCall, &C::mCheckWDJSCall, marks, recordPath,
+               path);
+}
+
+int C::mCheckWDJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckWDJS";
+    return mGo(name, mCheckWDJSLogic(marks), &C::mBidWDJSCall, &C::mCheckWJSCall, marks, recordPath, path);
+}
+
+int C::mCheckWJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "CheckWJS";
+    return mGo(name, mCheckWJSLogic(marks), &C::mBidWJSCall, &C::m1X1Call, marks, recordPath, path);
+}
+
+int C::m1X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "1X1";
+    return mGo(name, m_TP >= 5, &C::m1X2Call, &C::mMajorRaiseOrPassCall, marks, recordPath, path);
+}
+
+// The branches after a double and after an overcall are Constr1's until
+// they are built here (the chart takes those auctions only once they are).
+int C::m1X2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "1X2";
+    return mGo(name, m_situation.m_callBack1 == DBL, &C::mConstr1FlowchartCall, &C::m1X3Call, marks, recordPath,
+               path);
+}
+
+int C::m1X3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "1X3";
+    return mGo(name, mCard(NEGATIVE_DOUBLES) == IS_ON, &C::mNegDbl1Call, &C::m1X3bCall, marks, recordPath, path);
+}
+
+int C::mNegDbl1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "NegDbl1";
+    return mGo(name, mNegDbl1Logic(marks), &C::mConstr1FlowchartCall, &C::m1X3bCall, marks, recordPath, path);
+}
+
+int C::m1X3bCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "1X3b";
+    return mGo(name, m1X3bLogic(marks), &C::mConstr1FlowchartCall, &C::m1X3cCall, marks, recordPath, path);
+}
+
+int C::m1X3cCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "1X3c";
+    return mGo(name, m1X3cLogic(marks), &C::mConstr1FlowchartCall, &C::mKestorCuebidCall, marks, recordPath, path);
+}
+
+int C::mKestorCuebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "KestorCuebid";
+    return mGo(name, mKestorCuebidLogic(marks), &C::mConstr1FlowchartCall, &C::m1X4Call, marks, recordPath, path);
+}
+
+int C::m1X4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "1X4";
+    const int rho = m_situation.m_callBack1;
+    return mGo(name, mIsBid(rho) && rho >= ONE_NOTRUMP, &C::mConstr1FlowchartCall, &C::m1X5Call, marks, recordPath,
+               path);
+}
+
+int C::mConstr1FlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "Constr1Flowchart";
+    return mHandOver<CConstr1ComputeSituation>(name, marks, recordPath, path);
+}
+
+int C::mSlamFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "SlamFlowchart";
+    return mHandOver<CSlamComputeSituation>(name, marks, recordPath, path);
+}
+
+bool C::mCheckSplinterLogic(CTestMarks&) const
+{
+    const CBiddingSituation& s = m_situation;
+    if (mCard(SPLINTERS) != IS_ON || !mMajorOpening() || m_TP < 13 || m_TP > 17) return false;
+    if (m_HCP <= 11) {
+        int wasted = 0, aces = mHasKing(mOpen()) ? 1 : 0;
+        for (eSuit suit : kSuits) {
+            const int holding = s.m_holding[suit];
+            if (mLen(suit) == 1 && s.m_suitHCP[suit] > 0) ++wasted;
+            if (mLen(suit) == 2) wasted += ((holding & 2048) != 0) + ((holding & 1024) != 0) + ((holding & 512) != 0);
+            if (mLen(suit) != 1 && mHasAce(suit)) ++aces;
+        }
+        if (m_HCP - wasted < 10 || aces < 1) return false;
+    }
+    if (mSupport() < 4 || (mSystem(LA_MAJEURE) && m_TP > 15) || s.m_shortestLength > 1) return false;
+    return s.m_cheapestBid[s.m_shortestSuit] + 16 < mOfOpening(4);
+}
+
+int C::mSplinterBidCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "SplinterBid";
+    const CBiddingSituation& s = m_situation;
+    eSuit shortSuit = NO_SUIT;
+    for (int strain = mOpen() + 1; strain <= SPADES && shortSuit == NO_SUIT; ++strain)
+        if (mLen(static_cast<eSuit>(strain)) <= 1) shortSuit = static_cast<eSuit>(strain);
+    for (int strain = CLUBS; strain < mOpen() && shortSuit == NO_SUIT; ++strain)
+        if (mLen(static_cast<eSuit>(strain)) <= 1) shortSuit = static_cast<eSuit>(strain);
+    if (shortSuit == NO_SUIT) return mTerminal(name, PASS);
+    const int cheapest = s.m_cheapestBid[shortSuit];
+    return mTerminal(name, cheapest + 32 < mOfOpening(4) ? cheapest + 32 : cheapest + 16);
+}
+
+bool C::mCheckSolowayJSLogic(CTestMarks&) const
+{
+    const CBiddingSituation& s = m_situation;
+    const eSuit longest = s.m_longestSuit;
+    if (!mRhoPassed() || s.m_numCalls > 3 || mCard(JUMP_SHIFTS) != SOLOWAY_JUMP_SHIFTS) return false;
+    if (mCard(INVITATIONAL_THREE_LEVEL_JUMPS) == IS_ON && longest < mOpen()) return false;
+    if (s.m_partnerLength[mOpen()].m_min < 2 || (mBergenMajor() && longest < mOpen())) return false;
+    // The balanced strong type: one five-card suit, stoppers in the side suits.
+    if (m_HCP >= 18 && m_HCP <= 19 && s.m_longestLength == 5 && longest != mOpen() &&
+        s.m_suitHCP[longest] >= 5) {
+        bool balanced = mSupport() != 1;
+        int fives = 0;
+        for (eSuit suit : kSuits) {
+            if (mLen(suit) == 5) ++fives;
+            if (suit != mOpen() && (mLen(suit) < 2 || s.m_stopper[suit] < STOPPER_FULL)) balanced = false;
+        }
+        if (balanced && fives == 1) return true;
+    }
+    if (m_TP < 17) return false;
+    if (s.m_longestLength >= 6)
+        return mShortInOpening() && s.m_suitHCP[longest] >= 6 && s.m_suitHonors[longest] >= 3;
+    if (s.m_longestLength != 5) return false;
+    const eSuit side = mSolowaySideSuit();
+    if (side == NO_SUIT) return false;
+    return mSupport() >= (mMajorOpening() ? 3 : 4) && s.m_suitHCP[side] >= 6 && s.m_suitHonors[side] >= 3;
+}
+
+eSuit C::mSolowaySideSuit() const
+{
+    for (int strain = SPADES; strain >= CLUBS; --strain)
+        if (strain != mOpen() && mLen(static_cast<eSuit>(strain)) == 5) return static_cast<eSuit>(strain);
+    return NO_SUIT;
+}
+
+int C::mMakeSolowayJSCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "MakeSolowayJS";
+    const CBiddingSituation& s = m_situation;
+    // With five cards in partner's suit as well, the jump is in the side suit,
+    // not a raise.
+    const eSuit suit = s.m_longestSuit == mOpen() ? mSolowaySideSuit() : s.m_longestSuit;
+    return mTerminal(name, s.m_cheapestBid[suit] + 16);
+}
+
+bool C::mCheckWDJSLogic(CTestMarks&) const
+{
+    const CBiddingSituation& s = m_situation;
+    if (mCard(SPLINTERS) == IS_ON && mMajorOpening()) return false;
+    int singletonHCP = 0;
+    for (eSuit suit : kSuits)
+        if (mLen(suit) == 1 && !mHasAce(suit)) singletonHCP += s.m_suitHCP[suit];
+    if (m_HCP - singletonHCP > 6 || !mShortInOpening() || m_HCP < 2 || m_HCP > 7 || s.m_longestLength < 7)
+        return false;
+    const int level = BID_LEVEL(s.m_cheapestBid[s.m_longestSuit]);
+    if (level == 1 && s.m_openingBid == ONE_HEART && s.m_longestSuit == SPADES && mBergen()) return false;
+    return s.m_PTX2 / 2 + 4 >= level + 8;
+}
+
+int C::mBidWDJSCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "BidWDJS";
+    const CBiddingSituation& s = m_situation;
+    const eSuit longest = s.m_longestSuit;
+    return mTerminal(name, s.m_PTX2 >= 12 ? BID(4, longest) : s.m_cheapestBid[longest] + 32);
+}
+
+bool C::mCheckWJSLogic(CTestMarks&) const
+{
+    const CBiddingSituation& s = m_situation;
+    const eSuit longest = s.m_longestSuit;
+    const int rho = s.m_callBack1;
+    if (longest < mOpen() && mCard(INVITATIONAL_THREE_LEVEL_JUMPS) == IS_ON && mRhoPassed()) return false;
+    if (m_TP >= 6 && ((mLen(HEARTS) >= 4 && mLen(HEARTS) <= 5 && s.m_cheapestBid[HEARTS] == ONE_HEART) ||
+                      (mLen(SPADES) >= 4 && mLen(SPADES) <= 5 && s.m_cheapestBid[SPADES] == ONE_SPADE)))
+        return false;
+    if (s.m_longestLength <= 5 || rho == ONE_NOTRUMP || (mIsBid(rho) && rho >= s.m_openingBid + 16)) return false;
+    if (mCard(JUMP_SHIFTS) != WEAK_JUMP_SHIFTS && mRhoPassed() && s.m_numCalls <= 3) return false;
+    if (mBergen() && (rho == DBL || rho == ONE_SPADE) && longest < mOpen()) return false;
+    if (!mShortInOpening() || s.m_cheapestBid[longest] + 16 > THREE_SPADES) return false;
+    if (s.m_partnerLength[longest].m_min > 2) return false;
+    if (s.m_meanings[s.m_rho].m_length[longest].m_min > 3 || s.m_meanings[s.m_lho].m_length[longest].m_min > 3)
+        return false;
+    const int sideHCP = m_HCP - s.m_suitHCP[longest];
+    const int honours = s.m_suitHonors[longest];
+    if (s.m_cheapestBid[longest] + 16 <= TWO_SPADES) {
+        const bool strength = mRhoPassed() ? m_HCP <= 6 && sideHCP <= 2 : m_HCP <= 7 && sideHCP <= 3;
+        return m_HCP >= 2 && strength && honours + s.m_longestLength >= 8 && s.m_holding[longest] > 767;
+    }
+    if (s.m_longestLength == 6) {
+        if (m_HCP > 7 || m_TP > 9 || sideHCP > 2) return false;
+        return honours >= 3 || s.m_suitHCP[longest] >= 5;
+    }
+    return m_HCP >= 3 && m_HCP <= 7 && m_TP <= 9 && sideHCP <= 2 && honours >= 2;
+}
+
+int C::mBidWJSCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "BidWJS";
+    const eSuit longest = m_situation.m_longestSuit;
+    return mTerminal(name, BID(BID_LEVEL(m_situation.m_cheapestBid[longest]) + 1, longest));
+}
+
+int C::mMajorRaiseOrPassCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "MajorRaiseOrPass";
+    const CBiddingSituation& s = m_situation;
+    const int rho = s.m_callBack1;
+    const int cheapest = s.m_cheapestBid[mOpen()];
+    if (mBergenMajor() && rho != DBL && rho <= ONE_SPADE)
+        return mTerminal(name, mSupport() >= 4 ? s.m_openingBid + 32 : PASS);
+    if (mMajorOpening() && mSupport() >= 3 && m_TP + mSupport() >= 7 && rho != ONE_NOTRUMP && cheapest != 0 &&
+        (cheapest <= TWO_SPADES || (mSupport() >= 4 && cheapest <= THREE_SPADES)) && s.m_shortestLength <= 2)
+        return mTerminal(name, cheapest);
+    if (mMajorOpening() && mSupport() >= 4 && m_TP == 4 && cheapest != 0 && cheapest <= TWO_SPADES &&
+        rho == ONE_NOTRUMP)
+        return mTerminal(name, cheapest);
+    if (!mMajorOpening() && mSupport() >= 5 && m_TP + mSupport() >= 9 && cheapest != 0 &&
+        (cheapest <= TWO_DIAMONDS || (mSupport() >= 6 && cheapest <= THREE_DIAMONDS))) {
+        const bool lowRho = rho == PASS || rho == DBL || (mIsBid(rho) && rho <= ONE_NOTRUMP);
+        if (mInverted() && lowRho && cheapest <= TWO_DIAMONDS)
+            return mTerminal(name, rho == ONE_NOTRUMP ? PASS : mOfOpening(3));
+        return mTerminal(name, cheapest);
+    }
+    return mTerminal(name, PASS);
+}
+
+bool C::mNegDbl1Logic(CTestMarks&) const
+{
+    const int rho = m_situation.m_callBack1;
+    return mIsBid(rho) && rho <= m_situation.m_ourProfile.m_conventionCard.mNegativeDoubleLimit() &&
+           BID_STRAIN(rho) != NOTRUMP;
+}
+
+bool C::m1X3bLogic(CTestMarks&) const { return mCuebidOver(EASTERN_CUEBIDS); }
+
+bool C::m1X3cLogic(CTestMarks&) const { return mCuebidOver(WESTERN_CUEBIDS); }
+
+bool C::mCuebidOver(eBiddingConventionCardValue style) const
+{
+    const int rho = m_situation.m_callBack1;
+    return mIsBid(rho) && rho <= TWO_SPADES && BID_STRAIN(rho) != NOTRUMP && BID_STRAIN(rho) != mOpen() &&
+           mCard(OPPONENTS_SUIT_CUEBIDDING) == style;
+}
+
+bool C::mKestorCuebidLogic(CTestMarks&) const
+{
+    const CBiddingSituation& s = m_situation;
+    const int rho = s.m_callBack1;
+    if (!mMajorOpening() || !mIsBid(rho) || rho >= mOfOpening(2) || BID_STRAIN(rho) == NOTRUMP) return false;
+    if (s.m_callMeanings[s.m_numCalls - 1].mGetWhichStrainShown() != BID_STRAIN(rho)) return false;
+    return mSupport() >= 3 && mCard(OPPONENTS_SUIT_CUEBIDDING) == LIMIT_RAISE_PLUS;
 }
 
 int C::m1X5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const

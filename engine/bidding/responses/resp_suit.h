@@ -86,14 +86,25 @@ public:
     explicit CRespSuitComputeSituation(CBiddingSituation const& situation);
 
     // The auctions whose response the built nodes decide: a one-level suit
-    // opening by partner, the right-hand opponent's pass, and a hand of 5 or
-    // more total points.
+    // opening by partner and the right-hand opponent's pass.
     static bool mTaken(CBiddingSituation const& situation);
 
     int mCompute(CTestMarks& marks, bool const& recordPath, std::string& path);
 
     // Navigation nodes.
     int mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckSplinterCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckSolowayJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckWDJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckWJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNegDbl1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X3bCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X3cCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorCuebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int m1X5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mCheckWeakMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mMinorInvJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -122,6 +133,14 @@ public:
     int m1XPassNT8Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
     // Tests of the navigation nodes.
+    bool mCheckSplinterLogic(CTestMarks& marks) const;
+    bool mCheckSolowayJSLogic(CTestMarks& marks) const;
+    bool mCheckWDJSLogic(CTestMarks& marks) const;
+    bool mCheckWJSLogic(CTestMarks& marks) const;
+    bool mNegDbl1Logic(CTestMarks& marks) const;
+    bool m1X3bLogic(CTestMarks& marks) const;
+    bool m1X3cLogic(CTestMarks& marks) const;
+    bool mKestorCuebidLogic(CTestMarks& marks) const;
     bool m1X5Logic(CTestMarks& marks) const;
     bool mCheckWeakMinorRaiseLogic(CTestMarks& marks) const;
     bool mMinorInvJSLogic(CTestMarks& marks) const;
@@ -147,6 +166,15 @@ public:
     bool m1XPassNT8Logic(CTestMarks& marks) const;
 
     // Terminal nodes.
+    int mSplinterBidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMakeSolowayJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBidWDJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBidWJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajorRaiseOrPassCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Hand-overs.
+    int mConstr1FlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSlamFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mStrongMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mWeakMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mJumpShiftCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -185,6 +213,15 @@ private:
     bool mJacobyHand() const;
     eSuit mRhoSuit() const;
     bool mPassedHand() const { return m_situation.m_numCalls >= 4; }
+    bool mBergenMajor() const { return mBergen() && mMajorOpening(); }
+    // The highest-ranking five-card suit other than partner's; NO_SUIT when none.
+    eSuit mSolowaySideSuit() const;
+    // RHO overcalled in a suit other than partner's, from 1C to 2S, and the
+    // card plays this style of cuebid.
+    bool mCuebidOver(eBiddingConventionCardValue style) const;
+    // The bidder's cards in the opening suit are few enough for a jump in
+    // another suit: at most two in a major, three in a minor.
+    bool mShortInOpening() const { return mSupport() <= (mMajorOpening() ? 2 : 3); }
     int mLen(eSuit suit) const { return m_situation.m_length[suit]; }
     int mSupport() const { return mLen(mOpen()); }
     int mCombinedMin(eSuit suit) const { return m_situation.m_partnerLength[suit].m_min + mLen(suit); }

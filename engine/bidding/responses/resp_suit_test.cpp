@@ -54,12 +54,17 @@ void ExpectResponses(sResponseCase const (&cases)[N], eBiddingConventionCardValu
     }
 }
 
-// Walk prefixes: RootNode y, then the inverted and invitational minor raises
-// and the strong jump shift (1X5, CheckWeakMinorRaise, MinorInvJS, Old1X5).
-// Then 1XPass3 (major opening) and, for a major, CheckDrury.
-constexpr const char* kMajor = "ynnnnynn";     // ... CheckDrury n, TryBergen n, then Major1
-constexpr const char* kBergenPath = "ynnnnyny";    // ... TryBergen y: the Bergen table
-constexpr const char* kMinor = "ynnnnn";       // ... 1XPass3 n, then 1XPass4
+// Walk prefixes: RootNode y; no splinter, Soloway, weak double or weak jump
+// shift (CheckSplinter, CheckSolowayJS, CheckWDJS, CheckWJS); 5 points or
+// more (1X1 y); no double (1X2 n); negative doubles played but no overcall
+// (1X3 y, NegDbl1 n); no cuebid and no overcall (1X3b, 1X3c, KestorCuebid,
+// 1X4). Then the uncontested chain: the inverted and invitational minor
+// raises and the strong jump shift (1X5, CheckWeakMinorRaise, MinorInvJS,
+// Old1X5), 1XPass3 (major opening) and, for a major, CheckDrury.
+const std::string kUncontested = "ynnnnynynnnnn";
+const std::string kMajor = kUncontested + "nnnnynn";       // ... CheckDrury n, TryBergen n, then Major1
+const std::string kBergenPath = kUncontested + "nnnnyny";  // ... TryBergen y: the Bergen table
+const std::string kMinor = kUncontested + "nnnnn";         // ... 1XPass3 n, then 1XPass4
 
 std::string operator""_p(const char* tail, size_t) { return tail; }
 
@@ -97,8 +102,9 @@ TEST(RespSuitChart, BergenRaises)
         {"4 spades, 11 TP, inverted", "Q432.K32.K32.A32", ONE_SPADE, kInvertedBergen, THREE_CLUBS, p},
         {"4 spades, 14 TP, flat", "KQ32.A32.K32.Q32", ONE_SPADE, kBergen, TWO_NOTRUMPS, p},
         {"4 spades, club singleton, no splinters", "KQ32.A432.K432.2", ONE_SPADE, kBergen, THREE_HEARTS, p},
+        // The splinter check before the uncontested chain takes it.
         {"4 spades, club singleton, splinters", "KQ32.A432.K432.2", ONE_SPADE, kBergenSplinters, FOUR_CLUBS,
-         p},
+         "yy"},
         {"4 spades, 18 TP", "AQ32.AK2.K32.Q32", ONE_SPADE, kBergen, TWO_NOTRUMPS, p},
         // Five-card support.
         {"5 hearts, 7 TP", "32.Q5432.K32.432", ONE_HEART, kBergen, FOUR_HEARTS, p},
@@ -124,7 +130,36 @@ TEST(RespSuitChart, UncontestedResponses)
         {"natural 1NT, 6 HCP", "Q32.K32.432.J432", ONE_DIAMOND, kStandard, ONE_NOTRUMP,
          (kMinor + "nnnnnny"_p)},
         {"too weak, 5 HCP", "Q32.K32.432.5432", ONE_DIAMOND, kStandard, PASS, (kMinor + "nnnnnnnyn"_p)},
-        {"strong jump shift", "AKQ32.KQ32.A2.32", ONE_HEART, kStandard, TWO_SPADES, "ynnny"},
+        {"strong jump shift", "AKQ32.KQ32.A2.32", ONE_HEART, kStandard, TWO_SPADES, kUncontested + "nnny"},
+    };
+    ExpectResponses(cases);
+}
+
+// The hands the one-level branch answers before it looks at the opponents:
+// splinters, jump shifts and the very weak hands.
+TEST(RespSuitChart, SplintersJumpShiftsAndVeryWeakHands)
+{
+    const sAgreements splinters{{{SPLINTERS, IS_ON}}};
+    const sAgreements soloway{{{JUMP_SHIFTS, SOLOWAY_JUMP_SHIFTS}}};
+    const sAgreements weak{{{JUMP_SHIFTS, WEAK_JUMP_SHIFTS}}};
+    const sAgreements inverted{{{ONE_MINOR_THREE_MINOR, INVERTED_RAISES}}};
+    const sAgreements plain{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES}, {SPLINTERS, IS_OFF}}};
+    const sResponseCase cases[] = {
+        {"splinter, singleton heart", "KJ32.2.AQ32.Q432", ONE_SPADE, splinters, FOUR_HEARTS, "yy"},
+        {"splinter, spades searched first", "2.AQ32.KQ432.Q32", ONE_HEART, splinters, THREE_SPADES, "yy"},
+        // Jacoby 2NT in its place.
+        {"no splinter with a wasted singleton king and doubleton queen", "K.J432.Q2.AJ5432", ONE_HEART, splinters,
+         TWO_NOTRUMPS, kMajor + "y"},
+        {"Soloway, balanced strong type", "AKJ32.K2.Q432.A2", ONE_DIAMOND, soloway, TWO_SPADES, "yny"},
+        {"weak jump shift", "2.KQJ432.432.432", ONE_DIAMOND, weak, TWO_HEARTS, "ynnny"},
+        {"weak jump shift, jack and ten", "Q2.JT9432.432.32", ONE_DIAMOND, weak, TWO_HEARTS, "ynnny"},
+        {"weak double jump shift", "32.32.KJT5432.32", ONE_CLUB, kStandard, THREE_DIAMONDS, "ynny"},
+        {"weak double jump shift, six tricks", "2.2.KQJT9432.432", ONE_CLUB, kStandard, FOUR_DIAMONDS, "ynny"},
+        {"4 TP, three spades and a doubleton", "Q32.32.5432.J432", ONE_SPADE, plain, TWO_SPADES, "ynnnnn"},
+        {"4 TP, four spades, Bergen", "Q432.32.J432.432", ONE_SPADE, kBergen, THREE_SPADES, "ynnnnn"},
+        {"4 TP, five diamonds, inverted", "432.32.Q6543.J32", ONE_DIAMOND, inverted, THREE_DIAMONDS, "ynnnnn"},
+        {"4 TP, five diamonds, natural raises", "432.32.Q6543.J32", ONE_DIAMOND, kStandard, TWO_DIAMONDS, "ynnnnn"},
+        {"2 TP: pass", "432.432.J432.Q32", ONE_HEART, kStandard, PASS, "ynnnnn"},
     };
     ExpectResponses(cases);
 }
@@ -132,8 +167,9 @@ TEST(RespSuitChart, UncontestedResponses)
 TEST(RespSuitChart, PassedHandDrury)
 {
     const sResponseCase cases[] = {
-        {"Drury, 3 spades, 10 TP", "Q32.K32.A32.J432", ONE_SPADE, kDrury, TWO_CLUBS, "ynnnnyy", true},
-        {"two-way Drury, 4 spades", "Q432.K32.A32.J32", ONE_SPADE, kTwoWayDrury, TWO_DIAMONDS, "ynnnnyy", true},
+        {"Drury, 3 spades, 10 TP", "Q32.K32.A32.J432", ONE_SPADE, kDrury, TWO_CLUBS, kUncontested + "nnnnyy", true},
+        {"two-way Drury, 4 spades", "Q432.K32.A32.J32", ONE_SPADE, kTwoWayDrury, TWO_DIAMONDS,
+         kUncontested + "nnnnyy", true},
         {"no Drury unpassed, limit raise", "Q32.K32.A32.J432", ONE_SPADE, kDrury, THREE_SPADES, (kMajor + "nny"_p)},
     };
     ExpectResponses(cases);
