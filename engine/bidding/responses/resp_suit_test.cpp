@@ -6,9 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/bidding/core/compute_chart.h"
-#include "engine/bidding/core/situation_test_table.h"
-#include "engine/bidding/opening/opening_test_table.h"
+#include "engine/bidding/responses/resp_test_fixture.h"
 
 namespace {
 
@@ -24,33 +22,19 @@ struct sResponseCase {
 
 // North (or, for a passed hand, South after North's and East's passes)
 // opens, East passes and the responder answers.
-void SetUpResponse(sSituationTable& table, sResponseCase const& c, eBiddingConventionCardValue system)
-{
-    SetUpTable(table, 0, c.agreements, kNone, system);
-    if (c.passedHand) table.mCalls({PASS, PASS});
-    const ePlayer opener = table.mToAct();
-    const eSuit suit = static_cast<eSuit>(c.opening % 16);
-    CMeaning& shown = table.m_meanings[opener];
-    shown.m_TP = {12, 21};
-    shown.m_HCP = {11, 21};
-    shown.m_length[suit].m_min = (suit == HEARTS || suit == SPADES) ? 5 : 3;
-    table.mCall(c.opening, TYPE_OPENING_BID);
-    table.mCall(PASS);
-}
-
 template <size_t N>
 void ExpectResponses(sResponseCase const (&cases)[N], eBiddingConventionCardValue system = SAYC)
 {
     for (sResponseCase const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
-        sSituationTable table;
-        SetUpResponse(table, c, system);
-        CBiddingSituation situation = table.mAnalysed(c.hand);
-        CTestMarks marks;
-        std::string chartName, path;
-        EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
-        EXPECT_EQ(chartName, "RespSuit");
-        EXPECT_EQ(path, c.path);
+        sResponseAuction auction(c.agreements, system);
+        if (c.passedHand) auction.mCalls({{PASS}, {PASS}});
+        const eSuit suit = static_cast<eSuit>(c.opening % 16);
+        auction.mCalls({Opening(c.opening, (suit == HEARTS || suit == SPADES) ? 5 : 3), {PASS}});
+        const sRespChoice choice = auction.mChoose(c.hand);
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_EQ(choice.chart, "RespSuit");
+        EXPECT_EQ(choice.path, c.path);
     }
 }
 
@@ -164,6 +148,24 @@ TEST(RespSuitChart, SplintersJumpShiftsAndVeryWeakHands)
     ExpectResponses(cases);
 }
 
+// The splinter the chart bids is the splinter its explanation reads.
+TEST(RespSuitChart, SplintersAreExplainedAsSplinters)
+{
+    const sAgreements splinters{{{SPLINTERS, IS_ON}}};
+    for (auto const& [hand, opening] : {std::pair{"KJ32.2.AQ32.Q432", ONE_SPADE},
+                                        std::pair{"2.AQ32.KQ432.Q32", ONE_HEART},
+                                        std::pair{"KQ32.A432.K432.2", ONE_SPADE}}) {
+        SCOPED_TRACE(hand);
+        sResponseAuction auction(splinters);
+        auction.mCalls({Opening(opening, 5), {PASS}});
+        const sRespChoice choice = auction.mChoose(hand);
+        ASSERT_EQ(choice.path, "yy");
+        const CCallInfo info = auction.mExplain(choice.call);
+        EXPECT_EQ(info.m_type, TYPE_SPLINTER);
+        EXPECT_TRUE(info.m_gameForcing);
+    }
+}
+
 TEST(RespSuitChart, PassedHandDrury)
 {
     const sResponseCase cases[] = {
@@ -178,19 +180,16 @@ TEST(RespSuitChart, PassedHandDrury)
 // Auctions the chart does not take: the choice goes to another chart or none.
 TEST(RespSuitChart, NotTakenAfterOvercallOrHighOpening)
 {
-    for (int rho : {ONE_SPADE, DBL}) {
-        sSituationTable table;
-        SetUpTable(table, 0, kStandard, kNone);
-        table.mCall(ONE_HEART, TYPE_OPENING_BID);
-        table.mCall(rho);
-        CBiddingSituation situation = table.mAnalysed("KQ32.A32.K32.Q32");
-        CTestMarks marks;
-        std::string chartName, path;
+    for (auto const& [opening, rho] : {std::pair{ONE_HEART, ONE_SPADE}, std::pair{ONE_HEART, DBL},
+                                       std::pair{TWO_HEARTS, PASS}}) {
+        sResponseAuction auction(kStandard);
+        auction.mCalls({Opening(opening, 5), {rho}});
+        sRespChoice choice;
         try {
-            CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path);
+            choice = auction.mChoose("KQ32.A32.K32.Q32");
         } catch (const char*) {
         }
-        EXPECT_NE(chartName, "RespSuit") << rho << " " << path;
+        EXPECT_NE(choice.chart, "RespSuit") << opening << " " << rho << " " << choice.path;
     }
 }
 
