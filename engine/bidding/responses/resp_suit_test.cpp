@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/responses/resp_suit.h"
 #include "engine/bidding/responses/resp_test_fixture.h"
 
 namespace {
@@ -175,6 +177,20 @@ TEST(RespSuitChart, PassedHandDrury)
         {"no Drury unpassed, limit raise", "Q32.K32.A32.J432", ONE_SPADE, kDrury, THREE_SPADES, (kMajor + "nny"_p)},
     };
     ExpectResponses(cases);
+}
+
+// The walk over an opening above the one level hands over to Constr1: the
+// root's letter, then Constr1's own letters and call.
+TEST(RespSuitChart, HigherOpeningHandsOverToConstr1)
+{
+    sResponseAuction auction(kStandard);
+    auction.mCalls({Opening(TWO_HEARTS, 6, {6, 10}), {PASS}});
+    CBiddingSituation situation = auction.table.mAnalysed("KQ32.A32.K32.Q32");
+    CTestMarks marks;
+    std::string path, constr1Path;
+    const int call = CRespSuitComputeSituation(situation).mCompute(marks, true, path);
+    EXPECT_EQ(call, CConstr1ComputeSituation(situation).mCompute(marks, true, constr1Path));
+    EXPECT_EQ(path, "n" + constr1Path);
 }
 
 // Auctions the chart does not take: the choice goes to another chart or none.
