@@ -91,6 +91,8 @@ enum eType : int {
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
     // A Bergen raise of a major, or the balanced three-card raise 3NT (RespSuit).
     TYPE_BERGEN_RAISE = 91,
+    // A double of the opponents' three-level bid as a game try after a raise (OpenRbd, "Maximal Overcall Double").
+    TYPE_MAXIMAL_OVERCALL_DOUBLE = 94,
     // The Mathe asking bid (Constr1).
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
@@ -99,6 +101,8 @@ enum eType : int {
     TYPE_INVISIBLE_CUEBID = 100,
     // A cuebid of the overcall showing a limit raise or better (RespSuit).
     TYPE_LIMIT_RAISE_CUEBID = 121,
+    // A support double or redouble: exactly three cards in partner's major (OpenRbd).
+    TYPE_SUPPORT_DOUBLE = 122,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
     // Truscott 2NT over a double of a major: a limit raise or better (RespSuit).
@@ -127,6 +131,8 @@ enum eType : int {
     TYPE_SNAPDRAGON = 205,
     // Two-way Reverse Drury 2C or 2D by a passed hand (RespSuit).
     TYPE_TWO_WAY_DRURY = 214,
+    // A double jump in a short suit after partner's one-level major response (OpenRbd).
+    TYPE_SPLINTER_AFTER_RAISE = 223,
     // A weak jump shift response (RespSuit).
     TYPE_WEAK_JUMP_SHIFT = 228,
     // A Soloway jump shift response (RespSuit).
@@ -135,4 +141,6 @@ enum eType : int {
     TYPE_STRONG_JUMP_SHIFT = 230,
     // An invitational three-level jump shift response (RespSuit).
     TYPE_INVITATIONAL_JUMP_SHIFT = 231,
+    // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
+    TYPE_REVERSE = 233,
 };
