@@ -68,6 +68,10 @@ enum eType : int {
     // A Cappelletti overcall of 1NT (also Multi-Landy's two-suiters), given by
     // the overcall charts.
     TYPE_CAPPELLETTI = 35,
+    // The answer to partner's Cappelletti overcall (Cappelle).
+    TYPE_CAPPELLETTI_ANSWER = 36,
+    // The Cappelletti overcaller's rebid (Cappelle).
+    TYPE_CAPPELLETTI_REBID = 37,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
     // Drury 2C by a passed hand (RespSuit).
@@ -118,6 +122,9 @@ enum eType : int {
     TYPE_CONTROL_ASKING = 97,
     // An invisible cuebid over a two-suited overcall (RespSuit).
     TYPE_INVISIBLE_CUEBID = 100,
+    // The notrump ask for the minor after a Michaels cue bid of a major
+    // (Unusual).
+    TYPE_MICHAELS_MINOR_ASK = 118,
     // A cuebid of the overcall showing a limit raise or better (RespSuit).
     TYPE_LIMIT_RAISE_CUEBID = 121,
     // A support double or redouble: exactly three cards in partner's major (OpenRbd).
