@@ -91,18 +91,8 @@ public:
         int m_ruffCountX2 = 0;
     };
 
-    CDeclarerPlaySituation(
-        ePlayer const& player, ePlayer const& dealer, CFixedLenVecPartnership2<bool> const& vulnerability,
-        CFixedLenVecPartnership2<int> const& partScores, CVectorTCallFacade const& auction, int const& numCalls,
-        ePlayer const& highestBidder, eContractDoubling const& doubling, eDealScoreType const& scoreType,
-        CFixedLenVecPartnership2<sPairProfile> const& profiles, tHand const& hand,
-        CFixedLenVecPlayer4<CInterpretation> const& interpretations, CFixedLenVecPlayer4<CMeaning> const& meanings,
-        CVectorCEngineCallInfoFacade const& callInfos, CThreadCommunicator& communicator,
-        bool const& contractFromAuction, int const& contract, eSuit const& trump, ePlayer const& declarer,
-        ePlayer const& dummy, CFixedLenVec13By4<sCard> const& playRecord, int const& trickIndex,
-        int const& cardsInTrick, CFixedLenVec<ePlayer, 14> const& trickLeaders,
-        CFixedLenVecPartnership2<int> const& tricksWon, tHand const& otherVisibleHand,
-        tHand const& ownOriginalHand, tHand const& otherVisibleOriginalHand);
+    // The full position constructor of the base.
+    using CAfterOpeningLeadSituation::CAfterOpeningLeadSituation;
     // The declaring side's view of a position built for the seat to play.
     explicit CDeclarerPlaySituation(CAfterOpeningLeadSituation const& base);
     // The copy's partner's hand is its own base member, never the source's.
@@ -198,10 +188,10 @@ public:
     CFixedLenVecSuit4<sSuitParams> m_suitParams;
     // In this suit the declaring side led the last trick and won it with a
     // card that was not the highest one outstanding; the seat that led it.
-    CFixedLenVecSuit4<bool> m_finesseWorked;
-    CFixedLenVecSuit4<ePlayer> m_finesseLeader;
+    CFixedLenVecSuit4<bool> m_finesseWorked = CFixedLenVecSuit4<bool>(false);
+    CFixedLenVecSuit4<ePlayer> m_finesseLeader = CFixedLenVecSuit4<ePlayer>(NO_PLAYER);
     // Partner's cards, translated.
-    tHand const& m_partnerHand;
+    tHand const& m_partnerHand = m_translatedVisibleHand;
     // Defenders' tricks + level - 7 + half the summed top losers (rounded
     // up): above 0 when the contract is expected to fail by that many.
     int m_projectedUndertricks = 0;

@@ -26,37 +26,6 @@ const CFixedLenVec7<int> CDefenderPlaySituation::m_dummyHarmfulKeycards(
 const CFixedLenVec6<CDefenderPlaySituation::sLengthAndHonors> CDefenderPlaySituation::m_mostlyHarmfulDiscards(
     Row(2, QUEEN), Row(3, JACK), Row(3, KING), Row(3, KING | JACK), Row(3, KQ), Row(1, KING));
 
-CDefenderPlaySituation::CDefenderPlaySituation(
-    ePlayer const& player, ePlayer const& dealer, CFixedLenVecPartnership2<bool> const& vulnerability,
-    CFixedLenVecPartnership2<int> const& partScores, CVectorTCallFacade const& auction, int const& numCalls,
-    ePlayer const& highestBidder, eContractDoubling const& doubling, eDealScoreType const& scoreType,
-    CFixedLenVecPartnership2<sPairProfile> const& profiles, tHand const& hand,
-    CFixedLenVecPlayer4<CInterpretation> const& interpretations, CFixedLenVecPlayer4<CMeaning> const& meanings,
-    CVectorCEngineCallInfoFacade const& callInfos, CThreadCommunicator& communicator,
-    bool const& contractFromAuction, int const& contract, eSuit const& trump, ePlayer const& declarer,
-    ePlayer const& dummy, CFixedLenVec13By4<sCard> const& playRecord, int const& trickIndex, int const& cardsInTrick,
-    CFixedLenVec<ePlayer, 14> const& trickLeaders, CFixedLenVecPartnership2<int> const& tricksWon,
-    tHand const& otherVisibleHand, tHand const& ownOriginalHand, tHand const& otherVisibleOriginalHand)
-    : CAfterOpeningLeadSituation(player, dealer, vulnerability, partScores, auction, numCalls, highestBidder,
-                                 doubling, scoreType, profiles, hand, interpretations, meanings, callInfos,
-                                 communicator, contractFromAuction, contract, trump, declarer, dummy, playRecord,
-                                 trickIndex, cardsInTrick, trickLeaders, tricksWon, otherVisibleHand,
-                                 ownOriginalHand, otherVisibleOriginalHand),
-      m_dummyTranslated(m_translatedVisibleHand)
-{
-    // The replay situations never read partner's signals; start them empty.
-    for (int p = NORTH; p <= WEST; ++p)
-        for (int s = CLUBS; s <= SPADES; ++s) {
-            m_signalReading[p][s] = kNothingShown;
-            m_discardSignal[p][s] = kNothingShown;
-            m_signalCard[p][s] = 0;
-        }
-    for (int s = CLUBS; s <= SPADES; ++s) {
-        m_signalHistory[s] = NO_PRIMITIVE_SIGNAL;
-        m_partnerSignal[s] = kNothingShown;
-    }
-}
-
 sCard CDefenderPlaySituation::mHintPlay(CFixedLenVecSuit4<ePrimitiveSignal>& history, int& replayedTricks,
                                         tHand& ownReplayHand, tHand& dummyReplayHand,
                                         CFixedLenVecPartnership2<int>& replayTricksWon, CTestMarks& marks)

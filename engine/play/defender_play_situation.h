@@ -37,22 +37,18 @@ public:
     static constexpr int kQueenLed = 184;
     static constexpr int kKingLed = 192;
 
+    static tBySeatAndSuit mEverySeatAndSuit(int const& value)
+    {
+        const CFixedLenVecSuit4<int> row(value);
+        return tBySeatAndSuit(row, row, row, row);
+    }
+
     static const CFixedLenVec7<sLengthAndHonors> m_harmfulDiscards;
     static const CFixedLenVec7<int> m_dummyHarmfulKeycards;
     static const CFixedLenVec6<sLengthAndHonors> m_mostlyHarmfulDiscards;
 
-    CDefenderPlaySituation(
-        ePlayer const& player, ePlayer const& dealer, CFixedLenVecPartnership2<bool> const& vulnerability,
-        CFixedLenVecPartnership2<int> const& partScores, CVectorTCallFacade const& auction, int const& numCalls,
-        ePlayer const& highestBidder, eContractDoubling const& doubling, eDealScoreType const& scoreType,
-        CFixedLenVecPartnership2<sPairProfile> const& profiles, tHand const& hand,
-        CFixedLenVecPlayer4<CInterpretation> const& interpretations, CFixedLenVecPlayer4<CMeaning> const& meanings,
-        CVectorCEngineCallInfoFacade const& callInfos, CThreadCommunicator& communicator,
-        bool const& contractFromAuction, int const& contract, eSuit const& trump, ePlayer const& declarer,
-        ePlayer const& dummy, CFixedLenVec13By4<sCard> const& playRecord, int const& trickIndex,
-        int const& cardsInTrick, CFixedLenVec<ePlayer, 14> const& trickLeaders,
-        CFixedLenVecPartnership2<int> const& tricksWon, tHand const& otherVisibleHand,
-        tHand const& ownOriginalHand, tHand const& otherVisibleOriginalHand);
+    // The full position constructor of the base.
+    using CAfterOpeningLeadSituation::CAfterOpeningLeadSituation;
     CDefenderPlaySituation(CDefenderPlaySituation const&) = delete;
     CDefenderPlaySituation& operator=(CDefenderPlaySituation const&) = delete;
 
@@ -126,14 +122,15 @@ public:
 
     // Per seat and suit: what the seat's leads and plays showed, the reading
     // of its first discard, and the real rank of the card that gave them.
-    tBySeatAndSuit m_signalReading;
-    tBySeatAndSuit m_discardSignal;
-    tBySeatAndSuit m_signalCard;
+    // The replay situations never read partner's signals: they start empty.
+    tBySeatAndSuit m_signalReading = mEverySeatAndSuit(kNothingShown);
+    tBySeatAndSuit m_discardSignal = mEverySeatAndSuit(kNothingShown);
+    tBySeatAndSuit m_signalCard = mEverySeatAndSuit(0);
     // The signals the defender's own cards have given, per suit.
-    CFixedLenVecSuit4<ePrimitiveSignal> m_signalHistory;
+    CFixedLenVecSuit4<ePrimitiveSignal> m_signalHistory = CFixedLenVecSuit4<ePrimitiveSignal>(NO_PRIMITIVE_SIGNAL);
     // Partner's signal per suit, resolved for use.
-    CFixedLenVecSuit4<int> m_partnerSignal;
-    tHand const& m_dummyTranslated;
+    CFixedLenVecSuit4<int> m_partnerSignal = CFixedLenVecSuit4<int>(kNothingShown);
+    tHand const& m_dummyTranslated = m_translatedVisibleHand;
     // In every suit dummy holds, dummy's lowest card beats every other card left.
     bool m_dummyAllWinners = false;
 

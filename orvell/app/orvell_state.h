@@ -114,6 +114,11 @@ public:
     eCommandVariety m_nextCommandVariety = CV_NEXT_DEAL_NORMAL;
     int m_lastErrorCode = TS_NO_ERROR;
     eTableSupervisorState m_tableState = NEVER_CORRECTLY_CONSTRUCTED;
+    // Set on the main thread while a worker steps the session (from just
+    // before it starts until it is collected): readers on the main thread
+    // then take the facts published at its start instead of the session.
+    bool m_workerStepping = false;
+    bool m_autoPlayAtWorkerStart = false;
     eGameMode m_gameMode = GAME_MODE_NONE;
     int m_sessionStage = 0;
     int32_t m_randomSeed = 0;

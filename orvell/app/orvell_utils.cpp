@@ -62,6 +62,7 @@ bool uInConvP(COrvellState const& state) { return state.m_gameMode == GAME_MODE_
 bool IsSingleDeal(COrvellState const& state) { return uInBridgeTournament(state) || uInBridgeChallenges(state); }
 
 bool uInAutoPlay(COrvellState const& state) {
+    if (state.m_workerStepping) return state.m_autoPlayAtWorkerStart;
     if (!HasTable(state) || state.m_tableState < START_OF_AUCTION || state.m_tableState > END_OF_CARDPLAY) {
         return false;
     }

@@ -36,7 +36,13 @@ sCallLegality CAuctionPanel::uLegality(COrvellState const& session) {
     return legal;
 }
 
+void CAuctionPanel::SetFrozen(bool frozen) {
+    m_frozen = frozen;
+    m_grid->SetFrozen(frozen);
+}
+
 bool CAuctionPanel::mPersonToCall() const {
+    if (m_frozen) return false;
     CTableSupervisor const* table = m_session.m_tableSupervisor.get();
     int const state = m_session.m_tableState;
     return table != nullptr && (state == START_OF_AUCTION || state == DURING_AUCTION) &&
@@ -44,6 +50,7 @@ bool CAuctionPanel::mPersonToCall() const {
 }
 
 void CAuctionPanel::mUpdate() {
+    if (m_frozen) return;
     bool const person = mPersonToCall();
     m_buttons->mUpdate(uLegality(m_session));
     m_buttons->setEnabled(person);

@@ -25,6 +25,9 @@ public:
     void SetCallHandler(std::function<void(int)> handler) { m_handler = std::move(handler); }
     // What is legal for the seat to call now (nothing without a table).
     static sCallLegality uLegality(COrvellState const& session);
+    // While a worker steps the session the panel reads nothing of it: the
+    // grid keeps its picture and calls, keys and updates wait.
+    void SetFrozen(bool frozen);
 
     CCallButtonBox* GetButtons() const { return m_buttons; }
     CCallTableView* GetGrid() const { return m_grid; }
@@ -41,4 +44,5 @@ private:
     CCallButtonBox* m_buttons = nullptr;
     CKeyboardCallEntry m_keys;
     std::function<void(int)> m_handler;
+    bool m_frozen = false;
 };

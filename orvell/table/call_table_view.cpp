@@ -46,6 +46,7 @@ QRect CCallTableView::GetBidRect(int index) const {
 }
 
 void CCallTableView::paintEvent(QPaintEvent*) {
+    if (m_frozen.mDraw(*this)) return;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!m_heldCalls && !mHasTable()) return;
@@ -73,7 +74,7 @@ void CCallTableView::paintEvent(QPaintEvent*) {
 }
 
 void CCallTableView::mousePressEvent(QMouseEvent* event) {
-    if (!mHasTable()) {
+    if (m_frozen.mIsFrozen() || !mHasTable()) {
         QWidget::mousePressEvent(event);
         return;
     }

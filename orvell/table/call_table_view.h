@@ -12,6 +12,7 @@
 #include "engine/model/calls.h"
 #include "engine/model/fixed_len_vec.h"
 #include "engine/model/seats.h"
+#include "orvell/table/frozen_picture.h"
 
 class COrvellState;
 
@@ -35,6 +36,9 @@ public:
     // The number of the cell last clicked.
     int GetValue() const { return m_value; }
     void SetClickHandler(std::function<void(int)> handler) { m_clicked = std::move(handler); }
+    // While frozen the grid shows its last picture and reads nothing of the
+    // session (a worker is stepping it); clicks are ignored.
+    void SetFrozen(bool frozen) { frozen ? m_frozen.mFreeze(*this) : m_frozen.mThaw(*this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,4 +55,5 @@ private:
     bool m_pendingBlink = false;
     int m_value = 0;
     std::function<void(int)> m_clicked;
+    CFrozenPicture m_frozen;
 };

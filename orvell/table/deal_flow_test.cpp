@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/message_box.h"
+#include "kit/ncolor.h"
 #include "kit/nfile.h"
 #include "kit/screenshot.h"
 #include "orvell/app/application.h"
@@ -29,6 +30,13 @@
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
+
+// Qt's own workers (its thread pool, with their GLib event loops) live in
+// libraries the thread checker does not see synchronise: what those libraries
+// do is left out of its reports. Every thread of ours is still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt6Core.so.6\ncalled_from_lib:libQt6Gui.so.6\ncalled_from_lib:libglib-2.0.so.0\n";
+}
 
 namespace {
 
@@ -47,7 +55,7 @@ protected:
         window->GetWindow()->resize(1024, 700);
         window->GetWindow()->show();
         // The computer answers at once; the tests give the think timer's ticks themselves.
-        window->m_holdBack = [](CThreadCommunicator const&) {};
+        window->m_holdBack = [](CWorkerStop&) {};
         window->m_thinkTimerEnabled = false;
         QCoreApplication::processEvents();
     }
@@ -178,6 +186,30 @@ protected:
 
 }  // namespace
 
+// The window's stop request wakes a worker holding back, whether it comes
+// before or during the wait, and lasts until the window clears it.
+TEST(WorkerStopTest, ARequestEndsTheWaitWheneverItComes) {
+    using namespace std::chrono;
+    auto const never = steady_clock::now() + hours(1);
+    CWorkerStop stop;
+    bool woke = false;
+    std::thread during([&] { woke = stop.mWaitUntil(never); });
+    stop.mRequest();
+    during.join();
+    EXPECT_TRUE(woke);
+    EXPECT_TRUE(stop.mWaitUntil(never));  // made before the wait: not lost
+    stop.mWait([] { return false; });
+    stop.mClear();
+    EXPECT_FALSE(stop.mWaitUntil(steady_clock::now()));
+    // A condition of the waiter's own, asked again when woken.
+    std::atomic<bool> released{false};
+    std::thread waiter([&] { stop.mWait([&] { return released.load(); }); });
+    released = true;
+    stop.mWake();
+    waiter.join();
+    EXPECT_FALSE(stop.mRequested());
+}
+
 TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     ClickPlayBridge(7);
     NScreenshot::Save(*window->GetWindow(), "deal-start");
@@ -194,7 +226,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
 
     bool hinted = false, tookBack = false;
     while (true) {
-        if (!hinted && Table().m_trick >= 2 && PersonToPlay()) {
+        if (!hinted && PersonToPlay() && Table().m_trick >= 2) {
             // A hint marks a card the person may play.
             window->DoEventCommandProcess(NCommand{FourCharCode("Hint")});
             ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; }));
@@ -204,7 +236,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
             hinted = true;
             continue;
         }
-        if (hinted && !tookBack && Table().m_trick >= 4 && PersonToPlay()) {
+        if (hinted && !tookBack && PersonToPlay() && Table().m_trick >= 4) {
             // The card taken back is the person's own; the person is to play again, with the card back in hand.
             ePlayer const seat = Table().m_playerToAct;
             int const before = CardsPlayed();
@@ -220,7 +252,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
             NScreenshot::Save(*window->GetWindow(), "deal-take-back");
             continue;
         }
-        if (Table().m_trick == 6 && Table().m_cardsInTrick == 2) NScreenshot::Save(*window->GetWindow(), "deal-play");
+        if (Idle() && Table().m_trick == 6 && Table().m_cardsInTrick == 2) NScreenshot::Save(*window->GetWindow(), "deal-play");
         if (!NextPlayStep()) break;
     }
     EXPECT_TRUE(hinted);
@@ -235,7 +267,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     // The next deal: a new auction with the person to call or the computer calling.
     long const firstDeal = Table().m_dealNumber;
     QTest::mouseClick(complete->GetButton(TableEvents::kScoreDeal), Qt::LeftButton);
-    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Table().m_numCalls >= 0 &&
+    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Idle() &&
                                   (Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION); }));
     EXPECT_NE(Table().m_dealNumber, firstDeal);
     Bid();
@@ -245,7 +277,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
         // Played to the last trick but one, then the rest claimed.
         bool claimed = false;
         while (!claimed && NextPlayStep()) {
-            if (Table().m_trick >= 9 && PersonToPlay()) {
+            if (PersonToPlay() && Table().m_trick >= 9) {
                 boxes.Clear();
                 window->DoEventCommandProcess(NCommand{FourCharCode("ClAm")});
                 claimed = Session().m_tableState == END_OF_CARDPLAY;
@@ -266,15 +298,15 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
 // The thinking protocol: a computer's move held back on its worker, the
 // play-now panel at the fortieth tick, 'Now!' making the computer decide,
 // a stop that clears the handles, and a failing step shown on the main thread.
-// Disabled until the window stops reading the session during a worker's step:
-// under load a stop can be missed and the held-back worker never returns.
 class ThinkingFixture : public DealFlowFixture {
 protected:
     // The worker holds its move back until released or asked to stop.
     void HoldMovesBack() {
-        window->m_holdBack = [this](CThreadCommunicator const& c) {
-            while (!release && !c.m_stopThinking) std::this_thread::yield();
-        };
+        window->m_holdBack = [this](CWorkerStop& stop) { stop.mWait([this] { return release.load(); }); };
+    }
+    void Release() {
+        release = true;
+        window->m_workerStop.mWake();
     }
     // A deal started with the computer thinking about a call.
     // The calls made before it starts go to calls when asked for.
@@ -291,7 +323,7 @@ protected:
     std::atomic<bool> release{false};
 };
 
-TEST_F(ThinkingFixture, DISABLED_ThePlayNowPanelComesAtTheFortiethTickAndNowMakesTheComputerDecide) {
+TEST_F(ThinkingFixture, ThePlayNowPanelComesAtTheFortiethTickAndNowMakesTheComputerDecide) {
     int calls = 0;
     StartWithTheComputerThinking(&calls);
     for (int tick = 1; tick < 40; ++tick) window->mThinkTick();
@@ -306,6 +338,15 @@ TEST_F(ThinkingFixture, DISABLED_ThePlayNowPanelComesAtTheFortiethTickAndNowMake
     EXPECT_EQ(panel->GetProgress(), 2);
     // The window will not close while the computer thinks.
     EXPECT_FALSE(window->CommandClose());
+    // What the person may do meanwhile reads nothing the worker writes (the
+    // thread checker sees every read): the table is drawn from its picture,
+    // a resize, a preference and a key wait for the worker.
+    window->GetWindow()->resize(1000, 690);
+    app->GetPreferences().SetValue(kPrefTableColorKey, NColor{0.2, 0.2, 0.6, 1}.ToVariant());
+    app->GetPreferences().SetValue(kPrefCardFacesKey, 1u);
+    QTest::keyClick(window->m_auctionPanel, Qt::Key_P);
+    QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+    QCoreApplication::processEvents();
     NScreenshot::Save(*window->GetWindow(), "deal-play-now");
     // Still held back: the call is not yet shown.
     EXPECT_TRUE(window->m_playThread);
@@ -314,12 +355,12 @@ TEST_F(ThinkingFixture, DISABLED_ThePlayNowPanelComesAtTheFortiethTickAndNowMake
     // computer's worker may already be thinking: the table is read only
     // once the panel has gone and before any further step.)
     ASSERT_TRUE(Wait([&] { return !window->m_playNowPanel; }));
-    release = true;
+    Release();
     ASSERT_TRUE(Wait([&] { return Idle(); }));
     EXPECT_GT(Table().m_numCalls, calls);
 }
 
-TEST_F(ThinkingFixture, DISABLED_StoppingClearsTheHandlesAndTheLateDoneMessageChangesNothing) {
+TEST_F(ThinkingFixture, StoppingClearsTheHandlesAndTheLateDoneMessageChangesNothing) {
     StartWithTheComputerThinking();
     window->DoRequestStopThinking(true);
     EXPECT_FALSE(window->m_playThread);
@@ -336,7 +377,7 @@ TEST_F(ThinkingFixture, DISABLED_StoppingClearsTheHandlesAndTheLateDoneMessageCh
     EXPECT_EQ(Session().m_tableSupervisor, nullptr);
 }
 
-TEST_F(ThinkingFixture, DISABLED_AFailingStepIsShownOnTheMainThreadAndTheDealWaits) {
+TEST_F(ThinkingFixture, AFailingStepIsShownOnTheMainThreadAndTheDealWaits) {
     ClickPlayBridge(11);
     ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
     int const calls = Table().m_numCalls;

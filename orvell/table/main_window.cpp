@@ -482,6 +482,10 @@ int CMainWindow::mDispatchCommand(tFourCharCode code) {
 // ---------------------------------------------------------------- visibility
 
 void CMainWindow::UpdateVisibility() {
+    if (mSessionInUse()) {
+        m_refreshAfterWorker = true;
+        return;
+    }
     COrvellState const& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     sVisibilityFacts f;
@@ -522,6 +526,7 @@ void CMainWindow::ToggleAllVisible() {
 }
 
 int CMainWindow::ShowCurrentPlayerHand() {
+    if (mSessionInUse()) return 0;
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return 0;
     sVisibilityFacts f;
@@ -558,6 +563,10 @@ void CMainWindow::mRefreshOrvellView() {
 // ---------------------------------------------------------------- texts
 
 void CMainWindow::UpdateTextView() {
+    if (mSessionInUse()) {
+        m_refreshAfterWorker = true;
+        return;
+    }
     COrvellState const& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     COrvellOptions const& options = s.GetOptions();

@@ -25,6 +25,7 @@
 #include "orvell/app/printable.h"
 #include "orvell/table/keyboard_entry.h"
 #include "orvell/table/table_command_rules.h"
+#include "orvell/table/worker_stop.h"
 
 class CAuctionPanel;
 class CClickView;
@@ -189,7 +190,9 @@ public:
     // Run on the worker after its step: holds a computer's move back so that
     // it takes at least 0.1 s and at least the "Delay" preference, and returns
     // at once when the computer is asked to stop thinking. Replaceable (tests).
-    std::function<void(CThreadCommunicator const&)> m_holdBack;
+    std::function<void(CWorkerStop&)> m_holdBack;
+    // The request that the worker stop; it wakes a worker holding back.
+    CWorkerStop m_workerStop;
     // One tick of the think timer (every 0.1 s while a worker runs): the
     // play-now panel at tick 40 and its progress bar from then on. The timer
     // can be left off (tests give the ticks themselves).
@@ -231,6 +234,10 @@ private:
     // The facts of the enable rules when the worker started.
     sTableFacts m_factsAtThreadStart;
     bool m_workerInAuction = false;
+    // The session is being stepped by the worker: the main thread reads none of it.
+    bool mSessionInUse() const { return m_worker.joinable(); }
+    // A view update asked for while the worker ran, made once it is collected.
+    bool m_refreshAfterWorker = false;
     void mShowAuctionPanel();
 
     COrvellState* m_session;

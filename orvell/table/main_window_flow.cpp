@@ -42,11 +42,9 @@ QString TextWithNumber(int id, int n) { return Text(id).replace(QStringLiteral("
 
 // The computer's move takes at least 0.1 s and at least the delay the user
 // chose, counted from the worker's start; asking it to stop ends the wait.
-void HoldBack(CThreadCommunicator const& communicator, std::chrono::steady_clock::time_point start, double seconds) {
-    auto const until = start + std::chrono::duration<double>(std::max(seconds, 0.1));
-    while (std::chrono::steady_clock::now() < until && !communicator.m_stopThinking) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+void HoldBack(CWorkerStop& stop, std::chrono::steady_clock::time_point start, double seconds) {
+    stop.mWaitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(std::max(seconds, 0.1))));
 }
 
 bool PersonToAct(CTableSupervisor const& table) {
@@ -334,6 +332,7 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     COrvellState& s = *m_session;
     if (m_worker.joinable() || !s.m_threadCommunicator) return;
     s.m_threadCommunicator->m_stopThinking = false;
+    m_workerStop.mClear();
     s.m_command.m_variety = variety;
     s.mPreStep();
     m_workerVariety = variety;
@@ -346,14 +345,14 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     std::function<void()> done = [this, receiver] {
         if (receiver) DoEvent(TableEvents::kThreadDone);
     };
-    std::function<void(CThreadCommunicator const&)> holdBack;
+    std::function<void(CWorkerStop&)> holdBack;
     if (!hint) {
         if (m_holdBack) {
             holdBack = m_holdBack;
         } else {
             double const delay = m_preferences->GetValueFloat64(QString::fromLatin1(kPrefDelayKey));
             auto const start = std::chrono::steady_clock::now();
-            holdBack = [start, delay](CThreadCommunicator const& c) { HoldBack(c, start, std::floor(delay)); };
+            holdBack = [start, delay](CWorkerStop& stop) { HoldBack(stop, start, std::floor(delay)); };
         }
     }
     // From here until the worker is collected the main thread leaves the
@@ -362,11 +361,13 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     m_factsAtThreadStart = mTableFacts();
     m_workerInAuction = InAuctionState(s.m_tableState);
     mFreezeViews(true);
+    s.m_autoPlayAtWorkerStart = m_factsAtThreadStart.autoPlay;
+    s.m_workerStepping = true;
     COrvellState* session = m_session;
-    CThreadCommunicator const* communicator = s.m_threadCommunicator.get();
-    m_worker = std::thread([session, communicator, &running, done = std::move(done), holdBack = std::move(holdBack)]() mutable {
+    CWorkerStop* stop = &m_workerStop;
+    m_worker = std::thread([session, stop, &running, done = std::move(done), holdBack = std::move(holdBack)]() mutable {
         session->mStep(false);
-        if (holdBack) holdBack(*communicator);
+        if (holdBack) holdBack(*stop);
         NMainThread::Post(std::move(done));
         running = false;
     });
@@ -384,9 +385,10 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
 void CMainWindow::mThinkTick() {
     if (!m_worker.joinable()) return;
     int const n = ++m_thinkTicks;
-    bool const autoPlay = OrvellUtils::uInAutoPlay(*m_session);
+    // The worker is stepping the session: the facts from its start are read.
+    bool const autoPlay = m_factsAtThreadStart.autoPlay;
     if (n == 40 && !autoPlay && !m_playNowPanel) {
-        int const title = m_hintThread ? 9076 : InAuctionState(m_session->m_tableState) ? 9075 : 9050;
+        int const title = m_hintThread ? 9076 : m_workerInAuction ? 9075 : 9050;
         auto* panel = new CPlayNowPanel(Text(title), [this] { DoRequestStopThinking(false); }, m_content);
         m_playNowPanel = panel;
         mPlacePanel(panel);
@@ -398,9 +400,8 @@ void CMainWindow::mThinkTick() {
 }
 
 void CMainWindow::mFreezeViews(bool frozen) {
-    m_orvellView->setUpdatesEnabled(!frozen);
-    m_textView->setUpdatesEnabled(!frozen);
-    if (m_auctionPanel != nullptr) m_auctionPanel->GetGrid()->setUpdatesEnabled(!frozen);
+    m_orvellView->SetFrozen(frozen);
+    if (m_auctionPanel != nullptr) m_auctionPanel->SetFrozen(frozen);
 }
 
 bool CMainWindow::IsCalculatingCall() const {
@@ -439,7 +440,10 @@ void CMainWindow::OnThreadDone() {
 }
 
 void CMainWindow::DoRequestStopThinking(bool wait) {
+    // The engine's flag ends its search; the window's own ends the hold-back,
+    // and it outlasts the engine's reset at the start of a step.
     if (m_session->m_threadCommunicator) m_session->m_threadCommunicator->m_stopThinking = true;
+    m_workerStop.mRequest();
     if (!wait || !m_worker.joinable()) return;
     // The worker decides at once when asked to stop; its done message finds no handle.
     m_worker.join();
@@ -447,8 +451,14 @@ void CMainWindow::DoRequestStopThinking(bool wait) {
 }
 
 void CMainWindow::mEndThinking() {
+    m_session->m_workerStepping = false;
     m_playThread = m_hintThread = false;
     mFreezeViews(false);
+    if (m_refreshAfterWorker) {
+        m_refreshAfterWorker = false;
+        UpdateAllHands();
+        UpdateTextView();
+    }
     if (m_thinkTimer != nullptr) m_thinkTimer->stop();
     if (m_playNowPanel) m_playNowPanel->deleteLater();
     m_playNowPanel = nullptr;

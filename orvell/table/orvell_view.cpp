@@ -181,6 +181,7 @@ void COrvellView::DrawArrow(QPainter& painter) {
 }
 
 void COrvellView::paintEvent(QPaintEvent*) {
+    if (m_frozen.mDraw(*this)) return;
     if (m_session == nullptr || m_session->m_tableState == NEVER_CORRECTLY_CONSTRUCTED ||
         !m_session->m_tableSupervisor) {
         return;
@@ -209,6 +210,7 @@ void COrvellView::paintEvent(QPaintEvent*) {
 }
 
 void COrvellView::mousePressEvent(QMouseEvent* event) {
+    if (m_frozen.mIsFrozen()) return;
     mLayoutAll();
     int const part = HitTest(event->position().toPoint());
     if (part == 0) {

@@ -13,6 +13,7 @@
 #include "engine/model/card.h"
 #include "engine/model/fixed_len_vec.h"
 #include "orvell/table/card_table_layout.h"
+#include "orvell/table/frozen_picture.h"
 
 class COrvellState;
 
@@ -42,6 +43,9 @@ public:
     void SetHandNeedsDisplay(ePlayer seat, bool needs);
     void SetCenterNeedsDisplay(bool needs);
     void DoCardScaleChanged() { update(); }
+    // While frozen the view shows its last picture and reads nothing of the
+    // session (a worker is stepping it); clicks are ignored.
+    void SetFrozen(bool frozen) { frozen ? m_frozen.mFreeze(*this) : m_frozen.mThaw(*this); }
 
     static eHandType GetHandType(int tableState, bool waitingForClick);
     static eSuit mGetNextSuit(COrvellState const& session, eSuit suit, ePlayer seat, unsigned short key);
@@ -80,4 +84,5 @@ private:
     CFixedLenVecPlayer4<sHandLayout> m_layouts;
     QRect m_centreRect;
     sCardMetrics m_metrics;
+    CFrozenPicture m_frozen;
 };
