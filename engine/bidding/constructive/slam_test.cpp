@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/constructive/slam.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
@@ -451,7 +452,6 @@ TEST(SlamExplain, AsksAndAnswers)
         int type, convention;
         bool alert;
     } const cases[] = {
-        {"Blackwood", heartRaise, {}, hearts, FOUR_NOTRUMPS, 14, 27, true},
         {"Blackwood after slam interest", slamInterest, {}, nullptr, FOUR_NOTRUMPS, 14, 27, true},
         {"Gerber", slamInterest, {}, nullptr, FOUR_CLUBS, 16, 16, true},
         {"Gerber's king ask", ownGerber, {}, nullptr, FIVE_CLUBS, 16, 16, true},
@@ -473,6 +473,21 @@ TEST(SlamExplain, AsksAndAnswers)
         EXPECT_EQ(info.m_alert, c.alert);
         EXPECT_EQ(info.m_alternatives.size(), 1u);
     }
+}
+
+TEST(SlamExplain, ConstrOnesBlackwoodHandedOver)
+{
+    // Constr1 hands its 4NT after 1S - 3S to the Slam explanation: Blackwood,
+    // 32 points less partner's minimum.
+    sSlamTable t(nullptr, {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}}, {},
+                 [](sSituationTable& table, ePlayer, ePlayer partner) { table.m_meanings[partner].m_TP = {10, 12}; });
+    CTestMarks marks;
+    const CCallInfo info = CConstr1InterpSituation(*t.situation).mInterpret(FOUR_NOTRUMPS, marks);
+    EXPECT_EQ(info.m_type, 14);
+    EXPECT_EQ(info.m_convention, 27);
+    EXPECT_TRUE(info.m_alert);
+    ASSERT_EQ(info.m_alternatives.size(), 1u);
+    EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 22);
 }
 
 TEST(SlamExplain, CuebidControlsAndDenials)
