@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bidding/constructive/chart_test_table.h"
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/constructive/slam.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
 #include "engine/bidding/core/play_out.h"
-#include "engine/bidding/core/situation_test_table.h"
 #include "engine/model/clock.h"
 
 namespace {
@@ -19,14 +19,9 @@ namespace {
 constexpr int P = PASS;
 constexpr int X = DBL;
 
-// One call of a test auction with the type its explanation carried.
-struct sCall {
-    int call;
-    int type = 0;
-};
-
-using tSetting = std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>;
-using tShown = std::function<void(sSituationTable&, ePlayer player, ePlayer partner)>;
+using sCall = sTestCall;
+using tSetting = tTestSetting;
+using tShown = tTestShown;
 
 // Every slam convention off and standard Blackwood, so that each case turns on only what it names.
 const std::vector<tSetting> kPlainSlamCard = {
@@ -57,37 +52,12 @@ tShown FitAnd(tShown fit, std::function<void(CMeaning&)> partner)
     };
 }
 
-// An auction, dealt by North, with the calls' types, a card and the shown
-// values set up by the test, for the player to act (with his hand, when given).
-struct sSlamTable {
-    sSituationTable table;
-    std::unique_ptr<CBiddingSituation> situation;
-
+// A test table with every slam convention off unless the case turns it on.
+struct sSlamTable : sChartTestTable {
     sSlamTable(const char* hand, std::vector<sCall> const& calls, std::vector<tSetting> const& card = {},
                tShown const& shown = nullptr)
+        : sChartTestTable(hand, calls, kPlainSlamCard, card, shown)
     {
-        for (sPairProfile& profile : table.m_profiles) {
-            for (auto [slot, value] : kPlainSlamCard) profile.m_conventionCard.mSet(slot, value, false);
-            for (auto [slot, value] : card) profile.m_conventionCard.mSet(slot, value, false);
-        }
-        for (sCall const& c : calls) table.mCall(c.call, c.type);
-        if (shown) shown(table, table.mToAct(), static_cast<ePlayer>((table.mToAct() + 2) % 4));
-        if (hand && (!ParsePbnHand(hand, table.m_hand) || table.m_hand.mCountTotalLength() != 13))
-            throw "sSlamTable: bad hand";
-        situation = std::make_unique<CBiddingSituation>(table.mSituation());
-        CTestMarks marks;
-        situation->mGeneralCaseAnalysis(marks);
-        situation->mInterpAnalysis(marks);
-        if (hand) situation->mBiddingSpecificAnalysis(marks);
-    }
-
-    // The choice of the chart list and the critic: call, chart and path.
-    std::tuple<int, std::string, std::string> mChoose()
-    {
-        CTestMarks marks;
-        std::string chart, path;
-        const int call = CComputeChart::mChooseAndCompute(*situation, marks, true, chart, path);
-        return {call, chart, path};
     }
 
     // Another chart's hand-over to the Slam walk, then the critic.
@@ -108,13 +78,6 @@ struct sSlamTable {
         return walk;
     }
 
-    CCallInfo mExplain(int call)
-    {
-        CTestMarks marks;
-        CCallInfo info;
-        CInterpChart::mChooseAndInterpret(*situation, call, marks, info);
-        return info;
-    }
 };
 
 TEST(SlamChart, SuitableOnceThePartnershipExploresForSlam)
@@ -210,15 +173,7 @@ TEST(SlamChart, UncontrolledSuitOfTheIntro)
     }
 }
 
-struct sWalk {
-    const char* what;
-    const char* hand;
-    std::vector<sCall> calls;
-    std::vector<tSetting> card;
-    tShown shown;
-    int call;
-    const char* path;
-};
+using sWalk = sTestWalk;
 
 // Through the chart list (the Slam chart must take the auction) and the critic.
 void ExpectChosen(std::vector<sWalk> const& cases)
