@@ -283,6 +283,11 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     auto* over = static_cast<CDealPanel*>(window->m_auctionOverPanel.data());
     EXPECT_TRUE(over->GetText().startsWith(QStringLiteral("The contract is ")));
     EXPECT_TRUE(over->GetText().contains(QStringLiteral("The declarer is ") + SeatName(Table().m_declarer)));
+    // The person's partner declaring: the person plays both hands, the declarer's at the bottom.
+    if (Table().m_declarer == NORTH) {
+        EXPECT_EQ(Session().m_handRotation, 2);
+        EXPECT_TRUE(Table().m_humanSeats[NORTH]);
+    }
     // Playing the contract as declarer is offered only when the other side declares.
     EXPECT_EQ(over->GetButton(FourCharCode("PlyD"))->isEnabled(),
               Table().m_declarer == EAST || Table().m_declarer == WEST);

@@ -246,9 +246,10 @@ void CMainWindow::DoAuctionOver() {
     facts.pplStage = s.m_pplReplayMode;
     sAuctionOverChoices const choices = uAuctionOverChoices(facts);
     // When the partner of a person declares, the person plays both hands,
-    // the declarer's drawn at the bottom.
-    if (contract && !table->m_humanSeats[declarer] && table->m_humanSeats[partner]) {
-        mSwapSeats({declarer}, {});
+    // the declarer's drawn at the bottom (the supervisor may have given the
+    // person the declarer's seat already).
+    if (contract && !table->m_permanentHumanSeats[declarer] && table->m_permanentHumanSeats[partner]) {
+        if (!table->m_humanSeats[declarer]) mSwapSeats({declarer}, {});
         s.m_handRotation = (SOUTH - declarer + 4) & 3;
     }
     QString text;

@@ -2,15 +2,35 @@
 
 #include <memory>
 
-#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-#include "ui_start_bidding.h"
+#include "kit/localization.h"
 
 CStartBidding* CStartBidding::Create(QWidget* parent) {
     std::unique_ptr<CStartBidding> dialog(new CStartBidding(parent));
-    Ui::StartBidding ui;
-    ui.setupUi(dialog.get());
-    if (!dialog->Initialize(dialog.get())) return nullptr;
+    // The form: the question over three buttons.
+    CStartBidding& d = *dialog;
+    d.setWindowTitle(NBundleString(QStringLiteral("Start Bidding")));
+    auto* layout = new QVBoxLayout(&d);
+    auto* question = new QLabel(NBundleString(QStringLiteral("The cards are dealt. Bid this deal?")), &d);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    struct Button {
+        char const* name;
+        char const* title;
+    };
+    for (Button const& b : {Button{"cancelButton", "Cancel"}, Button{"dealButton", "Another Deal"}, Button{"bidButton", "Bid"}}) {
+        auto* button = new QPushButton(NBundleString(QString::fromLatin1(b.title)), &d);
+        button->setObjectName(QString::fromLatin1(b.name));
+        row->addWidget(button);
+    }
+    d.findChild<QPushButton*>(QStringLiteral("bidButton"))->setDefault(true);
+    if (!d.Initialize(&d)) return nullptr;
     return dialog.release();
 }
 
