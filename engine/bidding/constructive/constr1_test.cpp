@@ -623,6 +623,9 @@ struct sWalkCase {
     tShown shown;
     int call;
     const char* path;
+    // The chart the chooser names: the opener's own second turn belongs to
+    // the opener's-rebid chart, which hands these auctions over to Constr1.
+    const char* chart = "Constr1";
 };
 
 void ExpectWalks(std::vector<sWalkCase> const& cases)
@@ -631,7 +634,7 @@ void ExpectWalks(std::vector<sWalkCase> const& cases)
         SCOPED_TRACE(c.what);
         sBidder b(c.hand, c.calls, c.card, c.shown);
         const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.chart, "Constr1");
+        EXPECT_EQ(choice.chart, c.chart);
         EXPECT_EQ(choice.call, c.call);
         EXPECT_EQ(choice.path, c.path);
     }
@@ -690,8 +693,11 @@ TEST(Constr1Compute, SacrificeNodesWithAnUndecidedJudge)
     ExpectWalks({
         {"passout seat, four trumps: double", "AQ32.KQ32.K32.32", kPassoutSeat, {}, HeartFit(), X, "nyyy"},
         {"passout seat, short trumps and a long fit", "2.KQJ432.K32.432", kPassoutSeat, {}, HeartFit(), FIVE_HEARTS, "nyyn"},
-        {"direct seat, four trumps: double", "AQ32.KQ32.K32.32", kDirectSeat, {}, HeartFit(), X, "nyny"},
-        {"direct seat, short trumps", "2.KQJ432.K32.432", kDirectSeat, {}, HeartFit(), FIVE_HEARTS, "nynn"},
+        // The opener's second turn: through the opener's-rebid chain to Constr1.
+        {"direct seat, four trumps: double", "AQ32.KQ32.K32.32", kDirectSeat, {}, HeartFit(), X,
+         "ynnnnnnnnnnnyn" "nyny", "OpenRbd"},
+        {"direct seat, short trumps", "2.KQJ432.K32.432", kDirectSeat, {}, HeartFit(), FIVE_HEARTS,
+         "ynnnnnnnnnnnyn" "nynn", "OpenRbd"},
     });
 }
 

@@ -83,10 +83,14 @@ enum eType : int {
     // An answer to extended Stayman, given by the continuation chart with
     // "Extended Stayman Response".
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
+    // A double of the opponents' three-level bid as a game try after a raise (OpenRbd, "Maximal Overcall Double").
+    TYPE_MAXIMAL_OVERCALL_DOUBLE = 94,
     // The Mathe asking bid (Constr1).
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // A support double or redouble: exactly three cards in partner's major (OpenRbd).
+    TYPE_SUPPORT_DOUBLE = 122,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
     // The 2C relay after 1X-1M-1NT (Constr1).
@@ -103,4 +107,8 @@ enum eType : int {
     TYPE_NAMYATS = 184,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
+    // A double jump in a short suit after partner's one-level major response (OpenRbd).
+    TYPE_SPLINTER_AFTER_RAISE = 223,
+    // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
+    TYPE_REVERSE = 233,
 };

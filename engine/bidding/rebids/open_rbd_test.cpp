@@ -1,0 +1,369 @@
+// The opener's rebid: which auctions the chart takes, the walk through the
+// real chooser and critics at a table (calls, paths, hand-overs), and what
+// the rebids are explained to show.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/rebids/open_rbd.h"
+#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/core/compute_chart.h"
+
+namespace {
+
+constexpr int P = PASS;
+constexpr int X = DBL;
+constexpr int XX = REDOUBLE;
+
+using tSlots = std::vector<std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>>;
+
+// An auction at a table whose calls are explained by the charts, as the
+// table supervisor explains them, with both sides playing the system with
+// the slots changed (North deals).
+struct sTable {
+    sSituationTable table;
+
+    sTable(std::vector<int> const& calls, eBiddingConventionCardValue system, tSlots const& slots)
+    {
+        CChartRegistry::mInstance();
+        table.mPlaySystem(system);
+        for (sPairProfile& profile : table.m_profiles)
+            for (auto const& [slot, value] : slots) profile.m_conventionCard.mSet(slot, value, false);
+        for (int call : calls) mExplain(call);
+    }
+
+    // Makes the call and returns its explanation.
+    CCallInfo mExplain(int call)
+    {
+        const ePlayer player = table.mToAct();
+        CInterpSituation situation = table.mSituation();
+        CTestMarks marks;
+        CCallInfo info;
+        try {
+            situation.mInterpretCall(call, marks, info);
+        } catch (const char*) {
+            // As at the table: a call no chart explains stays unexplained.
+            info = CCallInfo();
+        }
+        const int i = table.m_numCalls;
+        table.mCall(call, info.m_type);
+        (*table.m_callInfos)[i] = info;
+        (*table.m_callMeanings)[i] = info.mCombineMeanings();
+        table.m_interpretations[player] &= info;
+        table.m_interpretations[player].mDeducePoints(marks, table.m_profiles[mPartnershipOf(player)]);
+        table.m_meanings[player] = table.m_interpretations[player].mCombineMeanings();
+        return info;
+    }
+
+    // The computer's call with the hand, through the chooser and the critic.
+    int mHint(const char* hand, std::string& chart, std::string& path)
+    {
+        CBiddingSituation situation = table.mAnalysed(hand);
+        CTestMarks marks;
+        return CComputeChart::mChooseAndCompute(situation, marks, true, chart, path);
+    }
+};
+
+struct sRebidCase {
+    const char* what;
+    const char* hand;
+    std::vector<int> calls;
+    int call;
+    const char* path;  // nullptr: not checked
+    eBiddingConventionCardValue system = SAYC;
+    tSlots slots = {};
+};
+
+void ExpectRebids(std::vector<sRebidCase> const& cases)
+{
+    for (sRebidCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sTable t(c.calls, c.system, c.slots);
+        std::string chart, path;
+        EXPECT_EQ(t.mHint(c.hand, chart, path), c.call);
+        EXPECT_EQ(chart, "OpenRbd");
+        if (c.path != nullptr) {
+            EXPECT_EQ(path, c.path);
+        }
+    }
+}
+
+// ---- Which auctions the chart takes ----------------------------------------------------------
+
+// A situation after the calls with their types, for the player to act.
+bool Suitable(std::vector<std::pair<int, int>> const& calls)
+{
+    sSituationTable table;
+    for (auto [call, type] : calls) table.mCall(call, type);
+    CBiddingSituation s = table.mSituation();
+    CTestMarks marks;
+    s.mGeneralCaseAnalysis(marks);
+    s.mInterpAnalysis(marks);
+    return COpenRbdInterpSituation(s).mSuitable(marks);
+}
+
+TEST(OpenRbd, TakesTheOpenersSecondTurnOnly)
+{
+    EXPECT_FALSE(Suitable({{ONE_HEART, 1}, {P, 0}, {ONE_SPADE, 2}}));
+    EXPECT_TRUE(Suitable({{ONE_HEART, 1}, {P, 0}, {ONE_SPADE, 2}, {P, 0}}));
+    // Partner's conventions that other charts answer.
+    EXPECT_FALSE(Suitable({{ONE_NOTRUMP, 1}, {P, 0}, {TWO_CLUBS, 12}, {P, 0}}));
+    EXPECT_FALSE(Suitable({{ONE_NOTRUMP, 1}, {P, 0}, {TWO_DIAMONDS, 32}, {P, 0}}));
+    // The forcing 1NT belongs to its own chart unless the right-hand opponent acted.
+    EXPECT_FALSE(Suitable({{ONE_SPADE, 1}, {P, 0}, {ONE_NOTRUMP, 29}, {P, 0}}));
+    EXPECT_TRUE(Suitable({{ONE_SPADE, 1}, {P, 0}, {ONE_NOTRUMP, 29}, {TWO_HEARTS, 20}}));
+    // A 1NT overcall of the right-hand opponent's opening counts as an opening.
+    EXPECT_TRUE(Suitable({{ONE_HEART, 1}, {ONE_NOTRUMP, 0}, {P, 0}, {TWO_CLUBS, 0}, {P, 0}}));
+    EXPECT_FALSE(Suitable({{ONE_HEART, 1}, {ONE_SPADE, 20}, {P, 0}, {TWO_CLUBS, 0}, {P, 0}}));
+    // Not the opener's own later turns.
+    EXPECT_FALSE(Suitable({{ONE_HEART, 1}, {P, 0}, {ONE_SPADE, 2}, {P, 0}, {TWO_HEARTS, 5}, {P, 0}, {TWO_SPADES, 3},
+                           {P, 0}}));
+}
+
+TEST(OpenRbd, PartnerDisturbedByTheLeftHandOpponent)
+{
+    struct {
+        std::vector<int> calls;  // opening, LHO, response, RHO
+        bool disturbed;
+    } const cases[] = {
+        {{ONE_HEART, X, TWO_SPADES, P}, true},
+        {{ONE_HEART, X, ONE_SPADE, P}, false},
+        {{ONE_HEART, P, TWO_SPADES, P}, true},
+        {{ONE_DIAMOND, ONE_HEART, ONE_SPADE, P}, false},
+        {{ONE_DIAMOND, ONE_HEART, TWO_CLUBS, P}, false},
+        {{ONE_DIAMOND, ONE_SPADE, TWO_HEARTS, P}, true},
+        {{ONE_DIAMOND, TWO_HEARTS, X, P}, true},
+        {{ONE_HEART, TWO_CLUBS, TWO_DIAMONDS, P}, false},
+        {{ONE_HEART, TWO_DIAMONDS, TWO_CLUBS, P}, true},
+        {{ONE_HEART, TWO_CLUBS, TWO_HEARTS, P}, false},
+        {{ONE_HEART, TWO_CLUBS, TWO_SPADES, P}, true},
+        {{ONE_SPADE, THREE_CLUBS, THREE_SPADES, P}, true},
+    };
+    for (auto const& c : cases) {
+        sSituationTable table;
+        for (int call : c.calls) table.mCall(call);
+        CBiddingSituation s = table.mSituation();
+        CTestMarks marks;
+        s.mGeneralCaseAnalysis(marks);
+        s.mInterpAnalysis(marks);
+        EXPECT_EQ(COpenRbdInterpSituation(s).mPartnerDisturbed(), c.disturbed)
+            << c.calls[0] << ' ' << c.calls[1] << ' ' << c.calls[2];
+    }
+}
+
+// ---- The walk through the real chooser ---------------------------------------------------------
+
+TEST(OpenRbd, RebidsAfterNotrumpOpeningsAndResponses)
+{
+    ExpectRebids({
+        {"1NT 3H with a doubleton heart", "KQ3.A5.AJ32.KQ43", {ONE_NOTRUMP, P, THREE_HEARTS, P}, THREE_NOTRUMPS, "ny"},
+        {"1NT 3H with three hearts", "KQ3.A54.AJ32.KQ4", {ONE_NOTRUMP, P, THREE_HEARTS, P}, FOUR_HEARTS, "ny"},
+        {"1S 1NT, 5-3-3-2 with 17", "AQJ54.K54.A3.Q43", {ONE_SPADE, P, ONE_NOTRUMP, P}, TWO_NOTRUMPS, nullptr},
+        {"1D 1NT, reverse into hearts", "2.AQ54.AK954.K32", {ONE_DIAMOND, P, ONE_NOTRUMP, P}, TWO_HEARTS, nullptr},
+        {"1S 1NT, six spades minimum", "KQJ954.K54.32.43", {ONE_SPADE, P, ONE_NOTRUMP, P}, TWO_SPADES, nullptr},
+    });
+}
+
+TEST(OpenRbd, RebidsAfterOneOverOne)
+{
+    ExpectRebids({
+        {"1D 1S with four spades raises", "AJ54.K5.AQ542.43", {ONE_DIAMOND, P, ONE_SPADE, P}, TWO_SPADES, nullptr},
+        {"1C 1D shows the heart suit", "AQ3.KJ54.32.AQ43", {ONE_CLUB, P, ONE_DIAMOND, P}, ONE_HEART, nullptr},
+        {"1H 1S with six hearts rebids them", "K3.AQJ854.Q32.43", {ONE_HEART, P, ONE_SPADE, P}, TWO_HEARTS, nullptr},
+        {"1C 1D raises diamonds", "A3.K54.AJ54.Q432", {ONE_CLUB, P, ONE_DIAMOND, P}, TWO_DIAMONDS, nullptr},
+        {"1C 1H, 1NT with a balanced minimum", "KJ3.Q5.A432.K432", {ONE_CLUB, P, ONE_HEART, P}, ONE_NOTRUMP, nullptr},
+        {"1H 1S, a lower minor", "K3.AQ854.32.AQ43", {ONE_HEART, P, ONE_SPADE, P}, TWO_CLUBS, nullptr},
+        {"1C 1H, 18 balanced jumps to 2NT", "AQ3.K5.KJ32.AQ43", {ONE_CLUB, P, ONE_HEART, P}, TWO_NOTRUMPS, nullptr},
+        {"La Majeure 1C 1D shows spades", "AQ54.K5.32.KJ543", {ONE_CLUB, P, ONE_DIAMOND, P}, ONE_SPADE, nullptr,
+         LA_MAJEURE},
+    });
+}
+
+TEST(OpenRbd, RebidsAfterTwoOverOneAndJumpShifts)
+{
+    ExpectRebids({
+        {"1S 2D shows four hearts", "AJ854.KQ54.32.43", {ONE_SPADE, P, TWO_DIAMONDS, P}, TWO_HEARTS, nullptr},
+        {"1H 2C with six hearts", "K3.AQJ854.Q32.43", {ONE_HEART, P, TWO_CLUBS, P}, TWO_HEARTS, nullptr},
+        {"1C 2S strong jump shift with three spades", "K43.A5.K32.AQ432", {ONE_CLUB, P, TWO_SPADES, P}, THREE_SPADES,
+         nullptr},
+        {"1C 2S without spades, four hearts", "4.AJ54.K32.AQ432", {ONE_CLUB, P, TWO_SPADES, P}, THREE_HEARTS, nullptr},
+    });
+}
+
+TEST(OpenRbd, RebidsAfterRaises)
+{
+    ExpectRebids({
+        {"1H 2H with a minimum passes", "K3.AQ854.Q32.Q43", {ONE_HEART, P, TWO_HEARTS, P}, P, nullptr},
+        {"1S 4S passes short of slam values", "AQJ54.K54.32.Q43", {ONE_SPADE, P, FOUR_SPADES, P}, P, nullptr},
+        {"Jacoby 2NT with 13 signs off", "AQJ54.K54.32.Q43", {ONE_SPADE, P, TWO_NOTRUMPS, P}, FOUR_SPADES, nullptr},
+        {"Jacoby 2NT with 16 bids three", "AQJ54.K54.A2.K43", {ONE_SPADE, P, TWO_NOTRUMPS, P}, THREE_SPADES, nullptr},
+        {"Short-suit try", "AQJ54.K543.A32.4", {ONE_SPADE, P, TWO_SPADES, P}, THREE_CLUBS, nullptr, SAYC,
+         {{GAME_TRIES, SHORT_SUIT_GAME_TRIES}}},
+        {"Help-suit try", "AQJ54.K543.A32.4", {ONE_SPADE, P, TWO_SPADES, P}, THREE_HEARTS, nullptr, SAYC,
+         {{GAME_TRIES, LONG_SUIT_GAME_TRIES}}},
+    });
+}
+
+TEST(OpenRbd, RebidsAfterTwoLevelOpenings)
+{
+    ExpectRebids({
+        {"Strong 2C, waiting 2D, long hearts", "KQ3.AQ854.A2.AQ3", {TWO_CLUBS, P, TWO_DIAMONDS, P}, TWO_HEARTS,
+         "nnnnnyn"},
+        {"Acol Benjamin 2D with a long suit", "AK3.AKQ854.A2.Q3", {TWO_DIAMONDS, P, TWO_HEARTS, P}, THREE_HEARTS,
+         nullptr, ACOL, {{TWO_LEVEL_OPENINGS, BENJAMIN}}},
+        {"Multi 2D with weak spades, pass or correct 2H", "KQJ954.32.432.43", {TWO_DIAMONDS, P, TWO_HEARTS, P},
+         TWO_SPADES, nullptr, ACOL, {{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI}}},
+    });
+}
+
+TEST(OpenRbd, RebidsInCompetition)
+{
+    ExpectRebids({
+        {"Support double", "A54.K54.AQ54.K43", {ONE_DIAMOND, P, ONE_HEART, ONE_SPADE}, X, nullptr, SAYC,
+         {{SUPPORT_DOUBLES, IS_ON}}},
+        {"Support redouble", "A54.K54.AQ54.K43", {ONE_DIAMOND, P, ONE_HEART, X}, XX, nullptr, SAYC,
+         {{SUPPORT_DOUBLES, IS_ON}}},
+        {"Maximal overcall double", "A54.AKJ54.KQ4.43", {ONE_HEART, TWO_CLUBS, TWO_HEARTS, THREE_DIAMONDS}, X,
+         nullptr, SAYC, {{MAXIMAL_OVERCALL_DOUBLES, IS_ON}}},
+    });
+}
+
+// ---- Weak twos answered by a forcing call ---------------------------------------------------
+
+// The weak two, the left-hand opponent's call, partner's forcing call and
+// the right-hand opponent's pass, with the system and the 2NT scheme.
+int WeakTwoRebid(const char* hand, int lho, int response, eBiddingConventionCardValue system,
+                 eBiddingConventionCardValue ask)
+{
+    sSituationTable table;
+    table.mPlaySystem(system);
+    for (sPairProfile& profile : table.m_profiles) {
+        profile.m_conventionCard.mSet(TWO_LEVEL_OPENINGS, WEAK_TWOS, false);
+        profile.m_conventionCard.mSet(WEAK_TWO_TWO_NOTRUMPS, ask, false);
+    }
+    table.mCall(TWO_HEARTS, 1);
+    table.mCall(lho, lho == P ? 0 : 20);
+    table.mCall(response, 0);
+    (*table.m_callInfos)[2].m_forcing = true;
+    table.mCall(P, 0);
+    CBiddingSituation s = table.mAnalysed(hand);
+    CTestMarks marks;
+    std::string chart, path;
+    CChartRegistry::mInstance();
+    const int call = CComputeChart::mChooseAndCompute(s, marks, true, chart, path);
+    EXPECT_EQ(chart, "OpenRbd");
+    return call;
+}
+
+TEST(OpenRbd, WeakTwoAnsweredByAForcingCall)
+{
+    struct {
+        const char* what;
+        const char* hand;
+        int lho, response;
+        eBiddingConventionCardValue system, ask;
+        int call;
+    } const cases[] = {
+        {"Ogust, good hand, good suit", "3.AQJ854.K32.432", P, TWO_NOTRUMPS, SAYC, OGUST, THREE_SPADES},
+        {"Ogust, poor hand, poor suit", "3.QJ9854.K32.432", P, TWO_NOTRUMPS, SAYC, OGUST, THREE_CLUBS},
+        {"Ogust, A K Q x x x: 3NT first", "3.AKQ854.32.5432", P, TWO_NOTRUMPS, SAYC, OGUST, THREE_NOTRUMPS},
+        {"feature ask shows the club king", "3.QJ9854.Q2.K432", P, TWO_NOTRUMPS, SAYC, WEAK_TWO_FEATURE_ASK, THREE_CLUBS},
+        {"a new suit with support is raised", "K32.AJ9854.32.43", P, TWO_SPADES, SAYC, OGUST, FOUR_SPADES},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WeakTwoRebid(c.hand, c.lho, c.response, c.system, c.ask), c.call);
+    }
+}
+
+// Partner's double or redouble of a weak two is neither a suit bid nor
+// notrump or pass, and the La Majeure rule read the strain of the call. The
+// walk from the root hands such auctions to Constr1 first, but the node must
+// hold for itself: it describes the hand as it does after notrump.
+TEST(OpenRbd, WeakTwoRebidAfterPartnersDoubleIsGuarded)
+{
+    sSituationTable table;
+    table.mPlaySystem(LA_MAJEURE);
+    for (sPairProfile& profile : table.m_profiles) profile.m_conventionCard.mSet(TWO_LEVEL_OPENINGS, WEAK_TWOS, false);
+    table.mCall(TWO_HEARTS, 1);
+    table.mCall(THREE_CLUBS, 20);
+    table.mCall(X, 0);
+    (*table.m_callInfos)[2].m_forcing = true;
+    table.mCall(P, 0);
+    struct {
+        const char* hand;
+        int call;
+    } const cases[] = {
+        {"32.QJT854.Q32.43", THREE_HEARTS},    // minimum: the own suit
+        {"32.KQJ854.A32.43", THREE_DIAMONDS},  // the diamond ace
+        {"A2.KQJ854.Q32.43", THREE_SPADES},    // the spade ace
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.hand);
+        CBiddingSituation s = table.mAnalysed(c.hand);
+        COpenRbdComputeSituation compute(s);
+        CTestMarks marks;
+        std::string path;
+        EXPECT_EQ(compute.mRebid2Weak2Call(marks, true, path), c.call);
+    }
+}
+
+// ---- Explanations ---------------------------------------------------------------------------
+
+struct sExplainCase {
+    const char* what;
+    std::vector<int> calls;
+    int call;
+    int type;
+    bool forcing;
+    std::function<bool(CMeaning const&)> shows;
+    eBiddingConventionCardValue system = SAYC;
+    tSlots slots = {};
+};
+
+TEST(OpenRbd, ExplainsTheRebids)
+{
+    const std::vector<sExplainCase> cases = {
+        {"support double", {ONE_DIAMOND, P, ONE_HEART, TWO_CLUBS}, X, TYPE_SUPPORT_DOUBLE, true,
+         [](CMeaning const& m) { return m.m_length[HEARTS].m_min == 3 && m.m_length[HEARTS].m_max == 3; }, SAYC,
+         {{SUPPORT_DOUBLES, IS_ON}}},
+        {"reverse when 1H is gone", {ONE_CLUB, P, ONE_SPADE, P}, TWO_HEARTS, TYPE_REVERSE, true,
+         [](CMeaning const& m) { return m.m_TP.m_min >= 17 && m.m_length[HEARTS].m_min >= 4; }},
+        {"jump shift into hearts", {ONE_CLUB, P, ONE_DIAMOND, P}, TWO_HEARTS, TYPE_JUMP_SHIFT, true,
+         [](CMeaning const& m) { return m.m_TP.m_min >= 19; }},
+        {"a lower new suit", {ONE_DIAMOND, P, ONE_SPADE, P}, TWO_CLUBS, TYPE_NEW_SUIT, false,
+         [](CMeaning const& m) {
+             return m.m_length[CLUBS].m_min >= 4 && m.m_length[DIAMONDS].m_min >= 4 && m.m_TP.m_max <= 19;
+         }},
+        {"own suit again", {ONE_CLUB, P, ONE_HEART, P}, TWO_CLUBS, TYPE_REBID, false,
+         [](CMeaning const& m) { return m.m_length[CLUBS].m_min >= 5 && m.m_TP.m_max <= 16; }},
+        {"pass at the bottom", {ONE_CLUB, P, ONE_SPADE, P}, P, TYPE_NONE, false,
+         [](CMeaning const& m) { return m.m_TP.m_max <= 13 && m.m_HCP.m_max <= 13; }},
+        {"a raise after a jump response", {ONE_HEART, P, TWO_SPADES, P}, THREE_SPADES, TYPE_RAISE, false,
+         [](CMeaning const& m) { return m.m_length[SPADES].m_min >= 3; }},
+    };
+    for (sExplainCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sTable t(c.calls, c.system, c.slots);
+        const CCallInfo info = t.mExplain(c.call);
+        EXPECT_EQ(info.m_type, c.type);
+        EXPECT_EQ(info.m_forcing, c.forcing);
+        ASSERT_FALSE(info.m_alternatives.empty());
+        EXPECT_TRUE(c.shows(info.m_alternatives.front()));
+    }
+}
+
+TEST(OpenRbd, LaMajeurePassAfterOneOverOneShowsNothingInParticular)
+{
+    sTable t({ONE_CLUB, P, ONE_HEART, P}, LA_MAJEURE, {});
+    const CCallInfo info = t.mExplain(P);
+    EXPECT_EQ(info.m_type, TYPE_NONE);
+    EXPECT_FALSE(info.m_forcing);
+}
+
+}  // namespace
