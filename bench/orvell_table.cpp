@@ -83,7 +83,7 @@ int main(int argc, char** argv)
         false, CTableSupervisor::m_unkeptStatistics);
 
     const int64_t start = ClockTicks();
-    long played = 0, steps = 0, tricks = 0, opened = 0;
+    long played = 0, steps = 0, tricks = 0, opened = 0, contested = 0;
     long leadsJudged = 0, bestLeads = 0;
     int64_t judgingTicks = 0;  // kept out of the play's speed
     long parDeals = 0, atPar = 0, impsFromPar = 0;
@@ -128,6 +128,11 @@ int main(int argc, char** argv)
             ++played;
             tricks += table->m_trick;
             if (table->m_lastBid != 0) ++opened;
+            // Both sides bid: each partnership made at least one bid.
+            bool bid[2] = {false, false};
+            for (int i = 0; i < table->m_numCalls; ++i)
+                if (table->m_calls[i] >= ONE_CLUB) bid[(table->m_dealer + i) % 2] = true;
+            if (bid[0] && bid[1]) ++contested;
         }
         command.m_variety = static_cast<eCommandVariety>(result & 0xFFFFFFFFu);
     }
@@ -135,6 +140,7 @@ int main(int argc, char** argv)
     std::printf("deals: %ld  steps: %ld  tricks played: %ld  processor seconds: %.2f  deals per second: %.0f\n", played,
                 steps, tricks, seconds, seconds > 0 ? played / seconds : 0.0);
     std::printf("deals opened: %ld (%.1f%%)\n", opened, 100.0 * opened / played);
+    std::printf("deals in which both sides bid: %ld (%.1f%%)\n", contested, 100.0 * contested / played);
     std::printf("opening leads judged: %ld  double-dummy best: %ld (%.1f%%)\n", leadsJudged, bestLeads,
                 leadsJudged > 0 ? 100.0 * bestLeads / leadsJudged : 0.0);
     if (withPar)

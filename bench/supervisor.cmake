@@ -39,10 +39,12 @@ if(ORVELL_BUILD_TESTS)
     COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\\nAQ2.K32.K32.K43 N None\\nAQ2.K32.K32.K432 N None 1C 1C\\nAQ2.K32.K32.K432 N Love\\nAQ2.K32.K32.KK32 N None\\n32.KQJ432.32.432 E NS\\n' | \"$1\" 2>orvell_bid_bad_lines.err); rc=$?; test $rc -eq 1 && test \"$out\" = \"$(printf '1N Opening y\\n2H Opening nnnnnnny')\" && test $(grep -c '^line [2345]: ' orvell_bid_bad_lines.err) -eq 4"
             sh $<TARGET_FILE:orvell_bid>)
   # With --par (before or after the numbers) a last line gives the bidding
-  # measure; the other lines stay as they are without it.
+  # measure; the other lines stay as they are without it. The share of
+  # contested deals has a line of its own.
   add_test(NAME orvell_table.par
     COMMAND sh -c "plain=$(\"$0\" 3 5) && with=$(\"$0\" --par 3 5) && after=$(\"$0\" 3 5 --par) && \
-                   test \"$(printf '%s\\n' \"$with\" | sed 1d)\" = \"$(printf '%s\\n' \"$after\" | sed 1d)\" && test $(printf '%s\\n' \"$with\" | wc -l) -eq 4 && \
+                   test \"$(printf '%s\\n' \"$with\" | sed 1d)\" = \"$(printf '%s\\n' \"$after\" | sed 1d)\" && test $(printf '%s\\n' \"$with\" | wc -l) -eq 5 && \
+                   printf '%s\\n' \"$with\" | grep -qE '^deals in which both sides bid: [0-3] \\([0-9.]+%\\)$' && \
                    printf '%s\\n' \"$with\" | tail -1 | grep -qE '^contracts at par: [0-3] of 3 \\([0-9.]+%\\)  mean IMPs from par: [0-9]+\\.[0-9]{2}$' && \
                    test \"$(printf '%s\\n' \"$plain\" | sed 1d)\" = \"$(printf '%s\\n' \"$with\" | sed '1d;$d')\""
             $<TARGET_FILE:orvell_table>)

@@ -132,6 +132,19 @@ public:
     int m_handRotation = 0;
     // The deal of a four-deal game (1-4), 0 outside one.
     int m_chicagoDeal = 0;
+    // The numbers of the deal dealt last in a four-deal game, from which the next is counted.
+    long m_dealNumber = 0;
+    CVectorOfDigits m_longDealNumber;
+    // Both partnerships' playing levels, kept while a duplicate replay runs at level 0.
+    CFixedLenVecPartnership2<sPlayingLevel> m_savedLevels;
+    // Per deal: during automatic play or a duplicate replay each trick still
+    // waits for a click; the person took over the declarer's cards at the end
+    // of the auction and the seat given up for it (4 none).
+    bool m_pauseAfterEachTrick = false;
+    bool m_seatsSwapped = false;
+    // The person is choosing, in the play grid, the card from which the play is changed.
+    bool m_forcePlayPending = false;
+    ePlayer m_swappedSeat = NO_PLAYER;
     // The four lines at the top left of the game window (mode, player, board, scoring).
     CFixedLenVec4<NString> m_topLeftTexts;
 

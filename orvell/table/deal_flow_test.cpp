@@ -32,7 +32,9 @@
 #include "orvell/table/call_button.h"
 #include "orvell/table/call_table_view.h"
 #include "orvell/table/click_view.h"
+#include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
+#include "orvell/table/game_window_test_support.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
 
@@ -45,35 +47,10 @@ extern "C" const char* __tsan_default_suppressions() {
 
 namespace {
 
-class DealFlowFixture : public ::testing::Test {
+class DealFlowFixture : public CGameWindowFixture {
 protected:
-    DealFlowFixture() {
-        NFileUtilities::SetUserDataFolder(NFile(dir.path() + "/user"));
-        NFileUtilities::SetLocalDataFolder(NFile(dir.path() + "/local"));
-        app = std::make_unique<CApplication>(dir.path() + "/settings.ini");
-        app->InitializeProperties();
-        EXPECT_EQ(app->InitializeSelf(), 0);
-        app->GetPreferences().SetValue(kPrefScoringTypeKey, 4u);  // total points: no second table
-        app->GetPreferences().SetValue(kPrefDealSourceKey, static_cast<unsigned>(GUI_DEAL_SOURCE_RANDOM));
-        window.reset(CMainWindow::Create(Session(), app->GetPreferences()));
-        NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
-        window->GetWindow()->resize(1024, 700);
-        window->GetWindow()->show();
-        // The computer answers at once; the tests give the think timer's ticks themselves.
-        window->m_holdBack = [](CWorkerStop&) {};
-        window->m_thinkTimerEnabled = false;
-        QCoreApplication::processEvents();
-    }
-    ~DealFlowFixture() override {
-        window.reset();
-        app.reset();
-        NFileUtilities::SetUserDataFolder(NFile());
-        NFileUtilities::SetLocalDataFolder(NFile());
-        NCommands::GetDispatcher().SetTargets({});
-    }
+    DealFlowFixture() : CGameWindowFixture(1) {}  // rubber: no second table
 
-    COrvellState& Session() { return *CApplication::GetOrvellState(); }
-    CTableSupervisor& Table() { return *Session().m_tableSupervisor; }
     int CardsPlayed() { return Table().m_trick * 4 + Table().m_cardsInTrick; }
 
     // A table dealing from a fixed seed with the computer at its quickest;
@@ -81,12 +58,7 @@ protected:
     void ClickPlayBridge(int32_t seed) {
         Session().m_randomSeed = seed ^ 85001562;
         ASSERT_TRUE(Session().mCreateTS());
-        for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
-            Session().m_command.m_partnership = side;
-            Session().m_command.m_playingLevel = 0;
-            Session().m_command.m_variety = CV_CHANGE_PLAYING_LEVEL;
-            Session().mStep(true);
-        }
+        ThinkQuickly();
         CStartView* start = window->GetStartView();
         QPoint button;
         for (int y = 0; y < start->height() && button.isNull(); y += 4) {
@@ -227,11 +199,6 @@ protected:
         ClickACard();
         return true;
     }
-
-    QTemporaryDir dir;
-    NScriptedMessageBoxes boxes;
-    std::unique_ptr<CApplication> app;
-    std::unique_ptr<CMainWindow> window;
 };
 
 }  // namespace
@@ -347,14 +314,14 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     EXPECT_TRUE(tookBack);
     EXPECT_EQ(Table().m_trick, 13);
     EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
-    auto* complete = static_cast<CDealPanel*>(window->m_dealCompletePanel.data());
+    auto* complete = static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data());
     EXPECT_EQ(complete->GetText(), CMainWindow::uDealResultText(Table()));
     EXPECT_TRUE(complete->GetText().contains(QStringLiteral("North-South: ")));
     NScreenshot::Save(*window->GetWindow(), "deal-complete");
 
     // The next deal: a new auction with the person to call or the computer calling.
     long const firstDeal = Table().m_dealNumber;
-    QTest::mouseClick(complete->GetButton(TableEvents::kScoreDeal), Qt::LeftButton);
+    QTest::mouseClick(complete->GetButton(kCommandOK), Qt::LeftButton);
     ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Idle() && InAuction(); }));
     EXPECT_NE(Table().m_dealNumber, firstDeal);
     Bid();
@@ -382,7 +349,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
     NScreenshot::Save(*window->GetWindow(), "deal-claimed");
     // And on to the next deal.
-    QTest::mouseClick(static_cast<CDealPanel*>(window->m_dealCompletePanel.data())->GetButton(TableEvents::kScoreDeal),
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_dealCompletePanel.data())->GetButton(kCommandOK),
                       Qt::LeftButton);
     ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Idle() && InAuction(); }));
     NScreenshot::Save(*window->GetWindow(), "deal-next");

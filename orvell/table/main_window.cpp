@@ -371,11 +371,20 @@ void CMainWindow::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr
         case kMsgHandModified: DidModifyHand(static_cast<ePlayer>(data)); break;
         case kMsgKillPlayTimer: mKillPlayTimer(); break;
         case FourCharCode("Now!"): DoRequestStopThinking(false); break;
-        case kMsgUpdateCenter: UpdateCenter(); break;
+        case kMsgUpdateCenter:
+            UpdateCenter();
+            mRefreshLastTrick();
+            break;
         case kMsgUpdateHands: UpdateAllHands(); break;
         case kMsgUpdatePlayText: UpdateTextView(); break;
         case kMsgUpdateVisibility: UpdateVisibility(); break;
-        case kMsgBeginWaitingForClick: BeginWaitingForClick(); break;
+        case kMsgBeginWaitingForClick:
+            if (mTrickEndsByItself()) {
+                mEndTrick();
+            } else {
+                BeginWaitingForClick();
+            }
+            break;
         default: break;
     }
     mUpdateMenus();

@@ -173,6 +173,26 @@ public:
     // The result line and the North-South score of a finished deal.
     static QString uDealResultText(CTableSupervisor const& table);
 
+    // From the end of the play to the next deal, and the review panels.
+    // Deals the next deal of the game (a four-deal game's next deal, the
+    // duplicate replay at the other table, or the next deal); false when the
+    // road stops here (the game is over, or the replay was played unseen).
+    bool mDealTheNextDeal();
+    // The 'Deal' command: asks, then skips to the next deal.
+    void OnNextDeal();
+    void OnShowLastTrick();
+    void OnActionsDisplayComment();
+    // The last-trick panel follows the trick just completed.
+    void mRefreshLastTrick();
+    // The review and next-deal commands; kEventNotHandled for others.
+    int mDoReviewCommand(tFourCharCode code);
+    // A game of deals (four-deal game, per-deal flags) left: its state cleared.
+    void mEndGameOfDeals();
+    // In automatic play or a duplicate replay a quick replay does not wait for a click after a trick.
+    bool mTrickEndsByItself() const;
+    // An invisible duplicate replay is being stepped.
+    bool m_replayingInvisibly = false;
+
     // Printing: the window's content, scaled to the page.
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
     int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
@@ -274,6 +294,11 @@ private:
     CFixedLenVecPlayer4<bool> m_humanSeatsBeforeSwap{false, false, false, false};
     // A button of the auction-over panel: play, bid again, play as declarer.
     void mAuctionOverChoice(tFourCharCode kind);
+    unsigned mScoringTypePreference() const;
+    bool mChicagoRedeal(bool rubber);
+    bool mStartDuplicateReplay();
+    void mResetDealOfGame();
+    void mDealCompleteEnded(tFourCharCode command);
 
     COrvellState* m_session;
     NPreferences* m_preferences;

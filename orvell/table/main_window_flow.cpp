@@ -134,9 +134,7 @@ void CMainWindow::OnStartDeal() {
     m_drivingDeal = true;
     mShowTable(true);
     // The deal before is closed, then the next one is dealt.
-    if (s.m_tableState == END_OF_CARDPLAY) mStepNow(CV_SCORE_THIS_DEAL);
-    if (s.m_tableState == END_OF_DEAL) mStepNow(CV_INITIALIZE_DEAL);
-    if (s.m_tableState != READY_FOR_ANY_DEAL || !mStepNow(CV_NEXT_DEAL_NORMAL)) return;
+    if (!mDealTheNextDeal()) return;
     UpdateAllHands();
     UpdateVisibility();
     UpdateTextView();
@@ -339,19 +337,6 @@ void CMainWindow::mStartPlay() {
     mContinueDeal();
 }
 
-void CMainWindow::OnEndOfPlay() {
-    COrvellState& s = *m_session;
-    CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (table == nullptr || m_dealCompletePanel || s.m_tableState != END_OF_CARDPLAY) return;
-    if (m_auctionPanel != nullptr) m_auctionPanel->hide();
-    UpdateVisibility();
-    auto* panel = new CDealPanel(QStringLiteral("DealCompletePanel"), uDealResultText(*table),
-                                 {{Text(7054), TableEvents::kScoreDeal}},
-                                 [this](tFourCharCode kind) { PostCustomEvent(kind); }, m_content);
-    m_dealCompletePanel = panel;
-    mPlacePanel(panel);
-}
-
 QString CMainWindow::uDealResultText(CTableSupervisor const& table) {
     QString const northSouth = Text(8144) + QStringLiteral(": ");
     if (table.m_contract == 0) return Text(7245) + QStringLiteral("\n") + northSouth + QStringLiteral("0");
@@ -372,15 +357,6 @@ QString CMainWindow::uDealResultText(CTableSupervisor const& table) {
            northSouth + (score > 0 ? QStringLiteral("+%1").arg(score) : QString::number(score));
 }
 
-void CMainWindow::OnScoreDeal() {
-    if (m_dealCompletePanel) m_dealCompletePanel->deleteLater();
-    m_dealCompletePanel = nullptr;
-    mRestoreSwappedSeat();
-    if (m_session->m_tableState == END_OF_CARDPLAY && !mStepNow(CV_SCORE_THIS_DEAL)) return;
-    PostCustomEvent(TableEvents::kStartDeal);
-}
-
-void CMainWindow::OnReplayDeal() {}
 void CMainWindow::mMatchShowScore() {}
 void CMainWindow::mKillPlayTimer() {}
 
@@ -698,6 +674,7 @@ void CMainWindow::AbortDeal() {
     DoRequestStopThinking(true);
     m_drivingDeal = false;
     mClosePanels();
+    mEndGameOfDeals();
     mHintReset();
     mFinishWaitingForClick();
     m_session->mKillTS();
@@ -712,6 +689,7 @@ void CMainWindow::AbortDeal() {
 }
 
 int CMainWindow::mDoTableCommand(tFourCharCode code) {
+    if (int const review = mDoReviewCommand(code); review != kEventNotHandled) return review;
     switch (code) {
         case FourCharCode("PBri"):
             // Play Bridge from the opening screen: a table and its first deal.

@@ -106,6 +106,18 @@ protected:
     // Test point n: marked when the bidder's profile has test kind n; true
     // when its test switch then turns the decision.
     bool mTestPoint(int const& n, CTestMarks& marks) const;
+    // A decision node: traces its name and records its answer in the path.
+    bool mDecide(std::string const& name, bool answer, bool const& recordPath, std::string& path) const
+    {
+        mEnterNode(name);
+        return mBranch(answer, recordPath, path);
+    }
+    // A terminal node: traces its name and returns its call.
+    int mTerminal(std::string const& name, int call) const
+    {
+        mEnterNode(name);
+        return call;
+    }
 
     CBiddingSituation const& m_situation;
 };

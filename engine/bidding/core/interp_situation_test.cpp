@@ -144,7 +144,7 @@ TEST(InterpSituation, SeatsVulnerabilityAndShownValues)
 TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
 {
     sSituationTable table;
-    table.mCalls({ONE_CLUB});
+    table.mCalls({ONE_CLUB, PASS, PASS, PASS});
     CInterpSituation situation = table.mSituation();
     CCallInfo info;
     info.m_convention = 7;
@@ -156,7 +156,7 @@ TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
         EXPECT_EQ(std::string(text), "CInterpChart::mChooseAndInterpret()");
     }
     EXPECT_EQ(info.m_convention, 7);
-    EXPECT_EQ(situation.m_partner, WEST);  // the analyses ran first
+    EXPECT_EQ(situation.m_partner, SOUTH);  // the analyses ran first
     EXPECT_EQ(situation.m_openingBid, ONE_CLUB);
 }
 

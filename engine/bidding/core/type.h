@@ -42,10 +42,16 @@ enum eType : int {
     TYPE_GERBER = 16,
     // 5NT grand slam force (Constr1).
     TYPE_GRAND_SLAM_FORCE = 18,
+    // A simple overcall in a suit, given by the overcall charts.
+    TYPE_SIMPLE_OVERCALL = 20,
     // A weak jump overcall, given by the overcall chart with "Weak Jump Overcall".
     TYPE_WEAK_JUMP_OVERCALL = 21,
     // A two-suited notrump overcall, given by the overcall chart with "Unusual".
     TYPE_UNUSUAL_NOTRUMP = 22,
+    // A take-out double of an opening bid (also the double of a notrump
+    // opening under some defences), given by the overcall charts with "for
+    // Takeout" or "for Penalty".
+    TYPE_TAKEOUT_DOUBLE = 24,
     // A double of the opponents' bid, read for penalty: Constr1 gives it to
     // every double of a bid, the interpretation critic to doubles of contracts
     // the opponents bid on to, and the compute critic keeps its own penalty
@@ -57,6 +63,9 @@ enum eType : int {
     TYPE_REDOUBLE = 27,
     // Any other call: what Constr1's table of call types starts from.
     TYPE_OTHER = 31,
+    // A Cappelletti overcall of 1NT (also Multi-Landy's two-suiters), given by
+    // the overcall charts.
+    TYPE_CAPPELLETTI = 35,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
     // A splinter bid (Constr1).
@@ -72,17 +81,27 @@ enum eType : int {
     TYPE_CHECKBACK_STAYMAN = 73,
     // A two-suited overcall, given by the overcall chart with "Ghestem".
     TYPE_GHESTEM = 74,
+    // The Michaels cue bid, given by the overcall charts with "Michaels".
+    TYPE_MICHAELS = 75,
+    // Landy or Multi-Landy 2C over 1NT: both majors.
+    TYPE_BOTH_MAJORS = 76,
     // A La Majeure two-suited overcall, given by the overcall chart with "La Majeure Two-Suiter".
     TYPE_LA_MAJEURE_TWO_SUITER = 80,
     // A stopper-showing bid (Constr1, under La Majeure only).
     TYPE_STOPPER_SHOWING = 81,
     // A bid asking for a stopper (Constr1).
     TYPE_STOPPER_ASKING = 82,
+    // A D.O.N.T. call over 1NT.
+    TYPE_DONT = 84,
+    // An Astro call over 1NT.
+    TYPE_ASTRO = 87,
     // New minor forcing (Constr1).
     TYPE_NEW_MINOR_FORCING = 89,
     // An answer to extended Stayman, given by the continuation chart with
     // "Extended Stayman Response".
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
+    // A Brozel call over 1NT.
+    TYPE_BROZEL = 92,
     // A double of the opponents' three-level bid as a game try after a raise (OpenRbd, "Maximal Overcall Double").
     TYPE_MAXIMAL_OVERCALL_DOUBLE = 94,
     // The Mathe asking bid (Constr1).
@@ -93,22 +112,35 @@ enum eType : int {
     TYPE_SUPPORT_DOUBLE = 122,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
+    // A call of the defence to a Flannery 2D.
+    TYPE_FLANNERY_DEFENCE = 132,
+    // A Hello call over 1NT.
+    TYPE_HELLO = 138,
     // The 2C relay after 1X-1M-1NT (Constr1).
     TYPE_RELAY_2C = 143,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
     TYPE_FOURTH_SUIT_FORCING = 168,
+    // A Robinson call over 1NT, and the Multi-Landy 2D (a single-suited major).
+    TYPE_ROBINSON = 174,
     // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
     TYPE_MINI_ROMAN = 180,
     // The Wolff relay 3C and its 3D continuation (Constr1).
     TYPE_WOLFF_RELAY = 182,
     // Namyats 4C or 4D: a strong four-level opening in hearts or spades.
     TYPE_NAMYATS = 184,
+    // A Leaping Michaels bid over a weak two.
+    TYPE_LEAPING_MICHAELS = 202,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
     // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
     TYPE_REVERSE = 233,
+    // Meckwell over 1NT: the double (one minor or both majors), 2NT (both
+    // minors), 2C and 2D (the minor and a major).
+    TYPE_MECKWELL_DOUBLE = 234,
+    TYPE_MECKWELL_MINORS = 236,
+    TYPE_MECKWELL_MINOR_AND_MAJOR = 240,
 };

@@ -62,18 +62,6 @@ protected:
         return mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS) == value;
     }
 
-    // A decision node: traces its name and records its answer in the path.
-    bool mDecide(std::string const& name, bool answer, bool const& recordPath, std::string& path) const
-    {
-        mEnterNode(name);
-        return mBranch(answer, recordPath, path);
-    }
-    // A terminal node: traces its name and returns its call.
-    int mTerminal(std::string const& name, int call) const
-    {
-        mEnterNode(name);
-        return call;
-    }
 
     // The long suit L (the longest, the higher-ranking among equals) and its
     // length n, holding v, honour count h and high-card points p; X the

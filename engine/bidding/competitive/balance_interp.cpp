@@ -1,0 +1,208 @@
+// The explanations of the Balance chart: every call made in the balancing
+// seat, after an opening and two passes.
+#include "engine/bidding/competitive/balance.h"
+#include "engine/bidding/competitive/meaning_builder.h"
+#include "engine/bidding/competitive/overcall.h"
+
+namespace {
+
+using M = sMeaningBuilder;
+
+}  // namespace
+
+CCallInfo CBalanceInterpSituation::mInterpret(int const& call, CTestMarks& marks)
+{
+    m_openingStrain = static_cast<eSuit>(BID_STRAIN(m_situation.m_openingBid));
+    return mDoInterp(call, marks);
+}
+
+CCallInfo CBalanceInterpSituation::mDoInterp(int const& call, CTestMarks&) const
+{
+    CInterpSituation const& s = m_situation;
+    const int opening = s.m_openingBid;
+    CCallInfo info;
+    if (call == PASS) {
+        SetAlternatives(info, {CMeaning()});
+    } else if (opening == ONE_NOTRUMP && mIsOn(NT_DEFENSE_IN_BALANCING_SEAT)) {
+        COvercallInterpSituation overcall(s);
+        overcall.m_openingStrain = NOTRUMP;
+        info = overcall.mOverNotrump(call);
+    } else if (call == DBL) {
+        info = mDouble();
+    } else if (call == FOUR_NOTRUMPS) {
+        SetAlternatives(info, {CMeaning()});
+        SetCodes(info, TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
+    } else if (mIsBid(call)) {
+        if (opening <= ONE_SPADE)
+            info = mOverSuit(call);
+        else if (opening != ONE_NOTRUMP && opening >= TWO_DIAMONDS && opening <= TWO_SPADES &&
+                 s.m_theirCard[TWO_LEVEL_OPENINGS] == WEAK_TWOS)
+            info = mOverWeakTwo(call);
+        else
+            info = mOverOther(call);
+    }
+    info.m_call = call;
+    return info;
+}
+
+CCallInfo CBalanceInterpSituation::mDouble() const
+{
+    CInterpSituation const& s = m_situation;
+    const int opening = s.m_openingBid, o = m_openingStrain;
+    CCallInfo info;
+    SetCodes(info, TYPE_TAKEOUT_DOUBLE, CONVENTION_FOR_TAKEOUT);
+    if (opening <= ONE_SPADE) {
+        SetAlternatives(info, {M().mHCP(9).mTP(11)});
+    } else if (opening == ONE_NOTRUMP) {
+        SetAlternatives(info, {M().mHCP(12)});
+    } else if (opening <= TWO_NOTRUMPS) {
+        const bool weakTwo = opening >= TWO_DIAMONDS && opening <= TWO_SPADES &&
+                             s.m_theirCard[TWO_LEVEL_OPENINGS] == WEAK_TWOS;
+        SetAlternatives(info, {M().mHCP(weakTwo ? 10 : 9)});
+    } else if (opening <= THREE_SPADES) {
+        M m = M().mTP(13).mHCP(11);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != o) m.mLen(suit, 3, 5);
+        SetAlternatives(info, {m});
+    } else if (opening > s.m_ourProfile.m_conventionCard.mTakeoutDoublesLimit()) {
+        SetCodes(info, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+        if (o == NOTRUMP)
+            SetAlternatives(info, {opening <= FIVE_NOTRUMPS ? M().mHCP(13) : M()});
+        else
+            SetAlternatives(info, {M().mHCP(14).mLen(o, 4).mHon(o, 2)});
+    } else {
+        M m = M().mHCP(14);
+        if (o != NOTRUMP) m.mLenAtMost(o, 2);
+        for (int major : {HEARTS, SPADES})
+            if (major != o) m.mLen(major, 3);
+        SetAlternatives(info, {m});
+    }
+    return info;
+}
+
+CCallInfo CBalanceInterpSituation::mOverSuit(int const& call) const
+{
+    CInterpSituation const& s = m_situation;
+    const int opening = s.m_openingBid, o = m_openingStrain;
+    const int suit = BID_STRAIN(call), level = BID_LEVEL(call);
+    const bool laMajeure = s.m_ourCard[BIDDING_SYSTEM] == LA_MAJEURE;
+    CCallInfo info;
+    M m;
+    if (suit != o) m.mShows({suit});
+    if (call == ONE_NOTRUMP) {
+        m.mHCP(10, laMajeure ? 12 : 15).mTP(10, 15).mStop(o, STOPPER_HALF);
+        for (int other = CLUBS; other <= SPADES; ++other)
+            m.mLen(other, 2, IsMajorSuit(other) && s.m_unbid[other] ? 4 : 5);
+        SetAlternatives(info, {m});
+        SetCodes(info, TYPE_NOTRUMP, CONVENTION_BALANCING);
+    } else if (call == TWO_NOTRUMPS) {
+        const int low = laMajeure ? 17 : 20;
+        M shape = NotrumpShape(o, false);
+        shape.m_meaning.m_strainShown = m.m_meaning.m_strainShown;
+        SetAlternatives(info, {shape.mHCP(low, low + 2).mStop(o, STOPPER_FULL)});
+        SetCodes(info, TYPE_NOTRUMP, CONVENTION_BALANCING);
+    } else if (suit == NOTRUMP) {
+        SetAlternatives(info, {m});
+    } else if (call < opening + 16) {
+        m.mLen(suit, 5);
+        if (level == 1) {
+            m.mTP(10);
+            if (mIsOn(FOUR_CARD_OVERCALLS)) m.mLen(suit, 4).mHon(suit, 2).mPts(suit, 3);
+        } else {
+            m.mTP(11);
+        }
+        SetAlternatives(info, {m});
+        SetCodes(info, TYPE_SIMPLE_OVERCALL, CONVENTION_BALANCING);
+    } else if (call == opening + 16) {
+        SetAlternatives(info, {m.mPTX2(16).mTP(18)});
+        SetCodes(info, TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID);
+        info.m_gameForcing = true;
+    } else if (suit != o) {
+        SetAlternatives(info, {m.mLen(suit, 6).mPTX2(12, 15).mTP(15)});
+        SetCodes(info, TYPE_WEAK_JUMP_OVERCALL, CONVENTION_STRONG_BALANCING_JUMP_OVERCALL);
+    }
+    return info;
+}
+
+CCallInfo CBalanceInterpSituation::mOverWeakTwo(int const& call) const
+{
+    CInterpSituation const& s = m_situation;
+    const int opening = s.m_openingBid, o = m_openingStrain;
+    const int suit = BID_STRAIN(call), level = BID_LEVEL(call);
+    CCallInfo info;
+    if (call == TWO_NOTRUMPS || call == THREE_NOTRUMPS) {
+        M m = NotrumpShape(o, true).mShows({NOTRUMP});
+        m.mHCP(call == TWO_NOTRUMPS ? 15 : 19, call == TWO_NOTRUMPS ? 18 : 21);
+        SetAlternatives(info, {m});
+        SetCodes(info, TYPE_NOTRUMP, CONVENTION_BALANCING);
+        return info;
+    }
+    if (mIsOn(LEAPING_MICHAELS) && (opening == TWO_HEARTS || opening == TWO_SPADES) &&
+        (call == FOUR_CLUBS || call == FOUR_DIAMONDS)) {
+        COvercallInterpSituation overcall(s);
+        overcall.m_openingStrain = m_openingStrain;
+        return overcall.mLeapingMichaelsMinor(call);
+    }
+    M m;
+    if (suit != o) m.mShows({suit});
+    if (call < opening + 16) {
+        SetAlternatives(info, {m.mLen(suit, 5).mTP(level + 10).mHCP(level + 8)});
+        info.m_type = TYPE_SIMPLE_OVERCALL;
+    } else if (call == opening + 16) {
+        SetAlternatives(info, {m.mPTX2(18).mTP(21)});
+        SetCodes(info, TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID);
+        info.m_gameForcing = true;
+    } else {
+        if (suit != NOTRUMP) m.mLen(suit, 6);
+        SetAlternatives(info, {m.mPTX2(14, 17).mTP(16)});
+        SetCodes(info, TYPE_WEAK_JUMP_OVERCALL, CONVENTION_STRONG_BALANCING_JUMP_OVERCALL);
+    }
+    return info;
+}
+
+CCallInfo CBalanceInterpSituation::mOverOther(int const& call) const
+{
+    CInterpSituation const& s = m_situation;
+    const int opening = s.m_openingBid, o = m_openingStrain;
+    const int suit = BID_STRAIN(call), level = BID_LEVEL(call);
+    const bool vul = s.m_weVulnerable;
+    CCallInfo info;
+    M m;
+    if (suit != o) m.mShows({suit});
+    if (opening == ONE_NOTRUMP) {
+        if (suit != NOTRUMP) {
+            SetAlternatives(info, {m.mLen(suit, 5).mTP(12)});
+        }
+        return info;
+    }
+    const int least = 2 * level + (vul ? 6 : 4);
+    if (opening >= THREE_NOTRUMPS) {
+        if (suit != NOTRUMP) {
+            SetAlternatives(info, {m.mLen(suit, 5).mPTX2(least, least + 1)});
+            info.m_type = TYPE_SIMPLE_OVERCALL;
+        } else {
+            SetAlternatives(info, {m});
+        }
+        return info;
+    }
+    m.mHCP(9);
+    if (suit == NOTRUMP) {
+        if (call == s.m_cheapestBid[NOTRUMP]) {
+            M shape = NotrumpShape(NOTRUMP, false);
+            shape.m_meaning.m_strainShown = m.m_meaning.m_strainShown;
+            SetAlternatives(info, {shape.mHCP(19)});
+            info.m_type = TYPE_NOTRUMP;
+        } else {
+            SetAlternatives(info, {m});
+        }
+        return info;
+    }
+    m.mLen(suit, level >= 4 ? 6 : 5).mTP(3 * level + 4);
+    if (call < FOUR_HEARTS)
+        m.mPTX2(least, least + 1);
+    else
+        m.mPTX2(least);
+    SetAlternatives(info, {m});
+    info.m_type = TYPE_SIMPLE_OVERCALL;
+    return info;
+}

@@ -1,0 +1,73 @@
+// A game window on a fresh application for window tests: its own user and
+// local data folders, deals by random number, shown at 1024 x 700; the
+// computer answers at once (no hold-back) and the think timer is left to the
+// test. The session's table can be made to think at its quickest.
+#pragma once
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "kit/message_box.h"
+#include "kit/nfile.h"
+#include "kit/preferences.h"
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/preference_keys.h"
+#include "orvell/table/main_window.h"
+
+class CGameWindowFixture : public ::testing::Test {
+protected:
+    // scoringType: the "ScoringType" preference; computerSeats: every seat played by the computer.
+    explicit CGameWindowFixture(unsigned scoringType, bool computerSeats = false) {
+        NFileUtilities::SetUserDataFolder(NFile(dir.path() + "/user"));
+        NFileUtilities::SetLocalDataFolder(NFile(dir.path() + "/local"));
+        app = std::make_unique<CApplication>(dir.path() + "/settings.ini");
+        app->InitializeProperties();
+        EXPECT_EQ(app->InitializeSelf(), 0);
+        NPreferences& prefs = app->GetPreferences();
+        prefs.SetValue(kPrefScoringTypeKey, scoringType);
+        prefs.SetValue(kPrefDealSourceKey, static_cast<unsigned>(GUI_DEAL_SOURCE_RANDOM));
+        if (computerSeats) {
+            for (char const* key : {kPrefPlayerTypeNorthKey, kPrefPlayerTypeEastKey, kPrefPlayerTypeSouthKey,
+                                    kPrefPlayerTypeWestKey}) {
+                prefs.SetValue(key, 0u);
+            }
+        }
+        window.reset(CMainWindow::Create(Session(), prefs));
+        NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
+        window->GetWindow()->resize(1024, 700);
+        window->GetWindow()->show();
+        window->m_holdBack = [](CWorkerStop&) {};
+        window->m_thinkTimerEnabled = false;
+        QCoreApplication::processEvents();
+    }
+    ~CGameWindowFixture() override {
+        window.reset();
+        app.reset();
+        NFileUtilities::SetUserDataFolder(NFile());
+        NFileUtilities::SetLocalDataFolder(NFile());
+        NCommands::GetDispatcher().SetTargets({});
+    }
+
+    COrvellState& Session() { return *CApplication::GetOrvellState(); }
+    CTableSupervisor& Table() { return *Session().m_tableSupervisor; }
+
+    // Both partnerships of the session's table at playing level 0.
+    void ThinkQuickly() {
+        for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+            Session().m_command.m_partnership = side;
+            Session().m_command.m_playingLevel = 0;
+            Session().m_command.m_variety = CV_CHANGE_PLAYING_LEVEL;
+            Session().mStep(true);
+        }
+    }
+
+    QTemporaryDir dir;
+    NScriptedMessageBoxes boxes;
+    std::unique_ptr<CApplication> app;
+    std::unique_ptr<CMainWindow> window;
+};

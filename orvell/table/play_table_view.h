@@ -1,0 +1,64 @@
+// The play grid: the play of a deal trick by trick, one row a trick, the
+// columns West, North, East and South after a margin holding the trick
+// numbers; the winner of each completed trick is highlighted. It takes its
+// content once, from the session's table or from a stored deal, and does not
+// follow later plays. A click names a card: the number of cards from it to
+// the last one played, inclusive (0 for no card).
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "engine/model/card.h"
+#include "engine/model/fixed_len_vec.h"
+#include "engine/model/seats.h"
+
+class COrvellState;
+class CTableSupervisor;
+struct sDealRecord;
+
+class CPlayTableView : public QWidget {
+public:
+    static constexpr int kMargin = 28;
+    static constexpr int kRowHeight = 20;
+
+    explicit CPlayTableView(QWidget* parent = nullptr);
+
+    // Takes the play of the session's table (nothing without one).
+    void InitializeView(COrvellState const& session);
+    void SetPlayFromTable(CTableSupervisor const& table);
+    void SetPlayFromDealRecord(sDealRecord const& record);
+
+    int GetTrickCount() const { return m_trickCount; }
+    int GetCardsInProgress() const { return m_cardsInProgress; }
+    ePlayer GetLeader(int trick) const { return m_leaders[trick]; }
+    sCard GetCard(int trick, int position) const { return m_cards(trick, position); }
+    QRect GetCellRect(int trick, ePlayer seat) const;
+    int GetColumnWidth() const;
+
+    // The number of cards from the one at the point to the last one played
+    // (0 off the cards); the declarer leads to the first trick through the
+    // seat after it when the first trick's leader is not known.
+    int mCardsBackTo(QPoint point, ePlayer declarer) const;
+    // The value of the last click (0-52) and the handler told of each click.
+    int GetValue() const { return m_value; }
+    void SetHitHandler(std::function<void(int)> handler) { m_hit = std::move(handler); }
+    // Only a view with a table to take back on answers clicks.
+    void SetTableForHits(CTableSupervisor const* table) { m_table = table; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int m_trickCount = 0;
+    int m_cardsInProgress = 0;
+    CFixedLenVec<ePlayer, 14> m_leaders;
+    CFixedLenVec13By4<sCard> m_cards;
+    int m_value = 0;
+    std::function<void(int)> m_hit;
+    CTableSupervisor const* m_table = nullptr;
+};

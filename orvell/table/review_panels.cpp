@@ -1,0 +1,197 @@
+#include "orvell/table/review_panels.h"
+
+#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kit/localization.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
+#include "orvell/table/call_grid.h"
+#include "orvell/table/call_table_view.h"
+#include "orvell/table/contract_view.h"
+#include "orvell/table/deal_complete_window.h"
+#include "orvell/table/main_window.h"
+#include "orvell/table/play_table_view.h"
+
+namespace {
+
+QPointer<CReviewBiddingPanel> gReviewBidding;
+QPointer<CReviewPlayPanel> gReviewPlay;
+QPointer<CLastTrickPanel> gLastTrick;
+
+QString SeatName(int seat) { return OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString(); }
+
+// The seat names over the four columns (West, North, East, South), after a margin.
+QWidget* ColumnHeader(int margin, QWidget* parent) {
+    auto* header = new QWidget(parent);
+    header->setObjectName(QStringLiteral("Auct"));
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(margin, 0, 0, 0);
+    row->setSpacing(0);
+    for (int seat : {WEST, NORTH, EAST, SOUTH}) {
+        auto* label = new QLabel(SeatName(seat), header);
+        label->setAlignment(Qt::AlignCenter);
+        row->addWidget(label, 1);
+    }
+    return header;
+}
+
+}  // namespace
+
+CTitledPanel::CTitledPanel(QString const& objectName, QString const& title, QWidget* parent) : QFrame(parent) {
+    setObjectName(objectName);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 4, 6, 6);
+    auto* titleRow = new QHBoxLayout;
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("Title"));
+    QFont bold = titleLabel->font();
+    bold.setBold(true);
+    titleLabel->setFont(bold);
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("clos"));
+    close->setText(QStringLiteral("\u00d7"));
+    close->setAutoRaise(true);
+    QObject::connect(close, &QToolButton::clicked, this, [this] { CommandClose(); });
+    m_close = close;
+    titleRow->addWidget(titleLabel, 1);
+    titleRow->addWidget(close);
+    outer->addLayout(titleRow);
+    m_body = new QVBoxLayout;
+    outer->addLayout(m_body);
+}
+
+void CTitledPanel::CommandClose() {
+    hide();
+    deleteLater();
+}
+
+void CReviewPanel::SetParent(CDealCompleteWindow* parent) { m_parent = parent; }
+
+void CReviewPanel::CommandClose() {
+    if (m_parent) m_parent->DoPanelClosing(this);
+    CTitledPanel::CommandClose();
+}
+
+// ---------------------------------------------------------------- review bidding
+
+CReviewBiddingPanel::CReviewBiddingPanel(COrvellState& session, QWidget* parent)
+    : CReviewPanel(QStringLiteral("ReviewBidding"), NBundleString(QStringLiteral("Review Bidding")), parent) {
+    GetBody()->addWidget(ColumnHeader(0, this));
+    m_callTable = new CCallTableView(this);
+    m_callTable->setObjectName(QStringLiteral("ClTb"));
+    m_callTable->SetSession(&session);
+    m_callTable->setMinimumSize(180, kGridRowHeight * kGridRowsShown);
+    GetBody()->addWidget(m_callTable);
+    adjustSize();
+}
+
+CReviewBiddingPanel* CReviewBiddingPanel::GetInstance(CMainWindow& window) {
+    if (!gReviewBidding) gReviewBidding = new CReviewBiddingPanel(window.GetSession(), window.GetContent());
+    gReviewBidding->GetCallTable()->update();
+    return gReviewBidding;
+}
+
+CReviewBiddingPanel* CReviewBiddingPanel::GetExisting() { return gReviewBidding; }
+
+void CReviewBiddingPanel::CommandClose() {
+    gReviewBidding = nullptr;
+    CReviewPanel::CommandClose();
+}
+
+// ---------------------------------------------------------------- review play
+
+CReviewPlayPanel::CReviewPlayPanel(CMainWindow& window, QWidget* parent)
+    : CReviewPanel(QStringLiteral("ReviewPlay"), NBundleString(QStringLiteral("Review Play")), parent), m_window(window) {
+    GetBody()->addWidget(ColumnHeader(CPlayTableView::kMargin, this));
+    m_playTable = new CPlayTableView(this);
+    m_playTable->setObjectName(QStringLiteral("PlTb"));
+    m_playTable->InitializeView(window.GetSession());
+    m_playTable->SetTableForHits(window.GetSession().m_tableSupervisor.get());
+    m_playTable->SetHitHandler([this](int n) { DidHitCallTableCell(n); });
+    GetBody()->addWidget(m_playTable);
+    adjustSize();
+}
+
+CReviewPlayPanel* CReviewPlayPanel::GetInstance(CMainWindow& window) {
+    if (!gReviewPlay) gReviewPlay = new CReviewPlayPanel(window, window.GetContent());
+    return gReviewPlay;
+}
+
+CReviewPlayPanel* CReviewPlayPanel::GetExisting() { return gReviewPlay; }
+
+void CReviewPlayPanel::DidHitCallTableCell(int n) {
+    COrvellState& session = m_window.GetSession();
+    // Looking at the play changes nothing; only the choice of a card to change takes it back.
+    if (!session.m_forcePlayPending || session.m_tableSupervisor == nullptr) return;
+    for (int i = 0; i < n; ++i) {
+        session.m_command.m_variety = CV_STEP_BACK;
+        session.mStep(true);
+        if (session.m_lastErrorCode != TS_NO_ERROR) break;
+    }
+    ePlayer const seat = session.m_tableSupervisor->m_playerToAct;
+    if (seat >= NORTH && seat <= WEST) m_window.SetHandVisible(seat, true);
+    CommandClose();
+}
+
+void CReviewPlayPanel::CommandClose() {
+    gReviewPlay = nullptr;
+    CReviewPanel::CommandClose();
+}
+
+// ---------------------------------------------------------------- last trick
+
+CLastTrickPanel::CLastTrickPanel(COrvellState& session, QWidget* parent)
+    : CTitledPanel(QStringLiteral("LastTrick"), NBundleString(QStringLiteral("Last Trick")), parent), m_session(session) {
+    auto* grid = new QGridLayout;
+    // The places of the screen: top, right, bottom, left.
+    QPoint const cells[4] = {{1, 0}, {2, 1}, {1, 2}, {0, 1}};
+    for (int place = 0; place < 4; ++place) {
+        auto* view = new CContractView(this);
+        view->setObjectName(QStringLiteral("Card%1").arg(place));
+        view->setMinimumSize(44, 22);
+        grid->addWidget(view, cells[place].y(), cells[place].x());
+        m_cards[place] = view;
+    }
+    GetBody()->addLayout(grid);
+    UpdateDisplay();
+    adjustSize();
+}
+
+CLastTrickPanel* CLastTrickPanel::GetInstance(CMainWindow& window) {
+    if (!gLastTrick) gLastTrick = new CLastTrickPanel(window.GetSession(), window.GetContent());
+    return gLastTrick;
+}
+
+CLastTrickPanel* CLastTrickPanel::GetExisting() { return gLastTrick; }
+
+void CLastTrickPanel::UpdateDisplay() {
+    CTableSupervisor const* table = m_session.m_tableSupervisor.get();
+    int const completed = table == nullptr ? 0 : table->m_trick;
+    for (int place = 0; place < 4; ++place) {
+        QString text;
+        if (completed > 0) {
+            int const trick = completed > 13 ? 12 : completed - 1;
+            ePlayer const leader = table->m_leaders[trick];
+            // Each card at the place of the seat that played it, as the table is turned.
+            int const turn = (m_session.m_handRotation + (leader == NO_PLAYER ? 0 : leader)) & 3;
+            int const position = (place - turn + 4) & 3;
+            text = OrvellUtils::CardToString(table->mGetPlayArray(trick, position), true, false).ToQString();
+        }
+        m_cards[place]->SetTextValue(text);
+    }
+}
+
+QString CLastTrickPanel::GetCardText(int place) const { return m_cards[place]->GetTextValue(); }
+
+void CLastTrickPanel::CommandClose() {
+    gLastTrick = nullptr;
+    CTitledPanel::CommandClose();
+}
