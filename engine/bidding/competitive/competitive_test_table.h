@@ -27,18 +27,49 @@ struct sTypedCall {
 };
 
 struct sSides {
-    sSides(tSlotValues ours = {}, tSlotValues theirs = {}, int overcalling = 0, int preempting = 0)
+    sSides(tSlotValues ours = {}, tSlotValues theirs = {}, int overcalling = 0, int preempting = 0,
+           bool explainCalls = false)
         : m_ours(std::move(ours)),
           m_theirs(std::move(theirs)),
           m_overcallingRiskiness(overcalling),
-          m_preemptingRiskiness(preempting)
+          m_preemptingRiskiness(preempting),
+          m_explainCalls(explainCalls)
     {
     }
     tSlotValues m_ours;
     tSlotValues m_theirs;
     int m_overcallingRiskiness;
     int m_preemptingRiskiness;
+    // Each call is explained by the charts as the table does, so that what
+    // the players showed is known; a type given with a call replaces the
+    // explanation's.
+    bool m_explainCalls;
 };
+
+// Adds the call as the table does: explained by the charts (a failure leaves
+// it unexplained), then what its caller has shown updated.
+inline void AddExplainedCall(sSituationTable& table, sTypedCall const& call)
+{
+    const ePlayer caller = table.mToAct();
+    CCallInfo info;
+    try {
+        CBiddingSituation situation = table.mSituation();
+        CTestMarks marks;
+        situation.mInterpretCall(call.m_call, marks, info);
+    } catch (...) {
+        info = CCallInfo();
+    }
+    if (call.m_type != 0) info.m_type = static_cast<eType>(call.m_type);
+    const int n = table.m_numCalls;
+    table.mCall(call.m_call, info.m_type);
+    info.m_call = call.m_call;
+    (*table.m_callInfos)[n] = info;
+    (*table.m_callMeanings)[n] = info.mCombineMeanings();
+    CTestMarks marks;
+    table.m_interpretations[caller] &= info;
+    table.m_interpretations[caller].mDeducePoints(marks, table.m_profiles[mPartnershipOf(caller)]);
+    table.m_meanings[caller] = table.m_interpretations[caller].mCombineMeanings();
+}
 
 // The calls made (an opening carries type 1, the bidder's side's calls the
 // types given), with the bidder's side playing `ours` and the other side
@@ -64,6 +95,10 @@ inline void SetUpAuction(sSituationTable& table, std::vector<sTypedCall> const& 
     table.m_profiles[ours].m_preemptingRiskiness = sides.m_preemptingRiskiness;
     table.m_vulnerability[ours] = vul == kWe || vul == kBoth;
     table.m_vulnerability[1 - ours] = vul == kThey || vul == kBoth;
+    if (sides.m_explainCalls) {
+        for (sTypedCall const& call : calls) AddExplainedCall(table, call);
+        return;
+    }
     bool opened = false;
     for (sTypedCall const& call : calls) {
         const bool opening = !opened && call.m_call >= ONE_CLUB;

@@ -66,6 +66,10 @@ enum eType : int {
     // A Cappelletti overcall of 1NT (also Multi-Landy's two-suiters), given by
     // the overcall charts.
     TYPE_CAPPELLETTI = 35,
+    // The answer to partner's Cappelletti overcall (Cappelle).
+    TYPE_CAPPELLETTI_ANSWER = 36,
+    // The Cappelletti overcaller's rebid (Cappelle).
+    TYPE_CAPPELLETTI_REBID = 37,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
     // A splinter bid (Constr1).
@@ -108,6 +112,9 @@ enum eType : int {
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // The notrump ask for the minor after a Michaels cue bid of a major
+    // (Unusual).
+    TYPE_MICHAELS_MINOR_ASK = 118,
     // A support double or redouble: exactly three cards in partner's major (OpenRbd).
     TYPE_SUPPORT_DOUBLE = 122,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
