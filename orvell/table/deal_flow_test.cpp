@@ -239,7 +239,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
             dialog.EndWithCommand(FourCharCode("ok  "));
         }
     });
-    ClickPlayBridge(7);
+    ClickPlayBridge(6);
     EXPECT_GE(boxes.GetDialogs().size(), 2u);
     EXPECT_EQ(boxes.GetDialogs()[0], QStringLiteral("Start Bidding"));
     EXPECT_NE(Table().m_dealNumber, passedOver);
@@ -491,7 +491,7 @@ TEST_F(DealFlowFixture, ABiddingHintLightsItsButtonAndAutomaticPlayFinishesTheDe
 // while the computer's card flashes; the same card chosen again is played.
 TEST_F(DealFlowFixture, ACardUnlikeTheComputersIsRefusedOnceThenPlayed) {
     app->GetPreferences().SetValue(kPrefHintDisplayKey, 2u);
-    ClickPlayBridge(7);
+    ClickPlayBridge(6);
     Bid();
     ASSERT_TRUE(window->m_auctionOverPanel);
     QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
