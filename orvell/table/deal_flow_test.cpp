@@ -129,7 +129,10 @@ protected:
                 ASSERT_TRUE(button->isEnabled());
                 // A bid below the cheapest is not to be had.
                 if (bid > ONE_CLUB) {
-                    EXPECT_FALSE(panel->GetButtons()->GetButton(bid - 1 == 15 ? ONE_CLUB : bid - 1)->isEnabled());
+                    int const below = bid % 16 == 0 ? bid - 12 : bid - 1;  // a club bid's neighbour below is notrump
+                    QAbstractButton* lower = panel->GetButtons()->GetButton(below);
+                    ASSERT_NE(lower, nullptr);
+                    EXPECT_FALSE(lower->isEnabled());
                 }
                 // The calls so far stand in their callers' columns under the header row.
                 if (calls > 0) {
@@ -349,7 +352,7 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
     NScreenshot::Save(*window->GetWindow(), "deal-claimed");
     // And on to the next deal.
-    QTest::mouseClick(static_cast<CDealPanel*>(window->m_dealCompletePanel.data())->GetButton(kCommandOK),
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(kCommandOK),
                       Qt::LeftButton);
     ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Idle() && InAuction(); }));
     NScreenshot::Save(*window->GetWindow(), "deal-next");
