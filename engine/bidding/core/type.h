@@ -81,6 +81,10 @@ enum eType : int {
     // A competitive bid or double in the partnership's fit after the
     // opponents have taken the contract (Constr1).
     TYPE_COMPETITIVE = 69,
+    // A Multi transfer: the weak two shown in the major above partner's 4C (OpenRbd).
+    TYPE_MULTI_TRANSFER = 71,
+    // A Roman 4-4-4-1 showing its singleton, after a Multi 2D (OpenRbd).
+    TYPE_ROMAN_4441 = 72,
     // Checkback Stayman 2C (Constr1).
     TYPE_CHECKBACK_STAYMAN = 73,
     // A two-suited overcall, given by the overcall chart with "Ghestem".
@@ -95,6 +99,8 @@ enum eType : int {
     TYPE_STOPPER_SHOWING = 81,
     // A bid asking for a stopper (Constr1).
     TYPE_STOPPER_ASKING = 82,
+    // An Ogust answer after a weak two (OpenRbd).
+    TYPE_OGUST_ANSWER = 83,
     // A D.O.N.T. call over 1NT.
     TYPE_DONT = 84,
     // An Astro call over 1NT.
@@ -112,6 +118,12 @@ enum eType : int {
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // A preemptive reraise of the major after a single raise (OpenRbd).
+    TYPE_PREEMPTIVE_RERAISE = 101,
+    // A trial bid: a game try after a single major raise (OpenRbd).
+    TYPE_TRIAL_BID = 102,
+    // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
+    TYPE_BERGEN_SHORT_SUIT_ASK = 103,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
@@ -125,6 +137,12 @@ enum eType : int {
     TYPE_HELLO = 138,
     // The 2C relay after 1X-1M-1NT (Constr1).
     TYPE_RELAY_2C = 143,
+    // A long-suit (help-suit) game try (OpenRbd).
+    TYPE_LONG_SUIT_GAME_TRY = 153,
+    // A short-suit game try (OpenRbd).
+    TYPE_SHORT_SUIT_GAME_TRY = 154,
+    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd).
+    TYPE_SUIT_SETTING_JUMP = 158,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
@@ -141,6 +159,8 @@ enum eType : int {
     TYPE_LEAPING_MICHAELS = 202,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
+    // The McCabe puppet 3C after partner's 2NT over a double of the weak two (OpenRbd).
+    TYPE_MCCABE_ANSWER = 206,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
     // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
