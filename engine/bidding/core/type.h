@@ -87,6 +87,10 @@ enum eType : int {
     // A competitive bid or double in the partnership's fit after the
     // opponents have taken the contract (Constr1).
     TYPE_COMPETITIVE = 69,
+    // A Multi transfer: the weak two shown in the major above partner's 4C (OpenRbd).
+    TYPE_MULTI_TRANSFER = 71,
+    // A Roman 4-4-4-1 showing its singleton, after a Multi 2D (OpenRbd).
+    TYPE_ROMAN_4441 = 72,
     // Checkback Stayman 2C (Constr1).
     TYPE_CHECKBACK_STAYMAN = 73,
     // A two-suited overcall, given by the overcall chart with "Ghestem".
@@ -101,6 +105,8 @@ enum eType : int {
     TYPE_STOPPER_SHOWING = 81,
     // A bid asking for a stopper (Constr1).
     TYPE_STOPPER_ASKING = 82,
+    // An Ogust answer after a weak two (OpenRbd).
+    TYPE_OGUST_ANSWER = 83,
     // A D.O.N.T. call over 1NT.
     TYPE_DONT = 84,
     // An Astro call over 1NT.
@@ -122,6 +128,12 @@ enum eType : int {
     TYPE_CONTROL_ASKING = 97,
     // An invisible cuebid over a two-suited overcall (RespSuit).
     TYPE_INVISIBLE_CUEBID = 100,
+    // A preemptive reraise of the major after a single raise (OpenRbd).
+    TYPE_PREEMPTIVE_RERAISE = 101,
+    // A trial bid: a game try after a single major raise (OpenRbd).
+    TYPE_TRIAL_BID = 102,
+    // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
+    TYPE_BERGEN_SHORT_SUIT_ASK = 103,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
@@ -147,6 +159,12 @@ enum eType : int {
     TYPE_EASTERN_3NT = 157,
     // A weak jump raise of a major in competition (RespSuit).
     TYPE_WEAK_JUMP_RAISE = 165,
+    // A long-suit (help-suit) game try (OpenRbd).
+    TYPE_LONG_SUIT_GAME_TRY = 153,
+    // A short-suit game try (OpenRbd).
+    TYPE_SHORT_SUIT_GAME_TRY = 154,
+    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd).
+    TYPE_SUIT_SETTING_JUMP = 158,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
@@ -165,6 +183,8 @@ enum eType : int {
     TYPE_SNAPDRAGON = 205,
     // Two-way Reverse Drury 2C or 2D by a passed hand (RespSuit).
     TYPE_TWO_WAY_DRURY = 214,
+    // The McCabe puppet 3C after partner's 2NT over a double of the weak two (OpenRbd).
+    TYPE_MCCABE_ANSWER = 206,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
     // A weak jump shift response (RespSuit).
