@@ -62,6 +62,8 @@ enum eType : int {
     TYPE_NEGATIVE_DOUBLE = 26,
     // A redouble of the opponents' double (Constr1).
     TYPE_REDOUBLE = 27,
+    // A forcing or semi-forcing 1NT response to a major (RespSuit).
+    TYPE_FORCING_1NT = 29,
     // Any other call: what Constr1's table of call types starts from.
     TYPE_OTHER = 31,
     // A Cappelletti overcall of 1NT (also Multi-Landy's two-suiters), given by
@@ -73,6 +75,10 @@ enum eType : int {
     TYPE_CAPPELLETTI_REBID = 37,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
+    // Drury 2C by a passed hand (RespSuit).
+    TYPE_DRURY = 44,
+    // Reverse Drury 2C by a passed hand (RespSuit).
+    TYPE_REVERSE_DRURY = 47,
     // A splinter bid (Constr1).
     TYPE_SPLINTER = 50,
     // A control cue bid below game in the agreed suit (Constr1).
@@ -83,6 +89,10 @@ enum eType : int {
     // opponents have taken the contract (Constr1). Solo gives it to a run
     // from the player's own doubled contract while partner has only passed.
     TYPE_COMPETITIVE = 69,
+    // A Multi transfer: the weak two shown in the major above partner's 4C (OpenRbd).
+    TYPE_MULTI_TRANSFER = 71,
+    // A Roman 4-4-4-1 showing its singleton, after a Multi 2D (OpenRbd).
+    TYPE_ROMAN_4441 = 72,
     // Checkback Stayman 2C (Constr1).
     TYPE_CHECKBACK_STAYMAN = 73,
     // A two-suited overcall, given by the overcall chart with "Ghestem".
@@ -98,6 +108,8 @@ enum eType : int {
     TYPE_STOPPER_SHOWING = 81,
     // A bid asking for a stopper (Constr1).
     TYPE_STOPPER_ASKING = 82,
+    // An Ogust answer after a weak two (OpenRbd).
+    TYPE_OGUST_ANSWER = 83,
     // A D.O.N.T. call over 1NT.
     TYPE_DONT = 84,
     // An Astro call over 1NT.
@@ -107,6 +119,8 @@ enum eType : int {
     // An answer to extended Stayman, given by the continuation chart with
     // "Extended Stayman Response".
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
+    // A Bergen raise of a major, or the balanced three-card raise 3NT (RespSuit).
+    TYPE_BERGEN_RAISE = 91,
     // A Brozel call over 1NT.
     TYPE_BROZEL = 92,
     // A double of the opponents' three-level bid as a game try after a raise (OpenRbd, "Maximal Overcall Double").
@@ -115,18 +129,30 @@ enum eType : int {
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // An invisible cuebid over a two-suited overcall (RespSuit).
+    TYPE_INVISIBLE_CUEBID = 100,
+    // A preemptive reraise of the major after a single raise (OpenRbd).
+    TYPE_PREEMPTIVE_RERAISE = 101,
+    // A trial bid: a game try after a single major raise (OpenRbd).
+    TYPE_TRIAL_BID = 102,
+    // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
+    TYPE_BERGEN_SHORT_SUIT_ASK = 103,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
     // A double of the opponents' bid after the player's own bid with partner
     // and the right-hand opponent passing: the reopening double (Solo).
     TYPE_REOPENING_DOUBLE = 119,
+    // A cuebid of the overcall showing a limit raise or better (RespSuit).
+    TYPE_LIMIT_RAISE_CUEBID = 121,
     // A support double or redouble: exactly three cards in partner's major (OpenRbd).
     TYPE_SUPPORT_DOUBLE = 122,
     // Gambling 3NT: a solid seven-card minor and nothing outside.
     TYPE_GAMBLING_3NT = 126,
     // The sandwich 1NT: the unbid suits and a weak hand (Solo).
     TYPE_SANDWICH_NOTRUMP = 129,
+    // Truscott 2NT over a double of a major: a limit raise or better (RespSuit).
+    TYPE_TRUSCOTT_2NT = 128,
     // A call of the defence to a Flannery 2D.
     TYPE_FLANNERY_DEFENCE = 132,
     // A Hello call over 1NT.
@@ -135,6 +161,20 @@ enum eType : int {
     TYPE_RELAY_2C = 143,
     // A two-suiter of the Forum D methods (Solo).
     TYPE_FORUM_D_TWO_SUITER = 146,
+    // An Eastern cue-bid of the overcall (RespSuit).
+    TYPE_EASTERN_CUEBID = 151,
+    // A Western cue-bid of the overcall (RespSuit).
+    TYPE_WESTERN_CUEBID = 152,
+    // The Eastern 3NT over an overcall of a major (RespSuit).
+    TYPE_EASTERN_3NT = 157,
+    // A weak jump raise of a major in competition (RespSuit).
+    TYPE_WEAK_JUMP_RAISE = 165,
+    // A long-suit (help-suit) game try (OpenRbd).
+    TYPE_LONG_SUIT_GAME_TRY = 153,
+    // A short-suit game try (OpenRbd).
+    TYPE_SHORT_SUIT_GAME_TRY = 154,
+    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd).
+    TYPE_SUIT_SETTING_JUMP = 158,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
@@ -155,8 +195,20 @@ enum eType : int {
     TYPE_SNAPDRAGON = 205,
     // A 4NT two-suiter over the opponents' auction (Solo).
     TYPE_TWO_SUITED_4NT = 221,
+    // Two-way Reverse Drury 2C or 2D by a passed hand (RespSuit).
+    TYPE_TWO_WAY_DRURY = 214,
+    // The McCabe puppet 3C after partner's 2NT over a double of the weak two (OpenRbd).
+    TYPE_MCCABE_ANSWER = 206,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
+    // A weak jump shift response (RespSuit).
+    TYPE_WEAK_JUMP_SHIFT = 228,
+    // A Soloway jump shift response (RespSuit).
+    TYPE_SOLOWAY_JUMP_SHIFT = 229,
+    // A strong jump shift response (RespSuit).
+    TYPE_STRONG_JUMP_SHIFT = 230,
+    // An invitational three-level jump shift response (RespSuit).
+    TYPE_INVITATIONAL_JUMP_SHIFT = 231,
     // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
     TYPE_REVERSE = 233,
     // Meckwell over 1NT: the double (one minor or both majors), 2NT (both
