@@ -29,10 +29,11 @@ if(ORVELL_BUILD_TESTS)
       COMMAND sh -c "out=$(\"$1\" --system $3 < \"$2\") && test -n \"$out\" && ! printf '%s\\n' \"$out\" | grep -v \" $4 \""
               sh $<TARGET_FILE:orvell_bid> ${CMAKE_CURRENT_LIST_DIR}/data/bid-cases-${file}.txt ${system} ${chart})
   endforeach()
-  # After partner's opening the constructive chart explains: a response in a
-  # new suit, then the fourth suit.
+  # After partner's opening the responding chart explains the response in a
+  # new suit (two shapes by its length, forcing), the constructive chart then
+  # the fourth suit.
   add_test(NAME orvell_bid.explain_constructive
-    COMMAND sh -c "out=$(printf 'AQ2.K32.KJ32.K32 N None 1C P 1D P 1H P 1S P\\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 9 && printf '%s\\n' \"$out\" | sed -n 3p | grep -qx '1D: shows D; TP 6+; D 4+ / type 2' && printf '%s\\n' \"$out\" | sed -n 7p | grep -q '^1S: shows S; TP 0-10;.* / type 11$'"
+    COMMAND sh -c "out=$(printf 'AQ2.K32.KJ32.K32 N None 1C P 1D P 1H P 1S P\\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 9 && printf '%s\\n' \"$out\" | sed -n 3p | grep -qx '1D: shows D; TP 6+; S 0-3; H 0-3; D 4 | shows D; TP 6+; S 0-4; H 0-4; D 5+ / forcing / type 2' && printf '%s\\n' \"$out\" | sed -n 7p | grep -q '^1S: shows S; TP 0-10;.* / type 11$'"
             sh $<TARGET_FILE:orvell_bid>)
   # Bad lines are reported with their numbers; the good ones are still answered.
   add_test(NAME orvell_bid.bad_lines

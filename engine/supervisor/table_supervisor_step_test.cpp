@@ -65,14 +65,14 @@ std::vector<int> Drive(CTableSupervisor& table, eCommandVariety until, int maxSt
 
 TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
 {
-    // Precision has no opening chart here, so every call is the charts' pass.
+    // Deal 86: no hand opens by the Standard American charts, so every call is a pass.
     auto table = Table(DS_CONSECUTIVE, 4, CFixedLenVecPlayer4<bool>(false, false, false, false),
-                       CTableSupervisor::m_unkeptStatistics, 1, 0, 0, PRECISION);
+                       CTableSupervisor::m_unkeptStatistics, 86, 0, 0, STANDARD_AMERICAN);
     EXPECT_EQ(table->m_nextVariety, CV_NEXT_DEAL_NORMAL);
     const std::vector<int> states = Drive(*table, CV_NEXT_DEAL_NORMAL, 20);
     EXPECT_EQ(states, (std::vector<int>{1, 3, 4, 8, 11, 1}));
     EXPECT_EQ(table->m_numCalls, 0);  // the deal was left for the next one
-    EXPECT_EQ(table->m_dealNumber, 1);
+    EXPECT_EQ(table->m_dealNumber, 86);
     EXPECT_EQ(table->m_rawScore, 0);
     EXPECT_FALSE(table->m_hintCallFallback);
 }
@@ -80,13 +80,17 @@ TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
 TEST(TableSupervisorStep, AllComputerDealStartsWithTheChartsOpening)
 {
     // Deal 1: North and East pass, South (AT632.Q8.K964.A4, 13 HCP) opens 1S,
-    // and North's answer comes from the constructive chart.
+    // West overcalls 2C and North raises to 2S; the responding chart answers
+    // only after a pass, so the raise over the overcall is the constructive
+    // chart's.
     auto table = Table(DS_CONSECUTIVE, 4);
     Drive(*table, CV_SCORE_THIS_DEAL);
     ASSERT_GT(table->m_numCalls, 6);
     EXPECT_EQ(table->m_calls[2], ONE_SPADE);
     EXPECT_EQ(table->m_callChartNames[2], "Opening");
     EXPECT_EQ(table->m_callInfos[2].m_type, TYPE_OPENING_BID);
+    EXPECT_EQ(table->m_calls[3], TWO_CLUBS);
+    EXPECT_EQ(table->m_calls[4], TWO_SPADES);
     EXPECT_EQ(table->m_callChartNames[4], "Constr1");
     EXPECT_NE(table->m_contract, 0);
 }
@@ -187,16 +191,20 @@ TEST(TableSupervisorStep, RandomPlayersPlayEveryCardAfterTheLead)
 
 TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
 {
-    // Precision has no opening chart here: the computer players pass throughout.
+    // Deal 337, North deals: no hand opens by the Standard American charts.
     auto table = Table(DS_CONSECUTIVE, 2, CFixedLenVecPlayer4<bool>(false, false, true, false),
-                       CTableSupervisor::m_unkeptStatistics, 1, 0, 0, PRECISION);
-    Step(*table, CV_NEXT_DEAL_NORMAL);  // deal 1: North deals
-    // North passes (computer), East passes, South (the user) opens 1NT, then three passes.
+                       CTableSupervisor::m_unkeptStatistics, 337, 0, 0, STANDARD_AMERICAN);
+    Step(*table, CV_NEXT_DEAL_NORMAL);
+    // North passes (computer), East passes, South (the user) opens 1NT, West
+    // passes, North raises to 3NT, East passes and South passes.
     Step(*table, CV_STEP_FORWARD);
     Step(*table, CV_STEP_FORWARD);
     sCommand call;
     call.m_variety = CV_CALL;
     call.m_call = ONE_NOTRUMP;
+    EXPECT_EQ(Step(*table, call).error, TS_NO_ERROR);
+    for (int i = 0; i < 3; ++i) Step(*table, CV_STEP_FORWARD);
+    call.m_call = PASS;
     EXPECT_EQ(Step(*table, call).error, TS_NO_ERROR);
     Drive(*table, CV_PLAY);  // the auction ends and West, a computer seat, leads
     EXPECT_EQ(table->m_state, DURING_CARDPLAY);
@@ -222,7 +230,7 @@ TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
     EXPECT_TRUE(table->m_duplicateScore.m_secondTableNext);
     EXPECT_EQ(Step(*table, CV_INITIALIZE_DEAL).next, CV_DUPLICATE_REPLAY);
     EXPECT_EQ(table->m_state, READY_FOR_DUPLICATE_REPLAY);
-    EXPECT_EQ(table->m_firstTableContract, ONE_NOTRUMP);
+    EXPECT_EQ(table->m_firstTableContract, THREE_NOTRUMPS);
 
     // Four computer players replay it and pass it out.
     const std::vector<int> replay = Drive(*table, CV_INITIALIZE_DEAL);

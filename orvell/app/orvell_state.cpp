@@ -189,7 +189,14 @@ void COrvellState::mPostStep(eTableSupervisorState, eCommandVariety variety) {
     int const state = m_tableState;
     CTableSupervisor const* const table = m_tableSupervisor.get();
     bool const trickStart = table != nullptr && table->mGetTrickNumber() > 0 && table->mGetPositionInTrick() == 0;
-    if ((state == DURING_CARDPLAY || state == END_OF_CARDPLAY) && trickStart) m_beginWaitingForClick = true;
+    // A hint or a change of seats plays no card: at a trick's start it leaves
+    // the table waiting for the next card, not for a click on the last trick.
+    bool const playsNoCard = variety == CV_HINT_CALL || variety == CV_HINT_PLAY || variety == CV_MAKE_HUMAN ||
+                             variety == CV_MAKE_COMPUTER || variety == CV_PERMANENTLY_HUMAN ||
+                             variety == CV_PERMANENTLY_COMPUTER;
+    if ((state == DURING_CARDPLAY || state == END_OF_CARDPLAY) && trickStart && !playsNoCard) {
+        m_beginWaitingForClick = true;
+    }
     if (variety == CV_CLAIM) {
         m_beginWaitingForClick = false;
         m_updateHands = true;

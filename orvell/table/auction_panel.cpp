@@ -1,9 +1,13 @@
 #include "orvell/table/auction_panel.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
 #include "orvell/table/call_button.h"
 #include "orvell/table/call_grid.h"
 #include "orvell/table/call_table_view.h"
@@ -16,9 +20,23 @@ CAuctionPanel::CAuctionPanel(COrvellState& session, QWidget* parent) : QFrame(pa
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    // The header row: the seats in the grid's column order.
+    auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("AuctionHeader"));
+    auto* names = new QHBoxLayout(header);
+    names->setContentsMargins(0, 0, 0, 0);
+    names->setSpacing(0);
+    for (int column = 0; column < 4; ++column) {
+        int const seat = (column + 3) & 3;  // the seat whose column this is
+        auto* name = new QLabel(OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString(), header);
+        name->setAlignment(Qt::AlignCenter);
+        names->addWidget(name, 1);
+    }
+    layout->addWidget(header);
     m_grid = new CCallTableView(this);
     m_grid->SetSession(&session);
-    m_grid->setMinimumSize(240, kGridRowHeight * (kGridRowsShown + 1));
+    m_grid->setMinimumSize(240, kGridRowHeight * kGridRowsShown);
     m_buttons = new CCallButtonBox(this);
     m_buttons->SetCallHandler([this](int call) { mCall(call); });
     layout->addWidget(m_grid);
@@ -58,8 +76,21 @@ void CAuctionPanel::mUpdate() {
     if (person) setFocus();
 }
 
+void CAuctionPanel::mShowHint(int call) {
+    mClearHint();
+    m_grid->SetPendingCall(call, true);
+    m_hintButton = m_buttons->GetButton(call == REDOUBLE ? DBL : call);
+    if (m_hintButton != nullptr) m_hintButton->setDown(true);
+}
+
+void CAuctionPanel::mClearHint() {
+    if (m_hintButton != nullptr) m_hintButton->setDown(false);
+    m_hintButton = nullptr;
+}
+
 void CAuctionPanel::mCall(int call) {
     if (!mPersonToCall()) return;
+    mClearHint();
     m_keys.mClear();
     m_grid->SetPendingCall(INVALID_BID, false);
     if (m_handler) m_handler(call);

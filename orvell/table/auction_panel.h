@@ -12,6 +12,7 @@
 #include "orvell/table/keyboard_entry.h"
 
 class CCallButtonBox;
+class QAbstractButton;
 class CCallTableView;
 class COrvellState;
 
@@ -28,6 +29,10 @@ public:
     // While a worker steps the session the panel reads nothing of it: the
     // grid keeps its picture and calls, keys and updates wait.
     void SetFrozen(bool frozen);
+    // The computer's suggestion: pending in the grid's next cell and its
+    // call button lit, until a call is made.
+    void mShowHint(int call);
+    QAbstractButton* GetHintButton() const { return m_hintButton; }
 
     CCallButtonBox* GetButtons() const { return m_buttons; }
     CCallTableView* GetGrid() const { return m_grid; }
@@ -45,4 +50,6 @@ private:
     CKeyboardCallEntry m_keys;
     std::function<void(int)> m_handler;
     bool m_frozen = false;
+    QAbstractButton* m_hintButton = nullptr;
+    void mClearHint();
 };

@@ -9,6 +9,8 @@
 #include <thread>
 #include <memory>
 
+#include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,10 +24,13 @@
 #include "kit/screenshot.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
 #include "orvell/app/preference_keys.h"
 #include "orvell/app/start_view.h"
 #include "orvell/table/auction_panel.h"
 #include "orvell/table/call_button.h"
+#include "orvell/table/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
@@ -71,6 +76,29 @@ protected:
         return QTest::qWaitFor([&] { return done(); }, 20000);
     }
     bool Idle() { return !window->m_playThread && !window->m_hintThread; }
+    // The person to play has more than one card to choose from (a singleton
+    // in the suit led is played for them, and a take-back passes over it).
+    bool RealChoice() {
+        if (Table().m_cardsInTrick == 0) return true;
+        eSuit const led = Table().mGetPlayArray(Table().m_trick, 0).suit;
+        return Table().m_hands.m_hands[Table().m_playerToAct].m_lengths[led] != 1;
+    }
+    bool InAuction() { return Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION; }
+    static QString SeatName(ePlayer seat) {
+        return OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString();
+    }
+    // A key typed as a person types it: to the widget that has the focus.
+    void Type(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : window->GetWindow(), key);
+    }
+    // Asks for a hint for the person's card; the marked card.
+    sCard Hint() {
+        window->DoEventCommandProcess(NCommand{FourCharCode("Hint")});
+        EXPECT_TRUE(Wait([&] { return Idle() && window->m_hintShown; }));
+        EXPECT_TRUE(Table().mValidPlay(window->m_hintCard));
+        return window->m_hintCard;
+    }
     // Read only while no worker runs: a worker's step writes the table.
     bool PersonToCall() {
         if (!Idle()) return false;
@@ -101,7 +129,32 @@ protected:
                 ASSERT_TRUE(button->isEnabled());
                 // A bid below the cheapest is not to be had.
                 if (bid > ONE_CLUB) {
-                    EXPECT_FALSE(panel->GetButtons()->GetButton(bid - 1 == 15 ? ONE_CLUB : bid - 1)->isEnabled());
+                    int const below = bid % 16 == 0 ? bid - 12 : bid - 1;  // a club bid's neighbour below is notrump
+                    QAbstractButton* lower = panel->GetButtons()->GetButton(below);
+                    ASSERT_NE(lower, nullptr);
+                    EXPECT_FALSE(lower->isEnabled());
+                }
+                // The calls so far stand in their callers' columns under the header row.
+                if (calls > 0) {
+                    QRect const first = panel->GetGrid()->GetBidRect(0);
+                    ASSERT_FALSE(first.isNull());
+                    QPoint const at = panel->GetGrid()->mapTo(panel, QPoint(first.center().x(), 0));
+                    QLabel const* header = nullptr;
+                    for (QLabel* label : panel->findChild<QWidget*>(QStringLiteral("AuctionHeader"))->findChildren<QLabel*>()) {
+                        if (label->geometry().translated(label->parentWidget()->pos()).left() <= at.x() &&
+                            at.x() <= label->geometry().translated(label->parentWidget()->pos()).right()) {
+                            header = label;
+                        }
+                    }
+                    ASSERT_NE(header, nullptr);
+                    EXPECT_EQ(header->text(), SeatName(Table().m_dealer)) << "the dealer's call is in another seat's column";
+                }
+                // The panel leaves North's hand and South's uncovered.
+                COrvellView* view = window->GetOrvellView();
+                view->mLayoutAll();
+                for (ePlayer seat : {NORTH, SOUTH}) {
+                    QRect const hand = view->GetHandLayout(seat).handRect.translated(view->geometry().topLeft());
+                    EXPECT_FALSE(hand.intersects(panel->geometry())) << "the bidding panel covers a hand";
                 }
                 NScreenshot::Save(*window->GetWindow(), "deal-bidding");
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -178,32 +231,67 @@ TEST(WorkerStopTest, ARequestEndsTheWaitWheneverItComes) {
 }
 
 TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
-    ClickPlayBridge(7);
+    // The start-bidding dialog: the first deal dealt is passed over for another, which is bid.
+    long passedOver = -1;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        if (passedOver < 0) {
+            passedOver = Table().m_dealNumber;
+            NScreenshot::Save(*dynamic_cast<QWidget*>(&dialog), "deal-start-bidding");
+            dialog.EndWithCommand(FourCharCode("Deal"));
+        } else {
+            dialog.EndWithCommand(FourCharCode("ok  "));
+        }
+    });
+    ClickPlayBridge(6);
+    EXPECT_GE(boxes.GetDialogs().size(), 2u);
+    EXPECT_EQ(boxes.GetDialogs()[0], QStringLiteral("Start Bidding"));
+    EXPECT_NE(Table().m_dealNumber, passedOver);
     NScreenshot::Save(*window->GetWindow(), "deal-start");
     Bid();
     ASSERT_TRUE(window->m_auctionOverPanel);
     EXPECT_TRUE(window->m_auctionPanel->isHidden());
     auto* over = static_cast<CDealPanel*>(window->m_auctionOverPanel.data());
-    EXPECT_TRUE(over->GetText().contains(QStringLiteral("Contract")));
+    EXPECT_TRUE(over->GetText().startsWith(QStringLiteral("The contract is ")));
+    EXPECT_TRUE(over->GetText().contains(QStringLiteral("The declarer is ") + SeatName(Table().m_declarer)));
+    // The person's partner declaring: the person plays both hands, the declarer's at the bottom.
+    if (Table().m_declarer == NORTH) {
+        EXPECT_EQ(Session().m_handRotation, 2);
+        EXPECT_TRUE(Table().m_humanSeats[NORTH]);
+    }
+    // Playing the contract as declarer is offered only when the other side declares.
+    EXPECT_EQ(over->GetButton(FourCharCode("PlyD"))->isEnabled(),
+              Table().m_declarer == EAST || Table().m_declarer == WEST);
+    EXPECT_TRUE(over->GetButton(FourCharCode("Rbid"))->isEnabled());
     NScreenshot::Save(*window->GetWindow(), "deal-auction-over");
     // Nothing is played until the person has seen the contract.
     EXPECT_EQ(CardsPlayed(), 0);
     QTest::mouseClick(over->GetButton(TableEvents::kStartPlay), Qt::LeftButton);
     ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
 
-    bool hinted = false, tookBack = false;
+    bool hinted = false, clickedHint = false, tookBack = false;
+    // The computer's offers to claim are refused: every trick is played.
+    auto refusing = std::make_unique<NScriptedMessageBoxes>();
+    for (int i = 0; i < 13; ++i) refusing->Answer(kMessageBoxSecondButton);
     while (true) {
-        if (!hinted && PersonToPlay() && Table().m_trick >= 2) {
-            // A hint marks a card the person may play.
-            window->DoEventCommandProcess(NCommand{FourCharCode("Hint")});
-            ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; }));
-            sCard const hint = window->m_hintCard;
-            EXPECT_TRUE(Table().mValidPlay(hint));
+        if (!hinted && PersonToPlay() && Table().m_trick >= 1 && Table().m_cardsInTrick == 0) {
+            // On lead after a trick: a hint marks a card the person may play; Return plays it.
+            sCard const hint = Hint();
             NScreenshot::Save(*window->GetWindow(), "deal-hint");
+            int const before = CardsPlayed();
+            Type(Qt::Key_Return);
+            ASSERT_TRUE(Wait([&] { return Idle(); }));
+            ASSERT_GT(CardsPlayed(), before) << "Return did not play the marked card";
+            EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), hint);
             hinted = true;
             continue;
         }
-        if (hinted && !tookBack && PersonToPlay() && Table().m_trick >= 4) {
+        if (hinted && !clickedHint && PersonToPlay() && Table().m_trick >= 3) {
+            // So does a click on the marked card.
+            ClickACard(Hint());
+            clickedHint = true;
+            continue;
+        }
+        if (hinted && !tookBack && PersonToPlay() && Table().m_trick >= 4 && RealChoice()) {
             // The card taken back is the person's own; the person is to play again, with the card back in hand.
             ePlayer const seat = Table().m_playerToAct;
             int const before = CardsPlayed();
@@ -222,7 +310,10 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
         if (Idle() && Table().m_trick == 6 && Table().m_cardsInTrick == 2) NScreenshot::Save(*window->GetWindow(), "deal-play");
         if (!NextPlayStep()) break;
     }
+    for (QString const& text : refusing->GetTexts()) EXPECT_TRUE(text.contains(QStringLiteral("claim"))) << text.toStdString();
+    refusing.reset();
     EXPECT_TRUE(hinted);
+    EXPECT_TRUE(clickedHint);
     EXPECT_TRUE(tookBack);
     EXPECT_EQ(Table().m_trick, 13);
     EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
@@ -234,32 +325,37 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     // The next deal: a new auction with the person to call or the computer calling.
     long const firstDeal = Table().m_dealNumber;
     QTest::mouseClick(complete->GetButton(kCommandOK), Qt::LeftButton);
-    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Idle() &&
-                                  (Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION); }));
+    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Idle() && InAuction(); }));
     EXPECT_NE(Table().m_dealNumber, firstDeal);
     Bid();
-    if (window->m_auctionOverPanel) {
-        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
-                          Qt::LeftButton);
-        // Played to the last trick but one, then the rest claimed.
-        bool claimed = false;
-        while (!claimed && NextPlayStep()) {
-            if (PersonToPlay() && Table().m_trick >= 9) {
-                boxes.Clear();
-                window->DoEventCommandProcess(NCommand{FourCharCode("ClAm")});
-                claimed = Session().m_tableState == END_OF_CARDPLAY;
-                if (!claimed) {
-                    EXPECT_EQ(boxes.GetShown().size(), 1u);  // refused: said so, play on
-                }
-            }
-        }
-        if (claimed) {
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    // Played to the ninth trick, then the person claims what their side is sure of.
+    bool claimed = false;
+    while (!claimed && NextPlayStep()) {
+        if (PersonToPlay() && Table().m_trick >= 9) {
+            ePartnership const side = static_cast<ePartnership>(Table().m_playerToAct & 1);
+            int const before = Table().m_tricksWon[side];
+            int const sure = Table().mGetNumClaimTricks(side, CTableSupervisor::m_uncommunicativeCommunicator);
+            boxes.Clear();
+            window->DoEventCommandProcess(NCommand{FourCharCode("ClAm")});  // answered Yes
+            ASSERT_EQ(boxes.GetShown().size(), 1u);
+            EXPECT_EQ(boxes.GetShown()[0].request.type, kMessageBoxButtonsYesNo);
             EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
-            ASSERT_TRUE(Wait([&] { return window->m_dealCompletePanel; }));
-            EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
-            NScreenshot::Save(*window->GetWindow(), "deal-claimed");
+            EXPECT_EQ(Table().m_tricksWon[side], before + sure);
+            claimed = true;
         }
     }
+    ASSERT_TRUE(claimed) << "the deal ended before the person could claim";
+    ASSERT_TRUE(Wait([&] { return window->m_dealCompletePanel; }));
+    EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
+    NScreenshot::Save(*window->GetWindow(), "deal-claimed");
+    // And on to the next deal.
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(kCommandOK),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Idle() && InAuction(); }));
+    NScreenshot::Save(*window->GetWindow(), "deal-next");
 }
 
 // The thinking protocol: a computer's move held back on its worker, the
@@ -357,4 +453,81 @@ TEST_F(ThinkingFixture, AFailingStepIsShownOnTheMainThreadAndTheDealWaits) {
     EXPECT_EQ(boxes.GetShown()[0].thread, std::this_thread::get_id());
     EXPECT_EQ(Table().m_numCalls, calls);
     EXPECT_FALSE(window->m_playThread);
+}
+
+// The computer's suggestion for a call lights its button; automatic play then
+// finishes the deal without a click.
+TEST_F(DealFlowFixture, ABiddingHintLightsItsButtonAndAutomaticPlayFinishesTheDeal) {
+    app->GetPreferences().SetValue(kPrefAAutoPlayQuickKey, true);
+    window->m_trickEndMilliseconds = 0;
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    window->DoEventCommandProcess(NCommand{FourCharCode("Hint")});
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel->GetHintButton() != nullptr; }));
+    int const hint = Table().mGetHintCall();
+    QAbstractButton* lit = window->m_auctionPanel->GetHintButton();
+    EXPECT_TRUE(lit->isDown());
+    EXPECT_EQ(lit, window->m_auctionPanel->GetButtons()->GetButton(hint == REDOUBLE ? DBL : hint));
+    NScreenshot::Save(*window->GetWindow(), "deal-bidding-hint");
+    // Calling switches the light off.
+    QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(PASS), Qt::LeftButton);
+    EXPECT_FALSE(lit->isDown());
+    EXPECT_EQ(window->m_auctionPanel->GetHintButton(), nullptr);
+
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    window->DoEventCommandProcess(NCommand{FourCharCode("AAtP")});
+    EXPECT_TRUE(boxes.GetShown().empty());  // "AlwaysAutoPlayQuick": no question
+    ASSERT_TRUE(Wait([&] {
+        if (window->m_auctionOverPanel && Idle()) {
+            QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                              Qt::LeftButton);
+        }
+        return window->m_dealCompletePanel && Idle();
+    }));
+    EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+    if (Table().m_contract != 0) {
+        EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
+    }
+}
+
+// With the comparison on, a card other than the computer's is refused once
+// while the computer's card flashes; the same card chosen again is played.
+TEST_F(DealFlowFixture, ACardUnlikeTheComputersIsRefusedOnceThenPlayed) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 2u);
+    ClickPlayBridge(6);
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    bool refused = false;
+    while (!refused) {
+        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
+        ASSERT_FALSE(window->m_dealCompletePanel) << "every card matched the computer's";
+        if (window->IsWaitingForClick()) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            continue;
+        }
+        // The person's last legal card, clicked.
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
+        sHandLayout const hand = view->GetHandLayout(Table().m_playerToAct);
+        sCard choice;
+        for (int j = 0; j < hand.count; ++j) {
+            if (Table().mValidPlay(hand.cards[j])) choice = hand.cards[j];
+        }
+        int const before = CardsPlayed();
+        boxes.Clear();
+        window->DoCardPlayed(Table().m_playerToAct, choice);
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        if (CardsPlayed() > before) continue;  // the computer's card too: played at once
+        refused = true;
+        ASSERT_EQ(boxes.GetShown().size(), 1u);
+        EXPECT_EQ(boxes.GetShown()[0].request.text, OrvellStringTable::GetString(8139).ToQString());
+        EXPECT_TRUE(window->m_hintShown);
+        EXPECT_FALSE(window->m_hintCard == choice);
+        NScreenshot::Save(*window->GetWindow(), "deal-compared");
+        window->DoCardPlayed(Table().m_playerToAct, choice);
+        ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > before; }));
+        EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), choice);
+    }
 }

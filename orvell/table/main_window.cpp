@@ -281,7 +281,7 @@ void CMainWindow::DoEventWindowBoundsChanged() {
         m_orvellView->repaint();
         UpdateTextView();
     }
-    if (m_playNowPanel) CenterPanel(m_playNowPanel);
+    mPlacePlayNowPanel();
 }
 
 // ---------------------------------------------------------------- preferences

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <QEvent>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include "kit/msg_broadcaster.h"
 #include "orvell/app/main_window_base.h"
 #include "orvell/app/printable.h"
+#include "orvell/table/deal_rules.h"
 #include "orvell/table/keyboard_entry.h"
 #include "orvell/table/table_command_rules.h"
 #include "orvell/table/worker_stop.h"
@@ -157,6 +159,17 @@ public:
     void mAskHint();
     void mTakeBack();
     bool mClaim();
+    // The computer plays every seat for the rest of the deal ('AAtP'); asks
+    // whether each trick is to wait for a click unless "AlwaysAutoPlayQuick".
+    void mAutoPlay();
+    // A person's only card in the suit led is played for them; true when played.
+    bool mCheckForSingleton();
+    // The computer declarer offers to claim the rest, once a deal; true when claimed.
+    bool mOfferComputerClaim();
+    bool m_claimOffered = false;
+    bool m_pauseAfterEachTrick = false;
+    // How long a finished trick stays when no click is awaited (tests shorten it).
+    int m_trickEndMilliseconds = 500;
     // The result line and the North-South score of a finished deal.
     static QString uDealResultText(CTableSupervisor const& table);
 
@@ -222,6 +235,15 @@ public:
     // Starts the one worker: a computer's step or a suggestion for a person.
     void mStartWorker(eCommandVariety variety, bool hint);
 
+    // The person's card compared with the computer's ("HintDisplay" 1 or 2):
+    // refused once when different (said, or the computer's card flashes),
+    // played when chosen again or when the same.
+    void mDisplayOrAnnounceIfDifferent();
+    bool m_hintRequested = false;  // the hint worker was asked for by the person
+    sCard m_userCard{NO_SUIT, 0};
+    bool m_differsSeen = false;
+    sCard m_lastDifferentCard{NO_SUIT, 0};
+
     // The marked card.
     bool m_hintShown = false;
     sCard m_hintCard{NO_SUIT, 0};
@@ -246,6 +268,7 @@ private:
     bool mStepNow(eCommandVariety variety);
     static bool InAuctionState(int state);
     void mPlacePanel(QWidget* panel);
+    void mPlacePlayNowPanel();
     void mClosePanels();
     // The worker is collected: its handles, timer and panel go.
     void mEndThinking();
@@ -259,6 +282,18 @@ private:
     // A view update asked for while the worker ran, made once it is collected.
     bool m_refreshAfterWorker = false;
     void mShowAuctionPanel();
+    // The table after a step back, for the take-back and singleton rules.
+    sTakeBackFacts mTakeBackFacts() const;
+    // The claim of tricks for a side, stepped; the end of the play follows.
+    bool mStepClaim(ePartnership side, int tricks);
+    // Seats given to the person or the computer for the play of this deal,
+    // and back to how they were (a new auction or the next deal).
+    void mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<ePlayer> const& toComputer);
+    void mRestoreSwappedSeat();
+    bool m_seatsSwapped = false;
+    CFixedLenVecPlayer4<bool> m_humanSeatsBeforeSwap{false, false, false, false};
+    // A button of the auction-over panel: play, bid again, play as declarer.
+    void mAuctionOverChoice(tFourCharCode kind);
     unsigned mScoringTypePreference() const;
     bool mChicagoRedeal(bool rubber);
     bool mStartDuplicateReplay();

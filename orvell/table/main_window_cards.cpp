@@ -5,7 +5,9 @@
 #include <QTimer>
 
 #include "orvell/app/orvell_state.h"
+#include "kit/preferences.h"
 #include "orvell/app/orvell_utils.h"
+#include "orvell/app/preference_keys.h"
 #include "orvell/table/card_table_layout.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/orvell_view.h"
@@ -34,6 +36,19 @@ void CMainWindow::BeginWaitingForClick() {
     m_clickView->raise();
     mPushWindowFacts();
     UpdateCenter();
+    // Automatic play that does not pause, and ordinary play without the pause
+    // after each trick (the last trick always waits), take the trick off by themselves.
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    bool const autoPlay = OrvellUtils::uInAutoPlay(s);
+    bool const ends = autoPlay ? !m_pauseAfterEachTrick
+                               : table != nullptr && table->m_trick <= 12 &&
+                                     !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefPauseAfterTrickKey));
+    if (ends) {
+        QTimer::singleShot(m_trickEndMilliseconds, m_clickView, [this] {
+            if (IsWaitingForClick() && !m_worker.joinable()) DoUserClicked();
+        });
+    }
 }
 
 void CMainWindow::mFinishWaitingForClick() {
@@ -63,7 +78,36 @@ void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
         DoUserClicked();
         return;
     }
-    if (seat == table->m_playerToAct && table->m_humanSeats[seat] && table->mValidPlay(card)) mPlayCard(card);
+    if (seat != table->m_playerToAct || !table->m_humanSeats[seat] || !table->mValidPlay(card)) return;
+    unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
+    if (display == 1 || display == 2) {
+        // The person's card is compared with the computer's before it is played.
+        m_userCard = card;
+        m_hintRequested = false;
+        mStartWorker(CV_HINT_PLAY, true);
+        return;
+    }
+    mPlayCard(card);
+}
+
+void CMainWindow::mDisplayOrAnnounceIfDifferent() {
+    m_hintCard = m_session->m_tableSupervisor->mGetHintCard();
+    sCard const user = m_userCard;
+    if (!(user == m_hintCard) && (!m_differsSeen || !(user == m_lastDifferentCard))) {
+        // Said once for this card: the same card chosen again is played.
+        m_differsSeen = true;
+        m_lastDifferentCard = user;
+        if (m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey)) == 1) {
+            MessageBox(8138, kMessageBoxOK);
+        } else {
+            MessageBox(8139, kMessageBoxOK);
+            mShowHint(true);
+        }
+        return;
+    }
+    m_userCard = m_lastDifferentCard = kNoCard;
+    m_differsSeen = false;
+    mPlayCard(user);
 }
 
 void CMainWindow::mPlayCard(sCard card) {

@@ -20,7 +20,9 @@
 #include <thread>
 
 #include "engine/scoring/raw_score.h"
+#include "kit/localization.h"
 #include "kit/main_thread.h"
+#include "kit/message_box.h"
 #include "kit/preferences.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
@@ -32,6 +34,7 @@
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/orvell_view.h"
+#include "orvell/table/start_bidding.h"
 
 namespace {
 
@@ -46,6 +49,13 @@ void HoldBack(CWorkerStop& stop, std::chrono::steady_clock::time_point start, do
     stop.mWaitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                 std::chrono::duration<double>(std::max(seconds, 0.1))));
 }
+
+// The auction-over panel's own choices.
+constexpr tFourCharCode kRebid = FourCharCode("Rbid");
+constexpr tFourCharCode kPlayAsDeclarer = FourCharCode("PlyD");
+
+// The pause before a person's singleton is played for them.
+constexpr int kSingletonMilliseconds = 100;
 
 bool PersonToAct(CTableSupervisor const& table) {
     ePlayer const seat = table.m_playerToAct;
@@ -67,6 +77,17 @@ void CMainWindow::mPlacePanel(QWidget* panel) {
     panel->raise();
 }
 
+void CMainWindow::mPlacePlayNowPanel() {
+    QWidget* panel = m_playNowPanel;
+    if (panel == nullptr) return;
+    // 20 points inside the bottom-right corner of the table.
+    panel->adjustSize();
+    QRect const table = m_orvellView->geometry();
+    panel->move(table.right() - panel->width() - 20, table.bottom() - panel->height() - 20);
+    panel->show();
+    panel->raise();
+}
+
 void CMainWindow::mClosePanels() {
     for (QPointer<QWidget>* panel : {&m_auctionOverPanel, &m_dealCompletePanel}) {
         if (*panel) (*panel)->deleteLater();
@@ -81,7 +102,17 @@ void CMainWindow::mShowAuctionPanel() {
         m_auctionPanel->SetCallHandler([this](int call) { mMakeCall(call); });
     }
     m_auctionPanel->mUpdate();
-    if (m_auctionPanel->isHidden()) mPlacePanel(m_auctionPanel);
+    if (!m_auctionPanel->isHidden()) return;
+    // Between the hands, so that none of them is covered; below North's when it does not fit.
+    m_auctionPanel->adjustSize();
+    m_orvellView->mLayoutAll();
+    QRect const free = m_orvellView->GetCentreRect().translated(m_orvellView->geometry().topLeft());
+    QRect frame(QPoint(0, 0), m_auctionPanel->sizeHint().expandedTo(m_auctionPanel->size()));
+    frame.moveCenter(free.isValid() ? free.center() : m_orvellView->geometry().center());
+    if (free.isValid() && frame.top() < free.top()) frame.moveTop(free.top());
+    m_auctionPanel->setGeometry(frame);
+    m_auctionPanel->show();
+    m_auctionPanel->raise();
 }
 
 // ---------------------------------------------------------------- starting a deal
@@ -92,6 +123,8 @@ void CMainWindow::OnStartDeal() {
     mHintReset();
     COrvellState& s = *m_session;
     if (s.m_gameMode == GAME_MODE_NONE) s.m_gameMode = GAME_MODE_PLAY_BRIDGE;
+    mRestoreSwappedSeat();
+    m_claimOffered = m_pauseAfterEachTrick = false;
     if (!s.mCreateTS()) {
         AbortDeal();
         return;
@@ -105,6 +138,22 @@ void CMainWindow::OnStartDeal() {
     UpdateAllHands();
     UpdateVisibility();
     UpdateTextView();
+    // Bid this deal, deal another, or leave the game.
+    tFourCharCode answer = kCommandOK;
+    if (!s.GetOptions().GetAlwaysBidForContract()) {
+        std::unique_ptr<CStartBidding> dialog(CStartBidding::Create(GetWindow()));
+        if (dialog) answer = dialog->WaitForCommand();
+    }
+    if (answer == CStartBidding::kAnotherDeal) {
+        // The deal is left unplayed: the next one is dealt in its place.
+        mStepNow(CV_SKIP_TO_NEXT_DEAL);
+        PostCustomEvent(TableEvents::kStartDeal);
+        return;
+    }
+    if (answer != kCommandOK) {
+        AbortDeal();
+        return;
+    }
     mContinueDeal();
 }
 
@@ -142,7 +191,16 @@ void CMainWindow::mContinueDeal() {
                 if (mStepNow(CV_SPECIFY_DUMMY)) mContinueDeal();
                 return;
             }
-            if (!PersonToAct(*table)) mStartWorker(CV_STEP_FORWARD, false);
+            if (!PersonToAct(*table)) {
+                if (!mOfferComputerClaim()) mStartWorker(CV_STEP_FORWARD, false);
+                return;
+            }
+            // A person's only card of the suit led goes a moment after the card before it.
+            if (mTakeBackFacts().singletonInSuitLed) {
+                QTimer::singleShot(kSingletonMilliseconds, m_eventReceiver, [this] {
+                    if (mCheckForSingleton()) mContinueDeal();
+                });
+            }
             return;
         case END_OF_CARDPLAY:
             if (IsWaitingForClick() || m_dealCompletePanel) return;
@@ -174,29 +232,100 @@ void CMainWindow::DoAuctionOver() {
     if (table == nullptr) return;
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
     UpdateTextView();
-    if (table->m_contract == 0) {
-        // A passed-out deal has no play: straight on to its end.
-        PostCustomEvent(TableEvents::kEndOfPlay);
-        return;
-    }
-    // When the partner of a person declares, the person plays both hands,
-    // the declarer's drawn at the bottom.
     ePlayer const declarer = table->m_declarer;
     ePlayer const partner = static_cast<ePlayer>((declarer + 2) & 3);
-    if (!table->m_humanSeats[declarer] && table->m_humanSeats[partner]) {
-        s.m_command.m_player = declarer;
-        mStepNow(CV_MAKE_HUMAN);
+    bool const contract = table->m_contract != 0 && declarer >= NORTH && declarer <= WEST;
+    sAuctionOverFacts facts;
+    facts.contract = contract;
+    facts.personSideDeclares = contract && (table->m_humanSeats[declarer] || table->m_humanSeats[partner]);
+    facts.gameMode = s.m_gameMode;
+    facts.duplicateReplay = OrvellUtils::uInDuplicateReplay(s);
+    facts.autoPlay = OrvellUtils::uInAutoPlay(s);
+    facts.pplStage = s.m_pplReplayMode;
+    sAuctionOverChoices const choices = uAuctionOverChoices(facts);
+    // When the partner of a person declares, the person plays both hands,
+    // the declarer's drawn at the bottom (the supervisor may have given the
+    // person the declarer's seat already).
+    if (contract && !table->m_permanentHumanSeats[declarer] && table->m_permanentHumanSeats[partner]) {
+        if (!table->m_humanSeats[declarer]) mSwapSeats({declarer}, {});
         s.m_handRotation = (SOUTH - declarer + 4) & 3;
     }
-    QString const contract = OrvellUtils::ContractToString(table->m_contract, declarer, table->m_doubling, DOUBLING_WORDS, false)
-                                 .ToQString();
-    auto* panel = new CDealPanel(QStringLiteral("AuctionOverPanel"), Text(7040) + QStringLiteral(": ") + contract,
-                                 {{Text(7098), TableEvents::kStartPlay}},
-                                 [this](tFourCharCode kind) { PostCustomEvent(kind); }, m_content);
+    QString text;
+    QString declarerName;
+    if (contract) {
+        declarerName = OrvellStringTable::GetString(OrvellUtils::kSeatNames + declarer).ToQString();
+        QString words = OrvellUtils::CallToString(table->m_contract, 8053, false).ToQString();
+        if (table->m_doubling == DOUBLED) words += QStringLiteral(", ") + Text(8051);
+        if (table->m_doubling == REDOUBLED) words += QStringLiteral(", ") + Text(8052);
+        text = Text(8068).replace(QStringLiteral("%1!d! %2"), words).replace(QStringLiteral("%1"), words) +
+               QStringLiteral("\n") + Text(8069).replace(QStringLiteral("%1"), declarerName);
+    } else {
+        text = Text(8050);
+    }
+    QString const playTitle = choices.exitTitle ? Text(7059)
+                              : s.GetOptions().GetLanguage() == GUI_LANG_GERMAN ? Text(7060).replace(QStringLiteral("%1"), declarerName)
+                                                                     : Text(7060) + QStringLiteral(" ") + declarerName;
+    auto* panel = new CDealPanel(QStringLiteral("AuctionOverPanel"), text,
+                                 {{NBundleString(QStringLiteral("Bid Again")), kRebid},
+                                  {playTitle, kPlayAsDeclarer},
+                                  {choices.nextDealTitle ? Text(7054) : Text(7098), TableEvents::kStartPlay}},
+                                 [this](tFourCharCode kind) { mAuctionOverChoice(kind); }, m_content);
+    panel->GetButton(kRebid)->setEnabled(choices.rebid);
+    panel->GetButton(kPlayAsDeclarer)->setEnabled(choices.playAsDeclarer);
     m_auctionOverPanel = panel;
     mPlacePanel(panel);
     UpdateAllHands();
     UpdateVisibility();
+}
+
+void CMainWindow::mAuctionOverChoice(tFourCharCode kind) {
+    COrvellState& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (table == nullptr || m_worker.joinable()) return;
+    if (kind == TableEvents::kStartPlay) {
+        PostCustomEvent(kind);
+        return;
+    }
+    if (m_auctionOverPanel) m_auctionOverPanel->deleteLater();
+    m_auctionOverPanel = nullptr;
+    if (kind == kPlayAsDeclarer) {
+        // The person plays the contract: the declaring side becomes theirs, their own seats the computer's.
+        ePlayer const declarer = table->m_declarer;
+        ePlayer const dummy = static_cast<ePlayer>((declarer + 2) & 3);
+        std::vector<ePlayer> toComputer;
+        for (int p = NORTH; p <= WEST; ++p) {
+            if (p != declarer && p != dummy && table->m_humanSeats[p]) toComputer.push_back(static_cast<ePlayer>(p));
+        }
+        mSwapSeats({declarer, dummy}, toComputer);
+        s.m_handRotation = (SOUTH - declarer + 4) & 3;
+        PostCustomEvent(TableEvents::kStartPlay);
+        return;
+    }
+    // The deal bid again from its first call.
+    mRestoreSwappedSeat();
+    s.m_handRotation = 0;
+    if (!mStepNow(CV_START_DEAL_OVER)) return;
+    UpdateAllHands();
+    UpdateVisibility();
+    UpdateTextView();
+    mShowAuctionPanel();
+    mContinueDeal();
+}
+
+void CMainWindow::mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<ePlayer> const& toComputer) {
+    COrvellState& s = *m_session;
+    if (!m_seatsSwapped) {
+        m_humanSeatsBeforeSwap = s.m_tableSupervisor->m_humanSeats;
+        m_seatsSwapped = true;
+    }
+    for (ePlayer seat : toPerson) {
+        s.m_command.m_player = seat;
+        mStepNow(CV_MAKE_HUMAN);
+    }
+    for (ePlayer seat : toComputer) {
+        s.m_command.m_player = seat;
+        mStepNow(CV_MAKE_COMPUTER);
+    }
 }
 
 void CMainWindow::mStartPlay() {
@@ -243,7 +372,25 @@ void CMainWindow::mAskHint() {
     } else if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) {
         if (IsWaitingForClick()) return;
         mStartWorker(CV_HINT_PLAY, true);
+        m_hintRequested = true;
     }
+}
+
+sTakeBackFacts CMainWindow::mTakeBackFacts() const {
+    COrvellState const& s = *m_session;
+    CTableSupervisor const& table = *s.m_tableSupervisor;
+    sTakeBackFacts f;
+    f.state = s.m_tableState;
+    f.personToAct = PersonToAct(table);
+    f.autoPlaySingletons = m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey));
+    f.tricksComplete = table.m_trick;
+    f.cardsInTrick = table.m_cardsInTrick;
+    ePlayer const seat = table.m_playerToAct;
+    if (f.cardsInTrick > 0 && seat >= NORTH && seat <= WEST && f.tricksComplete < 13) {
+        eSuit const led = table.mGetPlayArray(table.m_trick, 0).suit;
+        f.singletonInSuitLed = led >= CLUBS && led <= SPADES && table.m_hands.m_hands[seat].m_lengths[led] == 1;
+    }
+    return f;
 }
 
 void CMainWindow::mTakeBack() {
@@ -251,30 +398,43 @@ void CMainWindow::mTakeBack() {
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     if (table == nullptr || m_playThread || m_hintThread) return;
     mHintReset();
-    // Back over the computer's cards to the last one a person played, and that one too.
-    bool undonePersons = false;
-    for (int guard = 0; guard < 60 && !undonePersons; ++guard) {
+    // Back to the last point where a person had a real choice.
+    for (int guard = 0; guard < 4 * 13 + kMaxCalls; ++guard) {
         int const state = s.m_tableState;
-        if (state != DURING_CARDPLAY && state != END_OF_CARDPLAY) break;
-        if (table->m_trick == 0 && table->m_cardsInTrick <= 1) break;  // the opening lead stays
-        // The seat whose card comes off is the one that played last.
-        int const cards = table->m_trick * 4 + table->m_cardsInTrick;
-        ePlayer const leader = table->m_cardsInTrick > 0 ? table->m_leaders[table->m_trick]
-                                                        : table->m_leaders[table->m_trick - 1];
-        int const inTrick = table->m_cardsInTrick > 0 ? table->m_cardsInTrick - 1 : 3;
-        ePlayer const last = static_cast<ePlayer>((leader + inTrick) & 3);
-        (void)cards;
+        if (state < DURING_AUCTION || state > END_OF_CARDPLAY) break;
         if (!mStepNow(CV_STEP_BACK)) break;
-        undonePersons = table->m_humanSeats[last];
+        if (!uTakeBackGoesOn(mTakeBackFacts())) break;
     }
     mFinishWaitingForClick();
     if (m_dealCompletePanel) m_dealCompletePanel->deleteLater();
     m_dealCompletePanel = nullptr;
+    if (InAuctionState(s.m_tableState)) {
+        // Back from the play into the auction: the table as it was for the bidding.
+        if (m_auctionOverPanel) m_auctionOverPanel->deleteLater();
+        m_auctionOverPanel = nullptr;
+        mRestoreSwappedSeat();
+        s.m_handRotation = 0;
+        mShowAuctionPanel();
+    }
     UpdateAllHands();
     UpdateCenter();
     UpdateVisibility();
     UpdateTextView();
     mContinueDeal();
+}
+
+void CMainWindow::mRestoreSwappedSeat() {
+    if (!m_seatsSwapped) return;
+    m_seatsSwapped = false;
+    COrvellState& s = *m_session;
+    int const state = s.m_tableState;
+    if (s.m_tableSupervisor == nullptr || state < START_OF_AUCTION || state > END_OF_CARDPLAY) return;
+    for (int p = NORTH; p <= WEST; ++p) {
+        ePlayer const seat = static_cast<ePlayer>(p);
+        if (s.m_tableSupervisor->m_humanSeats[seat] == m_humanSeatsBeforeSwap[seat]) continue;
+        s.m_command.m_player = seat;
+        mStepNow(m_humanSeatsBeforeSwap[seat] ? CV_MAKE_HUMAN : CV_MAKE_COMPUTER);
+    }
 }
 
 bool CMainWindow::mClaim() {
@@ -283,24 +443,80 @@ bool CMainWindow::mClaim() {
     if (table == nullptr || m_playThread || m_hintThread || table->m_declarer == NO_PLAYER) return false;
     int const state = s.m_tableState;
     if (state != START_OF_CARDPLAY && state != DURING_CARDPLAY) return false;
-    ePartnership const side = table->m_declarer == NORTH || table->m_declarer == SOUTH ? NORTH_SOUTH : EAST_WEST;
-    int const left = 13 - table->m_trick;
-    // The claim of every trick left stands when the declaring side can take them all.
-    if (table->mGetNumClaimTricks(side, *s.m_threadCommunicator) < left) {
-        QString const claimer = OrvellStringTable::GetString(OrvellUtils::kSeatNames + table->m_declarer).ToQString();
-        MessageBox(Text(7379).replace(QStringLiteral("%s"), claimer).replace(QStringLiteral("%d"), QString::number(left)),
-                   kMessageBoxOK);
-        return false;
-    }
+    // The claim is made for the side of the seat on turn, for the tricks it can be sure of.
+    ePlayer const seat = table->m_playerToAct;
+    if (seat < NORTH || seat > WEST) return false;
+    ePartnership const side = static_cast<ePartnership>(seat & 1);
+    int const sure = table->mGetNumClaimTricks(side, CTableSupervisor::m_uncommunicativeCommunicator);
+    QString question = Text(uClaimQuestion(sure));
+    question.replace(QStringLiteral("%1!d!"), QString::number(sure));
+    if (MessageBox(question, kMessageBoxButtonsYesNo) != 1) return false;
+    return mStepClaim(side, sure);
+}
+
+bool CMainWindow::mStepClaim(ePartnership side, int tricks) {
+    COrvellState& s = *m_session;
+    DoRequestStopThinking(true);
     mHintReset();
     mFinishWaitingForClick();
-    s.m_command.m_claimTricks = left;
+    s.m_command.m_claimTricks = tricks;
     s.m_command.m_partnership = side;
     if (!mStepNow(CV_CLAIM)) return false;
     UpdateAllHands();
     UpdateVisibility();
-    mContinueDeal();
+    UpdateTextView();
+    PostCustomEvent(TableEvents::kEndOfPlay);
     return true;
+}
+
+bool CMainWindow::mOfferComputerClaim() {
+    COrvellState& s = *m_session;
+    CTableSupervisor const& table = *s.m_tableSupervisor;
+    ePlayer const seat = table.m_playerToAct;
+    ePlayer const declarer = table.m_declarer;
+    if (m_claimOffered || OrvellUtils::uInAutoPlay(s) || OrvellUtils::uInDuplicateReplay(s) || s.m_pplReplayMode != 0 ||
+        table.m_cardsInTrick != 0 || table.m_trick >= 12 || declarer == NO_PLAYER ||
+        (seat != declarer && seat != ((declarer + 2) & 3))) {
+        return false;
+    }
+    sClaimDescription description;
+    if (table.mWhoCanClaimRestOfTricks(description) != declarer) return false;
+    m_claimOffered = true;
+    for (int p = NORTH; p <= WEST; ++p) m_userShowsHand[static_cast<ePlayer>(p)] = true;
+    UpdateVisibility();
+    if (MessageBox(OrvellUtils::uGetClaimMessage(s).ToQString(), kMessageBoxButtonsYesNo) != 1) return false;
+    return mStepClaim(static_cast<ePartnership>(seat & 1), 13 - table.m_trick);
+}
+
+bool CMainWindow::mCheckForSingleton() {
+    COrvellState& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (table == nullptr || m_worker.joinable() || IsWaitingForClick() || s.m_nextCommandVariety != CV_PLAY ||
+        !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey))) {
+        return false;
+    }
+    sTakeBackFacts const f = mTakeBackFacts();
+    if (!f.personToAct || f.cardsInTrick == 0 || !f.singletonInSuitLed) return false;
+    eSuit const led = table->mGetPlayArray(table->m_trick, 0).suit;
+    sCard const card(led, table->m_hands.m_hands[table->m_playerToAct].m_holdings[led]);
+    if (!table->mValidPlay(card)) return false;
+    mPlayCard(card);
+    return true;
+}
+
+void CMainWindow::mAutoPlay() {
+    COrvellState& s = *m_session;
+    if (s.m_tableSupervisor == nullptr || m_playThread || m_hintThread) return;
+    m_pauseAfterEachTrick = false;
+    if (!m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlayQuickKey))) {
+        m_pauseAfterEachTrick = MessageBox(8127, kMessageBoxButtonsYesNo) != 1;
+    }
+    mHintReset();
+    // Every seat is the computer's for the rest of the deal.
+    s.m_command.m_variety = CV_AUTOMATIC_REST;
+    s.mStep(false);
+    if (m_auctionPanel != nullptr && !m_auctionPanel->isHidden()) m_auctionPanel->mUpdate();
+    mContinueDeal();
 }
 
 // ---------------------------------------------------------------- workers
@@ -368,7 +584,7 @@ void CMainWindow::mThinkTick() {
         int const title = m_hintThread ? 9076 : m_workerInAuction ? 9075 : 9050;
         auto* panel = new CPlayNowPanel(Text(title), [this] { DoRequestStopThinking(false); }, m_content);
         m_playNowPanel = panel;
-        mPlacePanel(panel);
+        mPlacePlayNowPanel();
         mUpdateMenus();
     }
     if (n > 44 && n % 5 == 0 && !autoPlay && m_playNowPanel) {
@@ -404,8 +620,13 @@ void CMainWindow::OnThreadDone() {
     if (hint) {
         CTableSupervisor const* table = s.m_tableSupervisor.get();
         if (m_workerVariety == CV_HINT_CALL) {
-            if (m_auctionPanel != nullptr) m_auctionPanel->GetGrid()->SetPendingCall(table->mGetHintCall(), true);
+            if (m_auctionPanel != nullptr) m_auctionPanel->mShowHint(table->mGetHintCall());
+        } else if (!m_hintRequested) {
+            mDisplayOrAnnounceIfDifferent();
         } else {
+            m_hintRequested = false;
+            m_userCard = m_lastDifferentCard = kNoCard;
+            m_differsSeen = false;
             m_hintCard = table->mGetHintCard();
             mShowHint(true);
         }
@@ -478,6 +699,7 @@ int CMainWindow::mDoTableCommand(tFourCharCode code) {
         case FourCharCode("Hint"): mAskHint(); return kCommandHandled;
         case FourCharCode("Back"): mTakeBack(); return kCommandHandled;
         case FourCharCode("ClAm"): mClaim(); return kCommandHandled;
+        case FourCharCode("AAtP"): mAutoPlay(); return kCommandHandled;
         default: break;
     }
     // The table's own commands are consumed here; anything else goes on to the application.

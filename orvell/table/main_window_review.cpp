@@ -230,6 +230,7 @@ void CMainWindow::mDealCompleteEnded(tFourCharCode command) {
 void CMainWindow::OnScoreDeal() {
     if (m_dealCompletePanel) m_dealCompletePanel->deleteLater();
     m_dealCompletePanel = nullptr;
+    mRestoreSwappedSeat();
     COrvellState& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     if (table == nullptr) return;

@@ -207,7 +207,8 @@ protected:
                 sheet->adjustSize();
                 NScreenshot::Save(*sheet, picture);
             }
-            dialog.EndWithCommand(answer);
+            // Any other dialog (the next deal's start-bidding question) is answered OK.
+            dialog.EndWithCommand(sheet != nullptr ? answer : kCommandOK);
         });
     }
     // The panels over the table lie within it and do not cover each other.

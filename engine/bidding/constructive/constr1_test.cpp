@@ -371,7 +371,9 @@ const std::vector<sExplanationCase>& ExplanationCases()
         {"fourth suit forcing for one round", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
          {{FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}}, Opener(), TWO_SPADES,
          "type 168 conv 209 forcing alert: {TP>=10}"},
-        {"slam: ace asking", {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}}, {}, Opener(), FOUR_NOTRUMPS, "type 14: {}"},
+        // The Slam explanation: Blackwood, 32 points less partner's minimum of 12.
+        {"slam: ace asking", {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}}, {}, Opener(), FOUR_NOTRUMPS,
+         "type 14 conv 27 alert: {TP>=20}"},
         {"Checkback Stayman", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
          {{AFTER_1X_1M_1NT, CHECKBACK_STAYMAN}}, Opener(), TWO_CLUBS, "type 73 conv 97 alert: {HCP>=10}"},
         {"Crowhurst", {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
@@ -765,8 +767,10 @@ TEST(Constr1Compute, NotrumpLevelAndSixNotrump)
 TEST(Constr1Compute, HandOversToSlamAndConstr2)
 {
     ExpectWalks({
-        // A known heart fit and slam values: the Slam walk bids the slam.
-        {"slam values in a major fit", "AK32.AKQ2.32.A32", {{ONE_HEART, 1}, {P}}, {}, HeartFit(), SIX_HEARTS, "nnnnnnynyny"},
+        // A known heart fit and slam values at the responder's second turn:
+        // the Slam walk asks for aces, its letters following Constr1's on the same path.
+        {"slam values in a major fit", "AK32.AKQ2.32.A32", {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_HEARTS, 5}, {P}},
+         {}, HeartFit(), FOUR_NOTRUMPS, "nnnnnnynyny" "nnnnnnnnnnnny"},
         // Nothing of Constr1's own applies: Constr2 bids the new four-card
         // suit, its letters following Constr1's on the same path.
         {"nothing to say: Constr2", "5432.J32.Q32.K32", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},

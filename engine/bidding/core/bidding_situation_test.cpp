@@ -283,8 +283,12 @@ TEST(BiddingSituation, RandomCallsAreLegalAndStartAtTwoClubs)
 
 TEST(BiddingSituation, HintWithNoSuitableChartFails)
 {
+    // The 1NT opener after partner's Stayman 2C: no registered chart answers Stayman yet.
     sSituationTable table;
-    table.mPlaySystem(PRECISION);  // no registered chart bids for it yet
+    table.mCall(ONE_NOTRUMP, TYPE_OPENING_BID);
+    table.mCall(PASS);
+    table.mCall(TWO_CLUBS, TYPE_STAYMAN);
+    table.mCall(PASS);
     ParsePbnHand("AKQ2.AJ9.K7.8765", table.m_hand);
     CBiddingSituation s = table.mSituation();
     CTestMarks marks;

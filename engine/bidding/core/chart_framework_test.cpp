@@ -30,7 +30,7 @@ int PositionOf(std::string const& name)
 TEST(ChartFramework, ChartsAreTriedInPriorityOrderAndTheLaterBuiltWinsATie)
 {
     sSituationTable table;
-    table.mPlaySystem(PRECISION);  // no registered chart bids for it yet
+    table.mPlaySystem(PRECISION);  // no opening chart for it yet: the test charts, tried first, decide
     CBiddingSituation situation = table.mAnalysed("AK2.KQ2.5432.432");
     CTestMarks marks;
     std::string chartName, path;
@@ -81,8 +81,12 @@ TEST(ChartFramework, InterpChartsTieLikeComputeCharts)
 
 TEST(ChartFramework, NothingSuitableThrowsAndLeavesTheOutputs)
 {
+    // The 1NT opener after partner's Stayman 2C: no registered chart answers Stayman yet.
     sSituationTable table;
-    table.mPlaySystem(PRECISION);  // no registered chart bids for it yet
+    table.mCall(ONE_NOTRUMP, TYPE_OPENING_BID);
+    table.mCall(PASS);
+    table.mCall(TWO_CLUBS, TYPE_STAYMAN);
+    table.mCall(PASS);
     CBiddingSituation situation = table.mAnalysed("AK2.KQ2.5432.432");
     CTestMarks marks;
     std::string chartName = "before", path = "yn";

@@ -143,8 +143,12 @@ TEST(InterpSituation, SeatsVulnerabilityAndShownValues)
 
 TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
 {
+    // The 1NT opener after partner's Stayman 2C: no registered chart explains the answer yet.
     sSituationTable table;
-    table.mCalls({ONE_CLUB, PASS, PASS, PASS});
+    table.mCall(ONE_NOTRUMP, TYPE_OPENING_BID);
+    table.mCall(PASS);
+    table.mCall(TWO_CLUBS, TYPE_STAYMAN);
+    table.mCall(PASS);
     CInterpSituation situation = table.mSituation();
     CCallInfo info;
     info.m_convention = 7;
@@ -157,7 +161,7 @@ TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
     }
     EXPECT_EQ(info.m_convention, 7);
     EXPECT_EQ(situation.m_partner, SOUTH);  // the analyses ran first
-    EXPECT_EQ(situation.m_openingBid, ONE_CLUB);
+    EXPECT_EQ(situation.m_openingBid, ONE_NOTRUMP);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ enum eType : int {
     TYPE_GERBER = 16,
     // 5NT grand slam force (Constr1).
     TYPE_GRAND_SLAM_FORCE = 18,
-    // A simple overcall in a suit, given by the overcall charts.
+    // A simple overcall in a suit, given by the overcall charts; Solo gives it
+    // to the natural suit bids of a player whose partner has only passed.
     TYPE_SIMPLE_OVERCALL = 20,
     // A weak jump overcall, given by the overcall chart with "Weak Jump Overcall".
     TYPE_WEAK_JUMP_OVERCALL = 21,
@@ -54,7 +55,7 @@ enum eType : int {
     TYPE_GAMBLING_3NT_ESCAPE = 23,
     // A take-out double of an opening bid (also the double of a notrump
     // opening under some defences), given by the overcall charts with "for
-    // Takeout" or "for Penalty".
+    // Takeout" or "for Penalty"; Solo gives it to its takeout and balancing doubles.
     TYPE_TAKEOUT_DOUBLE = 24,
     // A double of the opponents' bid, read for penalty: Constr1 gives it to
     // every double of a bid, the interpretation critic to doubles of contracts
@@ -65,6 +66,8 @@ enum eType : int {
     TYPE_NEGATIVE_DOUBLE = 26,
     // A redouble of the opponents' double (Constr1).
     TYPE_REDOUBLE = 27,
+    // A forcing or semi-forcing 1NT response to a major (RespSuit).
+    TYPE_FORCING_1NT = 29,
     // Any other call: what Constr1's table of call types starts from.
     TYPE_OTHER = 31,
     // A Jacoby transfer over partner's 1NT or 2NT: five or more cards in the next suit up (RespNT).
@@ -80,6 +83,10 @@ enum eType : int {
     TYPE_TEXAS_TRANSFER = 38,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
+    // Drury 2C by a passed hand (RespSuit).
+    TYPE_DRURY = 44,
+    // Reverse Drury 2C by a passed hand (RespSuit).
+    TYPE_REVERSE_DRURY = 47,
     // A splinter bid (Constr1).
     TYPE_SPLINTER = 50,
     // A control cue bid below game in the agreed suit (Constr1).
@@ -89,13 +96,19 @@ enum eType : int {
     // A voluntary bid of five of a major (Constr1).
     TYPE_VOLUNTARY_FIVE_MAJOR = 65,
     // A competitive bid or double in the partnership's fit after the
-    // opponents have taken the contract (Constr1).
+    // opponents have taken the contract (Constr1). Solo gives it to a run
+    // from the player's own doubled contract while partner has only passed.
     TYPE_COMPETITIVE = 69,
+    // A Multi transfer: the weak two shown in the major above partner's 4C (OpenRbd).
+    TYPE_MULTI_TRANSFER = 71,
+    // A Roman 4-4-4-1 showing its singleton, after a Multi 2D (OpenRbd).
+    TYPE_ROMAN_4441 = 72,
     // Checkback Stayman 2C (Constr1).
     TYPE_CHECKBACK_STAYMAN = 73,
     // A two-suited overcall, given by the overcall chart with "Ghestem".
     TYPE_GHESTEM = 74,
-    // The Michaels cue bid, given by the overcall charts with "Michaels".
+    // The Michaels cue bid, given by the overcall charts with "Michaels"; Solo
+    // gives it to the cue bid of the opening over a 1NT answer.
     TYPE_MICHAELS = 75,
     // Landy or Multi-Landy 2C over 1NT: both majors.
     TYPE_BOTH_MAJORS = 76,
@@ -105,6 +118,8 @@ enum eType : int {
     TYPE_STOPPER_SHOWING = 81,
     // A bid asking for a stopper (Constr1).
     TYPE_STOPPER_ASKING = 82,
+    // An Ogust answer after a weak two (OpenRbd).
+    TYPE_OGUST_ANSWER = 83,
     // A D.O.N.T. call over 1NT.
     TYPE_DONT = 84,
     // An Astro call over 1NT.
@@ -114,6 +129,8 @@ enum eType : int {
     // An answer to extended Stayman, given by the continuation chart with
     // "Extended Stayman Response".
     TYPE_EXTENDED_STAYMAN_RESPONSE = 90,
+    // A Bergen raise of a major, or the balanced three-card raise 3NT (RespSuit).
+    TYPE_BERGEN_RAISE = 91,
     // A Brozel call over 1NT.
     TYPE_BROZEL = 92,
     // A double of the opponents' three-level bid as a game try after a raise (OpenRbd, "Maximal Overcall Double").
@@ -122,9 +139,22 @@ enum eType : int {
     TYPE_MATHE = 95,
     // A five-level control-asking bid in an unbid suit (Constr1).
     TYPE_CONTROL_ASKING = 97,
+    // An invisible cuebid over a two-suited overcall (RespSuit).
+    TYPE_INVISIBLE_CUEBID = 100,
+    // A preemptive reraise of the major after a single raise (OpenRbd).
+    TYPE_PREEMPTIVE_RERAISE = 101,
+    // A trial bid: a game try after a single major raise (OpenRbd).
+    TYPE_TRIAL_BID = 102,
+    // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
+    TYPE_BERGEN_SHORT_SUIT_ASK = 103,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
+    // A double of the opponents' bid after the player's own bid with partner
+    // and the right-hand opponent passing: the reopening double (Solo).
+    TYPE_REOPENING_DOUBLE = 119,
+    // A cuebid of the overcall showing a limit raise or better (RespSuit).
+    TYPE_LIMIT_RAISE_CUEBID = 121,
     // A support double or redouble: exactly three cards in partner's major (OpenRbd).
     TYPE_SUPPORT_DOUBLE = 122,
     // The minor-suit sign-off 2S over 1NT or 3S over 2NT, relay to 3C (RespNT).
@@ -136,6 +166,10 @@ enum eType : int {
     // After a penalty double of partner's 1NT with redouble-minor runouts: the
     // rescue redouble, and the pass that denies a runout (RespNT).
     TYPE_RESCUE_REDOUBLE = 130,
+    // The sandwich 1NT: the unbid suits and a weak hand (Solo).
+    TYPE_SANDWICH_NOTRUMP = 129,
+    // Truscott 2NT over a double of a major: a limit raise or better (RespSuit).
+    TYPE_TRUSCOTT_2NT = 128,
     // A call of the defence to a Flannery 2D.
     TYPE_FLANNERY_DEFENCE = 132,
     // A minor-suit transfer over 1NT: six or more cards in the minor shown (RespNT).
@@ -148,6 +182,22 @@ enum eType : int {
     TYPE_FORUM_D_DIAMOND_TRANSFER = 145,
     // Forum D 4D over partner's notrump: both majors five or more, game forcing (RespNT).
     TYPE_BOTH_MAJORS_4D = 148,
+    // A two-suiter of the Forum D methods (Solo).
+    TYPE_FORUM_D_TWO_SUITER = 146,
+    // An Eastern cue-bid of the overcall (RespSuit).
+    TYPE_EASTERN_CUEBID = 151,
+    // A Western cue-bid of the overcall (RespSuit).
+    TYPE_WESTERN_CUEBID = 152,
+    // The Eastern 3NT over an overcall of a major (RespSuit).
+    TYPE_EASTERN_3NT = 157,
+    // A weak jump raise of a major in competition (RespSuit).
+    TYPE_WEAK_JUMP_RAISE = 165,
+    // A long-suit (help-suit) game try (OpenRbd).
+    TYPE_LONG_SUIT_GAME_TRY = 153,
+    // A short-suit game try (OpenRbd).
+    TYPE_SHORT_SUIT_GAME_TRY = 154,
+    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd).
+    TYPE_SUIT_SETTING_JUMP = 158,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
@@ -166,6 +216,8 @@ enum eType : int {
     TYPE_DONT_TWO_SUITED = 177,
     // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
     TYPE_MINI_ROMAN = 180,
+    // A double of an artificial bid asking for the lead of its suit (Solo).
+    TYPE_LEAD_DIRECTING_DOUBLE = 181,
     // The Wolff relay 3C and its 3D continuation (Constr1).
     TYPE_WOLFF_RELAY = 182,
     // Namyats 4C or 4D: a strong four-level opening in hearts or spades.
@@ -198,8 +250,22 @@ enum eType : int {
     TYPE_ROSENKRANZ = 208,
     // 3S over partner's 2NT: relay to 3NT, no four-card major (RespNT).
     TYPE_RELAY_3NT = 212,
+    // A 4NT two-suiter over the opponents' auction (Solo).
+    TYPE_TWO_SUITED_4NT = 221,
+    // Two-way Reverse Drury 2C or 2D by a passed hand (RespSuit).
+    TYPE_TWO_WAY_DRURY = 214,
+    // The McCabe puppet 3C after partner's 2NT over a double of the weak two (OpenRbd).
+    TYPE_MCCABE_ANSWER = 206,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
+    // A weak jump shift response (RespSuit).
+    TYPE_WEAK_JUMP_SHIFT = 228,
+    // A Soloway jump shift response (RespSuit).
+    TYPE_SOLOWAY_JUMP_SHIFT = 229,
+    // A strong jump shift response (RespSuit).
+    TYPE_STRONG_JUMP_SHIFT = 230,
+    // An invitational three-level jump shift response (RespSuit).
+    TYPE_INVITATIONAL_JUMP_SHIFT = 231,
     // A reverse: a new suit above the opening suit at the two level, forcing (OpenRbd).
     TYPE_REVERSE = 233,
     // Meckwell over 1NT: the double (one minor or both majors), 2NT (both

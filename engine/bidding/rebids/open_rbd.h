@@ -51,29 +51,28 @@ public:
     CInterpSituation const& m_situation;
 
 private:
-    // The explanation's branches; each returns false when the call is not its own.
+    // The explanation's branches. Those returning bool leave the call to the
+    // later steps when they return false.
     bool mSupportDouble(int const& call, CCallInfo& info) const;
     bool mMaximalOvercallDouble(int const& call, CCallInfo& info) const;
     bool mInvitationalJumpResponse(int const& call, CCallInfo& info) const;
     bool mAfterSingleRaise(int const& call, CCallInfo& info) const;
-    void mAfterSplinter(int const& call, CCallInfo& info) const;
-    void mAfterWeakJumpShift(int const& call, CCallInfo& info) const;
-    void mAfterBenjamin(int const& call, CCallInfo& info, CTestMarks& marks) const;
-    void mAfterMulti(int const& call, CCallInfo& info, CTestMarks& marks) const;
-    void mAfterInvertedRaise(int const& call, CCallInfo& info) const;
+    CCallInfo mAfterWeakJumpShift(int const& call) const;
+    CCallInfo mAfterBenjamin(int const& call) const;
+    CCallInfo mAfterMulti(int const& call, CTestMarks& marks) const;
+    CCallInfo mAfterInvertedRaise(int const& call) const;
     bool mInCompetition(int const& call, CCallInfo& info, CTestMarks& marks) const;
-    void mAfter1NT(int const& call, CCallInfo& info, CTestMarks& marks) const;
-    void mAfter2NT(int const& call, CCallInfo& info) const;
-    void mAfter3NT(int const& call, CCallInfo& info) const;
-    void mAfterStrong2C(int const& call, CCallInfo& info) const;
-    void mAfterWeakTwo(int const& call, CCallInfo& info, CTestMarks& marks) const;
-    void mAfterBergenRaise(int const& call, CCallInfo& info) const;
-    void mAfterGameBid(int const& call, CCallInfo& info, CTestMarks& marks) const;
-    void mAfterJacoby2NT(int const& call, CCallInfo& info) const;
-    void mAfterRaise(int const& call, CCallInfo& info) const;
-    void mAfterResponse2NT(int const& call, CCallInfo& info) const;
-    void mAfterResponse1NT(int const& call, CCallInfo& info) const;
-    void mAfterTwoLevel(int const& call, CCallInfo& info) const;
+    CCallInfo mAfterNotrumpOpening(int const& call, CTestMarks& marks) const;
+    CCallInfo mAfterLaMajeureTwoClubs(int const& call) const;
+    CCallInfo mAfterStrongTwoClubs(int const& call) const;
+    CCallInfo mAfterWeakTwo(int const& call) const;
+    CCallInfo mAfterBergenRaise(int const& call, CTestMarks& marks) const;
+    CCallInfo mAfterJacoby2NT(int const& call) const;
+    CCallInfo mAfterRaise(int const& call, CTestMarks& marks) const;
+    CCallInfo mAfterResponse2NT(int const& call) const;
+    CCallInfo mAfterResponse1NT(int const& call) const;
+    CCallInfo mAfterTwoLevel(int const& call, CTestMarks& marks) const;
+    CCallInfo mAfterStrongTwo(int const& call, CTestMarks& marks) const;
     void mAfterOneOverOne(int const& call, CCallInfo& info) const;
     void mAfterOneOverOneLaMajeure(int const& call, CMeaning& m, CCallInfo& info) const;
     void mAfterJumpResponse(int const& call, CCallInfo& info) const;

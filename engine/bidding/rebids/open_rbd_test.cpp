@@ -326,6 +326,19 @@ struct sExplainCase {
     tSlots slots = {};
 };
 
+void ExpectExplanations(std::vector<sExplainCase> const& cases)
+{
+    for (sExplainCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sTable t(c.calls, c.system, c.slots);
+        const CCallInfo info = t.mExplain(c.call);
+        EXPECT_EQ(info.m_type, c.type);
+        EXPECT_EQ(info.m_forcing, c.forcing);
+        ASSERT_FALSE(info.m_alternatives.empty());
+        EXPECT_TRUE(c.shows(info.m_alternatives.front()));
+    }
+}
+
 TEST(OpenRbd, ExplainsTheRebids)
 {
     const std::vector<sExplainCase> cases = {
@@ -347,14 +360,94 @@ TEST(OpenRbd, ExplainsTheRebids)
         {"a raise after a jump response", {ONE_HEART, P, TWO_SPADES, P}, THREE_SPADES, TYPE_RAISE, false,
          [](CMeaning const& m) { return m.m_length[SPADES].m_min >= 3; }},
     };
-    for (sExplainCase const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sTable t(c.calls, c.system, c.slots);
-        const CCallInfo info = t.mExplain(c.call);
-        EXPECT_EQ(info.m_type, c.type);
-        EXPECT_EQ(info.m_forcing, c.forcing);
-        ASSERT_FALSE(info.m_alternatives.empty());
-        EXPECT_TRUE(c.shows(info.m_alternatives.front()));
+    ExpectExplanations(cases);
+}
+
+TEST(OpenRbd, ExplainsRebidsAfterRaisesAndNotrump)
+{
+    auto any = [](CMeaning const&) { return true; };
+    const tSlots bothTries = {{GAME_TRIES, BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES}};
+    ExpectExplanations({
+        {"1S 2S 4S", {ONE_SPADE, P, TWO_SPADES, P}, FOUR_SPADES, TYPE_RAISE, false,
+         [](CMeaning const& m) { return m.m_TP.m_min >= 19; }},
+        {"1H 2H 2NT with both tries", {ONE_HEART, P, TWO_HEARTS, P}, TWO_NOTRUMPS, TYPE_LONG_SUIT_GAME_TRY, false,
+         [](CMeaning const& m) { return m.m_length[SPADES].m_min >= 3 && m.m_strainShown[HEARTS]; }, SAYC,
+         bothTries},
+        {"1S 2S 3C short-suit try", {ONE_SPADE, P, TWO_SPADES, P}, THREE_CLUBS, TYPE_SHORT_SUIT_GAME_TRY, false,
+         [](CMeaning const& m) { return m.m_length[CLUBS].m_max <= 1 && m.m_TP.m_min == 17; }, SAYC,
+         {{GAME_TRIES, SHORT_SUIT_GAME_TRIES}}},
+        {"preemptive reraise over their bid", {ONE_SPADE, P, TWO_SPADES, THREE_HEARTS}, THREE_SPADES,
+         TYPE_PREEMPTIVE_RERAISE, false, any, SAYC, {{PREEMPTIVE_RERAISES, IS_ON}}},
+        {"1D 1NT 2H is a reverse", {ONE_DIAMOND, P, ONE_NOTRUMP, P}, TWO_HEARTS, TYPE_REVERSE, true,
+         [](CMeaning const& m) { return m.m_TP.m_min >= 17 && m.m_length[DIAMONDS].m_min >= 5; }},
+        {"1S 1NT 2H is not", {ONE_SPADE, P, ONE_NOTRUMP, P}, TWO_HEARTS, TYPE_NEW_SUIT, false,
+         [](CMeaning const& m) { return m.m_TP.m_max <= 18; }},
+        {"1NT 3H 4H", {ONE_NOTRUMP, P, THREE_HEARTS, P}, FOUR_HEARTS, TYPE_RAISE, false,
+         [](CMeaning const& m) { return m.m_length[HEARTS].m_min >= 3; }},
+        {"1S 2H 3H", {ONE_SPADE, P, TWO_HEARTS, P}, THREE_HEARTS, TYPE_RAISE, false,
+         [](CMeaning const& m) { return m.m_length[HEARTS].m_min >= 3 && m.m_TP.m_max <= 16; }},
+        {"1H 2C 2H", {ONE_HEART, P, TWO_CLUBS, P}, TWO_HEARTS, TYPE_REBID, false,
+         [](CMeaning const& m) { return m.m_length[HEARTS].m_min >= 5 && m.m_TP.m_max <= 16; }},
+        {"Jacoby 2NT 3C shows shortness", {ONE_SPADE, P, TWO_NOTRUMPS, P}, THREE_CLUBS, TYPE_SPLINTER, false,
+         [](CMeaning const& m) { return m.m_length[CLUBS].m_max <= 1; }},
+    });
+}
+
+TEST(OpenRbd, ExplainsRebidsAfterTwoLevelOpeningsAndInCompetition)
+{
+    auto any = [](CMeaning const&) { return true; };
+    const tSlots multi = {{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI}};
+    ExpectExplanations({
+        {"Multi 2H pass", {TWO_DIAMONDS, P, TWO_HEARTS, P}, P, TYPE_PREFERENCE, false,
+         [](CMeaning const& m) { return m.m_length[HEARTS].m_min >= 6; }, ACOL, multi},
+        {"Multi 2S 3H", {TWO_DIAMONDS, P, TWO_SPADES, P}, THREE_HEARTS, TYPE_RAISE, false,
+         [](CMeaning const& m) { return m.m_length[HEARTS].m_min >= 6; }, ACOL, multi},
+        {"Multi 2NT 4C strong clubs", {TWO_DIAMONDS, P, TWO_NOTRUMPS, P}, FOUR_CLUBS, TYPE_NEW_SUIT, true,
+         [](CMeaning const& m) { return m.m_length[CLUBS].m_min >= 5 && m.m_TP.m_min >= 21; }, ACOL, multi},
+        {"Multi-Roman 2NT 4C", {TWO_DIAMONDS, P, TWO_NOTRUMPS, P}, FOUR_CLUBS, TYPE_ROMAN_4441, false,
+         [](CMeaning const& m) { return m.m_length[DIAMONDS].m_max == 1; }, ACOL,
+         {{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI_ROMAN}}},
+        {"Ogust 3D", {TWO_HEARTS, P, TWO_NOTRUMPS, P}, THREE_DIAMONDS, TYPE_OGUST_ANSWER, false,
+         [](CMeaning const& m) { return m.m_HCP.m_max <= 8 && m.m_twoOfTopThreeTrumps == KNOWLEDGE_YES; }, SAYC,
+         {{WEAK_TWO_TWO_NOTRUMPS, OGUST}}},
+        {"strong 2C 2D 2NT", {TWO_CLUBS, P, TWO_DIAMONDS, P}, TWO_NOTRUMPS, TYPE_NOTRUMP, false,
+         [](CMeaning const& m) { return m.m_HCP.m_max <= 24; }},
+        {"inverted raise, penalty double of 2S", {ONE_DIAMOND, P, TWO_DIAMONDS, TWO_SPADES}, X, TYPE_PENALTY_DOUBLE,
+         false, [](CMeaning const& m) { return m.m_TP.m_min >= 18; }, SAYC,
+         {{ONE_MINOR_THREE_MINOR, INVERTED_RAISES}}},
+        {"La Majeure double over their bid", {ONE_CLUB, P, ONE_HEART, ONE_SPADE}, X, TYPE_NONE, false,
+         [](CMeaning const& m) { return m.m_length[HEARTS].m_min == 3 && m.m_TP.m_min >= 17; }, LA_MAJEURE},
+        {"1H (2C) 2D: not disturbed, the uncontested reading", {ONE_HEART, TWO_CLUBS, TWO_DIAMONDS, P}, TWO_HEARTS,
+         TYPE_REBID, false, [](CMeaning const& m) { return m.m_length[HEARTS].m_min >= 5; }},
+        {"partner's penalty double left in", {ONE_HEART, TWO_CLUBS, X, P}, P, TYPE_NONE, false, any},
+    });
+}
+
+// Partner's 4C over the gambling 3NT is pass or correct: the pass shows the
+// clubs, 4D the diamonds; with a natural 3NT the pass says nothing of its own.
+TEST(OpenRbd, GamblingThreeNotrumpAnswers)
+{
+    for (eBiddingConventionCardValue system : {ACOL, SAYC}) {
+        SCOPED_TRACE(system);
+        sSituationTable table;
+        table.mPlaySystem(system);
+        for (int call : {THREE_NOTRUMPS, P, FOUR_CLUBS, P}) table.mCall(call, call == THREE_NOTRUMPS ? 1 : 0);
+        CBiddingSituation s = table.mSituation();
+        CTestMarks marks;
+        s.mGeneralCaseAnalysis(marks);
+        s.mInterpAnalysis(marks);
+        const CCallInfo pass = COpenRbdInterpSituation(s).mInterpret(P, marks);
+        const CCallInfo diamonds = COpenRbdInterpSituation(s).mInterpret(FOUR_DIAMONDS, marks);
+        ASSERT_EQ(pass.m_alternatives.size(), 1u);
+        ASSERT_EQ(diamonds.m_alternatives.size(), 1u);
+        if (system == ACOL) {
+            EXPECT_EQ(pass.m_type, TYPE_PREFERENCE);
+            EXPECT_EQ(pass.m_alternatives[0].m_length[CLUBS].m_min, 7);
+            EXPECT_EQ(diamonds.m_alternatives[0].m_length[DIAMONDS].m_min, 7);
+        } else {
+            EXPECT_EQ(pass.m_type, TYPE_NONE);
+            EXPECT_EQ(pass.m_alternatives[0].m_length[CLUBS].m_min, 0);
+        }
     }
 }
 

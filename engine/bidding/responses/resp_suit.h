@@ -1,17 +1,244 @@
 // The RespSuit module: "Responding to an Opening Suit Bid".
-// Its charts are not built yet: the module is registered under its name and
-// priority and is never suitable.
+//
+// The compute chart chooses the responder's first call after partner has
+// opened one of a suit and the right-hand opponent has passed: the minor
+// raises (inverted or natural), the jump shifts, the major raises (Drury,
+// Bergen, Jacoby 2NT, natural single, jump and game raises, the invitational
+// jump shift, the forcing 1NT), the new suits at the one and two level, the
+// notrump responses and the last resorts. Other auctions after a suit
+// opening (interference, openings above the one level, very weak hands) are
+// not taken by the chart. The interpretation is not built: its chart is
+// registered and never suitable.
 #pragma once
 
-#include "engine/bidding/core/pending_chart.h"
+#include <string>
 
-class CRespSuitComputeChart : public CPendingComputeChart {
+#include "engine/bidding/core/bidding_situation.h"
+#include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/core/pending_chart.h"
+#include "engine/bidding/responses/resp_common.h"
+
+class CRespSuitComputeChart : public CComputeChart {
 public:
     CRespSuitComputeChart();
+    bool mSuitable(CBiddingSituation const& situation, CTestMarks& marks) const override;
+    int mCompute(CBiddingSituation const& situation, CTestMarks& marks, bool const& recordPath,
+                 std::string& path) const override;
 };
 
-class CRespSuitInterpChart : public CPendingInterpChart {
+class CRespSuitInterpChart : public CInterpChart {
 public:
     static constexpr const char* m_name = "RespSuit";
     CRespSuitInterpChart();
+    bool mSuitable(CInterpSituation const& situation, CTestMarks& marks) const override;
+    CCallInfo mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const override;
+};
+
+// What the module reads of the auction: the opening and whether the chart
+// applies. A read-only view of the situation, built for one question.
+class CRespSuitInterpSituation : public CResponseInterpView {
+public:
+    explicit CRespSuitInterpSituation(CInterpSituation const& situation) : CResponseInterpView(situation) {}
+
+    // Partner opened one of a suit (or higher) at the call before the last.
+    bool mSuitOpening() const;
+    // Sets the opening strain and level; the opening must be a suit bid.
+    void mInterpIntro(CTestMarks& marks);
+    // The intro, then the explanation of the call.
+    CCallInfo mInterpret(int const& call, CTestMarks& marks);
+    // The explanation of the responder's call; the intro must have run.
+    CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
+    // A jump in a new suit over a one-level opening: true when it has
+    // explained the call into info (info untouched otherwise).
+    bool mInterpJumpShift(int const& call, CTestMarks& marks, CCallInfo& info) const;
+
+    eSuit m_openingStrain = NO_SUIT;
+    int m_openingLevel = 0;
+
+private:
+    // The explanations over a one-level opening, in the order they are tried;
+    // each says whether it explained the call.
+    bool mInterpBergen(int const& call, CCallInfo& info) const;
+    void mInterpAfterDouble(int const& call, CCallInfo& info) const;
+    bool mInterpConventions(int const& call, CCallInfo& info, CMeaning& working) const;
+    bool mInterpInvisibleCuebid(int const& call, CCallInfo& info, CMeaning& working) const;
+    bool mInterpDouble(int const& call, CCallInfo& info) const;
+    void mInterpNatural(int const& call, CTestMarks& marks, CCallInfo& info, CMeaning working) const;
+    void mInterpRaise(int const& call, CCallInfo& info, CMeaning& meaning) const;
+    void mInterpNewSuit(int const& call, CCallInfo& info, CMeaning& meaning) const;
+
+    // Partner's announced minimum length in a suit, total points and HCP.
+    int mPL(eSuit suit) const { return m_situation.m_partnerLength[suit].m_min; }
+    int mPTP() const { return m_situation.m_partnerTP.m_min; }
+    int mPHCP() const { return m_situation.m_partnerHCP.m_min; }
+    bool mMajorOpening() const { return IsMajor(m_openingStrain); }
+    eSuit mOtherMajor() const { return m_openingStrain == HEARTS ? SPADES : HEARTS; }
+    int mOpening() const { return m_situation.m_openingBid; }
+    bool mBergen() const;
+    // RHO's last call is a natural suit bid: its meaning shows exactly its strain.
+    bool mRhoNaturalSuit() const;
+    // RHO's type marks a two-suited overcall.
+    bool mRhoTwoSuiter() const;
+};
+
+class CRespSuitComputeSituation : public CResponseNodes<CRespSuitComputeSituation> {
+public:
+    explicit CRespSuitComputeSituation(CBiddingSituation const& situation);
+
+    // The auctions whose response the built nodes decide: a one-level suit
+    // opening by partner and the right-hand opponent's pass.
+    static bool mTaken(CBiddingSituation const& situation);
+
+    int mCompute(CTestMarks& marks, bool const& recordPath, std::string& path);
+
+    // Navigation nodes.
+    int mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckSplinterCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckSolowayJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckWDJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckWJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNegDbl1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X3bCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X3cCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorCuebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1X5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckWeakMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMinorInvJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mOld1X5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPass3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckDruryCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTryBergenCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajor1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int moldMajor1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajor2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajor3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajor3bCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajor4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPass4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPass5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPass6Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNatural2NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mOld1XPassNT3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT7Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckTripleMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT8Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Tests of the navigation nodes.
+    bool mCheckSplinterLogic(CTestMarks& marks) const;
+    bool mCheckSolowayJSLogic(CTestMarks& marks) const;
+    bool mCheckWDJSLogic(CTestMarks& marks) const;
+    bool mCheckWJSLogic(CTestMarks& marks) const;
+    bool mNegDbl1Logic(CTestMarks& marks) const;
+    bool m1X3bLogic(CTestMarks& marks) const;
+    bool m1X3cLogic(CTestMarks& marks) const;
+    bool mKestorCuebidLogic(CTestMarks& marks) const;
+    bool m1X5Logic(CTestMarks& marks) const;
+    bool mCheckWeakMinorRaiseLogic(CTestMarks& marks) const;
+    bool mMinorInvJSLogic(CTestMarks& marks) const;
+    bool mOld1X5Logic(CTestMarks& marks) const;
+    bool mCheckDruryLogic(CTestMarks& marks) const;
+    bool mTryBergenLogic(CTestMarks& marks) const;
+    bool mMajor1Logic(CTestMarks& marks) const;
+    bool moldMajor1Logic(CTestMarks& marks) const;
+    bool mMajor2Logic(CTestMarks& marks) const;
+    bool mMajor3Logic(CTestMarks& marks) const;
+    bool mMajor3bLogic(CTestMarks& marks) const;
+    bool mMajor4Logic(CTestMarks& marks) const;
+    bool m1XPass4Logic(CTestMarks& marks) const;
+    bool m1XPass5Logic(CTestMarks& marks) const;
+    bool m1XPass6Logic(CTestMarks& marks) const;
+    bool m1XPassNT1Logic(CTestMarks& marks) const;
+    bool m1XPassNT2Logic(CTestMarks& marks) const;
+    bool m1XPassNT3Logic(CTestMarks& marks) const;
+    bool mOld1XPassNT3Logic(CTestMarks& marks) const;
+    bool m1XPassNT5Logic(CTestMarks& marks) const;
+    bool m1XPassNT7Logic(CTestMarks& marks) const;
+    bool mCheckTripleMinorRaiseLogic(CTestMarks& marks) const;
+    bool m1XPassNT8Logic(CTestMarks& marks) const;
+
+    // Terminal nodes.
+    int mSplinterBidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMakeSolowayJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBidWDJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBidWJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajorRaiseOrPassCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Hand-overs.
+    int mConstr1FlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSlamFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mStrongMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWeakMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mJumpShiftCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMakeDruryBidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBergenRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m3NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m3CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSingleRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDoubleRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTripleRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mInvJumpShiftCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPass1YCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPass4CardCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPass2YCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mInventedMinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCueBidOpponentSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT6Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTripleMinorRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XPassNT9Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+private:
+    eBiddingConventionCardValue mCard(eBiddingConventionCardSlot slot) const { return m_situation.m_ourCard[slot]; }
+    bool mSystem(eBiddingConventionCardValue system) const { return mCard(BIDDING_SYSTEM) == system; }
+    bool mBergen() const;
+    bool mInverted() const { return mCard(ONE_MINOR_THREE_MINOR) == INVERTED_RAISES; }
+    bool mTwoOverOne() const;
+    bool mDrury() const;
+    eSuit mOpen() const { return m_view.m_openingStrain; }
+    bool mMajorOpening() const { return mOpen() == HEARTS || mOpen() == SPADES; }
+    bool mRhoPassed() const { return m_situation.m_callBack1 == PASS; }
+    bool mOvercall() const { return m_situation.m_callBack1 >= ONE_CLUB && m_situation.m_callBack1 != INVALID_BID; }
+    // A game-forcing fit of 8 or more cards in partner's major, unopposed,
+    // with Jacoby 2NT played: the natural raises leave it to 2NT.
+    bool mJacobyHand() const;
+    eSuit mRhoSuit() const;
+    bool mPassedHand() const { return m_situation.m_numCalls >= 4; }
+    bool mBergenMajor() const { return mBergen() && mMajorOpening(); }
+    // The highest-ranking five-card suit other than partner's; NO_SUIT when none.
+    eSuit mSolowaySideSuit() const;
+    // RHO overcalled in a suit other than partner's, from 1C to 2S, and the
+    // card plays this style of cuebid.
+    bool mCuebidOver(eBiddingConventionCardValue style) const;
+    // The bidder's cards in the opening suit are few enough for a jump in
+    // another suit: at most two in a major, three in a minor.
+    bool mShortInOpening() const { return mSupport() <= (mMajorOpening() ? 2 : 3); }
+    int mLen(eSuit suit) const { return m_situation.m_length[suit]; }
+    int mSupport() const { return mLen(mOpen()); }
+    int mCombinedMin(eSuit suit) const { return m_situation.m_partnerLength[suit].m_min + mLen(suit); }
+    bool mHasAce(eSuit suit) const { return (m_situation.m_holding[suit] & 4096) != 0; }
+    bool mHasKing(eSuit suit) const { return (m_situation.m_holding[suit] & 2048) != 0; }
+    // Four or more cards in an unbid major.
+    bool mUnbidMajorOf4() const;
+    // Every side suit holds 2 to 4 cards and the queen or a higher card
+    // (the suit skipped needs no such card).
+    bool mFlatWithHonours(eSuit skip = NO_SUIT) const;
+    // The La Majeure restraint of the one-level new suits.
+    bool mLaMajeureRestraint() const;
+    // Three of the opening suit, or two, or four.
+    int mOfOpening(int level) const { return BID(level, mOpen()); }
+    int mLongerMinorByHCP(bool diamondsOnMoreHCP) const;
+
+    CRespSuitInterpSituation m_view;
+    int const& m_HCP;
+    int const& m_TP;
 };

@@ -1,0 +1,90 @@
+// A test table for the constructive charts: an auction dealt by North with
+// each call's type and forcing flags, both partnerships' card settings, what
+// the test says the players have shown, and the analysed situation of the
+// player to act (with his hand, when one is given).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/core/interp_chart.h"
+#include "engine/bidding/core/situation_test_table.h"
+
+// One call with the type its explanation carried and whether it was
+// forcing ('F') or forcing to game ('G').
+struct sTestCall {
+    int call;
+    int type = 0;
+    char force = ' ';
+};
+
+using tTestSetting = std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>;
+using tTestShown = std::function<void(sSituationTable&, ePlayer player, ePlayer partner)>;
+
+// One walk case: the hand, the auction, the card, what was shown, and the
+// call and y/n path expected.
+struct sTestWalk {
+    const char* what;
+    const char* hand;
+    std::vector<sTestCall> calls;
+    std::vector<tTestSetting> card;
+    tTestShown shown;
+    int call;
+    const char* path;
+};
+
+struct sChartTestTable {
+    sSituationTable table;
+    std::unique_ptr<CBiddingSituation> situation;
+
+    // The plain settings first, then the case's own; a slot the system fixes keeps its value.
+    sChartTestTable(const char* hand, std::vector<sTestCall> const& calls, std::vector<tTestSetting> const& plain,
+                    std::vector<tTestSetting> const& card, tTestShown const& shown)
+    {
+        for (sPairProfile& profile : table.m_profiles)
+            for (auto const* settings : {&plain, &card})
+                for (auto [slot, value] : *settings) {
+                    try {
+                        profile.m_conventionCard.mSet(slot, value, false);
+                    } catch (const char*) {
+                    }
+                }
+        for (sTestCall const& c : calls) {
+            const int i = table.m_numCalls;
+            table.mCall(c.call, c.type);
+            (*table.m_callInfos)[i].m_forcing = c.force != ' ';
+            (*table.m_callInfos)[i].m_gameForcing = c.force == 'G';
+        }
+        if (shown) shown(table, table.mToAct(), static_cast<ePlayer>((table.mToAct() + 2) % 4));
+        if (hand && (!ParsePbnHand(hand, table.m_hand) || table.m_hand.mCountTotalLength() != 13))
+            throw "sChartTestTable: bad hand";
+        situation = std::make_unique<CBiddingSituation>(table.mSituation());
+        CTestMarks marks;
+        situation->mGeneralCaseAnalysis(marks);
+        situation->mInterpAnalysis(marks);
+        if (hand) situation->mBiddingSpecificAnalysis(marks);
+    }
+
+    // The choice of the chart list and the critic: call, chart and path.
+    std::tuple<int, std::string, std::string> mChoose()
+    {
+        CTestMarks marks;
+        std::string chart, path;
+        const int call = CComputeChart::mChooseAndCompute(*situation, marks, true, chart, path);
+        return {call, chart, path};
+    }
+
+    // The explanation through the interpretation charts and their critic.
+    CCallInfo mExplain(int call)
+    {
+        CTestMarks marks;
+        CCallInfo info;
+        CInterpChart::mChooseAndInterpret(*situation, call, marks, info);
+        return info;
+    }
+};

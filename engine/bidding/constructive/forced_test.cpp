@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/bidding/constructive/chart_test_table.h"
+#include "engine/bidding/constructive/forced.h"
+#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/core/compute_chart.h"
+
+namespace {
+
+constexpr int P = PASS;
+constexpr int X = DBL;
+
+using sCall = sTestCall;
+using tSetting = tTestSetting;
+using tShown = tTestShown;
+
+// The conventions the Forced chart reads, off, with weak twos; each case adds what it names.
+const std::vector<tSetting> kPlainCard = {
+    {TWO_LEVEL_OPENINGS, WEAK_TWOS}, {KOKISH, IS_OFF},  {GSF_CONVENTION, IS_OFF}, {VOLUNTARY_CONVENTION, IS_OFF},
+    {CUEBIDS_CONVENTION, IS_OFF},    {CAB_CONVENTION, IS_OFF}, {FOURTH_SUIT_FORCING, NATURAL_MEANING},
+};
+
+// Partner's shown lengths (clubs to spades, minimum) and total points.
+tShown Partner(std::vector<int> lengths, sRange tp = {12, 21})
+{
+    return [=](sSituationTable& t, ePlayer, ePlayer p) {
+        for (std::size_t s = 0; s < lengths.size(); ++s) t.m_meanings[p].m_length[s] = {lengths[s], 13};
+        t.m_meanings[p].m_TP = tp;
+        t.m_meanings[p].m_HCP = tp;
+    };
+}
+
+// A test table with the conventions the Forced chart reads off unless the case turns them on.
+struct sForcedTable : sChartTestTable {
+    sForcedTable(const char* hand, std::vector<sCall> const& calls, std::vector<tSetting> const& card = {},
+                 tShown const& shown = nullptr)
+        : sChartTestTable(hand, calls, kPlainCard, card, shown)
+    {
+    }
+
+    bool mSuitable()
+    {
+        CTestMarks marks;
+        return CChartRegistry::mInstance().m_forced.m_compute.mSuitable(*situation, marks);
+    }
+
+    // The Forced walk and the critic.
+    std::pair<int, std::string> mWalk()
+    {
+        CTestMarks marks;
+        std::string path;
+        const int call = CChartRegistry::mInstance().m_forced.m_compute.mCompute(*situation, marks, true, path);
+        return {CComputeChart::mComputeCritic(*situation, call, marks), path};
+    }
+
+    CForcedInterpSituation mView()
+    {
+        CForcedInterpSituation view(*situation);
+        CTestMarks marks;
+        view.mInterpIntro(marks);
+        return view;
+    }
+
+    // The Forced chart's own explanation, whichever chart the list would ask.
+    CCallInfo mExplain(int call)
+    {
+        CTestMarks marks;
+        return CChartRegistry::mInstance().m_forced.m_interp.mInterpret(*situation, call, marks);
+    }
+};
+
+const std::vector<sCall> kTwoClubsTwoHearts = {{TWO_CLUBS, 1, 'F'}, {P}, {TWO_DIAMONDS, 0, 'F'}, {P},
+                                               {TWO_HEARTS, 2, 'F'}, {P}};
+
+TEST(ForcedChart, SuitableAfterPartnersForcingCall)
+{
+    struct {
+        const char* what;
+        std::vector<sCall> calls;
+        eBiddingConventionCardValue system;
+        bool suitable;
+    } const cases[] = {
+        {"2C 2D 2H, forcing", kTwoClubsTwoHearts, SAYC, true},
+        {"the same with their 2S over it",
+         {{TWO_CLUBS, 1, 'F'}, {P}, {TWO_DIAMONDS, 0, 'F'}, {P}, {TWO_HEARTS, 2, 'F'}, {TWO_SPADES}}, SAYC, false},
+        {"a non-forcing call", {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}}, SAYC, false},
+        {"a forcing double", {{ONE_CLUB, 1}, {ONE_HEART}, {X, 26, 'F'}, {P}}, SAYC, false},
+        {"a forcing negative double under La Majeure", {{ONE_CLUB, 1}, {ONE_HEART}, {X, 26, 'F'}, {P}}, LA_MAJEURE,
+         true},
+        {"a game force below partner's 2S", {{ONE_HEART, 1}, {P}, {TWO_CLUBS, 2, 'G'}, {P}, {TWO_SPADES, 2}, {P}}, SAYC,
+         true},
+        {"the game force does not reach partner's 3NT",
+         {{ONE_HEART, 1}, {P}, {TWO_CLUBS, 2, 'G'}, {P}, {THREE_NOTRUMPS, 8}, {P}}, SAYC, false},
+        {"partner's Blackwood is answered elsewhere", {{ONE_HEART, 1}, {P}, {FOUR_NOTRUMPS, 14, 'F'}, {P}}, SAYC,
+         false},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sForcedTable t(nullptr, c.calls, {{BIDDING_SYSTEM, c.system}});
+        EXPECT_EQ(t.mSuitable(), c.suitable);
+    }
+}
+
+TEST(ForcedChart, CallTypesOfTheIntro)
+{
+    // 1H (1S) 2C (P) 2D (P): partner's hearts (two of them preference) and
+    // diamonds, the own clubs, their spades.
+    const std::vector<sCall> auction = {{ONE_HEART, 1}, {ONE_SPADE}, {TWO_CLUBS, 2, 'G'}, {P}, {TWO_DIAMONDS, 2}, {P}};
+    sForcedTable plain(nullptr, auction, {}, Partner({0, 4, 5, 0}));
+    CForcedInterpSituation view = plain.mView();
+    const std::vector<std::pair<int, int>> expected = {
+        {TWO_HEARTS, 4},    {THREE_HEARTS, 3}, {THREE_DIAMONDS, 3}, {THREE_CLUBS, 5}, {FOUR_CLUBS, 6},
+        {TWO_SPADES, 9},    {FIVE_SPADES, 9},  {TWO_NOTRUMPS, 8},   {FOUR_NOTRUMPS, 14}, {DBL, 31},
+        {SEVEN_NOTRUMPS, 8},
+    };
+    for (auto [call, type] : expected) EXPECT_EQ(view.m_callTypes[call], type) << call;
+    EXPECT_EQ(view.m_partnerFirstSuit, HEARTS);
+    EXPECT_FALSE(view.m_oppsSilent);
+    EXPECT_TRUE(view.m_gameForced);
+
+    // With cue bids and an agreed heart fit, their spade suit's cheapest bid is a cue bid.
+    sForcedTable cue(nullptr, {{ONE_HEART, 1}, {ONE_SPADE}, {THREE_HEARTS, 3, 'F'}, {P}}, {{CUEBIDS_CONVENTION, IS_ON}},
+                     [](sSituationTable& t, ePlayer player, ePlayer p) {
+                         t.m_meanings[p].m_length[HEARTS] = {5, 13};
+                         t.m_meanings[p].m_bestFit = HEARTS;
+                         t.m_meanings[player].m_length[HEARTS] = {4, 13};
+                     });
+    CForcedInterpSituation cueView = cue.mView();
+    EXPECT_EQ(cueView.m_callTypes[THREE_SPADES], 52);
+    EXPECT_EQ(cueView.m_callTypes[FOUR_SPADES], 9);
+    EXPECT_EQ(cueView.m_callTypes[FOUR_CLUBS], 52);
+
+    // One unbid minor and silent opponents: the fourth suit.
+    sForcedTable fourth(nullptr, {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2, 'F'}, {P}, {ONE_SPADE, 2, 'F'}, {P}});
+    EXPECT_EQ(fourth.mView().m_callTypes[TWO_CLUBS], 11);
+}
+
+TEST(ForcedChart, FitSuitOfTheIntro)
+{
+    const std::vector<sCall> auction = {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {TWO_NOTRUMPS, 8, 'F'}, {P}};
+    struct {
+        const char* what;
+        const char* hand;
+        tShown shown;
+        eSuit fit;
+    } const cases[] = {
+        {"both majors shown eight: spades", "AK32.Q432.32.432",
+         [](sSituationTable& t, ePlayer player, ePlayer p) {
+             Partner({0, 0, 4, 4})(t, player, p);
+             t.m_meanings[player].m_length[HEARTS] = {4, 13};
+             t.m_meanings[player].m_length[SPADES] = {4, 13};
+         },
+         SPADES},
+        {"both majors eight with the own cards: hearts", "AK32.Q432.32.432", Partner({0, 0, 4, 4}), HEARTS},
+        {"an opponent with four hearts: spades", "AK32.Q432.32.432",
+         [](sSituationTable& t, ePlayer player, ePlayer p) {
+             Partner({0, 0, 4, 4})(t, player, p);
+             t.m_meanings[t.mToAct() == NORTH ? EAST : static_cast<ePlayer>((t.mToAct() + 1) % 4)].m_length[HEARTS] = {
+                 4, 13};
+         },
+         SPADES},
+        {"no fit", "AK32.Q432.32.432", Partner({0, 0, 0, 3}), NO_SUIT},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sForcedTable t(c.hand, auction, {}, c.shown);
+        CForcedComputeSituation walk(*t.situation);
+        CTestMarks marks;
+        walk.m_view.mInterpIntro(marks);
+        walk.mComputeIntro(marks);
+        EXPECT_EQ(walk.m_fitSuit, c.fit);
+    }
+}
+
+using sWalk = sTestWalk;
+
+void ExpectWalks(std::vector<sWalk> const& cases)
+{
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sForcedTable t(c.hand, c.calls, c.card, c.shown);
+        EXPECT_TRUE(t.mSuitable());
+        auto [call, path] = t.mWalk();
+        EXPECT_EQ(call, c.call);
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+TEST(ForcedCompute, StrongTwoClubsAndKokish)
+{
+    const tShown strong = Partner({0, 0, 5, 0}, {22, 37});
+    const tSetting kokish = {KOKISH, IS_ON};
+    ExpectWalks({
+        {"heart fit, slam values: 4NT", "K32.K432.K32.Q32", kTwoClubsTwoHearts, {}, strong, FOUR_NOTRUMPS, "yyy"},
+        {"heart fit, weak with an ace: 3H", "A32.5432.5432.32", kTwoClubsTwoHearts, {}, Partner({0, 0, 5, 0}, {22, 25}),
+         THREE_HEARTS, "yyy"},
+        {"heart fit, weak without an ace: 4H", "432.5432.5432.J2", kTwoClubsTwoHearts, {},
+         Partner({0, 0, 5, 0}, {22, 25}), FOUR_HEARTS, "yyy"},
+        {"heart fit with values: 3H", "K32.Q432.5432.32", kTwoClubsTwoHearts, {}, Partner({0, 0, 5, 0}, {22, 25}),
+         THREE_HEARTS, "yyy"},
+        {"Kokish: 2S whatever the hand", "K32.K432.K32.Q32", kTwoClubsTwoHearts, {kokish}, strong, TWO_SPADES, "yyn"},
+        {"no fit, five spades: 2S", "KJ432.32.5432.32", kTwoClubsTwoHearts, {}, strong, TWO_SPADES, "yyn"},
+        {"no fit, balanced: 2NT", "K432.32.Q432.J32", kTwoClubsTwoHearts, {}, strong, TWO_NOTRUMPS, "yyn"},
+        {"opener after the relay, six hearts: 3H", "AK.AKQJ32.AK2.32",
+         {{TWO_CLUBS, 1, 'F'}, {P}, {TWO_DIAMONDS, 0, 'F'}, {P}, {TWO_HEARTS, 2, 'F'}, {P}, {TWO_SPADES, 0, 'F'}, {P}},
+         {kokish}, nullptr, THREE_HEARTS, "ynny"},
+    });
+}
+
+TEST(ForcedCompute, FitRaises)
+{
+    const std::vector<sCall> gameForce = {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2, 'G'}, {P}, {TWO_HEARTS, 2}, {P},
+                                          {THREE_SPADES, 3}, {P}};
+    const std::vector<sCall> forcingRaise = {{ONE_HEART, 1}, {P}, {TWO_CLUBS, 2, 'F'}, {P}, {TWO_HEARTS, 5, 'F'}, {P}};
+    ExpectWalks({
+        {"major fit, game values: 4H", "K32.K432.AQ2.Q32", forcingRaise, {}, Partner({0, 0, 6, 0}, {12, 18}),
+         FOUR_HEARTS, "nnyyn"},
+        {"major fit, invitational: 3H", "K32.Q432.AQ2.432", forcingRaise, {}, Partner({0, 0, 6, 0}, {12, 18}),
+         THREE_HEARTS, "nnynyy"},
+        {"major fit, little: the cheapest heart", "432.Q432.432.432", forcingRaise, {},
+         Partner({0, 0, 6, 0}, {12, 14}), THREE_HEARTS, "nnynn"},
+        {"partner's spade raise in a game force, 32 points: the Slam chart", "AK32.AK2.KQ2.432", gameForce, {},
+         Partner({0, 0, 0, 5}, {14, 18}), FOUR_NOTRUMPS, "nnyyy" "nnnnnnnnnnnny"},
+    });
+}
+
+TEST(ForcedCompute, NoFit)
+{
+    // 1D - 1H - 2C: partner's four clubs and five diamonds, the player's hearts.
+    const std::vector<sCall> newSuit = {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2, 'F'}, {P}, {TWO_CLUBS, 2, 'F'}, {P}};
+    const tShown shown = [](sSituationTable& t, ePlayer player, ePlayer p) {
+        Partner({4, 5, 0, 0}, {12, 18})(t, player, p);
+        t.m_meanings[player].m_length[HEARTS] = {4, 13};
+    };
+    ExpectWalks({
+        {"five spades: 2S", "AKJ32.Q432.2.432", newSuit, {}, shown, TWO_SPADES, "nnnnnnyy"},
+        {"six hearts: rebid them", "K2.QJ5432.32.K32", newSuit, {}, shown, TWO_HEARTS, "nnnnnnnnynn"},
+        {"spades stopped: the cheapest notrump", "AK32.Q432.32.432", newSuit, {}, shown, TWO_NOTRUMPS,
+         "nnnnnnnnnny"},
+        {"four spades without a stopper: 2S", "5432.AQ32.K2.432", newSuit, {}, shown, TWO_SPADES,
+         "nnnnnnnnnnnnyy"},
+    });
+}
+
+TEST(ForcedCompute, MinorFitWithoutAJudgement)
+{
+    // 1D - 2C (game forcing) - 2D: a ten-card diamond fit and nothing else
+    // to bid; at bidding level 0 the judge decides nothing and 28 points
+    // choose five diamonds over the three-level raise.
+    const std::vector<sCall> auction = {{ONE_DIAMOND, 1}, {P}, {TWO_CLUBS, 2, 'G'}, {P}, {TWO_DIAMONDS, 5}, {P}};
+    auto shown = [](sRange partnerTP) {
+        return [=](sSituationTable& t, ePlayer player, ePlayer p) {
+            Partner({0, 6, 0, 0}, partnerTP)(t, player, p);
+            t.m_meanings[player].m_length[CLUBS] = {4, 13};
+        };
+    };
+    ExpectWalks({
+        {"28 points: 5D", "32.32.KQ32.AKQ32", auction, {}, shown({14, 18}), FIVE_DIAMONDS, "nnnnnnnnnnnnnyyn"},
+        {"fewer: 3D", "32.32.KQ32.AKQ32", auction, {}, shown({10, 18}), THREE_DIAMONDS, "nnnnnnnnnnnnnynyy"},
+    });
+}
+
+TEST(ForcedExplain, Calls)
+{
+    const tSetting kokish = {KOKISH, IS_ON};
+    const std::vector<sCall> relay = {{TWO_CLUBS, 1, 'F'}, {P}, {TWO_DIAMONDS, 0, 'F'}, {P}, {TWO_HEARTS, 2, 'F'},
+                                      {P},                 {TWO_SPADES, 0, 'F'}, {P}};
+    const std::vector<sCall> fourthSuit = {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2, 'F'}, {P}, {ONE_SPADE, 2, 'F'}, {P}};
+    const std::vector<sCall> reverse = {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {TWO_HEARTS, 2, 'F'}, {P}};
+    const std::vector<sCall> heartRaise = {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {TWO_DIAMONDS, 2, 'F'}, {P}};
+    // Partner's four hearts opposite at most three: the raise to 3H is forcing.
+    const tShown shortHearts = [](sSituationTable& t, ePlayer player, ePlayer p) {
+        Partner({0, 4, 4, 0})(t, player, p);
+        t.m_meanings[player].m_length[HEARTS] = {0, 3};
+    };
+    struct {
+        const char* what;
+        std::vector<sCall> calls;
+        std::vector<tSetting> card;
+        tShown shown;
+        int call;
+        int type, convention;
+        bool alert, forcing, gameForcing;
+    } const cases[] = {
+        {"pass", fourthSuit, {}, nullptr, P, 0, 0, false, false, false},
+        {"Kokish relay", kTwoClubsTwoHearts, {kokish}, Partner({0, 0, 5, 0}), TWO_SPADES, 0, 238, true, false, false},
+        {"opener's six hearts after the relay", relay, {kokish}, nullptr, THREE_HEARTS, 0, 238, true, false, false},
+        {"fourth suit at the two level", fourthSuit, {}, Partner({0, 4, 0, 4}), TWO_CLUBS, 11, 14, true, true, false},
+        {"fourth suit at the three level", reverse, {}, Partner({0, 4, 4, 0}), THREE_CLUBS, 11, 15, false, true,
+         true},
+        {"Blackwood through the Slam explanation", fourthSuit, {}, nullptr, FOUR_NOTRUMPS, 14, 27, true, false, false},
+        {"a major raised to three below eight cards: forcing", heartRaise, {}, shortHearts, THREE_HEARTS, 3, 0, false,
+         true, false},
+        {"a double: for penalty", fourthSuit, {}, nullptr, X, 25, 8, false, false, false},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sForcedTable t(nullptr, c.calls, c.card, c.shown);
+        const CCallInfo info = t.mExplain(c.call);
+        EXPECT_EQ(info.m_type, c.type);
+        EXPECT_EQ(info.m_convention, c.convention);
+        EXPECT_EQ(info.m_alert, c.alert);
+        EXPECT_EQ(info.m_forcing || info.m_gameForcing, c.forcing);
+        EXPECT_EQ(info.m_gameForcing, c.gameForcing);
+    }
+    // What the opener's 3H shows after the relay.
+    sForcedTable t(nullptr, relay, {kokish});
+    const CCallInfo six = t.mExplain(THREE_HEARTS);
+    ASSERT_EQ(six.m_alternatives.size(), 1u);
+    EXPECT_EQ(six.m_alternatives[0].m_length[HEARTS].m_min, 6);
+    // After the relay every call is the opener's Kokish rebid; elsewhere a
+    // double is for penalty with no meaning and a redouble keeps its table type.
+    sForcedTable plain(nullptr, fourthSuit);
+    EXPECT_TRUE(plain.mExplain(X).m_alternatives.empty());
+    EXPECT_EQ(plain.mExplain(REDOUBLE).m_type, 31);
+    EXPECT_EQ(t.mExplain(X).m_convention, 238);
+}
+
+}  // namespace

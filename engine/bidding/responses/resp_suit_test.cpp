@@ -1,0 +1,212 @@
+// The response to partner's one-level suit opening after a pass on the
+// right, through the chart framework and its critics: which call a hand
+// responds with and by which path.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/responses/resp_suit.h"
+#include "engine/bidding/responses/resp_test_fixture.h"
+
+namespace {
+
+struct sResponseCase {
+    const char* what;
+    const char* hand;
+    int opening;
+    sAgreements agreements;
+    int call;
+    std::string path;
+    bool passedHand = false;
+};
+
+// North (or, for a passed hand, South after North's and East's passes)
+// opens, East passes and the responder answers.
+template <size_t N>
+void ExpectResponses(sResponseCase const (&cases)[N], eBiddingConventionCardValue system = SAYC)
+{
+    for (sResponseCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseAuction auction(c.agreements, system);
+        if (c.passedHand) auction.mCalls({{PASS}, {PASS}});
+        const eSuit suit = static_cast<eSuit>(c.opening % 16);
+        auction.mCalls({Opening(c.opening, (suit == HEARTS || suit == SPADES) ? 5 : 3), {PASS}});
+        const sRespChoice choice = auction.mChoose(c.hand);
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_EQ(choice.chart, "RespSuit");
+        EXPECT_EQ(choice.path, c.path);
+    }
+}
+
+// Walk prefixes: RootNode y; no splinter, Soloway, weak double or weak jump
+// shift (CheckSplinter, CheckSolowayJS, CheckWDJS, CheckWJS); 5 points or
+// more (1X1 y); no double (1X2 n); negative doubles played but no overcall
+// (1X3 y, NegDbl1 n); no cuebid and no overcall (1X3b, 1X3c, KestorCuebid,
+// 1X4). Then the uncontested chain: the inverted and invitational minor
+// raises and the strong jump shift (1X5, CheckWeakMinorRaise, MinorInvJS,
+// Old1X5), 1XPass3 (major opening) and, for a major, CheckDrury.
+const std::string kUncontested = "ynnnnynynnnnn";
+const std::string kMajor = kUncontested + "nnnnynn";       // ... CheckDrury n, TryBergen n, then Major1
+const std::string kBergenPath = kUncontested + "nnnnyny";  // ... TryBergen y: the Bergen table
+const std::string kMinor = kUncontested + "nnnnn";         // ... 1XPass3 n, then 1XPass4
+
+std::string operator""_p(const char* tail, size_t) { return tail; }
+
+const sAgreements kBergen{{{ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}, {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING}}};
+const sAgreements kBergenSplinters{{{ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}, {SPLINTERS, IS_ON}}};
+const sAgreements kInvertedBergen{{{ONE_MAJOR_THREE_MAJOR, INVERTED_BERGEN_RAISES}}};
+const sAgreements kBergenForcing1NT{{{ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}, {ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT}}};
+const sAgreements kStandard{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
+                             {ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT},
+                             {JACOBY_2NT_CONVENTION, IS_ON},
+                             {JUMP_SHIFTS, STRONG_JUMP_SHIFTS}}};
+const sAgreements kDrury{{{PASSED_HAND_RESPONSES, DRURY_CONVENTION}}};
+const sAgreements kTwoWayDrury{{{PASSED_HAND_RESPONSES, TWO_WAY_REVERSE_DRURY}}};
+
+// Support by total points, each row the call of the Bergen table.
+TEST(RespSuitChart, BergenRaises)
+{
+    const std::string p = kBergenPath;  // every row
+    const sResponseCase cases[] = {
+        // Three-card support.
+        {"3 spades, 5 TP", "Q32.K432.432.432", ONE_SPADE, kBergen, PASS, p},
+        {"3 spades, 8 TP", "Q32.K432.K32.432", ONE_SPADE, kBergen, TWO_SPADES, p},
+        {"3 hearts, 4 spades, 8 TP", "K432.Q32.K32.432", ONE_HEART, kBergen, ONE_SPADE, p},
+        {"3 hearts, 11 TP, equal minors", "K432.Q32.K32.A32", ONE_HEART, kBergen, TWO_CLUBS, p},
+        {"3 hearts, 11 TP, longer diamonds", "K43.Q32.K432.A32", ONE_HEART, kBergen, TWO_DIAMONDS, p},
+        {"3 hearts, 11 TP, forcing 1NT", "K432.Q32.K32.A32", ONE_HEART, kBergenForcing1NT, ONE_NOTRUMP, p},
+        {"3 hearts, 14 TP, stoppers", "K32.Q32.K32.AQ32", ONE_HEART, kBergen, THREE_NOTRUMPS, p},
+        {"3 hearts, 5 spades, 14 TP", "KQ432.Q32.K32.A3", ONE_HEART, kBergen, ONE_SPADE, p},
+        {"3 hearts, 18 TP, 4-4 minors", "A2.K32.AQ32.KQ32", ONE_HEART, kBergen, TWO_CLUBS, p},
+        // Four-card support.
+        {"4 spades, 5 TP", "Q432.K32.432.432", ONE_SPADE, kBergen, TWO_SPADES, p},
+        {"4 spades, 8 TP", "Q432.K32.K32.432", ONE_SPADE, kBergen, THREE_CLUBS, p},
+        {"4 spades, 8 TP, inverted", "Q432.K32.K32.432", ONE_SPADE, kInvertedBergen, THREE_DIAMONDS, p},
+        {"4 spades, 11 TP", "Q432.K32.K32.A32", ONE_SPADE, kBergen, THREE_DIAMONDS, p},
+        {"4 spades, 11 TP, inverted", "Q432.K32.K32.A32", ONE_SPADE, kInvertedBergen, THREE_CLUBS, p},
+        {"4 spades, 14 TP, flat", "KQ32.A32.K32.Q32", ONE_SPADE, kBergen, TWO_NOTRUMPS, p},
+        {"4 spades, club singleton, no splinters", "KQ32.A432.K432.2", ONE_SPADE, kBergen, THREE_HEARTS, p},
+        // The splinter check before the uncontested chain takes it.
+        {"4 spades, club singleton, splinters", "KQ32.A432.K432.2", ONE_SPADE, kBergenSplinters, FOUR_CLUBS,
+         "yy"},
+        {"4 spades, 18 TP", "AQ32.AK2.K32.Q32", ONE_SPADE, kBergen, TWO_NOTRUMPS, p},
+        // Five-card support.
+        {"5 hearts, 7 TP", "32.Q5432.K32.432", ONE_HEART, kBergen, FOUR_HEARTS, p},
+        {"5 hearts, 11 TP", "32.Q5432.K32.A32", ONE_HEART, kBergen, THREE_DIAMONDS, p},
+        {"5 hearts, 15 TP", "32.KQ432.K32.A32", ONE_HEART, kBergen, TWO_NOTRUMPS, p},
+    };
+    ExpectResponses(cases);
+}
+
+TEST(RespSuitChart, UncontestedResponses)
+{
+    const sResponseCase cases[] = {
+        {"Jacoby 2NT", "KQ32.A32.K32.Q32", ONE_SPADE, kStandard, TWO_NOTRUMPS, (kMajor + "y"_p)},
+        {"single raise", "432.K32.Q432.J32", ONE_HEART, kStandard, TWO_HEARTS, (kMajor + "nnny"_p)},
+        {"forcing 1NT", "32.K432.Q432.J32", ONE_SPADE, kStandard, ONE_NOTRUMP, (kMajor + "nnnnny"_p)},
+        {"two over one", "32.K32.Q32.AKT32", ONE_SPADE, kStandard, TWO_CLUBS, (kMajor + "nnnnnnnny"_p)},
+        {"new suit at one, longer spades", "AJ32.K2.Q32.J432", ONE_DIAMOND, kStandard, ONE_SPADE,
+         (kMinor + "y"_p)},
+        {"new suit at one, 4-4 majors", "KJ32.Q432.32.K32", ONE_DIAMOND, kStandard, ONE_HEART,
+         (kMinor + "y"_p)},
+        {"3NT, 17 HCP, no doubleton", "AQ2.KJ2.K32.KJ32", ONE_CLUB, kStandard, THREE_NOTRUMPS,
+         (kMinor + "nnnny"_p)},
+        {"natural 1NT, 6 HCP", "Q32.K32.432.J432", ONE_DIAMOND, kStandard, ONE_NOTRUMP,
+         (kMinor + "nnnnnny"_p)},
+        {"too weak, 5 HCP", "Q32.K32.432.5432", ONE_DIAMOND, kStandard, PASS, (kMinor + "nnnnnnnyn"_p)},
+        {"strong jump shift", "AKQ32.KQ32.A2.32", ONE_HEART, kStandard, TWO_SPADES, kUncontested + "nnny"},
+    };
+    ExpectResponses(cases);
+}
+
+// The hands the one-level branch answers before it looks at the opponents:
+// splinters, jump shifts and the very weak hands.
+TEST(RespSuitChart, SplintersJumpShiftsAndVeryWeakHands)
+{
+    const sAgreements splinters{{{SPLINTERS, IS_ON}}};
+    const sAgreements soloway{{{JUMP_SHIFTS, SOLOWAY_JUMP_SHIFTS}}};
+    const sAgreements weak{{{JUMP_SHIFTS, WEAK_JUMP_SHIFTS}}};
+    const sAgreements inverted{{{ONE_MINOR_THREE_MINOR, INVERTED_RAISES}}};
+    const sAgreements plain{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES}, {SPLINTERS, IS_OFF}}};
+    const sResponseCase cases[] = {
+        {"splinter, singleton heart", "KJ32.2.AQ32.Q432", ONE_SPADE, splinters, FOUR_HEARTS, "yy"},
+        {"splinter, spades searched first", "2.AQ32.KQ432.Q32", ONE_HEART, splinters, THREE_SPADES, "yy"},
+        // Jacoby 2NT in its place.
+        {"no splinter with a wasted singleton king and doubleton queen", "K.J432.Q2.AJ5432", ONE_HEART, splinters,
+         TWO_NOTRUMPS, kMajor + "y"},
+        {"Soloway, balanced strong type", "AKJ32.K2.Q432.A2", ONE_DIAMOND, soloway, TWO_SPADES, "yny"},
+        {"weak jump shift", "2.KQJ432.432.432", ONE_DIAMOND, weak, TWO_HEARTS, "ynnny"},
+        {"weak jump shift, jack and ten", "Q2.JT9432.432.32", ONE_DIAMOND, weak, TWO_HEARTS, "ynnny"},
+        {"weak double jump shift", "32.32.KJT5432.32", ONE_CLUB, kStandard, THREE_DIAMONDS, "ynny"},
+        {"weak double jump shift, six tricks", "2.2.KQJT9432.432", ONE_CLUB, kStandard, FOUR_DIAMONDS, "ynny"},
+        {"4 TP, three spades and a doubleton", "Q32.32.5432.J432", ONE_SPADE, plain, TWO_SPADES, "ynnnnn"},
+        {"4 TP, four spades, Bergen", "Q432.32.J432.432", ONE_SPADE, kBergen, THREE_SPADES, "ynnnnn"},
+        {"4 TP, five diamonds, inverted", "432.32.Q6543.J32", ONE_DIAMOND, inverted, THREE_DIAMONDS, "ynnnnn"},
+        {"4 TP, five diamonds, natural raises", "432.32.Q6543.J32", ONE_DIAMOND, kStandard, TWO_DIAMONDS, "ynnnnn"},
+        {"2 TP: pass", "432.432.J432.Q32", ONE_HEART, kStandard, PASS, "ynnnnn"},
+    };
+    ExpectResponses(cases);
+}
+
+// The splinter the chart bids is the splinter its explanation reads.
+TEST(RespSuitChart, SplintersAreExplainedAsSplinters)
+{
+    const sAgreements splinters{{{SPLINTERS, IS_ON}}};
+    for (auto const& [hand, opening] : {std::pair{"KJ32.2.AQ32.Q432", ONE_SPADE},
+                                        std::pair{"2.AQ32.KQ432.Q32", ONE_HEART},
+                                        std::pair{"KQ32.A432.K432.2", ONE_SPADE}}) {
+        SCOPED_TRACE(hand);
+        sResponseAuction auction(splinters);
+        auction.mCalls({Opening(opening, 5), {PASS}});
+        const sRespChoice choice = auction.mChoose(hand);
+        ASSERT_EQ(choice.path, "yy");
+        const CCallInfo info = auction.mExplain(choice.call);
+        EXPECT_EQ(info.m_type, TYPE_SPLINTER);
+        EXPECT_TRUE(info.m_gameForcing);
+    }
+}
+
+TEST(RespSuitChart, PassedHandDrury)
+{
+    const sResponseCase cases[] = {
+        {"Drury, 3 spades, 10 TP", "Q32.K32.A32.J432", ONE_SPADE, kDrury, TWO_CLUBS, kUncontested + "nnnnyy", true},
+        {"two-way Drury, 4 spades", "Q432.K32.A32.J32", ONE_SPADE, kTwoWayDrury, TWO_DIAMONDS,
+         kUncontested + "nnnnyy", true},
+        {"no Drury unpassed, limit raise", "Q32.K32.A32.J432", ONE_SPADE, kDrury, THREE_SPADES, (kMajor + "nny"_p)},
+    };
+    ExpectResponses(cases);
+}
+
+// The walk over an opening above the one level hands over to Constr1: the
+// root's letter, then Constr1's own letters and call.
+TEST(RespSuitChart, HigherOpeningHandsOverToConstr1)
+{
+    sResponseAuction auction(kStandard);
+    auction.mCalls({Opening(TWO_HEARTS, 6, {6, 10}), {PASS}});
+    CBiddingSituation situation = auction.table.mAnalysed("KQ32.A32.K32.Q32");
+    CTestMarks marks;
+    std::string path, constr1Path;
+    const int call = CRespSuitComputeSituation(situation).mCompute(marks, true, path);
+    EXPECT_EQ(call, CConstr1ComputeSituation(situation).mCompute(marks, true, constr1Path));
+    EXPECT_EQ(path, "n" + constr1Path);
+}
+
+// Auctions the chart does not take: the choice goes to another chart or none.
+TEST(RespSuitChart, NotTakenAfterOvercallOrHighOpening)
+{
+    for (auto const& [opening, rho] : {std::pair{ONE_HEART, ONE_SPADE}, std::pair{ONE_HEART, DBL},
+                                       std::pair{TWO_HEARTS, PASS}}) {
+        sResponseAuction auction(kStandard);
+        auction.mCalls({Opening(opening, 5), {rho}});
+        sRespChoice choice;
+        try {
+            choice = auction.mChoose("KQ32.A32.K32.Q32");
+        } catch (const char*) {
+        }
+        EXPECT_NE(choice.chart, "RespSuit") << opening << " " << rho << " " << choice.path;
+    }
+}
+
+}  // namespace
