@@ -20,7 +20,6 @@ namespace {
 
 constexpr int P = PASS;
 constexpr int X = DBL;
-constexpr int XX = REDOUBLE;
 
 struct sTypedCall {
     int call;
