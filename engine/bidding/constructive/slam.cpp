@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/bidding/conventional/convresp.h"
+
 namespace {
 
 int Bid(int level, int strain) { return level * 16 + strain; }
@@ -141,18 +143,6 @@ CCallInfo CSlamInterpSituation::mInterpret(int const& call, CTestMarks& marks)
     return mDoInterp(call, marks);
 }
 
-// The answers to partner's grand slam force, voluntary five of a major,
-// control ask and keycard queen ask are the conventional-answers chart's to
-// explain; that chart explains every such answer as showing nothing in
-// particular.
-CCallInfo CSlamInterpSituation::mConvrespExplanation(int const& call) const
-{
-    CCallInfo info;
-    info.m_call = call;
-    info.m_alternatives = {CMeaning()};
-    return info;
-}
-
 void CSlamInterpSituation::mDeny(int f, CMeaning& meaning) const
 {
     if (mOM().m_firstRoundControl[f] == KNOWLEDGE_UNKNOWN && mPM().m_firstRoundControl[f] != KNOWLEDGE_YES)
@@ -197,7 +187,7 @@ bool CSlamInterpSituation::mFirstCuebid(int const& call, CMeaning& M) const
     return true;
 }
 
-CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks&) const
+CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks& marks) const
 {
     CInterpSituation const& s = m_situation;
     const int n = s.m_numCalls;
@@ -214,9 +204,10 @@ CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks&) const
         return info;
     };
 
-    // 1. Answers to partner's asks.
+    // 1. Answers to partner's asks are the conventional continuations'.
     const int t1 = s.m_typeBack2;
-    if (t1 == 18 || t1 == 19 || t1 == 65 || t1 == 66 || t1 == 97 || t1 == 104) return mConvrespExplanation(call);
+    if (t1 == 18 || t1 == 19 || t1 == 65 || t1 == 66 || t1 == 97 || t1 == 104)
+        return CConvrespInterpSituation(s).mInterpret(call, marks);
 
     // 2. The control ask: five of an unbid suit partner has not heard of, as a jump.
     if (mCardOn(CAB_CONVENTION) && m_oppsSilent && call >= FIVE_CLUBS && call <= FIVE_SPADES && s.m_unbid[x] &&

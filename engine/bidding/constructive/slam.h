@@ -72,8 +72,6 @@ public:
 private:
     CMeaning const& mOM() const { return m_situation.m_meanings[m_situation.m_player]; }
     CMeaning const& mPM() const { return m_situation.m_meanings[m_situation.m_partner]; }
-    // The answers to the asks the conventional-answers chart explains.
-    CCallInfo mConvrespExplanation(int const& call) const;
     bool mFirstCuebid(int const& call, CMeaning& meaning) const;
     // The control-denial rule for suit f of a cue bid or trump bid.
     void mDeny(int f, CMeaning& meaning) const;
@@ -228,5 +226,4 @@ private:
     ePlayer mTheirDeclarer(int strain) const;
     int mJudgeInStrain(CTestMarks& marks, CBiddingSituation const& judged, int strain, bool givenSuit) const;
     bool mAskBlocked(bool allCalls) const;
-    int mConvrespAnswer() const;
 };

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/bidding/constructive/slam.h"
+#include "engine/bidding/conventional/convresp.h"
 
 namespace {
 
@@ -193,35 +194,12 @@ int CSlamComputeSituation::mRootNodeCall(CTestMarks& marks, bool const& recordPa
                                              : mOldRootCall(marks, recordPath, path);
 }
 
-// The answers to the partnership's asks are the conventional-answers chart's.
-int CSlamComputeSituation::mConvrespFlowchartCall(CTestMarks&, bool const&, std::string&) const
+// The answers to the partnership's asks are the conventional continuations'.
+int CSlamComputeSituation::mConvrespFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "ConvrespFlowchart";
     mEnterNode(name);
-    return mConvrespAnswer();
-}
-
-// The answer the conventional-answers chart gives, by its plain rules: to the
-// grand slam force seven with two of the three top trumps, else six; to the
-// voluntary five of a major six with a control in the suit it asks about;
-// to a control ask six with a control in the suit asked, else five; after a
-// control answer six; after the player's own grand slam force, pass.
-int CSlamComputeSituation::mConvrespAnswer() const
-{
-    CBiddingSituation const& s = mS();
-    const int A = mA() != NO_SUIT ? mA() : m_trumpSuit;
-    if (A == NO_SUIT || s.m_typeBack4 == 18) return PASS;
-    const int t1 = s.m_typeBack2;
-    if (t1 == 18) {
-        const int top = (mHolds(A, kAce) ? 1 : 0) + (mHolds(A, kKing) ? 1 : 0) + (mHolds(A, kQueen) ? 1 : 0);
-        return Bid(top >= 2 ? 7 : 6, A);
-    }
-    int asked = NO_SUIT;
-    if (t1 == 65) asked = m_view.m_uncontrolledSuit;
-    if (t1 == 97) asked = StrainOf(s.m_callBack2);
-    if (asked != NO_SUIT && asked <= SPADES && !m_ownFirstRoundControl[asked] && !m_ownSecondRoundControl[asked])
-        return s.m_cheapestBid[A] <= Bid(5, A) ? s.m_cheapestBid[A] : PASS;
-    return s.m_highestBid < Bid(6, A) ? Bid(6, A) : PASS;
+    return CConvrespComputeSituation(mS()).mCompute(marks, recordPath, path);
 }
 
 bool CSlamComputeSituation::mOldRootLogic(CTestMarks&) const

@@ -1,17 +1,234 @@
 // The Convres2 module: "Responding to, and Rebidding after, Conventions (II)".
-// Its charts are not built yet: the module is registered under its name and
-// priority and is never suitable.
+//
+// The second half of the conventional continuations: its flowchart goes on
+// with Convresp's dispatch for the type codes Convresp's chain does not take
+// (the walk enters it only from Convresp's last dispatch node), and ends in
+// Pass when no family takes the auction. Its charts are never suitable and
+// its explanation gives only the call.
 #pragma once
 
-#include "engine/bidding/core/pending_chart.h"
+#include <string>
 
-class CConvres2ComputeChart : public CPendingComputeChart {
+#include "engine/bidding/conventional/conventional_view.h"
+#include "engine/bidding/core/bidding_situation.h"
+#include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/core/interp_chart.h"
+#include "engine/bidding/responses/resp_common.h"
+
+class CConvres2ComputeChart : public CComputeChart {
 public:
     CConvres2ComputeChart();
+    bool mSuitable(CBiddingSituation const& situation, CTestMarks& marks) const override;
+    int mCompute(CBiddingSituation const& situation, CTestMarks& marks, bool const& recordPath,
+                 std::string& path) const override;
 };
 
-class CConvres2InterpChart : public CPendingInterpChart {
+class CConvres2InterpChart : public CInterpChart {
 public:
     static constexpr const char* m_name = "Convres2";
     CConvres2InterpChart();
+    bool mSuitable(CInterpSituation const& situation, CTestMarks& marks) const override;
+    CCallInfo mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const override;
+};
+
+class CConvres2InterpSituation : public CConventionalView {
+public:
+    explicit CConvres2InterpSituation(CInterpSituation const& situation) : CConventionalView(situation) {}
+
+    bool mSuitable(CTestMarks&) const { return false; }
+    CCallInfo mInterpret(int const& call, CTestMarks& marks) const { return mDoInterp(call, marks); }
+    // The call alone: nothing known, no type, no flag.
+    CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
+};
+
+// One walk of the Convres2 flowchart, entered from Convresp's dispatch.
+class CConvres2ComputeSituation : public CConvres2InterpSituation,
+                                  public CResponseNodes<CConvres2ComputeSituation> {
+public:
+    explicit CConvres2ComputeSituation(CBiddingSituation const& situation);
+
+    int mCompute(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // The dispatch chain.
+    int mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp42Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp43Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp44Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp45Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp46Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp47Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp48Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp51Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp52Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp53Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp54Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp55Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp56Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp57Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp58Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp59Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp60Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp61Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp62Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp63Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp64Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp65Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp66Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp67Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp68Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp69Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp70Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvresp71Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp72Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp73Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp74Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp75Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp76Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp77Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp78Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp79Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp80Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp81Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp82Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp83Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp84Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp85Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp86Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp87Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp88Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp89Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp90Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp91Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp92Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp93Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp94Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp95Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp96Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp97Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp98Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp99Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp100Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp101Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp102Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp103Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp104Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp105Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp106Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp107Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp108Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp109Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp110Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp111Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp112Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp113Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp114Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp115Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp116Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp117Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp118Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp119Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp120Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp121Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp122Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp123Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Shared leaves and hand-overs.
+    int mDummyCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPassCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDoubleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPassOrSlamCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSlamFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConstr1FlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSwitchToOpenersRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // The first node of each family.
+    int mTwoSpadesSignOffCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppetStaymanCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppetStaymanResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mGambling3NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mGambling3NTResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTruscottCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSandwichCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLimitRaiseCuebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryDefenseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedTransferCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedSuperAcceptRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedTransferCompletedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mHelloBidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mHelloResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mHelloMajorMinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mHelloMinorAskCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRelaisTransferCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForumDTwoSuiterCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForumDUnknownSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSpecificKingRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLongSuitGameTryCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mShortSuitGameTryCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWesternCueCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mEasternCueCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mEastWestRecueCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSpecificKingReaskCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWeakJumpRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourthSuitForcingCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedRedoubleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mExitTransfersCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSingleSuitedRunoutCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mHelvicRunoutCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDONTRunoutCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinsonCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinsonResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCrowhurstCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourthSuitForcingResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet1NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWolffRelayCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNamyatsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNamyatsRelayCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLeadDirectingDoubleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWolffResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFiveFiveMinorsForcingCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFiveFiveMinorsWeakCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFiveFiveMajorsInvCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFiveFiveMajorsForcingCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mThreeClubsPuppetStaymanCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajorSuitSplinterCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMajorSuitSplinterPickMinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFiveFiveMinorsSuitSetCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFiveFiveMinorsOpenerRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3CResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3CRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLeapingMichaelsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLeapingMichaelsRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMcCabeRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTwoNT3SRelayCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTwoNT3S3NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPickAMinorSlamCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBothMinorsSlamInviteCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBothMinorsSlamInviteShortMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSlamInv4MinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTwoWayDruryCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDruryGameTryCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourNTTakeoutCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourNTTakeoutRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourNTToPlayCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDelayedSplinterCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSplinterRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMeckwellDoubleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMeckwellMinorMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMeckwellBothMinorsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMeckwellDblPuppetCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMeckwellMajorAskCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMeckwellBothMajorsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+private:
+    CBiddingSituation const& mS() const { return m_bidding; }
+    CBiddingSituation const& m_bidding;
+    // A family whose nodes this module does not have: the walk ends in Pass
+    // at the family's first node.
+    int mUnbuilt(std::string const& name) const { return mTerminal(name, PASS); }
 };
