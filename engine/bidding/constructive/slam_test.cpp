@@ -485,14 +485,17 @@ TEST(SlamExplain, CuebidControlsAndDenials)
 
 TEST(SlamExplain, HandOversAndSlamsInANewSuit)
 {
-    // The answer to partner's grand slam force belongs to the answering
-    // chart; a jump to six of a suit nobody has bid shows a long suit.
+    // The answer to partner's grand slam force is the conventional
+    // continuations' to explain: seven shows two of the three top trumps.
+    // A jump to six of a suit nobody has bid shows a long suit.
     const std::vector<sCall> afterForce = {{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {FIVE_NOTRUMPS, 18}, {P}};
     sSlamTable force(nullptr, afterForce, {{GSF_CONVENTION, IS_ON}}, Fit(HEARTS, 4, 5));
     CTestMarks marks;
     const CCallInfo answer = CSlamInterpSituation(*force.situation).mInterpret(SEVEN_HEARTS, marks);
-    EXPECT_EQ(answer.m_type, 0);
-    EXPECT_EQ(answer.m_convention, 0);
+    EXPECT_EQ(answer.m_type, 19);
+    EXPECT_EQ(answer.m_convention, 69);
+    ASSERT_EQ(answer.m_alternatives.size(), 1u);
+    EXPECT_EQ(answer.m_alternatives[0].m_twoOfTopThreeTrumps, KNOWLEDGE_YES);
 
     const std::vector<sCall> ownBlackwood = {{ONE_HEART, 1}, {P}, {FOUR_NOTRUMPS, 14}, {P}, {FIVE_DIAMONDS}, {P}};
     sSlamTable six(nullptr, ownBlackwood, {}, Fit(HEARTS, 4, 5));

@@ -3,6 +3,7 @@
 // uncontested strong, game-going, invitational and weak responses.
 #include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/pending_chart.h"
+#include "engine/bidding/core/what_if_situation.h"
 #include "engine/bidding/responses/resp_nt.h"
 
 // ---- Routing ---------------------------------------------------------------
@@ -151,28 +152,15 @@ int CRespNTComputeSituation::mNotrumpAbovePartner(int level) const
 
 int CRespNTComputeSituation::mJudgeHalf(CTestMarks& marks, bool upperHalf, int split, int lower, int higher) const
 {
-    CBiddingSituation const& s = mS();
-    const ePlayer partner = s.m_partner;
-    CFixedLenVecPlayer4<CInterpretation> interpretations = s.m_interpretations;
     CMeaning half;
     if (upperHalf)
         half.m_HCP.m_min = split;
     else
         half.m_HCP.m_max = split - 1;
-    interpretations[partner] &= half;
-    CFixedLenVecPlayer4<CMeaning> meanings = s.m_meanings;
-    meanings[partner] = interpretations[partner].mCombineMeanings();
-    CBiddingSituation hypothetical(s.m_player, s.m_dealer, s.m_vulnerability, s.m_partScores, s.m_auction, s.m_numCalls,
-                                   s.m_lowestBid, s.m_highestBid, s.m_highestBidder, s.m_doubleAllowed,
-                                   s.m_redoubleAllowed, s.m_doubling, s.m_scoreType, s.m_profiles, s.m_hand,
-                                   interpretations, meanings, s.m_callInfos, s.m_callMeanings, s.m_communicator);
-    hypothetical.m_playOut = s.m_playOut;
-    hypothetical.m_leadSearch = s.m_leadSearch;
-    hypothetical.mGeneralCaseAnalysis(marks);
-    hypothetical.mInterpAnalysis(marks);
-    hypothetical.mBiddingSpecificAnalysis(marks);
-    return hypothetical.mJudgeTwoCall(marks, lower, partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, higher, partner,
-                                      KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
+    CWhatIfSituation whatIf(mS(), half, marks);
+    const ePlayer partner = mS().m_partner;
+    return whatIf.m_situation.mJudgeTwoCall(marks, lower, partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, higher,
+                                            partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
 }
 
 int CRespNTComputeSituation::mNTRaiseCall(CTestMarks& marks, bool const&, std::string&) const

@@ -1,0 +1,337 @@
+// The Convresp explanation: what the answers to Stayman, transfers and the
+// slam asks show, the fallback path, and every legal call explained without
+// a failure.
+#include <random>
+
+#include "engine/bidding/conventional/convresp_test_table.h"
+
+namespace {
+
+// The bidder has shown at least this many total points; partner agrees the suit.
+tMeanings OwnTPAndAgreed(int tp, int agreed)
+{
+    return [=](CMeaning& partner, CMeaning& own) {
+        own.m_TP = {tp, 37};
+        partner.m_bestFit = static_cast<eSuit>(agreed);
+    };
+}
+
+auto Lengths(int suit, int low, int high)
+{
+    return [=](CCallInfo const& info) {
+        EXPECT_EQ(First(info).m_length[suit].m_min, low) << "suit " << suit;
+        EXPECT_EQ(First(info).m_length[suit].m_max, high) << "suit " << suit;
+    };
+}
+
+auto Aces(int n)
+{
+    return [=](CCallInfo const& info) { EXPECT_EQ(First(info).m_aces, (sRange{n, n})); };
+}
+
+auto Keycards(int n)
+{
+    return [=](CCallInfo const& info) { EXPECT_EQ(First(info).m_keycards, (sRange{n, n})); };
+}
+
+}  // namespace
+
+TEST(ConvrespExplain, StaymanAnswers)
+{
+    const std::vector<sRespCall> quiet = {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}};
+    const std::vector<sRespCall> doubled = {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {DBL}};
+    const tSlotValues puppet = {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}};
+    const tSlotValues extended = {{RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}};
+    auto noMajor = [](CCallInfo const& info) {
+        EXPECT_EQ(First(info).m_length[HEARTS].m_max, 3);
+        EXPECT_EQ(First(info).m_length[SPADES].m_max, 3);
+    };
+    ExpectConvExplanations({
+        {"Puppet: 2D, a four-card major in three shapes", quiet, puppet, TWO_DIAMONDS, 183, 154,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(info.m_alternatives.size(), 3u);
+             EXPECT_TRUE(info.m_alert);
+         }},
+        {"Puppet: 2H, five hearts, no type", quiet, puppet, TWO_HEARTS, 0, 0,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 5);
+             EXPECT_TRUE(info.m_alert);
+         }},
+        {"Puppet: a pass denies a major", quiet, puppet, P, 183, 154, noMajor},
+        {"Puppet at 3C is plain Stayman", {{TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 12}, {P}}, puppet, THREE_HEARTS,
+         TYPE_STAYMAN_RESPONSE, 19, Lengths(HEARTS, 4, 13)},
+        {"extended: 2D, both majors and a minimum", quiet, extended, TWO_DIAMONDS, 90, 116,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+             EXPECT_EQ(First(info).m_length[SPADES].m_min, 4);
+             EXPECT_EQ(First(info).m_TP.m_max, 16);
+         }},
+        {"extended needs RHO's pass", doubled, extended, TWO_DIAMONDS, TYPE_STAYMAN_RESPONSE, 19, noMajor},
+        {"standard: pass after RHO's double denies both", doubled, {}, P, TYPE_STAYMAN_RESPONSE, 19, noMajor},
+        {"standard: pass after RHO's 2H denies spades", {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {TWO_HEARTS}}, {}, P,
+         TYPE_STAYMAN_RESPONSE, 19,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[SPADES].m_max, 3);
+             EXPECT_EQ(First(info).m_length[HEARTS].m_max, 13);
+         }},
+        {"standard: pass after RHO's 2S shows nothing", {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {TWO_SPADES}}, {},
+         P, TYPE_STAYMAN_RESPONSE, 19, Lengths(SPADES, 0, 13)},
+        {"standard: 2S", quiet, {}, TWO_SPADES, TYPE_STAYMAN_RESPONSE, 19, Lengths(HEARTS, 0, 3)},
+    });
+}
+
+TEST(ConvrespExplain, SmolenSequences)
+{
+    const std::vector<sRespCall> smolen = {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P},
+                                           {TWO_DIAMONDS, 13}, {P}, {THREE_HEARTS, 59}, {P}};
+    const std::vector<sRespCall> denied = {{P}, {ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}, {TWO_DIAMONDS, 13},
+                                           {P}, {THREE_HEARTS, 59}, {P}, {THREE_NOTRUMPS, 60}, {P}};
+    ExpectConvExplanations({
+        {"3NT denies three spades", smolen, {}, THREE_NOTRUMPS, 60, 67, Lengths(SPADES, 0, 2)},
+        {"4S shows three", smolen, {}, FOUR_SPADES, TYPE_RAISE, 0, Lengths(SPADES, 3, 13)},
+        {"4D transfers to six hearts", denied, {}, FOUR_DIAMONDS, 61, 0, Lengths(HEARTS, 6, 13)},
+        {"4NT invites by the joint HCP", denied, {}, FOUR_NOTRUMPS, TYPE_NOTRUMP, 0,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_HCP, (sRange{16, 17})); }},
+    });
+}
+
+TEST(ConvrespExplain, BlackwoodAndGerberAnswers)
+{
+    auto asked = [](int rho) {
+        return std::vector<sRespCall>{{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {FOUR_HEARTS}, {P},
+                                      {FOUR_NOTRUMPS, 14}, {rho}};
+    };
+    const tSlotValues dopi = {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}};
+    const tSlotValues rkc = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    const tSlotValues r1430 = {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    ExpectConvExplanations({
+        {"DOPI over 5H: 5S two aces", asked(FIVE_HEARTS), dopi, FIVE_SPADES, 0, 155, Aces(2)},
+        {"DOPI over 5H: 5NT three", asked(FIVE_HEARTS), dopi, FIVE_NOTRUMPS, 0, 155, Aces(3)},
+        {"DOPI over 5H: 6C four", asked(FIVE_HEARTS), dopi, SIX_CLUBS, 0, 155, Aces(4)},
+        {"DOPI over 5S: 5NT two", asked(FIVE_SPADES), dopi, FIVE_NOTRUMPS, 0, 155, Aces(2)},
+        {"DOPI over 5S: 6C three", asked(FIVE_SPADES), dopi, SIX_CLUBS, 0, 155, Aces(3)},
+        {"DOPI over 5S: 6D four", asked(FIVE_SPADES), dopi, SIX_DIAMONDS, 0, 155, Aces(4)},
+        // (The review of explanations types a double at this height for penalty.)
+        {"no DOPI: a double of 5D reads as 5D", asked(FIVE_DIAMONDS),
+         {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}}, DBL, TYPE_PENALTY_DOUBLE, 21, Aces(1)},
+        {"keycards: 5H with 22 shows five", asked(P), rkc, FIVE_HEARTS, 15, 20, Keycards(5),
+         OwnTPAndAgreed(22, HEARTS)},
+        {"keycards: 5H with 21 shows two", asked(P), rkc, FIVE_HEARTS, 15, 20, Keycards(2),
+         OwnTPAndAgreed(21, HEARTS)},
+        {"1430: 5H with 19 shows five", asked(P), r1430, FIVE_HEARTS, 15, 172, Keycards(5),
+         OwnTPAndAgreed(19, HEARTS)},
+        {"1430: a pass over 5S with 19 and no agreed suit shows four", asked(FIVE_SPADES), r1430, P, 15, 172,
+         Keycards(4), OwnTPAndAgreed(19, NO_SUIT)},
+        {"Gerber: a double of RHO's 4H is one ace", {{ONE_NOTRUMP, 1}, {P}, {FOUR_CLUBS, 16}, {FOUR_HEARTS}}, {},
+         DBL, TYPE_PENALTY_DOUBLE, 23, Aces(1)},
+    });
+}
+
+TEST(ConvrespExplain, KingAsksAndTheGrandSlamForce)
+{
+    const std::vector<sRespCall> kingAsk = {{ONE_HEART, 1}, {P}, {FOUR_NOTRUMPS, 14}, {P}, {FIVE_HEARTS, 15},
+                                            {P},          {FIVE_NOTRUMPS, 149}, {P}};
+    const tSlotValues specific = {{KING_ASK, SPECIFIC_KING_ASK}};
+    const std::vector<sRespCall> force = {{ONE_SPADE, 1}, {P}, {FIVE_NOTRUMPS, 18}, {P}};
+    auto knowledge = [](eKnowledge two, eKnowledge one, eKnowledge queen) {
+        return [=](CCallInfo const& info) {
+            EXPECT_EQ(First(info).m_twoOfTopThreeTrumps, two);
+            EXPECT_EQ(First(info).m_oneOfTopTwoTrumps, one);
+            EXPECT_EQ(First(info).m_trumpQueen, queen);
+            EXPECT_TRUE(info.m_alert);
+        };
+    };
+    constexpr eKnowledge Y = KNOWLEDGE_YES, N = KNOWLEDGE_NO, U = KNOWLEDGE_UNKNOWN;
+    ExpectConvExplanations({
+        {"specific king: 6D shows the diamond king", kingAsk, specific, SIX_DIAMONDS, 150, 183,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_king[DIAMONDS], KNOWLEDGE_YES);
+             EXPECT_EQ(First(info).m_king[CLUBS], KNOWLEDGE_NO);
+         },
+         Agreed(HEARTS)},
+        {"specific king: the agreed suit denies the kings below", kingAsk, specific, SIX_HEARTS, TYPE_REBID, 183,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_king[DIAMONDS], KNOWLEDGE_NO);
+             EXPECT_EQ(First(info).m_king[CLUBS], KNOWLEDGE_NO);
+             EXPECT_TRUE(First(info).m_strainShown[HEARTS]);
+         },
+         Agreed(HEARTS)},
+        {"keycard king ask: 6D is one or two kings", kingAsk,
+         {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {KING_ASK, STANDARD_KING_ASK}}, SIX_DIAMONDS, 15,
+         22, [](CCallInfo const& info) { EXPECT_EQ(info.m_alternatives.size(), 2u); }, Agreed(HEARTS)},
+        {"force: 6C one of the top two", force, {}, SIX_CLUBS, 19, 69, knowledge(N, Y, U), Agreed(SPADES)},
+        {"force: 6D the queen", force, {}, SIX_DIAMONDS, 19, 70, knowledge(N, N, Y), Agreed(SPADES)},
+        {"force: 6S none", force, {}, SIX_SPADES, 19, 71, knowledge(N, N, N), Agreed(SPADES)},
+        {"force: 7S two of the top three", force, {}, SEVEN_SPADES, 19, 69, knowledge(Y, U, U), Agreed(SPADES)},
+        {"force without an agreed suit", force, {}, SIX_SPADES, 19, 0, knowledge(U, U, U)},
+    });
+}
+
+TEST(ConvrespExplain, TransferAnswersAndRebids)
+{
+    const std::vector<sRespCall> jacoby = {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}};
+    const tSlotValues superOn = {{JACOBY_SUPER_ACCEPTS, IS_ON}};
+    const tSlotValues superOff = {{JACOBY_SUPER_ACCEPTS, IS_OFF}};
+    auto alternatives = [](size_t n, bool alert) {
+        return [=](CCallInfo const& info) {
+            EXPECT_EQ(info.m_alternatives.size(), n);
+            EXPECT_EQ(info.m_alert, alert);
+        };
+    };
+    ExpectConvExplanations({
+        {"a pass of the doubled transfer", {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {DBL}}, {}, P, 33, 0,
+         Lengths(HEARTS, 0, 2)},
+        {"a pass without the double", {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {TWO_SPADES}}, {}, P, 0, 0},
+        {"super-accept 2NT: seven shapes", jacoby, superOn, TWO_NOTRUMPS, 33, 104, alternatives(7, true)},
+        {"super-accept 3C: a doubleton club", jacoby, superOn, THREE_CLUBS, 33, 104,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(info.m_alternatives.size(), 3u);
+             EXPECT_EQ(First(info).m_length[CLUBS].m_max, 2);
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+         }},
+        {"super-accept 3H: a doubleton diamond", jacoby, superOn, THREE_HEARTS, 33, 104,
+         Lengths(DIAMONDS, 0, 2)},
+        {"over RHO's 2S every bid completes", {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {TWO_SPADES}}, superOn,
+         THREE_HEARTS, 33, 0, alternatives(2, false)},
+        {"no super-accepts: the jump shows four and values", jacoby, superOff, THREE_HEARTS, 33, 104,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+             EXPECT_EQ(First(info).m_TP.m_min, 17);
+             EXPECT_FALSE(info.m_alert);
+         }},
+        {"3H after the heart transfer: six hearts, invitational",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}, {TWO_HEARTS, 33}, {P}}, {}, THREE_HEARTS, 34, 0,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 6);
+             EXPECT_EQ(First(info).m_TP, (sRange{8, 9}));
+         }},
+        {"3H after the spade transfer: four hearts, game",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_HEARTS, 32}, {P}, {TWO_SPADES, 33}, {P}}, {}, THREE_HEARTS, 34, 0,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+             EXPECT_EQ(First(info).m_HCP.m_min, 10);
+         }},
+        {"4C after the completion is Gerber", {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}, {TWO_HEARTS, 33}, {P}},
+         {}, FOUR_CLUBS, TYPE_GERBER, 16},
+        {"Texas: every answer completes", {{ONE_NOTRUMP, 1}, {P}, {FOUR_DIAMONDS, 38}, {P}}, {}, FOUR_HEARTS, 39,
+         32},
+        {"after Texas: a pass", {{ONE_NOTRUMP, 1}, {P}, {FOUR_DIAMONDS, 38}, {P}, {FOUR_HEARTS, 39}, {P}}, {}, P,
+         40, 0},
+        {"after Texas: 4NT Blackwood, game forcing",
+         {{ONE_NOTRUMP, 1}, {P}, {FOUR_DIAMONDS, 38}, {P}, {FOUR_HEARTS, 39}, {P}}, {}, FOUR_NOTRUMPS, TYPE_ACE_ASK,
+         27, [](CCallInfo const& info) { EXPECT_TRUE(info.m_gameForcing); }},
+    });
+}
+
+TEST(ConvrespExplain, ControlAndQueenAsks)
+{
+    auto ask = [](int call, int type, int rho = P) {
+        return std::vector<sRespCall>{{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {call, type}, {rho}};
+    };
+    auto controls = [](eKnowledge first, eKnowledge second) {
+        return [=](CCallInfo const& info) {
+            EXPECT_EQ(First(info).m_firstRoundControl[SPADES], first);
+            EXPECT_EQ(First(info).m_secondRoundControl[SPADES], second);
+            EXPECT_TRUE(info.m_alert);
+        };
+    };
+    constexpr eKnowledge Y = KNOWLEDGE_YES, N = KNOWLEDGE_NO, U = KNOWLEDGE_UNKNOWN;
+    ExpectConvExplanations({
+        {"4NT: the first step", ask(FOUR_SPADES, 97), {}, FOUR_NOTRUMPS, 98, 125, controls(N, N), Agreed(HEARTS)},
+        {"5C: the second step", ask(FOUR_SPADES, 97), {}, FIVE_CLUBS, 98, 125, controls(N, Y), Agreed(HEARTS)},
+        {"5D: the third step", ask(FOUR_SPADES, 97), {}, FIVE_DIAMONDS, 98, 125, controls(Y, U), Agreed(HEARTS)},
+        {"a pass after RHO took the first step", ask(FOUR_SPADES, 97, FOUR_NOTRUMPS), {}, P, 98, 125,
+         controls(N, N), Agreed(HEARTS)},
+        {"a pass without interference", ask(FOUR_SPADES, 97), {}, P, 98, 125, controls(U, U), Agreed(HEARTS)},
+        {"queen ask: 5H denies it", ask(FIVE_DIAMONDS, 104), {}, FIVE_HEARTS, TYPE_REBID, 0,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_trumpQueen, KNOWLEDGE_NO); }, Agreed(HEARTS)},
+        {"queen ask: 5S shows it", ask(FIVE_DIAMONDS, 104), {}, FIVE_SPADES, 15, 0,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_trumpQueen, KNOWLEDGE_YES); }, Agreed(HEARTS)},
+    });
+}
+
+TEST(ConvrespExplain, FallbackByTheOwnPreviousCall)
+{
+    auto explain = [](std::vector<sRespCall> const& calls, int call, tSlotValues const& card = {}) {
+        sConvAuction auction(calls, card);
+        CBiddingSituation situation = auction.mAnalysedSituation();
+        CTestMarks marks;
+        return CConvrespInterpSituation(situation).mInterpret(call, marks);
+    };
+    // (1NT) X XX (P) XX (P): partner redoubled back.
+    const std::vector<sRespCall> own171 = {{P}, {ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 171}, {P}, {REDOUBLE}, {P}};
+    const CCallInfo toPlay = explain(own171, P);
+    EXPECT_EQ(toPlay.m_convention, 217);
+    EXPECT_EQ(First(toPlay).m_HCP.m_min, 22 - 15);
+    const CCallInfo exit = explain(own171, TWO_CLUBS, {{NOTRUMP_RUNOUTS, EXIT_TRANSFERS}});
+    EXPECT_EQ(exit.m_type, 177);
+    ASSERT_EQ(exit.m_alternatives.size(), 3u);
+    for (CMeaning const& m : exit.m_alternatives) EXPECT_EQ(m.m_length[CLUBS].m_min, 4);
+    const CCallInfo plain = explain(own171, TWO_CLUBS, {{NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}});
+    EXPECT_EQ(plain.m_type, 176);
+    EXPECT_EQ(First(plain).m_length[HEARTS].m_min, 4);
+
+    // After the own Leaping Michaels: a pass of 4C shows seven clubs.
+    const std::vector<sRespCall> leaping = {{P}, {ONE_SPADE, 1}, {FOUR_CLUBS, 202}, {P}, {FIVE_CLUBS}, {P}};
+    EXPECT_EQ(First(explain(leaping, P)).m_length[CLUBS].m_min, 7);
+}
+
+TEST(ConvrespExplain, EveryLegalCallIsExplained)
+{
+    // Random auctions ending in partner's step of a convention (any type
+    // code this module reads, or none) and RHO's call, with random
+    // agreements: every legal call of the player to act is explained by the
+    // view and chosen by the flowchart without a failure.
+    std::mt19937 random(20261218);
+    const int types[] = {0,  12, 13, 14, 16, 18, 19, 32, 33, 38, 39, 59, 60, 61, 62, 63, 65, 66,
+                         95, 97, 103, 104, 130, 149, 171, 173, 202, 124, 212, 240};
+    const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
+    const tSlotValues cards[] = {
+        {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
+        {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {JACOBY_SUPER_ACCEPTS, IS_ON}, {NOTRUMP_RUNOUTS, EXIT_TRANSFERS}},
+        {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}},
+        {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}, {NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}},
+    };
+    for (int round = 0; round < 1500; ++round) {
+        std::vector<sRespCall> calls;
+        int lowest = ONE_CLUB;
+        const int length = 4 + static_cast<int>(random() % 7);
+        for (int i = 0; i < length; ++i) {
+            const unsigned pick = random() % 6;
+            int call = PASS;
+            if (pick >= 3 && lowest <= SEVEN_NOTRUMPS) {
+                call = lowest + static_cast<int>(random() % 6);
+                if (call % 16 > NOTRUMP) call = (call / 16 + 1) * 16;
+                if (call > SEVEN_NOTRUMPS) call = PASS;
+            } else if (pick == 2) {
+                call = DBL + static_cast<int>(random() % 2);
+            }
+            if (mIsBid(call)) lowest = call % 16 == NOTRUMP ? call + 12 : call + 1;
+            calls.push_back({call, types[random() % std::size(types)]});
+        }
+        sConvAuction auction(calls, cards[random() % std::size(cards)], {12, 17},
+                             [&](CMeaning& partner, CMeaning& own) {
+                                 partner.m_bestFit = static_cast<eSuit>(random() % 6);
+                                 own.m_firstRoundControl[random() % 4] = KNOWLEDGE_YES;
+                             });
+        CBiddingSituation situation = auction.mAnalysedSituation();
+        CTestMarks marks;
+        CConvrespInterpSituation view(situation);
+        for (int call = PASS; call <= SEVEN_NOTRUMPS; ++call) {
+            if (mIsBid(call) ? call < situation.m_lowestBid : call > REDOUBLE) continue;
+            try {
+                view.mInterpret(call, marks);
+            } catch (const char* text) {
+                ADD_FAILURE() << "round " << round << " call " << call << " type " << view.m_typeBack[1] << ": "
+                              << text;
+            }
+        }
+        try {
+            CBiddingSituation withHand = auction.table.mAnalysed(hands[round % std::size(hands)]);
+            std::string path;
+            CConvrespComputeSituation(withHand).mCompute(marks, false, path);
+        } catch (const char* text) {
+            ADD_FAILURE() << "round " << round << " compute, type " << view.m_typeBack[1] << ": " << text;
+        }
+    }
+}

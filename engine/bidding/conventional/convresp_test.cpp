@@ -1,0 +1,405 @@
+// The Convresp and Convres2 charts: which auctions they continue, the
+// dispatch chains, and the calls of the Stayman, transfer and slam-ask
+// families through the real choice and critics.
+#include <string>
+
+#include "engine/bidding/conventional/convres2.h"
+#include "engine/bidding/conventional/convresp_test_table.h"
+
+namespace {
+
+// The walk of the Convresp flowchart itself, whichever chart the choice
+// would take: the call before the critics and the path.
+sRespChoice Walk(sConvAuction& auction, const char* hand)
+{
+    CBiddingSituation situation = auction.table.mAnalysed(hand);
+    sRespChoice choice;
+    choice.call = CConvrespComputeSituation(situation).mCompute(choice.marks, true, choice.path);
+    return choice;
+}
+
+std::string Letters(int count, char letter) { return std::string(count, letter); }
+
+}  // namespace
+
+TEST(ConvrespChart, SuitabilityRulesInOrder)
+{
+    // The auction: own call, LHO's pass, partner's call, RHO's call; the
+    // player to act is the first caller.
+    struct {
+        const char* what;
+        int ownCall, ownType, partnerCall, type, rhoCall;
+        bool suitable;
+    } const cases[] = {
+        {"Flannery answered, RHO's 2S", P, 0, TWO_DIAMONDS, 41, TWO_SPADES, false},
+        {"Flannery answered, RHO's redouble", P, 0, TWO_DIAMONDS, 41, REDOUBLE, false},
+        {"Flannery answered, RHO's double", P, 0, TWO_DIAMONDS, 41, DBL, true},
+        {"DONT, RHO's redouble", P, 0, DBL, 84, REDOUBLE, true},
+        {"DONT, RHO's 2H", P, 0, DBL, 84, TWO_HEARTS, false},
+        {"own rescue redouble", REDOUBLE, 130, P, 0, P, true},
+        {"sandwich notrump, RHO's redouble", P, 0, ONE_NOTRUMP, 129, REDOUBLE, false},
+        {"sandwich notrump, RHO's pass", P, 0, ONE_NOTRUMP, 129, P, true},
+        {"relay 144 at 2H", P, 0, TWO_HEARTS, 144, P, false},
+        {"relay 144 at 2D", P, 0, TWO_DIAMONDS, 144, P, true},
+        {"Forum D two-suiter, RHO's double", P, 0, TWO_CLUBS, 146, DBL, false},
+        {"Stayman", ONE_NOTRUMP, 1, TWO_CLUBS, 12, P, true},
+        {"a Stayman answer is not a step of a convention", ONE_NOTRUMP, 1, TWO_DIAMONDS, 13, P, false},
+        {"specific king reask", P, 0, SIX_CLUBS, 159, P, true},
+        {"own pass-forcing redouble, partner redoubles", REDOUBLE, 171, REDOUBLE, 0, P, true},
+        {"own single-suited runout, partner's 2C", TWO_CLUBS, 173, TWO_CLUBS, 0, P, true},
+        {"Leaping Michaels, RHO's 3C", P, 0, FOUR_CLUBS, 202, THREE_CLUBS, false},
+        {"own Leaping Michaels at the three level", THREE_HEARTS, 202, THREE_NOTRUMPS, 0, P, true},
+        {"own Leaping Michaels at the four level", FOUR_HEARTS, 202, FOUR_NOTRUMPS, 0, P, false},
+        {"McCabe, RHO's double", P, 0, TWO_SPADES, 206, DBL, false},
+        {"McCabe, RHO's pass", P, 0, TWO_SPADES, 206, P, true},
+        {"5-5 minors, RHO's 3H", P, 0, THREE_DIAMONDS, 191, THREE_HEARTS, false},
+        {"5-5 minors, RHO's double", P, 0, THREE_DIAMONDS, 191, DBL, true},
+        {"weak jump raise", P, 0, THREE_HEARTS, 165, TWO_SPADES, true},
+        {"no rule", P, 0, TWO_HEARTS, 3, P, false},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sConvAuction auction({{c.ownCall, c.ownType}, {P}, {c.partnerCall, c.type}, {c.rhoCall}});
+        CBiddingSituation situation = auction.mAnalysedSituation();
+        CTestMarks marks;
+        EXPECT_EQ(CConvrespInterpSituation(situation).mSuitable(marks), c.suitable);
+    }
+}
+
+TEST(ConvrespChart, OnlyContinuedFamiliesAreChosen)
+{
+    // Checkback is one of the conventions, but its family does not choose or
+    // explain here: the charts leave the auction to the charts after them.
+    sConvAuction checkback({{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}});
+    CBiddingSituation situation = checkback.mAnalysedSituation();
+    CTestMarks marks;
+    CConvrespInterpSituation view(situation);
+    EXPECT_TRUE(view.mSuitable(marks));
+    EXPECT_FALSE(view.mContinued());
+}
+
+TEST(ConvrespChart, RoadOfStaymanAnswered)
+{
+    sConvAuction auction({{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}});
+    const sRespChoice choice = auction.mChoose("K32.AQ32.KJ2.Q32");
+    EXPECT_EQ(choice.call, TWO_HEARTS);
+    EXPECT_EQ(choice.chart, "Convresp");
+    EXPECT_EQ(choice.path, "ynnn");
+
+    const CCallInfo info = auction.mExplain(TWO_HEARTS);
+    EXPECT_EQ(info.m_type, TYPE_STAYMAN_RESPONSE);
+    EXPECT_EQ(info.m_convention, 19);
+    ASSERT_EQ(info.m_alternatives.size(), 1u);
+    EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+    EXPECT_TRUE(First(info).m_strainShown[HEARTS]);
+}
+
+TEST(ConvrespChart, DispatchChainsAndHandOverToConvres2)
+{
+    const tSlotValues plain = {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {KING_ASK, STANDARD_KING_ASK}};
+    struct {
+        const char* what;
+        int partnerCall, type;
+        int call;
+        std::string path;
+    } const cases[] = {
+        {"Blackwood 4NT", FOUR_NOTRUMPS, 14, FIVE_CLUBS, "nynn"},
+        {"the king ask after Blackwood", FIVE_NOTRUMPS, 14, SIX_HEARTS, "nnynn"},
+        {"an ace ask at another call goes through both chains", FIVE_CLUBS, 14, P,
+         Letters(41, 'n') + Letters(81, 'n')},
+        {"Gerber at 4NT goes through both chains", FOUR_NOTRUMPS, 16, P, Letters(41, 'n') + Letters(81, 'n')},
+        {"the queen ask is the last of Convresp's", FIVE_DIAMONDS, 104, FIVE_HEARTS, Letters(40, 'n') + "y"},
+        {"Texas after Smolen reaches the Texas completion", FOUR_DIAMONDS, 61, FOUR_HEARTS,
+         Letters(17, 'n') + "y"},
+        {"a Convres2 family ends at its first node", THREE_CLUBS, 124, P, Letters(41, 'n') + "ny"},
+        {"no family at all: Pass from Dummy", TWO_HEARTS, 3, P, Letters(41, 'n') + Letters(81, 'n')},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sConvAuction auction({{ONE_HEART, 1}, {P}, {c.partnerCall, c.type}, {P}}, plain, {15, 17}, Agreed(HEARTS));
+        const sRespChoice choice = Walk(auction, "32.K32.KJ32.Q432");
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_EQ(choice.path, c.path);
+    }
+}
+
+TEST(ConvrespChart, OpenControlSuit)
+{
+    auto control = [](CMeaning& m, std::initializer_list<int> suits) {
+        for (int suit : suits) m.m_firstRoundControl[suit] = KNOWLEDGE_YES;
+    };
+    struct {
+        const char* what;
+        std::vector<sRespCall> calls;
+        tMeanings meanings;
+        eSuit open;
+    } const cases[] = {
+        {"nothing shown: the agreed strain", {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}}, Agreed(SPADES), SPADES},
+        {"controls everywhere but hearts",
+         {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}},
+         [&](CMeaning& partner, CMeaning& own) {
+             partner.m_bestFit = SPADES;
+             control(partner, {CLUBS, SPADES});
+             control(own, {DIAMONDS});
+         },
+         HEARTS},
+        {"clubs and diamonds controlled, hearts agreed: spades",
+         {{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}},
+         [&](CMeaning& partner, CMeaning& own) {
+             partner.m_bestFit = HEARTS;
+             control(partner, {CLUBS});
+             control(own, {DIAMONDS});
+         },
+         SPADES},
+        {"the opponents' suits: the higher one without a control",
+         {{ONE_HEART, 1}, {ONE_SPADE}, {THREE_HEARTS, 3}, {P}, {P}, {TWO_DIAMONDS}},
+         Agreed(HEARTS), SPADES},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sConvAuction auction(c.calls, {}, {15, 17}, c.meanings);
+        CBiddingSituation situation = auction.mAnalysedSituation();
+        CConvrespInterpSituation view(situation);
+        CTestMarks marks;
+        view.mInterpIntro(marks);
+        EXPECT_EQ(view.m_openControlSuit, c.open);
+    }
+}
+
+TEST(ConvrespStayman, AnswersToStayman)
+{
+    const std::vector<sRespCall> doubled = {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {DBL}};
+    const std::vector<sRespCall> overcalled = {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {TWO_HEARTS}};
+    const std::vector<sRespCall> quiet = {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}};
+    const tSlotValues extended = {{RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}};
+    const tSlotValues puppet = {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}};
+    ExpectConvCalls({
+        {"doubled: four hearts", doubled, {}, "K32.AQ32.KJ2.Q32", TWO_HEARTS, "yyn"},
+        {"doubled: both majors show hearts", doubled, {}, "AQ32.KQ32.K2.Q32", TWO_HEARTS, "yyn"},
+        {"doubled: spades only", doubled, {}, "AQ32.K32.KJ2.Q32", TWO_SPADES, "yyn"},
+        {"doubled: no major passes", doubled, {}, "A32.K32.KJ32.Q32", P, "yyn"},
+        {"over 2H: four spades", overcalled, {}, "AQ32.K32.KJ2.Q32", TWO_SPADES, "yyn"},
+        {"uncontested: hearts", quiet, {}, "K32.AQ32.KJ2.Q32", TWO_HEARTS, "ynnn"},
+        {"uncontested: both majors, hearts first", quiet, {}, "AQ32.KQ32.K2.Q32", TWO_HEARTS, "ynnn"},
+        {"uncontested: spades", quiet, {}, "AQ32.K32.KJ2.Q32", TWO_SPADES, "ynnn"},
+        {"uncontested: no major", quiet, {}, "A32.K32.KJ32.Q32", TWO_DIAMONDS, "ynnn"},
+        {"extended: both majors, minimum", quiet, extended, "AQ32.KQ32.K32.32", TWO_DIAMONDS, "yny"},
+        {"extended: both majors, maximum", quiet, extended, "AQ32.KQ32.AK2.32", THREE_DIAMONDS, "yny"},
+        {"extended: no major, minimum", quiet, extended, "A32.K32.KQ32.Q32", TWO_NOTRUMPS, "yny"},
+        {"extended: no major, maximum", quiet, extended, "A32.AK2.KQ32.Q32", THREE_CLUBS, "yny"},
+        {"Puppet: the five-card heart suit first", quiet, puppet, "AQ32.KQ432.K2.32", TWO_HEARTS, "ynny"},
+        {"Puppet: no four-card major", quiet, puppet, "A32.K32.KQ32.Q32", TWO_NOTRUMPS, "ynny"},
+        {"Puppet: a four-card major", quiet, puppet, "A32.KQ32.KQ3.Q32", TWO_DIAMONDS, "ynny"},
+    });
+}
+
+TEST(ConvrespStayman, HeartsOverRhosTwoHeartsWouldBeInsufficient)
+{
+    // Four hearts alone: the cheapest heart bid is 3H, not the answer 2H.
+    sConvAuction auction({{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {TWO_HEARTS}});
+    const sRespChoice choice = Walk(auction, "K32.AQ32.KJ2.Q32");
+    EXPECT_EQ(choice.call, P);
+    EXPECT_EQ(choice.path, "yyn");
+}
+
+TEST(ConvrespStayman, SmolenAndCheckback)
+{
+    const std::vector<sRespCall> smolen = {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P},
+                                           {TWO_DIAMONDS, 13}, {P}, {THREE_HEARTS, 59}, {P}};
+    ExpectConvCalls({
+        {"Smolen: three spades, game in spades", smolen, {}, "K32.AQ32.KQ32.32", FOUR_SPADES, Letters(15, 'n') + "y"},
+        {"Smolen: two spades, 3NT", smolen, {}, "K2.AQ32.KQ32.432", THREE_NOTRUMPS, Letters(15, 'n') + "y"},
+    });
+
+    // Checkback is answered by its node (the chart itself leaves it to others).
+    sConvAuction checkback({{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}});
+    EXPECT_EQ(Walk(checkback, "K32.AQ32.KQ32.32").call, TWO_SPADES);
+    EXPECT_EQ(Walk(checkback, "32.AQ32.KQ32.K32").call, TWO_HEARTS);
+    EXPECT_EQ(Walk(checkback, "32.AQ2.KQ32.K432").call, TWO_DIAMONDS);
+}
+
+TEST(ConvrespTransfers, OpenerCompletesJacoby)
+{
+    const std::vector<sRespCall> jacoby = {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}};
+    const std::vector<sRespCall> doubled = {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {DBL}};
+    const tSlotValues superOn = {{JACOBY_SUPER_ACCEPTS, IS_ON}};
+    const tSlotValues superOff = {{JACOBY_SUPER_ACCEPTS, IS_OFF}};
+    const std::string path = Letters(5, 'n') + "y";
+    ExpectConvCalls({
+        {"doubled, two hearts: pass", doubled, {}, "AQ32.32.KJ32.AQ2", P, path.c_str()},
+        {"doubled, three hearts: complete", doubled, {}, "AQ2.432.KJ32.AQ2", TWO_HEARTS, path.c_str()},
+        {"super-accept: the weak doubleton in spades", jacoby, superOn, "32.AQ32.AKJ32.Q2", TWO_SPADES,
+         path.c_str()},
+        {"super-accept: the doubleton in partner's suit", jacoby, superOn, "AKJ32.AQ32.32.Q2", THREE_HEARTS,
+         path.c_str()},
+        {"super-accept: no weak doubleton", jacoby, superOn, "AK2.AQ32.KJ2.Q32", TWO_NOTRUMPS, path.c_str()},
+        {"below the maximum: complete", jacoby, superOn, "K32.AQ32.KJ2.Q32", TWO_HEARTS, path.c_str()},
+        {"no super-accepts: jump with four and 17", jacoby, superOff, "A32.AQ32.KQ2.Q32", THREE_HEARTS,
+         path.c_str()},
+        {"no super-accepts: 16 completes", jacoby, superOff, "A32.AQ32.KJ2.Q32", TWO_HEARTS, path.c_str()},
+    });
+    sConvAuction overTwo({{TWO_NOTRUMPS, 1}, {P}, {THREE_DIAMONDS, 32}, {P}}, {}, {4, 10});
+    EXPECT_EQ(overTwo.mChoose("A32.AQ32.KQ2.AQ2").call, THREE_HEARTS);
+}
+
+TEST(ConvrespTransfers, ResponderRebids)
+{
+    // 1NT - 2D - 2H - ?; partner has shown 15-17.
+    const std::vector<sRespCall> completed = {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}, {TWO_HEARTS, 33}, {P}};
+    const std::vector<sRespCall> superAccepted = {{ONE_NOTRUMP, 1}, {P}, {TWO_HEARTS, 32}, {P}, {THREE_SPADES, 33}, {P}};
+    const std::string chain = Letters(6, 'n') + "y";
+    ExpectConvCalls({
+        {"5-5 majors with 9 HCP", completed, {}, "KJ432.KQ432.32.2", TWO_SPADES, (chain + "yny").c_str()},
+        {"six hearts, nothing: pass", completed, {}, "32.J65432.432.32", P, (chain + "ynnyy").c_str()},
+        {"five hearts, nothing: pass", completed, {}, "432.J6543.432.32", P, (chain + "ynnny").c_str()},
+        {"super-accepted, nothing more: pass", superAccepted, {}, "J6543.432.432.32", P, (chain + "yyn").c_str()},
+    });
+    sConvAuction texas({{ONE_NOTRUMP, 1}, {P}, {FOUR_DIAMONDS, 38}, {P}, {FOUR_HEARTS, 39}, {P}});
+    EXPECT_EQ(Walk(texas, "2.KQJ6543.AK32.2").call, FOUR_NOTRUMPS);
+    EXPECT_EQ(Walk(texas, "2.QJ86543.K32.32").call, P);
+}
+
+TEST(ConvrespSlam, KeycardAndAceAnswers)
+{
+    auto asked = [](int rho) {
+        return std::vector<sRespCall>{{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {FOUR_HEARTS}, {P},
+                                      {FOUR_NOTRUMPS, 14}, {rho}};
+    };
+    const tSlotValues r1430 = {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    const tSlotValues r0314 = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    const tSlotValues plain = {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    const tSlotValues dopi = {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}};
+    struct {
+        const char* what;
+        int rho;
+        tSlotValues card;
+        const char* hand;
+        int call;
+    } const cases[] = {
+        {"1430: three keycards with the queen", P, r1430, "A2.KQ32.A32.K432", FIVE_DIAMONDS},
+        {"1430: two keycards with the queen", P, r1430, "A2.KQ32.K32.Q432", FIVE_SPADES},
+        {"1430: two keycards without it", P, r1430, "A2.K432.K32.Q432", FIVE_HEARTS},
+        {"0314: five keycards without the queen", P, r0314, "A2.AK32.A32.A432", FIVE_HEARTS},
+        {"0314: one keycard", P, r0314, "Q2.K432.K32.Q432", FIVE_DIAMONDS},
+        {"1430 over RHO's 5C, answer 5D above it", FIVE_CLUBS, r1430, "A2.KQ32.A32.K432", FIVE_DIAMONDS},
+        {"plain over 5D: 5H is above", FIVE_DIAMONDS, plain, "A2.Q432.A32.Q432", FIVE_HEARTS},
+        {"plain over 5D: one ace doubles", FIVE_DIAMONDS, plain, "A2.Q432.Q32.Q432", DBL},
+        {"plain over 5D: no ace passes", FIVE_DIAMONDS, plain, "K2.Q432.Q32.Q432", P},
+        {"DOPI over 5S: none doubles", FIVE_SPADES, dopi, "K2.Q432.Q32.Q432", DBL},
+        {"DOPI over 5S: one passes", FIVE_SPADES, dopi, "A2.Q432.Q32.Q432", P},
+        {"DOPI over 5S: two bid 5NT", FIVE_SPADES, dopi, "A2.A432.Q32.Q432", FIVE_NOTRUMPS},
+        {"DOPI over 5S: three bid 6C", FIVE_SPADES, dopi, "A2.A432.A32.Q432", SIX_CLUBS},
+        {"DOPI over 5S: four bid 6D", FIVE_SPADES, dopi, "A2.A432.A32.A432", SIX_DIAMONDS},
+        {"DOPI over 5H: four bid 6C", FIVE_HEARTS, dopi, "A2.A432.A32.A432", SIX_CLUBS},
+        {"DOPI over 5NT: counted as without it, 5H is below", FIVE_NOTRUMPS, dopi, "A2.A432.Q32.Q432", P},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sConvAuction auction(asked(c.rho), c.card, {12, 21}, Agreed(HEARTS));
+        EXPECT_EQ(Walk(auction, c.hand).call, c.call);
+    }
+}
+
+TEST(ConvrespSlam, KingAsksGerberAndGrandSlamForce)
+{
+    auto kingAsk = [](int agreed) {
+        return sConvAuction({{ONE_HEART, 1}, {P}, {FOUR_NOTRUMPS, 14}, {P}, {FIVE_HEARTS, 15}, {P},
+                             {FIVE_NOTRUMPS, 149}, {P}},
+                            {{KING_ASK, SPECIFIC_KING_ASK}}, {12, 21}, Agreed(agreed));
+    };
+    auto heartsAgreed = kingAsk(HEARTS);
+    EXPECT_EQ(Walk(heartsAgreed, "K2.Q432.K32.Q432").call, SIX_DIAMONDS);
+    EXPECT_EQ(Walk(heartsAgreed, "K2.Q432.Q32.Q432").call, SIX_HEARTS);
+    auto clubsAgreed = kingAsk(CLUBS);
+    EXPECT_EQ(Walk(clubsAgreed, "Q2.K432.Q32.Q432").call, SIX_HEARTS);
+
+    sConvAuction gerber({{ONE_NOTRUMP, 1}, {P}, {FOUR_CLUBS, 16}, {P}});
+    EXPECT_EQ(Walk(gerber, "A32.A432.Q32.K32").call, FOUR_SPADES);
+
+    auto force = [](const char* hand, int agreed) {
+        sConvAuction auction({{ONE_SPADE, 1}, {P}, {FIVE_NOTRUMPS, 18}, {P}}, {}, {12, 21}, [=](CMeaning& partner, CMeaning& own) {
+            partner.m_bestFit = static_cast<eSuit>(agreed);
+            partner.m_length[agreed] = {5, 13};
+            own.m_length[agreed] = {3, 13};
+        });
+        return Walk(auction, hand).call;
+    };
+    EXPECT_EQ(force("A432.32.K32.Q432", SPADES), SIX_CLUBS);
+    EXPECT_EQ(force("Q432.32.K32.Q432", SPADES), SIX_DIAMONDS);
+    EXPECT_EQ(force("KQ32.32.K32.Q432", SPADES), SEVEN_SPADES);
+    EXPECT_EQ(force("J432.32.K32.Q432", SPADES), SIX_SPADES);
+    EXPECT_EQ(force("32.32.K5432.Q432", DIAMONDS), SIX_CLUBS);
+    EXPECT_EQ(force("32.32.Q5432.K432", DIAMONDS), SIX_DIAMONDS);
+}
+
+TEST(ConvrespSlam, ControlQueenAndMatheAsks)
+{
+    auto ask = [](int call, int type, const char* hand) {
+        sConvAuction auction({{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {call, type}, {P}}, {}, {12, 21},
+                             Agreed(HEARTS));
+        return Walk(auction, hand).call;
+    };
+    EXPECT_EQ(ask(FOUR_CLUBS, 97, "K2.KQ432.K32.A32"), FOUR_SPADES);
+    EXPECT_EQ(ask(FOUR_CLUBS, 97, "A2.KQ432.A32.K32"), FOUR_HEARTS);
+    EXPECT_EQ(ask(FOUR_CLUBS, 97, "A2.KQ432.A32.Q32"), FOUR_DIAMONDS);
+    EXPECT_EQ(ask(FOUR_SPADES, 97, ".KQ432.A432.K432"), FIVE_DIAMONDS);
+    EXPECT_EQ(ask(FIVE_DIAMONDS, 104, "A2.KQ432.A32.K32"), FIVE_SPADES);
+    EXPECT_EQ(ask(FIVE_DIAMONDS, 104, "A2.AK432.A32.K32"), FIVE_HEARTS);
+    EXPECT_EQ(ask(THREE_SPADES, 95, "2.KQ432.A432.432"), THREE_NOTRUMPS);
+}
+
+TEST(ConvrespSlam, AsksWithoutAnAgreedSuitPass)
+{
+    // The grand slam force, the rebid after it and the queen ask name the
+    // agreed suit; without one they pass instead of failing.
+    for (int type : {18, 19, 104}) {
+        SCOPED_TRACE(type);
+        sConvAuction auction({{ONE_NOTRUMP, 1}, {P}, {FIVE_NOTRUMPS, type}, {P}});
+        CBiddingSituation situation = auction.table.mAnalysed("AK2.KQ32.A32.K32");
+        CTestMarks marks;
+        std::string path;
+        EXPECT_EQ(CConvrespComputeSituation(situation).mCompute(marks, true, path), P);
+    }
+}
+
+TEST(ConvrespSlam, VoluntaryFiveOfAMajor)
+{
+    auto answer = [](int type, const char* hand, tMeanings meanings, std::vector<sRespCall> calls = {}) {
+        if (calls.empty()) calls = {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}, {FOUR_CLUBS, 52}, {P},
+                                    {FOUR_HEARTS, 52}, {P}, {FIVE_SPADES, type}, {P}};
+        sConvAuction auction(calls, {}, {12, 21}, meanings);
+        return Walk(auction, hand).call;
+    };
+    // Clubs and hearts controlled by partner, diamonds open.
+    auto diamondsOpen = [](CMeaning& partner, CMeaning&) {
+        partner.m_bestFit = SPADES;
+        partner.m_firstRoundControl[CLUBS] = KNOWLEDGE_YES;
+        partner.m_firstRoundControl[HEARTS] = KNOWLEDGE_YES;
+    };
+    EXPECT_EQ(answer(65, "KQ432.32.K32.432", diamondsOpen), FIVE_NOTRUMPS);
+    EXPECT_EQ(answer(65, "KQ432.32.32.5432", diamondsOpen), P);
+    EXPECT_EQ(answer(65, "KQ432.432.2.5432", diamondsOpen), SIX_SPADES);
+    EXPECT_EQ(answer(65, "KQ432.A432..5432", diamondsOpen), SIX_HEARTS);
+
+    // The rebid after 5NT: with no open control suit and no agreed suit the
+    // rules that need them are skipped, and 6NT is bid.
+    auto nothingOpen = [](CMeaning& partner, CMeaning&) {
+        for (int suit = CLUBS; suit <= SPADES; ++suit) partner.m_firstRoundControl[suit] = KNOWLEDGE_YES;
+    };
+    EXPECT_EQ(answer(66, "AK432.A32.K2.K32", nothingOpen,
+                     {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}, {FIVE_SPADES, 65}, {P}, {FIVE_NOTRUMPS, 66}, {P}}),
+              SIX_NOTRUMPS);
+}
+
+TEST(Convres2Chart, NeverSuitableAndExplainsOnlyTheCall)
+{
+    sConvAuction auction({{ONE_NOTRUMP, 1}, {P}, {THREE_CLUBS, 124}, {P}});
+    CBiddingSituation situation = auction.mAnalysedSituation();
+    CTestMarks marks;
+    CConvres2InterpSituation view(situation);
+    EXPECT_FALSE(view.mSuitable(marks));
+    const CCallInfo info = view.mInterpret(THREE_DIAMONDS, marks);
+    EXPECT_EQ(info.m_call, THREE_DIAMONDS);
+    EXPECT_EQ(info.m_type, TYPE_NONE);
+    EXPECT_TRUE(info.m_alternatives.empty());
+}
