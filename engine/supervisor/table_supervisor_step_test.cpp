@@ -196,7 +196,8 @@ TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
                        CTableSupervisor::m_unkeptStatistics, 337, 0, 0, STANDARD_AMERICAN);
     Step(*table, CV_NEXT_DEAL_NORMAL);
     // North passes (computer), East passes, South (the user) opens 1NT, West
-    // passes, North raises to 3NT, East passes and South passes.
+    // passes, North asks with Stayman, East passes, South jumps to 3NT and
+    // passes from then on.
     Step(*table, CV_STEP_FORWARD);
     Step(*table, CV_STEP_FORWARD);
     sCommand call;
@@ -204,9 +205,16 @@ TEST(TableSupervisorStep, DuplicateReplayLandsInTheSheet)
     call.m_call = ONE_NOTRUMP;
     EXPECT_EQ(Step(*table, call).error, TS_NO_ERROR);
     for (int i = 0; i < 3; ++i) Step(*table, CV_STEP_FORWARD);
-    call.m_call = PASS;
+    call.m_call = THREE_NOTRUMPS;
     EXPECT_EQ(Step(*table, call).error, TS_NO_ERROR);
-    Drive(*table, CV_PLAY);  // the auction ends and West, a computer seat, leads
+    call.m_call = PASS;
+    // The auction ends and West, a computer seat, leads.
+    for (int i = 0; i < 40 && table->m_nextVariety != CV_PLAY; ++i) {
+        if (table->m_nextVariety == CV_CALL)
+            EXPECT_EQ(Step(*table, call).error, TS_NO_ERROR);
+        else
+            Step(*table, table->m_nextVariety);
+    }
     EXPECT_EQ(table->m_state, DURING_CARDPLAY);
     EXPECT_EQ(table->m_declarer, SOUTH);
     EXPECT_TRUE(table->m_humanSeats[NORTH]);

@@ -143,11 +143,12 @@ TEST(InterpSituation, SeatsVulnerabilityAndShownValues)
 
 TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
 {
-    // The 1NT opener after partner's Stayman 2C: no registered chart explains the answer yet.
+    // The 1NT opener after partner's 2C carrying a Drury code: no
+    // registered chart explains a call there.
     sSituationTable table;
     table.mCall(ONE_NOTRUMP, TYPE_OPENING_BID);
     table.mCall(PASS);
-    table.mCall(TWO_CLUBS, TYPE_STAYMAN);
+    table.mCall(TWO_CLUBS, TYPE_DRURY);
     table.mCall(PASS);
     CInterpSituation situation = table.mSituation();
     CCallInfo info;
