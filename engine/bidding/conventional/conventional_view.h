@@ -29,7 +29,10 @@ protected:
     // Partner's agreed strain; NO_SUIT when none.
     eSuit mAgreed() const { return m_partnerBestFit; }
     // The keycard forms of Blackwood are played.
-    bool mKeycards() const { return mCardIs(BLACKWOOD_TYPE, RKC_BLACKWOOD) || mCardIs(BLACKWOOD_TYPE, RKC1430_BLACKWOOD); }
+    bool mKeycards() const
+    {
+        return mCardIs(BLACKWOOD_TYPE, RKC_BLACKWOOD) || mCardIs(BLACKWOOD_TYPE, RKC1430_BLACKWOOD);
+    }
 
     static int Bid(int level, int strain) { return level * 16 + strain; }
     static int LevelOf(int call) { return mIsBid(call) ? call / 16 : 0; }

@@ -72,7 +72,8 @@ int S::mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& pat
 {
     static const std::string name = "RootNode";
     const int t = mType();
-    return mGo(name, t == 123 || t == 142, &S::mTwoSpadesSignOffCall, &S::mConvresp42Call, marks, recordPath, path);
+    return mGo(name, t == 123 || t == 142,
+               &S::mTwoSpadesSignOffCall, &S::mConvresp42Call, marks, recordPath, path);
 }
 
 CONVRES2_TYPE_NODE(Convresp42, 124, PuppetStayman, Convresp43)
@@ -95,7 +96,8 @@ int S::mConvresp59Call(CTestMarks& marks, bool const& recordPath, std::string& p
 {
     static const std::string name = "Convresp59";
     const int t = mType();
-    return mGo(name, t == 143 || t == 144, &S::mRelaisTransferCall, &S::mConvresp60Call, marks, recordPath, path);
+    return mGo(name, t == 143 || t == 144,
+               &S::mRelaisTransferCall, &S::mConvresp60Call, marks, recordPath, path);
 }
 
 CONVRES2_TYPE_NODE(Convresp60, 145, 2D, Convresp61)
@@ -108,7 +110,8 @@ int S::mConvresp65Call(CTestMarks& marks, bool const& recordPath, std::string& p
 {
     static const std::string name = "Convresp65";
     const int t = mType();
-    return mGo(name, t == 154 || t == 166, &S::mShortSuitGameTryCall, &S::mConvresp66Call, marks, recordPath, path);
+    return mGo(name, t == 154 || t == 166,
+               &S::mShortSuitGameTryCall, &S::mConvresp66Call, marks, recordPath, path);
 }
 
 CONVRES2_TYPE_NODE(Convresp66, 152, WesternCue, Convresp67)
@@ -133,7 +136,8 @@ int S::mConvResp76Call(CTestMarks& marks, bool const& recordPath, std::string& p
     static const std::string name = "ConvResp76";
     const int t = mType();
     const int own = mOwnType();
-    return mGo(name, t == 171 || (own == 171 && mPartnerCall() == REDOUBLE), &S::mForcedRedoubleCall, &S::mConvResp77Call, marks, recordPath, path);
+    return mGo(name, t == 171 || (own == 171 && mPartnerCall() == REDOUBLE),
+               &S::mForcedRedoubleCall, &S::mConvResp77Call, marks, recordPath, path);
 }
 
 CONVRES2_TYPE_NODE(ConvResp77, 172, ExitTransfers, ConvResp78)
@@ -143,7 +147,8 @@ int S::mConvResp78Call(CTestMarks& marks, bool const& recordPath, std::string& p
     static const std::string name = "ConvResp78";
     const int t = mType();
     const int own = mOwnType();
-    return mGo(name, t == 173 || (own == 173 && mPartnerCall() == TWO_CLUBS), &S::mSingleSuitedRunoutCall, &S::mConvResp79Call, marks, recordPath, path);
+    return mGo(name, t == 173 || (own == 173 && mPartnerCall() == TWO_CLUBS),
+               &S::mSingleSuitedRunoutCall, &S::mConvResp79Call, marks, recordPath, path);
 }
 
 CONVRES2_TYPE_NODE(ConvResp79, 176, HelvicRunout, ConvResp80)
@@ -175,7 +180,8 @@ int S::mConvResp103Call(CTestMarks& marks, bool const& recordPath, std::string& 
 {
     static const std::string name = "ConvResp103";
     const int own = mOwnType();
-    return mGo(name, own == 202 && mRhoPassed(), &S::mLeapingMichaelsRebidCall, &S::mConvResp104Call, marks, recordPath, path);
+    return mGo(name, own == 202 && mRhoPassed(),
+               &S::mLeapingMichaelsRebidCall, &S::mConvResp104Call, marks, recordPath, path);
 }
 
 
@@ -183,7 +189,8 @@ int S::mConvResp104Call(CTestMarks& marks, bool const& recordPath, std::string& 
 {
     static const std::string name = "ConvResp104";
     const int t = mType();
-    return mGo(name, t == 206 && mRhoPassed(), &S::mMcCabeRebidCall, &S::mConvResp105Call, marks, recordPath, path);
+    return mGo(name, t == 206 && mRhoPassed(),
+               &S::mMcCabeRebidCall, &S::mConvResp105Call, marks, recordPath, path);
 }
 
 
@@ -191,7 +198,8 @@ int S::mConvResp105Call(CTestMarks& marks, bool const& recordPath, std::string& 
 {
     static const std::string name = "ConvResp105";
     const int t = mType();
-    return mGo(name, t == 212 && (mRhoPassed() || mRhoDoubled()), &S::mTwoNT3SRelayCall, &S::mConvResp106Call, marks, recordPath, path);
+    return mGo(name, t == 212 && (mRhoPassed() || mRhoDoubled()),
+               &S::mTwoNT3SRelayCall, &S::mConvResp106Call, marks, recordPath, path);
 }
 
 
@@ -199,7 +207,8 @@ int S::mConvResp106Call(CTestMarks& marks, bool const& recordPath, std::string& 
 {
     static const std::string name = "ConvResp106";
     const int t = mType();
-    return mGo(name, t == 213 && (mRhoPassed() || mRhoDoubled()), &S::mTwoNT3S3NTCall, &S::mConvResp107Call, marks, recordPath, path);
+    return mGo(name, t == 213 && (mRhoPassed() || mRhoDoubled()),
+               &S::mTwoNT3S3NTCall, &S::mConvResp107Call, marks, recordPath, path);
 }
 
 CONVRES2_TYPE_NODE(ConvResp107, 220, PickAMinorSlam, ConvResp108)
@@ -301,9 +310,6 @@ int S::mSwitchToOpenersRebidCall(CTestMarks& marks, bool const& recordPath, std:
         return mUnbuilt(name);                                         \
     }
 
-CONVRES2_UNBUILT(TwoSpadesSignOff)
-CONVRES2_UNBUILT(PuppetStayman)
-CONVRES2_UNBUILT(PuppetStaymanResponse)
 CONVRES2_UNBUILT(Gambling3NT)
 CONVRES2_UNBUILT(Gambling3NTResponse)
 CONVRES2_UNBUILT(Truscott)

@@ -225,6 +225,12 @@ public:
     int mMeckwellMajorAskCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mMeckwellBothMajorsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // The 2S relay and Puppet Stayman over 2NT.
+    int mTwoSpadesSignOffCompleteCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTwoSpadesResponderCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppetResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;

@@ -92,7 +92,8 @@ bool CConvrespInterpSituation::mSuitable(CTestMarks&) const
 bool CConvrespInterpSituation::mContinued() const
 {
     const int t = mType();
-    return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 59, 60, 61, 65, 66, 95, 97, 103, 104, 149);
+    return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 59, 60, 61, 62, 63, 64, 65, 66, 73, 76, 77, 78, 84, 85, 86,
+                 89, 95, 97, 103, 104, 123, 124, 125, 142, 149);
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)
@@ -322,16 +323,6 @@ CONVRESP_UNBUILT(DruryResponse)
 CONVRESP_UNBUILT(DruryRebid)
 CONVRESP_UNBUILT(ReverseDruryResponse)
 CONVRESP_UNBUILT(ReverseDruryRebid)
-CONVRESP_UNBUILT(MinorSuitStaymanResponse)
-CONVRESP_UNBUILT(MinorSuitStaymanRebid)
-CONVRESP_UNBUILT(MinorSuitStaymanResponderRebid)
-CONVRESP_UNBUILT(NewMinorForcingResponse)
-CONVRESP_UNBUILT(LandyResponse)
-CONVRESP_UNBUILT(LandyRebid)
-CONVRESP_UNBUILT(LandyResponderRebid)
-CONVRESP_UNBUILT(DONTResponse)
-CONVRESP_UNBUILT(DONTRebid)
-CONVRESP_UNBUILT(DONTResponderRebid)
 CONVRESP_UNBUILT(AstroResponse)
 CONVRESP_UNBUILT(AstroRebid)
 CONVRESP_UNBUILT(BrozelResponse)

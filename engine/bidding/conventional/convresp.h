@@ -70,6 +70,19 @@ private:
     void mSmolenRebid(int const& call, CCallInfo& info) const;
     void mMinorSuitStayman(int const& call, CCallInfo& info) const;
     void mMinorSuitStaymanRebid(int const& call, CCallInfo& info, CTestMarks& marks) const;
+    void mBothMinors(int const& call, CCallInfo& info) const;
+    void mCheckback(int const& call, CCallInfo& info) const;
+    void mNewMinorForcing(int const& call, CCallInfo& info) const;
+    void mMinorSignOff(int const& call, CCallInfo& info) const;
+    void mPassOrCorrect(int const& call, CCallInfo& info) const;
+    void mPuppetStaymanOverTwoNotrump(int const& call, CCallInfo& info) const;
+    void mPuppetStaymanRebid(int const& call, CCallInfo& info) const;
+    void mLandy(int const& call, CCallInfo& info) const;
+    void mLandyRebid(int const& call, CCallInfo& info) const;
+    void mLandyResponderRebid(int const& call, CCallInfo& info) const;
+    void mDONT(int const& call, CCallInfo& info) const;
+    void mDONTRebid(int const& call, CCallInfo& info) const;
+    void mDONTResponderRebid(int const& call, CCallInfo& info) const;
     void mAceAsk(int const& call, CCallInfo& info) const;
     void mGerber(int const& call, CCallInfo& info) const;
     void mGrandSlamForce(int const& call, CCallInfo& info) const;
@@ -171,6 +184,10 @@ public:
     int mMinorSuitStaymanRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mMinorSuitStaymanResponderRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mNewMinorForcingResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMinorSuitStayman2SResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMinorSuitStayman3SResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mMinorSuitStaymanRebidLogic(CTestMarks& marks) const;
+    int mMinorSuitStaymanRebid2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
     // Jacoby and Texas.
     int mJacobyPuppetCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -313,6 +330,14 @@ private:
     // The answer compared with RHO's bid: the answer above it, Double when
     // equal, Pass below.
     int mOverInterference(int answer) const;
+    // The major with more cards, or with more points in them (hearts on
+    // equal points).
+    int mMajorPreference() const;
+    // The longer minor at the level; with equal lengths diamonds only with
+    // more points in them.
+    int mLongerMinor(int level) const;
+    // The suit is held for notrump (its ace, or a guarded king, queen or jack).
+    bool mStopped(int suit) const;
     // Partner's agreed suit for the answers that name it; NO_SUIT when
     // there is none or notrump is agreed (those answers then pass).
     int mAgreedSuit() const { return IsSuit(mAgreed()) ? mAgreed() : NO_SUIT; }

@@ -18,6 +18,19 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 61: Nothing(info); break;
     case 62: mMinorSuitStayman(call, info); break;
     case 63: mMinorSuitStaymanRebid(call, info, marks); break;
+    case 64: mBothMinors(call, info); break;
+    case 73: mCheckback(call, info); break;
+    case 89: mNewMinorForcing(call, info); break;
+    case 76: mLandy(call, info); break;
+    case 77: mLandyRebid(call, info); break;
+    case 78: mLandyResponderRebid(call, info); break;
+    case 84: mDONT(call, info); break;
+    case 85: mDONTRebid(call, info); break;
+    case 86: mDONTResponderRebid(call, info); break;
+    case 123: mMinorSignOff(call, info); break;
+    case 142: mPassOrCorrect(call, info); break;
+    case 124: mPuppetStaymanOverTwoNotrump(call, info); break;
+    case 125: mPuppetStaymanRebid(call, info); break;
     case 14:
     case 149: mAceAsk(call, info); break;
     case 16: mGerber(call, info); break;

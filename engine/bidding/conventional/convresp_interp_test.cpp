@@ -335,3 +335,95 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
         }
     }
 }
+
+TEST(ConvrespExplain, CheckbackNewMinorAndBothMinors)
+{
+    const std::vector<sRespCall> checkback = {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P},
+                                              {TWO_CLUBS, 73}, {P}};
+    const std::vector<sRespCall> nmf = {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P},
+                                        {ONE_NOTRUMP}, {P}, {TWO_DIAMONDS, 89}, {P}};
+    auto opener = [](CMeaning&, CMeaning& own) {
+        own.m_HCP = {12, 14};
+        own.m_TP = {12, 14};
+    };
+    auto hcp = [](int low, int high) {
+        return [=](CCallInfo const& info) { EXPECT_EQ(First(info).m_HCP, (sRange{low, high})); };
+    };
+    ExpectConvExplanations({
+        {"both minors: a pass prefers clubs", {{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 62}, {P}, {TWO_NOTRUMPS, 63}, {P},
+          {THREE_CLUBS, 64}, {P}}, {}, P, TYPE_PREFERENCE, 0, Lengths(CLUBS, 3, 13)},
+        {"checkback: 2H shows four hearts, two spades at most", checkback, {}, TWO_HEARTS, TYPE_NEW_SUIT, 98,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+             EXPECT_EQ(First(info).m_length[SPADES].m_max, 2);
+         }},
+        {"checkback: 2S shows three", checkback, {}, TWO_SPADES, TYPE_RAISE, 98, Lengths(SPADES, 3, 13)},
+        {"checkback: 2D denies both, forcing", checkback, {}, TWO_DIAMONDS, 0, 98,
+         [](CCallInfo const& info) { EXPECT_TRUE(info.m_forcing); }},
+        {"checkback: another call shows nothing", checkback, {}, TWO_NOTRUMPS, 0, 98, Lengths(SPADES, 0, 13)},
+        {"new minor: 2H three hearts, a minimum", nmf, {}, TWO_HEARTS, TYPE_RAISE, 0, hcp(0, 13), opener},
+        {"new minor: 3H three hearts, the middle", nmf, {}, THREE_HEARTS, TYPE_RAISE, 0, hcp(13, 37), opener},
+        {"new minor: 2S four spades", nmf, {}, TWO_SPADES, TYPE_NEW_SUIT, 0, Lengths(HEARTS, 0, 2), opener},
+        {"new minor: 3C six clubs", nmf, {}, THREE_CLUBS, TYPE_REBID, 0, Lengths(CLUBS, 6, 13), opener},
+        {"new minor: 3D raises, forcing", nmf, {}, THREE_DIAMONDS, TYPE_NEW_SUIT, 0,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[DIAMONDS].m_min, 4);
+             EXPECT_TRUE(info.m_forcing);
+         },
+         opener},
+        {"new minor: 2NT below the middle", nmf, {}, TWO_NOTRUMPS, 0, 0, hcp(0, 12), opener},
+        {"new minor: 3NT from the middle", nmf, {}, THREE_NOTRUMPS, 0, 0, hcp(13, 37), opener},
+    });
+}
+
+TEST(ConvrespExplain, NotrumpRelays)
+{
+    const std::vector<sRespCall> relay = {{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 123}, {P}};
+    const std::vector<sRespCall> completed = {{P}, {ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 123},
+                                              {P}, {THREE_CLUBS, 142}, {P}};
+    const std::vector<sRespCall> puppet = {{TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 124}, {P}};
+    const std::vector<sRespCall> answered = {{P}, {TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 124},
+                                             {P}, {THREE_DIAMONDS, 125}, {P}};
+    auto flags = [](bool forcing, bool alert) {
+        return [=](CCallInfo const& info) {
+            EXPECT_EQ(info.m_forcing, forcing);
+            EXPECT_EQ(info.m_alert, alert);
+        };
+    };
+    ExpectConvExplanations({
+        {"the relay completed: pass or correct", relay, {}, THREE_CLUBS, 142, 171, flags(false, true)},
+        {"pass keeps clubs", completed, {}, P, 0, 0, Lengths(CLUBS, 6, 13)},
+        {"3D corrects to diamonds", completed, {}, THREE_DIAMONDS, 0, 0, Lengths(DIAMONDS, 6, 13)},
+        {"Puppet: 3D a four-card major, forcing", puppet, {}, THREE_DIAMONDS, 125, 154, flags(true, true)},
+        {"Puppet: 3H five hearts", puppet, {}, THREE_HEARTS, 0, 0, Lengths(HEARTS, 5, 13)},
+        {"Puppet: 3NT no major", puppet, {}, THREE_NOTRUMPS, 125, 154, Lengths(SPADES, 0, 3)},
+        {"after 3D: 3H shows the spades", answered, {}, THREE_HEARTS, 0, 0, Lengths(SPADES, 4, 4)},
+        {"after 3D: 4D both majors", answered, {}, FOUR_DIAMONDS, 0, 0, Lengths(HEARTS, 4, 13)},
+        {"after 3D: 4C Gerber", answered, {}, FOUR_CLUBS, TYPE_GERBER, 16, flags(true, false)},
+    });
+}
+
+TEST(ConvrespExplain, LandyAndDONT)
+{
+    const std::vector<sRespCall> landy = {{ONE_NOTRUMP, 1}, {TWO_CLUBS, 76}, {P}};
+    const std::vector<sRespCall> asked = {{P}, {ONE_NOTRUMP, 1}, {TWO_CLUBS, 76}, {P}, {THREE_CLUBS, 77}, {P}};
+    const std::vector<sRespCall> dont = {{ONE_NOTRUMP, 1}, {DBL, 84}, {P}};
+    const std::vector<sRespCall> dontAsked = {{P}, {ONE_NOTRUMP, 1}, {TWO_HEARTS, 84}, {P}, {TWO_NOTRUMPS, 85}, {P}};
+    ExpectConvExplanations({
+        {"Landy: a pass shows six clubs", landy, {}, P, 0, 102, Lengths(CLUBS, 6, 13)},
+        {"Landy: 3C asks, game values", landy, {}, THREE_CLUBS, 77, 100,
+         [](CCallInfo const& info) {
+             EXPECT_TRUE(info.m_alert);
+             EXPECT_EQ(First(info).m_TP.m_min, 22 - 10);
+         },
+         nullptr, {10, 15}},
+        {"Landy rebid: 4C is five-five", asked, {}, FOUR_CLUBS, 78, 101, Lengths(HEARTS, 5, 5)},
+        {"Landy rebid: 3D at most four of each", asked, {}, THREE_DIAMONDS, 78, 101, Lengths(SPADES, 0, 4)},
+        {"DONT double: a pass converts", dont, {}, P, 0, 8,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_HCP.m_min, 14); }},
+        {"DONT double: 2C relays", dont, {}, TWO_CLUBS, 85, 111,
+         [](CCallInfo const& info) { EXPECT_TRUE(info.m_alert); }},
+        {"DONT after the ask: 3C shows four hearts and a minimum", dontAsked, {}, THREE_CLUBS, 86, 112,
+         Lengths(HEARTS, 4, 13)},
+    });
+}

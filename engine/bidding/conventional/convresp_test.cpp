@@ -68,10 +68,10 @@ TEST(ConvrespChart, SuitabilityRulesInOrder)
 
 TEST(ConvrespChart, OnlyContinuedFamiliesAreChosen)
 {
-    // Checkback is one of the conventions, but its family does not choose or
+    // Flannery is one of the conventions, but its family does not choose or
     // explain here: the charts leave the auction to the charts after them.
-    sConvAuction checkback({{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}});
-    CBiddingSituation situation = checkback.mAnalysedSituation();
+    sConvAuction flannery({{TWO_DIAMONDS, 41}, {P}});
+    CBiddingSituation situation = flannery.mAnalysedSituation();
     CTestMarks marks;
     CConvrespInterpSituation view(situation);
     EXPECT_TRUE(view.mSuitable(marks));
@@ -111,7 +111,7 @@ TEST(ConvrespChart, DispatchChainsAndHandOverToConvres2)
         {"the queen ask is the last of Convresp's", FIVE_DIAMONDS, 104, FIVE_HEARTS, Letters(40, 'n') + "y"},
         {"Texas after Smolen reaches the Texas completion", FOUR_DIAMONDS, 61, FOUR_HEARTS,
          Letters(17, 'n') + "y"},
-        {"a Convres2 family ends at its first node", THREE_CLUBS, 124, P, Letters(41, 'n') + "ny"},
+        {"a Convres2 family ends at its first node", FOUR_CLUBS, 126, P, Letters(41, 'n') + "nnny"},
         {"no family at all: Pass from Dummy", TWO_HEARTS, 3, P, Letters(41, 'n') + Letters(81, 'n')},
     };
     for (auto const& c : cases) {
@@ -211,7 +211,6 @@ TEST(ConvrespStayman, SmolenAndCheckback)
         {"Smolen: two spades, 3NT", smolen, {}, "K2.AQ32.KQ32.432", THREE_NOTRUMPS, Letters(15, 'n') + "y"},
     });
 
-    // Checkback is answered by its node (the chart itself leaves it to others).
     sConvAuction checkback({{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}});
     EXPECT_EQ(Walk(checkback, "K32.AQ32.KQ32.32").call, TWO_SPADES);
     EXPECT_EQ(Walk(checkback, "32.AQ32.KQ32.K32").call, TWO_HEARTS);
@@ -246,7 +245,8 @@ TEST(ConvrespTransfers, ResponderRebids)
 {
     // 1NT - 2D - 2H - ?; partner has shown 15-17.
     const std::vector<sRespCall> completed = {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}, {TWO_HEARTS, 33}, {P}};
-    const std::vector<sRespCall> superAccepted = {{ONE_NOTRUMP, 1}, {P}, {TWO_HEARTS, 32}, {P}, {THREE_SPADES, 33}, {P}};
+    const std::vector<sRespCall> superAccepted = {{ONE_NOTRUMP, 1}, {P}, {TWO_HEARTS, 32},
+                                                  {P}, {THREE_SPADES, 33}, {P}};
     const std::string chain = Letters(6, 'n') + "y";
     ExpectConvCalls({
         {"5-5 majors with 9 HCP", completed, {}, "KJ432.KQ432.32.2", TWO_SPADES, (chain + "yny").c_str()},
@@ -317,11 +317,12 @@ TEST(ConvrespSlam, KingAsksGerberAndGrandSlamForce)
     EXPECT_EQ(Walk(gerber, "A32.A432.Q32.K32").call, FOUR_SPADES);
 
     auto force = [](const char* hand, int agreed) {
-        sConvAuction auction({{ONE_SPADE, 1}, {P}, {FIVE_NOTRUMPS, 18}, {P}}, {}, {12, 21}, [=](CMeaning& partner, CMeaning& own) {
+        auto fit = [=](CMeaning& partner, CMeaning& own) {
             partner.m_bestFit = static_cast<eSuit>(agreed);
             partner.m_length[agreed] = {5, 13};
             own.m_length[agreed] = {3, 13};
-        });
+        };
+        sConvAuction auction({{ONE_SPADE, 1}, {P}, {FIVE_NOTRUMPS, 18}, {P}}, {}, {12, 21}, fit);
         return Walk(auction, hand).call;
     };
     EXPECT_EQ(force("A432.32.K32.Q432", SPADES), SIX_CLUBS);
@@ -402,4 +403,93 @@ TEST(Convres2Chart, NeverSuitableAndExplainsOnlyTheCall)
     EXPECT_EQ(info.m_call, THREE_DIAMONDS);
     EXPECT_EQ(info.m_type, TYPE_NONE);
     EXPECT_TRUE(info.m_alternatives.empty());
+}
+
+TEST(ConvrespMinors, MinorSuitStayman)
+{
+    const std::vector<sRespCall> asked = {{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 62}, {P}};
+    const std::vector<sRespCall> answered = {{P}, {ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 62},
+                                             {P}, {TWO_NOTRUMPS, 63}, {P}};
+    const std::string toMinors = Letters(18, 'n') + "y";
+    ExpectConvCalls({
+        {"minimum, 4-4 minors, spades open: the clubs", asked, {}, "32.AQ2.K432.K432", THREE_CLUBS, toMinors + "y"},
+        {"minimum, no four-card minor: 2NT", asked, {}, "K32.AQ32.K32.432", TWO_NOTRUMPS, toMinors + "y"},
+        {"maximum, five clubs, spades open: 4C", asked, {}, "32.AK2.AK2.KQ432", FOUR_CLUBS, toMinors + "y"},
+        {"3S asks without the values: 3NT", {{ONE_NOTRUMP, 1}, {P}, {THREE_SPADES, 62}, {P}}, {}, "32.AK2.AK2.Q5432",
+         THREE_NOTRUMPS, toMinors + "n"},
+    });
+    // The asker after 2NT with both minors and no game values shows them.
+    sConvAuction rebid(answered, {}, {15, 17});
+    const sRespChoice choice = rebid.mChoose("2.32.KQ432.KJ432");
+    EXPECT_EQ(choice.call, THREE_CLUBS);
+    EXPECT_EQ(choice.path, Letters(19, 'n') + "yn");
+}
+
+TEST(ConvrespMinors, NewMinorForcing)
+{
+    // 1C - 1H - 1NT - 2D: the opener has shown 12-14 (the middle is 13).
+    const std::vector<sRespCall> nmf = {{ONE_CLUB, 1}, {P}, {ONE_HEART}, {P},
+                                        {ONE_NOTRUMP}, {P}, {TWO_DIAMONDS, 89}, {P}};
+    auto opener = [](CMeaning&, CMeaning& own) {
+        own.m_HCP = {12, 14};
+        own.m_TP = {12, 14};
+    };
+    const std::string path = Letters(34, 'n') + "y";
+    ExpectConvCalls({
+        {"three hearts at the middle: 3H", nmf, {}, "K32.Q32.K32.AJ32", THREE_HEARTS, path, opener},
+        {"three hearts below it: 2H", nmf, {}, "K32.Q32.K32.AT32", TWO_HEARTS, path, opener},
+        {"four spades below the middle, spades held: 2NT", nmf, {}, "AJ32.32.K32.Q432", TWO_NOTRUMPS, path, opener},
+        {"four spades at the middle: 2S", nmf, {}, "AK32.32.K32.K432", TWO_SPADES, path, opener},
+    });
+}
+
+TEST(Convres2Relays, MinorSignOffAndPuppetStaymanOverTwoNotrump)
+{
+    const std::string toConvres2 = Letters(41, 'n');
+    const sRange twoNotrump{20, 21};
+    const std::vector<sRespCall> relayed = {{P}, {ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 123},
+                                            {P}, {THREE_CLUBS, 142}, {P}};
+    const std::vector<sRespCall> puppet = {{TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 124}, {P}};
+    const std::vector<sRespCall> puppet3D = {{P}, {TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 124},
+                                             {P}, {THREE_DIAMONDS, 125}, {P}};
+    ExpectConvCalls({
+        {"1NT - 2S: the opener bids 3C", {{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 123}, {P}}, {}, "K32.AQ32.KJ2.Q32",
+         THREE_CLUBS, toConvres2 + "yy"},
+        {"2NT - 3S: 4C", {{TWO_NOTRUMPS, 1}, {P}, {THREE_SPADES, 123}, {P}}, {}, "AK2.AQ32.KJ2.AQ2", FOUR_CLUBS,
+         toConvres2 + "yy"},
+        {"six diamonds correct", relayed, {}, "32.2.KJ8432.5432", THREE_DIAMONDS, toConvres2 + "yn"},
+        {"six clubs pass", relayed, {}, "32.2.5432.KJ8432", P, toConvres2 + "yn"},
+        {"five diamonds pass", relayed, {}, "432.2.KJ843.5432", P, toConvres2 + "yn"},
+        {"Puppet: 5-5 majors show spades", puppet, {}, "AKJ32.AQ432.K2.A", THREE_SPADES, toConvres2 + "ny", nullptr,
+         {4, 10}},
+        {"Puppet: 4-4 majors bid 3D", puppet, {}, "AKJ2.AQ32.K32.AQ", THREE_DIAMONDS, toConvres2 + "ny", nullptr,
+         {4, 10}},
+        {"after 3D: four hearts bid 3S", puppet3D, {}, "432.KJ32.Q32.432", THREE_SPADES, toConvres2 + "nnyy",
+         nullptr, twoNotrump},
+        {"after 3D: both majors bid 4D", puppet3D, {}, "K432.KJ32.32.432", FOUR_DIAMONDS, toConvres2 + "nnyy",
+         nullptr, twoNotrump},
+    });
+    // RHO's overcall of the relay: the opener passes.
+    sConvAuction overcalled({{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 123}, {THREE_HEARTS}});
+    EXPECT_EQ(Walk(overcalled, "K32.AQ32.KJ2.Q32").call, P);
+}
+
+TEST(ConvrespDefences, LandyAndDONTAnswers)
+{
+    // (1NT) partner's Landy 2C or DONT double (P) and the advancer to act.
+    const std::vector<sRespCall> landy = {{ONE_NOTRUMP, 1}, {TWO_CLUBS, 76}, {P}};
+    const std::vector<sRespCall> dont = {{ONE_NOTRUMP, 1}, {DBL, 84}, {P}};
+    const std::string toLandy = Letters(26, 'n') + "y", toDONT = Letters(29, 'n') + "y";
+    const sRange partner{12, 16};
+    ExpectConvCalls({
+        {"Landy: 4-4 in the majors asks with 3C", landy, {}, "KQ32.KQ32.32.Q32",
+         THREE_CLUBS, toLandy, nullptr, partner},
+        {"Landy: five hearts and game values", landy, {}, "K32.AQJ32.K2.Q32", FOUR_HEARTS, toLandy, nullptr, partner},
+        {"Landy: short majors, six diamonds", landy, {}, "32.32.KJ8432.Q32", TWO_DIAMONDS, toLandy, nullptr, partner},
+        {"Landy: short majors, six clubs", landy, {}, "32.32.Q32.KJ8432", P, toLandy, nullptr, partner},
+        {"DONT double: 15 HCP leave it in", dont, {}, "AQ2.KQ2.K32.J432", P, toDONT, nullptr, partner},
+        {"DONT double: seven good spades", dont, {}, "KQ86432.2.J32.32", TWO_SPADES, toDONT, nullptr, partner},
+        {"DONT double: seven good clubs", dont, {}, "2.32.J32.KQ86432", THREE_CLUBS, toDONT, nullptr, partner},
+        {"DONT double: no long suit relays", dont, {}, "K432.Q432.J32.32", TWO_CLUBS, toDONT, nullptr, partner},
+    });
 }
