@@ -92,8 +92,8 @@ bool CConvrespInterpSituation::mSuitable(CTestMarks&) const
 bool CConvrespInterpSituation::mContinued() const
 {
     const int t = mType();
-    return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 59, 60, 61, 62, 63, 64, 65, 66, 73, 76, 77, 78, 84, 85, 86,
-                 89, 95, 97, 103, 104, 123, 124, 125, 142, 149);
+    return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 59, 60, 61, 62, 63, 64, 65, 66, 73, 76, 77, 78) ||
+           OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 142, 149);
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)
@@ -323,9 +323,5 @@ CONVRESP_UNBUILT(DruryResponse)
 CONVRESP_UNBUILT(DruryRebid)
 CONVRESP_UNBUILT(ReverseDruryResponse)
 CONVRESP_UNBUILT(ReverseDruryRebid)
-CONVRESP_UNBUILT(AstroResponse)
-CONVRESP_UNBUILT(AstroRebid)
-CONVRESP_UNBUILT(BrozelResponse)
-CONVRESP_UNBUILT(BrozelRebid)
 
 #undef CONVRESP_UNBUILT

@@ -83,6 +83,10 @@ private:
     void mDONT(int const& call, CCallInfo& info) const;
     void mDONTRebid(int const& call, CCallInfo& info) const;
     void mDONTResponderRebid(int const& call, CCallInfo& info) const;
+    void mAstro(int const& call, CCallInfo& info) const;
+    void mAstroRebid(int const& call, CCallInfo& info) const;
+    void mBrozel(int const& call, CCallInfo& info) const;
+    void mBrozelRebid(int const& call, CCallInfo& info) const;
     void mAceAsk(int const& call, CCallInfo& info) const;
     void mGerber(int const& call, CCallInfo& info) const;
     void mGrandSlamForce(int const& call, CCallInfo& info) const;
@@ -252,6 +256,13 @@ public:
     int mAstroRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mBrozelResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mBrozelRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBrozelDoubleResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBrozelResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBrozelTwoSuiterResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mBrozelTwoSuiterResponseLogic(CTestMarks& marks) const;
+    int mBrozelTwoSuiterFitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBrozelTwoSuiterPreferenceCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBrozelThreeSuiterResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
     // Voluntary five of a major and the Bergen ask.
     int mVoluntaryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;

@@ -1,6 +1,9 @@
-// Convresp: the continuations of the Landy and DONT defences to 1NT: the
-// advancer's answer, the defender's rebid and the advancer's rebid.
+// Convresp: the continuations of the Landy, DONT, Astro and Brozel defences
+// to 1NT: the advancer's answer, the defender's rebid and the advancer's
+// rebid.
 #include "engine/bidding/conventional/convresp.h"
+
+#include <algorithm>
 
 using S = CConvrespComputeSituation;
 
@@ -126,4 +129,160 @@ int S::mDONTResponderRebidCall(CTestMarks&, bool const&, std::string&) const
         }
     if (StrainOf(s.m_highestBid) == strain) return PASS;
     return s.m_cheapestBid[strain];
+}
+
+// ---------------------------------------------------------------------------
+// Astro
+
+int S::mAstroResponseCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "AstroResponse";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const int tp = mJointTP();
+    for (int major : {HEARTS, SPADES}) {
+        if (s.m_combinedLength[major].m_min < 8) continue;
+        if (tp >= 26) return Bid(4, major);
+        if (tp >= 23) return Bid(3, major);
+    }
+    if (mJointHCP() >= 25) return THREE_NOTRUMPS;
+    const int astro = mPartnerCall();
+    if (s.m_HCP >= 11 && mLength(CLUBS) >= 3 && mLength(DIAMONDS) >= 3 &&
+        (astro == TWO_CLUBS || mLength(HEARTS) >= 3))
+        return TWO_NOTRUMPS;
+    const eSuit anchor = StrainOf(astro + 2);
+    if (IsSuit(anchor) && s.m_combinedLength[anchor].m_min >= 7) return Bid(2, anchor);
+    if (mLength(SPADES) >= 6) return TWO_SPADES;
+    return astro + 1;
+}
+
+int S::mAstroRebidCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "AstroRebid";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const eSuit anchor = StrainOf(mOwnCall() + 2);
+    if (IsSuit(anchor) && mLength(anchor) >= 5) return s.m_cheapestBid[anchor];
+    const eSuit answer = StrainOf(mPartnerCall());
+    if (answer == NOTRUMP || (IsSuit(answer) && mLength(answer) >= 4)) return PASS;
+    for (int suit = CLUBS; suit <= HEARTS; ++suit)
+        if (mLength(suit) >= 4) return s.m_cheapestBid[suit];
+    return PASS;
+}
+
+// ---------------------------------------------------------------------------
+// Brozel
+
+int S::mBrozelResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "BrozelResponse";
+    return mGo(name, mPartnerCall() == DBL, &S::mBrozelDoubleResponseCall, &S::mBrozelResponse2Call, marks,
+               recordPath, path);
+}
+
+int S::mBrozelResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "BrozelResponse2";
+    return mGo(name, mPartnerCall() <= TWO_NOTRUMPS, &S::mBrozelTwoSuiterResponseCall,
+               &S::mBrozelThreeSuiterResponseCall, marks, recordPath, path);
+}
+
+bool S::mBrozelTwoSuiterResponseLogic(CTestMarks&) const
+{
+    CBiddingSituation const& s = mS();
+    if (mJointTP() < 24) return false;
+    if (mPartnerCall() == TWO_SPADES && mLength(CLUBS) >= 3 && mLength(DIAMONDS) >= 3) return true;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (s.m_combinedLength[suit].m_min >= 8) return true;
+    return false;
+}
+
+int S::mBrozelTwoSuiterResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "BrozelTwoSuiterResponse";
+    return mGo(name, mBrozelTwoSuiterResponseLogic(marks), &S::mBrozelTwoSuiterFitCall,
+               &S::mBrozelTwoSuiterPreferenceCall, marks, recordPath, path);
+}
+
+int S::mBrozelDoubleResponseCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "BrozelDoubleResponse";
+    return mTerminal(name, mS().m_HCP <= 9 ? TWO_CLUBS : PASS);
+}
+
+// The level of the fit by the partnership's joint points (the bidder's own
+// points alone would almost never reach game).
+int S::mBrozelTwoSuiterFitCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "BrozelTwoSuiterFit";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const int tp = mJointTP();
+    for (int major : {HEARTS, SPADES})
+        if (s.m_combinedLength[major].m_min >= 8) return Bid(tp >= 26 ? 4 : 3, major);
+    for (int minor : {CLUBS, DIAMONDS})
+        if (s.m_combinedLength[minor].m_min >= 8) return Bid(tp >= 28 ? 5 : tp >= 26 ? 4 : 3, minor);
+    return TWO_NOTRUMPS;
+}
+
+int S::mBrozelTwoSuiterPreferenceCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "BrozelTwoSuiterPreference";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const int call = mPartnerCall();
+    if (call == TWO_CLUBS || call == TWO_DIAMONDS || call == TWO_HEARTS) {
+        const int bid = call % 16, other = call == TWO_HEARTS ? SPADES : HEARTS;
+        const bool stay = mLength(bid) > mLength(other) ||
+                          (mLength(bid) == mLength(other) && s.m_suitHCP[bid] > s.m_suitHCP[other]);
+        return stay ? PASS : Bid(2, other);
+    }
+    if (call == TWO_SPADES)
+        return mLength(SPADES) < mLength(CLUBS) && mLength(SPADES) < mLength(DIAMONDS) ? TWO_NOTRUMPS : PASS;
+    if (mLength(CLUBS) > mLength(DIAMONDS)) return THREE_CLUBS;
+    return s.m_suitHCP[CLUBS] > s.m_suitHCP[DIAMONDS] ? THREE_CLUBS : THREE_DIAMONDS;
+}
+
+int S::mBrozelThreeSuiterResponseCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "BrozelThreeSuiterResponse";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    const int tp = mJointTP();
+    auto joint = [&](int suit) { return s.m_combinedLength[suit].m_min; };
+    if (tp >= 26)
+        for (int major : {HEARTS, SPADES})
+            if (joint(major) >= 8) return Bid(4, major);
+    if (tp >= 28)
+        for (int minor : {CLUBS, DIAMONDS})
+            if (joint(minor) >= 8) return Bid(5, minor);
+    if (mRhoCall() > mPartnerCall()) {
+        if (tp >= 26)
+            for (int minor : {CLUBS, DIAMONDS})
+                if (joint(minor) >= 8 && s.m_cheapestBid[minor] != 0 && s.m_cheapestBid[minor] <= FOUR_DIAMONDS)
+                    return Bid(4, minor);
+        if (tp >= 23)
+            for (int major : {HEARTS, SPADES})
+                if (joint(major) >= 8 && s.m_cheapestBid[major] != 0 && s.m_cheapestBid[major] <= THREE_SPADES)
+                    return Bid(3, major);
+        return PASS;
+    }
+    const eSuit shortSuit = StrainOf(mPartnerCall());
+    if (!IsSuit(shortSuit)) return PASS;
+    int longest = 0;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (suit != shortSuit) longest = std::max(longest, mLength(suit));
+    if (mLength(shortSuit) >= longest + 5) return PASS;
+    for (int suit = SPADES; suit >= CLUBS; --suit)
+        if (suit != shortSuit && mLength(suit) == longest) return s.m_cheapestBid[suit];
+    return PASS;
+}
+
+int S::mBrozelRebidCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "BrozelRebid";
+    mEnterNode(name);
+    CBiddingSituation const& s = mS();
+    if (mPartnerCall() == TWO_CLUBS) return s.m_longestSuit == CLUBS ? PASS : Bid(2, s.m_longestSuit);
+    return mLength(CLUBS) >= mLength(DIAMONDS) ? THREE_CLUBS : THREE_DIAMONDS;
 }

@@ -27,6 +27,10 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 84: mDONT(call, info); break;
     case 85: mDONTRebid(call, info); break;
     case 86: mDONTResponderRebid(call, info); break;
+    case 87: mAstro(call, info); break;
+    case 88: mAstroRebid(call, info); break;
+    case 92: mBrozel(call, info); break;
+    case 93: mBrozelRebid(call, info); break;
     case 123: mMinorSignOff(call, info); break;
     case 142: mPassOrCorrect(call, info); break;
     case 124: mPuppetStaymanOverTwoNotrump(call, info); break;

@@ -1,4 +1,4 @@
-// The Convresp explanation of the Landy and DONT continuations: the
+// The Convresp explanation of the Landy, DONT, Astro and Brozel continuations: the
 // advancer's answers, the defender's rebids and the advancer's rebids. A
 // Pass or Redouble that chooses a suit is a preference; a Double that the
 // sequence gives no meaning shows nothing.
@@ -15,6 +15,10 @@ constexpr int kConvLandyRebid = 101;
 constexpr int kConvSixClubs = 102;
 constexpr int kConvDONTResponse = 111;
 constexpr int kConvDONTRebid = 112;
+constexpr int kConvAstroResponse = 114;
+constexpr int kConvBrozelResponse = 120;
+constexpr int kConvPreference = 17;
+constexpr int kConvClubSuitShowing = 82;
 
 }  // namespace
 
@@ -276,4 +280,187 @@ void CConvrespInterpSituation::mDONTResponderRebid(int const& call, CCallInfo& i
     if (call == DBL) return Nothing(info);
     Shows(m, call == PASS ? CLUBS : call == REDOUBLE ? HEARTS : strain);
     Explain(info, {m}, TYPE_PREFERENCE);
+}
+
+// ---------------------------------------------------------------------------
+// Astro and Brozel
+
+// Partner's Astro names a major two strains above it (2C hearts, 2D spades).
+void CConvrespInterpSituation::mAstro(int const& call, CCallInfo& info) const
+{
+    CInterpSituation const& s = m_situation;
+    const int p = s.m_partnerTP.m_min, q = s.m_partnerHCP.m_min;
+    const int astro = mPartnerCall();
+    const eSuit anchor = StrainOf(astro + 2);
+    const eSuit strain = StrainOf(call);
+    CMeaning m;
+    auto shortAnchor = [&]() {
+        if (IsSuit(anchor)) AtMost(m.m_length[anchor], 3);
+    };
+    // The fit with partner's major: eight cards between them.
+    auto fit = [&](int total) {
+        Shows(m, strain);
+        AtLeast(m.m_length[strain], total - s.m_partnerLength[strain].m_min);
+        return s.m_partnerLength[strain].m_min >= 4 ? TYPE_RAISE : TYPE_NEW_SUIT;
+    };
+    if (call == FOUR_HEARTS || call == FOUR_SPADES) {
+        const int type = fit(8);
+        AtLeast(m.m_TP, 26 - p);
+        return Explain(info, {m}, type);
+    }
+    if (call == THREE_HEARTS || call == THREE_SPADES) {
+        const int type = fit(8);
+        Between(m.m_TP, 23 - p, 25 - p);
+        return Explain(info, {m}, type);
+    }
+    if ((call == TWO_HEARTS && astro == TWO_CLUBS) || (call == TWO_SPADES && astro == TWO_DIAMONDS)) {
+        fit(7);
+        AtMost(m.m_TP, 22 - p);
+        return Explain(info, {m}, TYPE_RAISE);
+    }
+    if (call == TWO_SPADES) {
+        Shows(m, SPADES);
+        AtLeast(m.m_length[SPADES], 6);
+        shortAnchor();
+        AtMost(m.m_TP, 22 - p);
+        return Explain(info, {m}, TYPE_NEW_SUIT);
+    }
+    if (call == THREE_NOTRUMPS) {
+        Shows(m, NOTRUMP);
+        AtLeast(m.m_HCP, 25 - q);
+        shortAnchor();
+        return Explain(info, {m}, TYPE_NOTRUMP);
+    }
+    if (call == TWO_NOTRUMPS) {
+        AtLeast(m.m_HCP, 11);
+        AtLeast(m.m_length[CLUBS], 3);
+        AtLeast(m.m_length[DIAMONDS], 3);
+        if (astro == TWO_DIAMONDS) AtLeast(m.m_length[HEARTS], 3);
+        shortAnchor();
+        return Explain(info, {m}, 88, kConvAstroResponse, kAlert);
+    }
+    if (call <= TWO_HEARTS) {
+        shortAnchor();
+        if (anchor == HEARTS) AtMost(m.m_length[SPADES], 5);
+        AtMost(m.m_HCP, 24 - q);
+        return Explain(info, {m}, 88, kConvAstroResponse, kAlert);
+    }
+    Nothing(info);
+}
+
+void CConvrespInterpSituation::mAstroRebid(int const& call, CCallInfo& info) const
+{
+    const eSuit anchor = StrainOf(mOwnCall() + 2);
+    CMeaning m;
+    if (IsSuit(anchor) && call == m_situation.m_cheapestBid[anchor]) {
+        Shows(m, anchor);
+        AtLeast(m.m_length[anchor], 5);
+        return Explain(info, {m}, TYPE_REBID);
+    }
+    if (call == DBL) return Nothing(info);
+    const eSuit strain = call == PASS ? StrainOf(mPartnerCall()) : call == REDOUBLE ? HEARTS : StrainOf(call);
+    if (strain == NO_SUIT) return Nothing(info);
+    Shows(m, strain);
+    if (IsSuit(strain)) AtLeast(m.m_length[strain], 4);
+    Explain(info, {m}, call == PASS ? TYPE_PREFERENCE : TYPE_NEW_SUIT);
+}
+
+void CConvrespInterpSituation::mBrozel(int const& call, CCallInfo& info) const
+{
+    CInterpSituation const& s = m_situation;
+    const int p = s.m_partnerTP.m_min;
+    const int brozel = mPartnerCall();
+    const eSuit strain = StrainOf(call);
+    CMeaning m;
+    // A fit raise: eight cards between the two hands and the total points.
+    auto raise = [&](int tp) {
+        Shows(m, strain);
+        AtLeast(m.m_length[strain], 8 - s.m_partnerLength[strain].m_min);
+        AtLeast(m.m_TP, tp - p);
+        Explain(info, {m}, TYPE_RAISE);
+    };
+    if (brozel == DBL) {
+        if (!mRhoPassed()) return Nothing(info);
+        if (call == PASS) {
+            AtLeast(m.m_HCP, 10);
+            return Explain(info, {m}, 0, kConvForPenalty);
+        }
+        AtMost(m.m_HCP, 9);
+        return Explain(info, {m}, 93, kConvBrozelResponse, kAlert);
+    }
+    if (!mIsBid(brozel)) return Nothing(info);
+    if (brozel > TWO_NOTRUMPS) {
+        if (call == FIVE_CLUBS || call == FIVE_DIAMONDS) return raise(28);
+        if ((call == FOUR_HEARTS || call == FOUR_SPADES) && call != s.m_cheapestBid[strain]) return raise(26);
+        if (brozel >= mRhoCall()) {
+            if (call == PASS) {
+                const eSuit own = StrainOf(brozel);
+                Shows(m, own);
+                if (IsSuit(own)) AtLeast(m.m_length[own], 7);
+                return Explain(info, {m}, TYPE_NEW_SUIT);
+            }
+            if (call == REDOUBLE) {
+                Shows(m, HEARTS);
+                AtLeast(m.m_length[HEARTS], 4);
+                return Explain(info, {m}, TYPE_PREFERENCE);
+            }
+            if (!mIsBid(call)) return Nothing(info);
+            Shows(m, strain);
+            if (IsSuit(strain)) AtLeast(m.m_length[strain], 4);
+            return Explain(info, {m}, TYPE_PREFERENCE);
+        }
+        if (call == FOUR_CLUBS || call == FOUR_DIAMONDS) return raise(26);
+        if (call == THREE_HEARTS || call == THREE_SPADES) return raise(23);
+        return Nothing(info);
+    }
+    if (call >= FOUR_CLUBS && call <= FOUR_SPADES) return raise(26);
+    if (call == FIVE_CLUBS || call == FIVE_DIAMONDS) return raise(28);
+    if (brozel == TWO_NOTRUMPS && (call == THREE_CLUBS || call == THREE_DIAMONDS)) {
+        Shows(m, strain);
+        AtLeast(m.m_length[strain], 2);
+        return Explain(info, {m}, TYPE_PREFERENCE);
+    }
+    if (call >= THREE_CLUBS && call <= THREE_SPADES) return raise(26);
+    if (call == TWO_NOTRUMPS) {
+        AtMost(m.m_length[SPADES], 2);
+        AtLeast(m.m_length[CLUBS], 3);
+        AtLeast(m.m_length[DIAMONDS], 3);
+        return Explain(info, {m}, 93, kConvBrozelResponse);
+    }
+    // A preference among partner's suits.
+    const eSuit chosen = call == PASS ? StrainOf(brozel) : call == DBL ? DIAMONDS : call == REDOUBLE ? HEARTS : strain;
+    Shows(m, chosen);
+    if (IsSuit(chosen) && !(call == PASS && brozel == TWO_NOTRUMPS)) AtLeast(m.m_length[chosen], 2);
+    Explain(info, {m}, TYPE_PREFERENCE, kConvPreference);
+}
+
+// The Brozel bidder after partner's answer: the long suit.
+void CConvrespInterpSituation::mBrozelRebid(int const& call, CCallInfo& info) const
+{
+    const eSuit strain = StrainOf(call);
+    CMeaning m;
+    auto suit = [&](int s, int length, int label = 0) {
+        Shows(m, s);
+        AtLeast(m.m_length[s], length);
+        Explain(info, {m}, TYPE_NEW_SUIT, label);
+    };
+    if (mPartnerCall() != TWO_CLUBS) {
+        if (call == PASS) return suit(CLUBS, 5);
+        if (call == DBL) return suit(DIAMONDS, 5);
+        if (strain == CLUBS || strain == DIAMONDS) return suit(strain, 5);
+        return Nothing(info);
+    }
+    if (call == PASS) {
+        if (mRhoCall() > TWO_CLUBS && mIsBid(mRhoCall())) {
+            CMeaning withoutMajor;
+            if (m_situation.m_cheapestBid[HEARTS] == TWO_HEARTS) AtMost(withoutMajor.m_length[HEARTS], 4);
+            if (m_situation.m_cheapestBid[SPADES] == TWO_SPADES) AtMost(withoutMajor.m_length[SPADES], 4);
+            return Explain(info, {withoutMajor}, 0);
+        }
+        return suit(CLUBS, 6, kConvClubSuitShowing);
+    }
+    if (call == DBL) return suit(DIAMONDS, 6);
+    if (call == REDOUBLE) return suit(HEARTS, 6);
+    if (IsSuit(strain)) return suit(strain, 6);
+    Nothing(info);
 }

@@ -283,8 +283,9 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     // agreements: every legal call of the player to act is explained by the
     // view and chosen by the flowchart without a failure.
     std::mt19937 random(20261218);
-    const int types[] = {0,  12, 13, 14, 16, 18, 19, 32, 33, 38, 39, 59, 60, 61, 62, 63, 65, 66,
-                         95, 97, 103, 104, 130, 149, 171, 173, 202, 124, 212, 240};
+    const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
+                         65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
+                         103, 104, 123, 124, 125, 130, 142, 149, 171, 173, 202, 212, 240};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
@@ -425,5 +426,24 @@ TEST(ConvrespExplain, LandyAndDONT)
          [](CCallInfo const& info) { EXPECT_TRUE(info.m_alert); }},
         {"DONT after the ask: 3C shows four hearts and a minimum", dontAsked, {}, THREE_CLUBS, 86, 112,
          Lengths(HEARTS, 4, 13)},
+    });
+}
+
+TEST(ConvrespExplain, AstroAndBrozel)
+{
+    const std::vector<sRespCall> astro = {{ONE_NOTRUMP, 1}, {TWO_CLUBS, 87}, {P}};
+    const std::vector<sRespCall> astroAnswered = {{P}, {ONE_NOTRUMP, 1}, {TWO_CLUBS, 87}, {P}, {TWO_DIAMONDS, 88}, {P}};
+    const std::vector<sRespCall> brozelDouble = {{ONE_NOTRUMP, 1}, {DBL, 92}, {P}};
+    const std::vector<sRespCall> brozelHearts = {{ONE_NOTRUMP, 1}, {TWO_HEARTS, 92}, {P}};
+    ExpectConvExplanations({
+        {"Astro: a pass denies three hearts", astro, {}, P, 88, 114, Lengths(HEARTS, 0, 3)},
+        {"Astro rebid: 2H shows five", astroAnswered, {}, TWO_HEARTS, TYPE_REBID, 0, Lengths(HEARTS, 5, 13)},
+        {"Brozel double: a pass converts", brozelDouble, {}, P, 0, 8,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_HCP.m_min, 10); }},
+        {"Brozel double: 2C relays", brozelDouble, {}, TWO_CLUBS, 93, 120,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_HCP.m_max, 9); }},
+        {"Brozel: 2NT asks", brozelHearts, {}, TWO_NOTRUMPS, 93, 120, Lengths(SPADES, 0, 2)},
+        {"Brozel: 3NT is a preference for notrump", brozelHearts, {}, THREE_NOTRUMPS, TYPE_PREFERENCE, 17,
+         [](CCallInfo const& info) { EXPECT_TRUE(First(info).m_strainShown[NOTRUMP]); }},
     });
 }

@@ -493,3 +493,23 @@ TEST(ConvrespDefences, LandyAndDONTAnswers)
         {"DONT double: no long suit relays", dont, {}, "K432.Q432.J32.32", TWO_CLUBS, toDONT, nullptr, partner},
     });
 }
+
+TEST(ConvrespDefences, AstroAndBrozelAnswers)
+{
+    const std::vector<sRespCall> astro = {{ONE_NOTRUMP, 1}, {TWO_CLUBS, 87}, {P}};
+    const std::vector<sRespCall> brozelDouble = {{ONE_NOTRUMP, 1}, {DBL, 92}, {P}};
+    const std::vector<sRespCall> brozelHearts = {{ONE_NOTRUMP, 1}, {TWO_HEARTS, 92}, {P}};
+    const std::string toAstro = Letters(32, 'n') + "y", toBrozel = Letters(36, 'n') + "y";
+    auto fourHearts = [](CMeaning& partner, CMeaning&) { partner.m_length[HEARTS] = {4, 13}; };
+    ExpectConvCalls({
+        {"Astro: 11 HCP and both minors: 2NT", astro, {}, "K32.Q32.K32.A432", TWO_NOTRUMPS, toAstro, nullptr,
+         {8, 12}},
+        {"Astro: no fit, no values: the relay", astro, {}, "K432.32.K32.Q432", TWO_DIAMONDS, toAstro, nullptr,
+         {8, 12}},
+        {"Brozel double: ten HCP leave it in", brozelDouble, {}, "K32.Q32.K32.A432", P, toBrozel + "y"},
+        {"Brozel double: nine relay to 2C", brozelDouble, {}, "K32.Q32.K32.J432", TWO_CLUBS, toBrozel + "y"},
+        // The level of the fit by the joint points: 4H, not 3H by the own 11.
+        {"Brozel: a heart fit with game values between them", brozelHearts, {}, "K32.KQ32.Q32.J32", FOUR_HEARTS,
+         toBrozel + "nyy", fourHearts, {18, 20}},
+    });
+}
