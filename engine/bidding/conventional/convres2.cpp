@@ -310,8 +310,6 @@ int S::mSwitchToOpenersRebidCall(CTestMarks& marks, bool const& recordPath, std:
         return mUnbuilt(name);                                         \
     }
 
-CONVRES2_UNBUILT(Gambling3NT)
-CONVRES2_UNBUILT(Gambling3NTResponse)
 CONVRES2_UNBUILT(Truscott)
 CONVRES2_UNBUILT(Sandwich)
 CONVRES2_UNBUILT(LimitRaiseCuebid)

@@ -231,6 +231,11 @@ public:
     int mPuppet3DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mPuppetResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // The Gambling 3NT.
+    int mGambling3NTResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mGambling3NTClubsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mGambling3NT5NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;

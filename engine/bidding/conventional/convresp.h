@@ -77,6 +77,8 @@ private:
     void mPassOrCorrect(int const& call, CCallInfo& info) const;
     void mPuppetStaymanOverTwoNotrump(int const& call, CCallInfo& info) const;
     void mPuppetStaymanRebid(int const& call, CCallInfo& info) const;
+    void mGambling(int const& call, CCallInfo& info) const;
+    void mGamblingRebid(int const& call, CCallInfo& info) const;
     void mLandy(int const& call, CCallInfo& info) const;
     void mLandyRebid(int const& call, CCallInfo& info) const;
     void mLandyResponderRebid(int const& call, CCallInfo& info) const;

@@ -35,6 +35,8 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 142: mPassOrCorrect(call, info); break;
     case 124: mPuppetStaymanOverTwoNotrump(call, info); break;
     case 125: mPuppetStaymanRebid(call, info); break;
+    case 126: mGambling(call, info); break;
+    case 127: mGamblingRebid(call, info); break;
     case 14:
     case 149: mAceAsk(call, info); break;
     case 16: mGerber(call, info); break;

@@ -1,5 +1,6 @@
-// The Convresp explanation of the relays after a notrump opening: the
-// minor-suit sign-off with its pass-or-correct, and Puppet Stayman over 2NT.
+// The Convresp explanation of the notrump-opening sequences: the minor-suit
+// sign-off with its pass-or-correct, Puppet Stayman over 2NT and the
+// Gambling 3NT.
 #include "engine/bidding/conventional/convresp.h"
 #include "engine/bidding/conventional/convresp_explain.h"
 
@@ -102,6 +103,51 @@ void CConvrespInterpSituation::mPuppetStaymanRebid(int const& call, CCallInfo& i
         case SEVEN_NOTRUMPS: notrump(37, 0); return Explain(info, {m}, 0);
         default: break;
         }
+    }
+    Nothing(info);
+}
+
+// Partner's Gambling 3NT: a pass to play, clubs to pass or correct, a major
+// of the bidder's own, slam tries in the minor.
+void CConvrespInterpSituation::mGambling(int const& call, CCallInfo& info) const
+{
+    constexpr int kAnswer = 127, kConvGamblingResponse = 156;
+    CMeaning m;
+    switch (call) {
+    case PASS: AtLeast(m.m_TP, 13); return Explain(info, {m}, 0);
+    case FOUR_CLUBS: AtMost(m.m_TP, 13); return Explain(info, {m}, kAnswer, kConvGamblingResponse, kAlert);
+    case FOUR_HEARTS:
+    case FOUR_SPADES:
+        Shows(m, StrainOf(call));
+        AtLeast(m.m_length[StrainOf(call)], 6);
+        AtLeast(m.m_PTX2, 12);
+        return Explain(info, {m}, kAnswer, kConvGamblingResponse);
+    case FOUR_NOTRUMPS: return Nothing(info, TYPE_ACE_ASK, kConvBlackwood, kForcing);
+    case FIVE_CLUBS: return Nothing(info, kAnswer, kConvGamblingResponse, kAlert);
+    case FIVE_NOTRUMPS:
+        AtLeast(m.m_PTX2, 10);
+        return Explain(info, {m}, kAnswer, kConvGamblingResponse, kForcing | kAlert);
+    case SIX_CLUBS:
+    case SEVEN_CLUBS:
+        AtLeast(m.m_PTX2, call == SIX_CLUBS ? 10 : 12);
+        return Explain(info, {m}, kAnswer, kConvGamblingResponse, kAlert);
+    default: Nothing(info);
+    }
+}
+
+// The Gambling 3NT opener after partner's answer: pass with clubs or correct
+// to diamonds; after 5NT the grand with the longer suit.
+void CConvrespInterpSituation::mGamblingRebid(int const& call, CCallInfo& info) const
+{
+    CMeaning m;
+    if (StrainOf(mPartnerCall()) == CLUBS) {
+        AtLeast(m.m_length[call == PASS ? CLUBS : DIAMONDS], 7);
+        return Explain(info, {m}, 0);
+    }
+    if (mPartnerCall() == FIVE_NOTRUMPS) {
+        if (call == SEVEN_NOTRUMPS) AtLeast(m.m_PTX2, 16);
+        else AtMost(m.m_PTX2, 14);
+        return Explain(info, {m}, 0);
     }
     Nothing(info);
 }

@@ -285,7 +285,7 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     std::mt19937 random(20261218);
     const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
-                         103, 104, 123, 124, 125, 130, 142, 149, 171, 173, 202, 212, 240};
+                         103, 104, 123, 124, 125, 126, 127, 130, 142, 149, 171, 173, 202, 212, 240};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
@@ -445,5 +445,19 @@ TEST(ConvrespExplain, AstroAndBrozel)
         {"Brozel: 2NT asks", brozelHearts, {}, TWO_NOTRUMPS, 93, 120, Lengths(SPADES, 0, 2)},
         {"Brozel: 3NT is a preference for notrump", brozelHearts, {}, THREE_NOTRUMPS, TYPE_PREFERENCE, 17,
          [](CCallInfo const& info) { EXPECT_TRUE(First(info).m_strainShown[NOTRUMP]); }},
+    });
+}
+
+TEST(ConvrespExplain, GamblingThreeNotrump)
+{
+    const std::vector<sRespCall> gambling = {{THREE_NOTRUMPS, 126}, {P}};
+    const std::vector<sRespCall> answered = {{P}, {THREE_NOTRUMPS, 126}, {P}, {FOUR_CLUBS, 127}, {P}};
+    ExpectConvExplanations({
+        {"a pass to play", gambling, {}, P, 0, 0, [](CCallInfo const& info) { EXPECT_EQ(First(info).m_TP.m_min, 13); }},
+        {"4C pass or correct", gambling, {}, FOUR_CLUBS, 127, 156,
+         [](CCallInfo const& info) { EXPECT_TRUE(info.m_alert); }},
+        {"4NT Blackwood", gambling, {}, FOUR_NOTRUMPS, TYPE_ACE_ASK, 27},
+        {"the opener keeps clubs", answered, {}, P, 0, 0, Lengths(CLUBS, 7, 13)},
+        {"the opener corrects to diamonds", answered, {}, FOUR_DIAMONDS, 0, 0, Lengths(DIAMONDS, 7, 13)},
     });
 }

@@ -111,7 +111,7 @@ TEST(ConvrespChart, DispatchChainsAndHandOverToConvres2)
         {"the queen ask is the last of Convresp's", FIVE_DIAMONDS, 104, FIVE_HEARTS, Letters(40, 'n') + "y"},
         {"Texas after Smolen reaches the Texas completion", FOUR_DIAMONDS, 61, FOUR_HEARTS,
          Letters(17, 'n') + "y"},
-        {"a Convres2 family ends at its first node", FOUR_CLUBS, 126, P, Letters(41, 'n') + "nnny"},
+        {"a Convres2 family ends at its first node", THREE_HEARTS, 128, P, Letters(41, 'n') + "nnnnny"},
         {"no family at all: Pass from Dummy", TWO_HEARTS, 3, P, Letters(41, 'n') + Letters(81, 'n')},
     };
     for (auto const& c : cases) {
@@ -512,4 +512,21 @@ TEST(ConvrespDefences, AstroAndBrozelAnswers)
         {"Brozel: a heart fit with game values between them", brozelHearts, {}, "K32.KQ32.Q32.J32", FOUR_HEARTS,
          toBrozel + "nyy", fourHearts, {18, 20}},
     });
+}
+
+TEST(Convres2Gambling, AnswersAndCorrections)
+{
+    const std::vector<sRespCall> gambling = {{THREE_NOTRUMPS, 126}, {P}};
+    const std::string toGambling = Letters(41, 'n') + "nnny";
+    ExpectConvCalls({
+        {"three suits held once: pass", gambling, {}, "K32.Q32.32.KJ432", P, toGambling},
+        {"three aces and twelve quick tricks: 7NT", gambling, {}, "AK2.AK2.32.AK432", SEVEN_NOTRUMPS, toGambling},
+        {"a self-sufficient heart suit", gambling, {}, "2.AKQJT98.32.432", FOUR_HEARTS, toGambling},
+        {"nothing: 4C to pass or correct", gambling, {}, "5432.5432.32.432", FOUR_CLUBS, toGambling},
+    });
+    const std::vector<sRespCall> corrected = {{P}, {THREE_NOTRUMPS, 126}, {P}, {FOUR_CLUBS, 127}, {P}};
+    sConvAuction clubs(corrected);
+    EXPECT_EQ(Walk(clubs, "2.32.32.AKQJ5432").call, P);
+    sConvAuction diamonds(corrected);
+    EXPECT_EQ(Walk(diamonds, "2.32.AKQJ5432.32").call, FOUR_DIAMONDS);
 }
