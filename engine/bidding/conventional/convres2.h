@@ -236,6 +236,16 @@ public:
     int mGambling3NTClubsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mGambling3NT5NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // Four-suited minor transfers.
+    bool mFourSuitedTransferLogic(CTestMarks& marks) const;
+    int mFourSuitedSuperAcceptCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedNoSuperAcceptCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedSuperAcceptStrongCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedSuperAcceptStrong2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedSuperAcceptWeakCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedSuperAcceptGameCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourSuitedForumDCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;

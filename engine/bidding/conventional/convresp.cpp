@@ -93,7 +93,8 @@ bool CConvrespInterpSituation::mContinued() const
 {
     const int t = mType();
     return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 59, 60, 61, 62, 63, 64, 65, 66, 73, 76, 77, 78) ||
-           OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 126, 127, 142, 149);
+           OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 126, 127, 135, 136, 137,
+                 142, 149);
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)

@@ -79,6 +79,8 @@ private:
     void mPuppetStaymanRebid(int const& call, CCallInfo& info) const;
     void mGambling(int const& call, CCallInfo& info) const;
     void mGamblingRebid(int const& call, CCallInfo& info) const;
+    void mMinorTransfer(int const& call, CCallInfo& info) const;
+    void mMinorTransferRebid(int const& call, CCallInfo& info) const;
     void mLandy(int const& call, CCallInfo& info) const;
     void mLandyRebid(int const& call, CCallInfo& info) const;
     void mLandyResponderRebid(int const& call, CCallInfo& info) const;

@@ -37,6 +37,9 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 125: mPuppetStaymanRebid(call, info); break;
     case 126: mGambling(call, info); break;
     case 127: mGamblingRebid(call, info); break;
+    case 135: mMinorTransfer(call, info); break;
+    case 136:
+    case 137: mMinorTransferRebid(call, info); break;
     case 14:
     case 149: mAceAsk(call, info); break;
     case 16: mGerber(call, info); break;

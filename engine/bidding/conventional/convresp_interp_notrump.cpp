@@ -151,3 +151,97 @@ void CConvrespInterpSituation::mGamblingRebid(int const& call, CCallInfo& info) 
     }
     Nothing(info);
 }
+
+// Partner's four-suited transfer to a minor: the step between is the
+// super-acceptance, the suit itself the completion.
+void CConvrespInterpSituation::mMinorTransfer(int const& call, CCallInfo& info) const
+{
+    constexpr int kConvSuperAcceptance = 165, kConvMinorTransferResponse = 166;
+    const int lower = mLower1NT();
+    const int minor = mPartnerCall() == TWO_SPADES ? CLUBS : DIAMONDS;
+    const int superAccept = mPartnerCall() == TWO_SPADES ? TWO_NOTRUMPS : THREE_CLUBS;
+    CMeaning m;
+    if (call == superAccept) {
+        AtLeast(m.m_length[minor], 3);
+        AtLeast(m.m_HCP, lower + 1);
+        AtLeast(m.m_TP, lower + 2);
+        return Explain(info, {m}, 136, kConvSuperAcceptance, kAlert);
+    }
+    if (call == Bid(3, minor)) {
+        if (mCardIs(ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE)) AtMost(m.m_length[minor], 4);
+        return Explain(info, {m}, 137, kConvMinorTransferResponse);
+    }
+    Nothing(info);
+}
+
+// The transfer bidder after the completion or super-acceptance.
+void CConvrespInterpSituation::mMinorTransferRebid(int const& call, CCallInfo& info) const
+{
+    constexpr int kConvShapeShowing = 177;
+    const int p = m_situation.m_partnerTP.m_min;
+    const eSuit strain = StrainOf(call);
+    CMeaning m;
+    if (!mSystem(FORUM_D)) {
+        const bool superAccepted = mType() == 136;
+        if (call == PASS || (superAccepted && call == THREE_CLUBS) ||
+            (superAccepted && call == THREE_DIAMONDS && mPartnerCall() == THREE_CLUBS)) {
+            AtMost(m.m_TP, 24 - p);
+            return Explain(info, {m}, 0);
+        }
+        if (call == THREE_NOTRUMPS) {
+            Shows(m, NOTRUMP);
+            for (int suit = CLUBS; suit <= SPADES; ++suit) AtLeast(m.m_length[suit], 1);
+            Between(m.m_HCP, 25 - p, 37);
+            AtMost(m.m_TP, 32 - p);
+            return Explain(info, {m}, 0);
+        }
+        const bool clubs = mOwnCall() == TWO_SPADES;
+        if ((call == FOUR_CLUBS && clubs) || (call == FOUR_DIAMONDS && !clubs)) {
+            Between(m.m_TP, 24 - p, 25 - p);
+            return Explain(info, {m}, 0);
+        }
+        if (call == FIVE_CLUBS || call == FIVE_DIAMONDS) {
+            Shows(m, strain);
+            AtLeast(m.m_TP, 26 - p);
+            return Explain(info, {m}, 0);
+        }
+        AtLeast(m.m_TP, 31 - p);
+        if (call == FOUR_NOTRUMPS) return Explain(info, {m}, TYPE_ACE_ASK, kConvBlackwood, kForcing);
+        if (IsSuit(strain)) {
+            m.m_secondRoundControl[strain] = KNOWLEDGE_YES;
+            return Explain(info, {m}, TYPE_CONTROL_CUEBID, kConvControlShowingCuebid, kForcing);
+        }
+        return Explain(info, {m}, 0, 0, kForcing);
+    }
+    // Forum D: the strong transfer bidder shows his shape.
+    auto minorShown = [&](int suit) {
+        Shows(m, suit);
+        AtLeast(m.m_length[suit], 5);
+        AtLeast(m.m_TP, 25 - p);
+        Explain(info, {m}, TYPE_NEW_SUIT, 0, kGameForcing);
+    };
+    if (call == THREE_HEARTS || call == THREE_SPADES) {
+        Between(m.m_length[strain], 3, 3);
+        AtMost(m.m_length[strain == HEARTS ? SPADES : HEARTS], 1);
+        AtLeast(m.m_TP, 25 - p);
+        return Explain(info, {m}, 0, kConvShapeShowing, kGameForcing | kAlert);
+    }
+    if (call == THREE_NOTRUMPS) {
+        Between(m.m_length[HEARTS], 3, 3);
+        Between(m.m_length[SPADES], 3, 3);
+        AtLeast(m.m_TP, 25 - p);
+        return Explain(info, {m}, 0, kConvShapeShowing, kAlert);
+    }
+    if (mOwnCall() == TWO_SPADES && (call == DBL || strain == DIAMONDS)) return minorShown(DIAMONDS);
+    if (mOwnCall() == THREE_CLUBS && (call == PASS || strain == CLUBS)) return minorShown(CLUBS);
+    if (mOwnCall() == TWO_NOTRUMPS) return minorShown(CLUBS);
+    if (call == FOUR_CLUBS || call == FOUR_DIAMONDS || (mIsBid(call) && LevelOf(call) == 5)) {
+        Shows(m, strain);
+        AtMost(m.m_length[HEARTS], 2);
+        AtMost(m.m_length[SPADES], 2);
+        if (LevelOf(call) == 4) Between(m.m_TP, 24 - p, 25 - p);
+        else AtLeast(m.m_TP, 26 - p);
+        return Explain(info, {m}, 0);
+    }
+    Nothing(info);
+}

@@ -285,7 +285,7 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     std::mt19937 random(20261218);
     const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
-                         103, 104, 123, 124, 125, 126, 127, 130, 142, 149, 171, 173, 202, 212, 240};
+                         103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
@@ -459,5 +459,24 @@ TEST(ConvrespExplain, GamblingThreeNotrump)
         {"4NT Blackwood", gambling, {}, FOUR_NOTRUMPS, TYPE_ACE_ASK, 27},
         {"the opener keeps clubs", answered, {}, P, 0, 0, Lengths(CLUBS, 7, 13)},
         {"the opener corrects to diamonds", answered, {}, FOUR_DIAMONDS, 0, 0, Lengths(DIAMONDS, 7, 13)},
+    });
+}
+
+TEST(ConvrespExplain, MinorTransfers)
+{
+    const std::vector<sRespCall> clubs = {{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 135}, {P}};
+    const std::vector<sRespCall> superAccepted = {{P},  {ONE_NOTRUMP, 1},     {P}, {TWO_SPADES, 135},
+                                                  {P}, {TWO_NOTRUMPS, 136}, {P}};
+    ExpectConvExplanations({
+        {"2NT super-accepts clubs", clubs, {}, TWO_NOTRUMPS, 136, 165,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[CLUBS].m_min, 3);
+             EXPECT_EQ(First(info).m_HCP.m_min, 16);
+         }},
+        {"3C completes", clubs, {}, THREE_CLUBS, 137, 166},
+        {"the transfer bidder passes a super-acceptance", superAccepted, {}, P, 0, 0,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_TP.m_max, 24 - 15); }},
+        {"4H is a control cue bid", superAccepted, {}, FOUR_HEARTS, TYPE_CONTROL_CUEBID, 66,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_secondRoundControl[HEARTS], KNOWLEDGE_YES); }},
     });
 }

@@ -530,3 +530,17 @@ TEST(Convres2Gambling, AnswersAndCorrections)
     sConvAuction diamonds(corrected);
     EXPECT_EQ(Walk(diamonds, "2.32.AKQJ5432.32").call, FOUR_DIAMONDS);
 }
+
+TEST(Convres2MinorTransfers, CompletionAndSuperAcceptance)
+{
+    const std::vector<sRespCall> clubs = {{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 135}, {P}};
+    const tSlotValues superOn = {{ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE}};
+    const tSlotValues superOff = {{ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_NO_SUPERACCEPTANCE}};
+    const std::string toTransfers = Letters(41, 'n') + Letters(9, 'n') + "y";
+    ExpectConvCalls({
+        {"K-x-x and a maximum super-accept", clubs, superOn, "A32.AQ32.KJ2.K32", TWO_NOTRUMPS, toTransfers + "y"},
+        {"Q-x-x completes", clubs, superOn, "A32.AQ32.KQ2.Q32", THREE_CLUBS, toTransfers + "n"},
+        {"five clubs always super-accept", clubs, superOn, "A2.A32.K32.Q5432", TWO_NOTRUMPS, toTransfers + "y"},
+        {"no super-acceptance played", clubs, superOff, "A2.A32.K32.Q5432", THREE_CLUBS, toTransfers + "n"},
+    });
+}
