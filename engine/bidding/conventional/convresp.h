@@ -81,6 +81,8 @@ private:
     void mGamblingRebid(int const& call, CCallInfo& info) const;
     void mMinorTransfer(int const& call, CCallInfo& info) const;
     void mMinorTransferRebid(int const& call, CCallInfo& info) const;
+    void mDruryAnswer(int const& call, CCallInfo& info, bool reverse, CTestMarks& marks) const;
+    void mDruryRebid(int const& call, CCallInfo& info, bool reverse) const;
     void mLandy(int const& call, CCallInfo& info) const;
     void mLandyRebid(int const& call, CCallInfo& info) const;
     void mLandyResponderRebid(int const& call, CCallInfo& info) const;
@@ -280,6 +282,31 @@ public:
     int mDruryRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mReverseDruryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mReverseDruryRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDruryResponseDisturbedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPureDruryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPureReverseDruryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSuitDruryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSuitDruryRebidMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDruryRebid2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mDruryRebid2DLogic(CTestMarks& marks) const;
+    int mDruryRebidMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDruryRebidPartnerBothMajorsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mDruryRebidPartnerBothMajorsLogic(CTestMarks& marks) const;
+    int mDruryRebidPartnerOneMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mDruryRebidPartnerOneMajorLogic(CTestMarks& marks) const;
+    int mReverseDruryRebid2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mReverseDruryRebid2DLogic(CTestMarks& marks) const;
+    int mReverseDruryRebidMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mReverseDruryRebidPartnerBothMajorsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mReverseDruryRebidPartnerBothMajorsLogic(CTestMarks& marks) const;
+    int mReverseDruryRebidPartnerOneMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mReverseDruryRebidPartnerOneMajorLogic(CTestMarks& marks) const;
+    int mDruryRebid2DSupportCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDruryRebidSupportEitherMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mDruryRebidSupportOneMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mReverseDruryRebid2DSupportCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mReverseDruryRebidSupportEitherMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mReverseDruryRebidSupportOneMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
     // Slam asks and their answers.
     int mCheckRKCCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -345,6 +372,10 @@ private:
     // The answer compared with RHO's bid: the answer above it, Double when
     // equal, Pass below.
     int mOverInterference(int answer) const;
+    // Drury: at most two cards in partner's major and six clubs; after 1S
+    // and 2H, short in both majors and six clubs.
+    bool mShortInMajorLongClubs() const;
+    bool mShortInMajorsLongClubs() const;
     // The major with more cards, or with more points in them (hearts on
     // equal points).
     int mMajorPreference() const;

@@ -48,6 +48,10 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 32: mJacobyTransfer(call, info); break;
     case 33: mJacobyCompleted(call, info); break;
     case 38: Nothing(info, 39, kConvTexasPuppetResponse); break;
+    case 44: mDruryAnswer(call, info, false, marks); break;
+    case 45: mDruryRebid(call, info, false); break;
+    case 47: mDruryAnswer(call, info, true, marks); break;
+    case 48: mDruryRebid(call, info, true); break;
     case 39: mTexasCompleted(call, info); break;
     case 65: mVoluntary(call, info); break;
     case 66: Nothing(info); break;

@@ -285,7 +285,8 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     std::mt19937 random(20261218);
     const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
-                         103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240};
+                         103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240,
+                         44, 45, 47, 48};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
@@ -478,5 +479,34 @@ TEST(ConvrespExplain, MinorTransfers)
          [](CCallInfo const& info) { EXPECT_EQ(First(info).m_TP.m_max, 24 - 15); }},
         {"4H is a control cue bid", superAccepted, {}, FOUR_HEARTS, TYPE_CONTROL_CUEBID, 66,
          [](CCallInfo const& info) { EXPECT_EQ(First(info).m_secondRoundControl[HEARTS], KNOWLEDGE_YES); }},
+    });
+}
+
+TEST(ConvrespExplain, DruryAnswers)
+{
+    const std::vector<sRespCall> drury = {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 44}, {P}};
+    const std::vector<sRespCall> reverse = {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 47}, {P}};
+    const std::vector<sRespCall> answered = {{P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 44}, {P}, {TWO_HEARTS, 45}, {P}};
+    ExpectConvExplanations({
+        {"Drury 2D: a minimum", drury, {}, TWO_DIAMONDS, 45, 28,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_TP.m_max, 13);
+             EXPECT_TRUE(info.m_alert);
+         }},
+        {"Drury 2H after 1S shows hearts", drury, {}, TWO_HEARTS, 45, 29,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+             EXPECT_TRUE(First(info).m_strainShown[HEARTS]);
+         }},
+        {"reverse Drury 2H gives the length only", reverse, {}, TWO_HEARTS, 48, 31,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 4);
+             EXPECT_FALSE(First(info).m_strainShown[HEARTS]);
+         }},
+        {"Drury rebid: 3C six clubs", answered, {}, THREE_CLUBS, 46, 0,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[CLUBS].m_min, 6);
+             EXPECT_EQ(First(info).m_TP.m_min, 11);
+         }},
     });
 }

@@ -544,3 +544,31 @@ TEST(Convres2MinorTransfers, CompletionAndSuperAcceptance)
         {"no super-acceptance played", clubs, superOff, "A2.A32.K32.Q5432", THREE_CLUBS, toTransfers + "n"},
     });
 }
+
+TEST(ConvrespDrury, AnswersAndRebids)
+{
+    const std::vector<sRespCall> drury = {{ONE_HEART, 1}, {P}, {TWO_CLUBS, 44}, {P}};
+    const std::vector<sRespCall> druryOverSpades = {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 44}, {P}};
+    const std::vector<sRespCall> reverse = {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 47}, {P}};
+    const std::vector<sRespCall> answered = {{P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 44}, {P}, {TWO_HEARTS, 45}, {P}};
+    const std::vector<sRespCall> reverseAnswered = {{P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 47}, {P}, {TWO_DIAMONDS, 48},
+                                                    {P}};
+    const std::string toDrury = Letters(11, 'n') + "y", toReverse = Letters(13, 'n') + "y";
+    ExpectConvCalls({
+        {"Drury: a minimum answers 2D", drury, {}, "K32.AQ432.K32.32", TWO_DIAMONDS, toDrury + "ny"},
+        {"Drury: a full opening rebids the major", drury, {}, "K32.AQ432.KQ2.32", TWO_HEARTS, toDrury + "nnn"},
+        {"Drury after 1S: four hearts and a full opening", druryOverSpades, {}, "AQ432.KQ32.K2.32", TWO_HEARTS,
+         toDrury + "nny"},
+        {"reverse Drury: a full opening answers 2D", reverse, {}, "AQ432.K32.KQ2.32", TWO_DIAMONDS, toReverse + "ny"},
+        {"reverse Drury: a minimum rebids the major", reverse, {}, "AQ432.K32.K32.32", TWO_SPADES, toReverse + "nnn"},
+        {"after 2H: four hearts and 12 bid game in hearts", answered, {}, "K32.KQ32.A32.432", FOUR_HEARTS,
+         Letters(12, 'n') + "ynyn"},
+        {"after 2H: equal majors and 11 invite in spades", answered, {}, "K32.K32.A32.5432", THREE_SPADES,
+         Letters(12, 'n') + "ynyn"},
+        {"reverse, after 2D: three spades and four hearts bid 2H", reverseAnswered, {}, "K32.KJ32.A32.432",
+         TWO_HEARTS, Letters(14, 'n') + "yyn"},
+    });
+    // RHO acted over 2C: a minimum passes.
+    sConvAuction disturbed({{ONE_HEART, 1}, {P}, {TWO_CLUBS, 44}, {TWO_DIAMONDS}});
+    EXPECT_EQ(Walk(disturbed, "K32.AQ432.K32.32").call, P);
+}
