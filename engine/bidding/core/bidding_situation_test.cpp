@@ -283,12 +283,12 @@ TEST(BiddingSituation, RandomCallsAreLegalAndStartAtTwoClubs)
 
 TEST(BiddingSituation, HintWithNoSuitableChartFails)
 {
-    // The 1NT opener after partner's 2C carrying a Drury code: no
+    // The 1NT opener after partner's 2C carrying the code of a Cappelletti answer: no
     // registered chart continues that.
     sSituationTable table;
     table.mCall(ONE_NOTRUMP, TYPE_OPENING_BID);
     table.mCall(PASS);
-    table.mCall(TWO_CLUBS, TYPE_DRURY);
+    table.mCall(TWO_CLUBS, TYPE_CAPPELLETTI_ANSWER);
     table.mCall(PASS);
     ParsePbnHand("AKQ2.AJ9.K7.8765", table.m_hand);
     CBiddingSituation s = table.mSituation();

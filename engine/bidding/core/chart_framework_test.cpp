@@ -81,12 +81,12 @@ TEST(ChartFramework, InterpChartsTieLikeComputeCharts)
 
 TEST(ChartFramework, NothingSuitableThrowsAndLeavesTheOutputs)
 {
-    // The 1NT opener after partner's 2C carrying a Drury code: no
+    // The 1NT opener after partner's 2C carrying the code of a Cappelletti answer: no
     // registered chart continues that.
     sSituationTable table;
     table.mCall(ONE_NOTRUMP, TYPE_OPENING_BID);
     table.mCall(PASS);
-    table.mCall(TWO_CLUBS, TYPE_DRURY);
+    table.mCall(TWO_CLUBS, TYPE_CAPPELLETTI_ANSWER);
     table.mCall(PASS);
     CBiddingSituation situation = table.mAnalysed("AK2.KQ2.5432.432");
     CTestMarks marks;

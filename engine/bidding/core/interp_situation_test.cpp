@@ -143,12 +143,12 @@ TEST(InterpSituation, SeatsVulnerabilityAndShownValues)
 
 TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
 {
-    // The 1NT opener after partner's 2C carrying a Drury code: no
+    // The 1NT opener after partner's 2C carrying the code of a Cappelletti answer: no
     // registered chart explains a call there.
     sSituationTable table;
     table.mCall(ONE_NOTRUMP, TYPE_OPENING_BID);
     table.mCall(PASS);
-    table.mCall(TWO_CLUBS, TYPE_DRURY);
+    table.mCall(TWO_CLUBS, TYPE_CAPPELLETTI_ANSWER);
     table.mCall(PASS);
     CInterpSituation situation = table.mSituation();
     CCallInfo info;
