@@ -92,7 +92,8 @@ bool CConvrespInterpSituation::mSuitable(CTestMarks&) const
 bool CConvrespInterpSituation::mContinued() const
 {
     const int t = mType();
-    return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 44, 45, 47, 48, 59, 60, 61, 62, 63, 64, 65, 66, 73) ||
+    return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 41, 42, 44, 45, 47, 48, 59, 60, 61, 62, 63, 64, 65) ||
+           OneOf(t, 66, 73) ||
            OneOf(t, 76, 77, 78) ||
            OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 126, 127, 135, 136, 137,
                  142, 149);
@@ -319,7 +320,5 @@ int S::mJudgeWhatIf(CTestMarks& marks, CMeaning const& narrowing, std::initializ
         return mUnbuilt(name);                                                              \
     }
 
-CONVRESP_UNBUILT(FlanneryResponse)
-CONVRESP_UNBUILT(FlanneryRebid)
 
 #undef CONVRESP_UNBUILT

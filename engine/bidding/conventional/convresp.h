@@ -83,6 +83,8 @@ private:
     void mMinorTransferRebid(int const& call, CCallInfo& info) const;
     void mDruryAnswer(int const& call, CCallInfo& info, bool reverse, CTestMarks& marks) const;
     void mDruryRebid(int const& call, CCallInfo& info, bool reverse) const;
+    void mFlannery(int const& call, CCallInfo& info) const;
+    void mFlanneryRebid(int const& call, CCallInfo& info) const;
     void mLandy(int const& call, CCallInfo& info) const;
     void mLandyRebid(int const& call, CCallInfo& info) const;
     void mLandyResponderRebid(int const& call, CCallInfo& info) const;
@@ -278,6 +280,28 @@ public:
     // Flannery, Drury and reverse Drury.
     int mFlanneryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mFlanneryRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mFlanneryResponseLogic(CTestMarks& marks) const;
+    int mFlanneryCheckFitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mFlanneryCheckFitLogic(CTestMarks& marks) const;
+    int mFlanneryCheckStrongCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryNotrumpCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryMajorFitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryPreferenceCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebid2NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mFlanneryRebid2NTLogic(CTestMarks& marks) const;
+    int mFlanneryRebid2NT2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mFlanneryRebid2NT2Logic(CTestMarks& marks) const;
+    int mFlanneryRebid2NT3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebidCheckNotrumpCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebidCheckSignOffCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebidCheckTransferCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebidCheckThreeMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryThreeMinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryFourMinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebid2NTStrongCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebidNotrumpCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebidPuppetCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryRebidInviteCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mDruryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mDruryRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mReverseDruryResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;

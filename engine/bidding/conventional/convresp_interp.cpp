@@ -48,6 +48,8 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 32: mJacobyTransfer(call, info); break;
     case 33: mJacobyCompleted(call, info); break;
     case 38: Nothing(info, 39, kConvTexasPuppetResponse); break;
+    case 41: mFlannery(call, info); break;
+    case 42: mFlanneryRebid(call, info); break;
     case 44: mDruryAnswer(call, info, false, marks); break;
     case 45: mDruryRebid(call, info, false); break;
     case 47: mDruryAnswer(call, info, true, marks); break;

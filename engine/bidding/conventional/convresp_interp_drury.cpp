@@ -1,6 +1,6 @@
-// The Convresp explanation of Drury and reverse Drury: the opener's answer
-// (the opener's-rebid module's after an opponent acted) and the Drury
-// bidder's rebid.
+// The Convresp explanation of the artificial sequences after a major: Drury
+// and reverse Drury (the opener's answer, the opener's-rebid module's after
+// an opponent acted, and the Drury bidder's rebid) and Flannery.
 #include "engine/bidding/conventional/convresp.h"
 #include "engine/bidding/conventional/convresp_explain.h"
 #include "engine/bidding/rebids/open_rbd.h"
@@ -140,4 +140,101 @@ void CConvrespInterpSituation::mDruryRebid(int const& call, CCallInfo& info, boo
         if (mPartnerCall() == TWO_DIAMONDS) AtLeast(m.m_TP, 12);
     }
     Explain(info, {m}, type);
+}
+
+// ---------------------------------------------------------------------------
+// Flannery
+
+// Partner's Flannery 2D: preferences, the 2NT ask, invitations, game by
+// transfer or directly, notrump without a fit.
+void CConvrespInterpSituation::mFlannery(int const& call, CCallInfo& info) const
+{
+    constexpr int kAnswer = 42, kConvSixDiamonds = 33, kConvPreference = 17, kConvMajorFit = 34;
+    constexpr int kConvFlanneryTransfer = 64;
+    CMeaning m;
+    auto noFit = [&](int hcp) {
+        AtMost(m.m_length[HEARTS], 2);
+        AtMost(m.m_length[SPADES], 3);
+        AtLeast(m.m_HCP, hcp);
+        Explain(info, {m}, kAnswer);
+    };
+    auto support = [&](int suit, int low, int high, int label, unsigned flags) {
+        AtLeast(m.m_length[suit], suit == HEARTS ? 3 : 4);
+        Between(m.m_TP, low, high);
+        Explain(info, {m}, kAnswer, label, flags);
+    };
+    switch (call) {
+    case PASS:
+        AtLeast(m.m_length[DIAMONDS], 6);
+        AtMost(m.m_length[HEARTS], 1);
+        AtMost(m.m_length[SPADES], 2);
+        AtMost(m.m_HCP, 13);
+        return Explain(info, {m}, kAnswer, kConvSixDiamonds);
+    case TWO_HEARTS:
+    case TWO_SPADES: AtMost(m.m_HCP, 13); return Explain(info, {m}, kAnswer, kConvPreference);
+    case TWO_NOTRUMPS: AtLeast(m.m_TP, 17); return Explain(info, {m}, kAnswer, kConvMajorFit, kAlert);
+    case THREE_HEARTS: return support(HEARTS, 10, 12, 0, 0);
+    case THREE_SPADES: return support(SPADES, 10, 12, 0, 0);
+    case THREE_NOTRUMPS: return noFit(14);
+    case FOUR_CLUBS: return support(HEARTS, 13, 16, kConvFlanneryTransfer, kAlert);
+    case FOUR_DIAMONDS: return support(SPADES, 13, 16, kConvFlanneryTransfer, kAlert);
+    case FOUR_HEARTS: return support(HEARTS, 13, 16, 0, 0);
+    case FOUR_SPADES: return support(SPADES, 13, 16, 0, 0);
+    case FOUR_NOTRUMPS: return noFit(20);
+    case FIVE_NOTRUMPS: return noFit(24);
+    case SIX_NOTRUMPS: return noFit(22);
+    case SEVEN_NOTRUMPS: return noFit(26);
+    default: Nothing(info, kAnswer);
+    }
+}
+
+// The Flannery opener's rebid: the shape after 2NT, acceptance of an
+// invitation, notrump slams.
+void CConvrespInterpSituation::mFlanneryRebid(int const& call, CCallInfo& info) const
+{
+    constexpr int kRebid = 43, kConvPuppetRebid = 35;
+    CMeaning m;
+    auto minors = [&](int clubs, int diamonds, int tpLow, int tpHigh, int label) {
+        Between(m.m_length[CLUBS], clubs, clubs);
+        Between(m.m_length[DIAMONDS], diamonds, diamonds);
+        Between(m.m_TP, tpLow, tpHigh);
+        Explain(info, {m}, kRebid, label);
+    };
+    auto points = [&](int hcpLow, int hcpHigh, int tpLow, int tpHigh) {
+        Between(m.m_HCP, hcpLow, hcpHigh);
+        Between(m.m_TP, tpLow, tpHigh);
+        Explain(info, {m}, kRebid);
+    };
+    const int asked = mPartnerCall();
+    if (asked == TWO_NOTRUMPS) {
+        switch (call) {
+        case THREE_CLUBS: return minors(3, 1, 13, 17, 36);
+        case THREE_DIAMONDS: return minors(1, 3, 13, 17, 37);
+        case THREE_HEARTS:
+            AtMost(m.m_HCP, 12);
+            return minors(2, 2, 13, 14, 38);
+        case THREE_SPADES:
+        case THREE_NOTRUMPS:
+            AtLeast(m.m_HCP, 13);
+            return minors(2, 2, 15, 17, 38);
+        case FOUR_CLUBS: return minors(4, 0, 14, 18, 39);
+        case FOUR_DIAMONDS: return minors(0, 4, 14, 18, 40);
+        default: break;
+        }
+    } else if (asked == THREE_HEARTS || asked == THREE_SPADES) {
+        if (call == asked + 16) return points(13, 37, 16, 37);
+        if (call == PASS) return points(0, 13, 0, 15);
+    } else if (asked == FOUR_CLUBS || asked == FOUR_DIAMONDS) {
+        return Nothing(info, kRebid, kConvPuppetRebid);
+    } else if (asked == FOUR_NOTRUMPS) {
+        if (call == SIX_NOTRUMPS) return points(13, 37, 15, 37);
+        if (call == PASS) return points(0, 12, 0, 15);
+    } else if (asked == FIVE_NOTRUMPS) {
+        if (call == SEVEN_NOTRUMPS) return points(13, 37, 15, 37);
+        if (call == SIX_NOTRUMPS) return points(0, 12, 0, 15);
+    } else if (asked == SIX_NOTRUMPS) {
+        if (call == SEVEN_NOTRUMPS) return points(15, 37, 17, 37);
+        if (call == PASS) return points(0, 14, 0, 17);
+    }
+    Nothing(info, kRebid);
 }

@@ -68,10 +68,11 @@ TEST(ConvrespChart, SuitabilityRulesInOrder)
 
 TEST(ConvrespChart, OnlyContinuedFamiliesAreChosen)
 {
-    // Flannery is one of the conventions, but its family does not choose or
-    // explain here: the charts leave the auction to the charts after them.
-    sConvAuction flannery({{TWO_DIAMONDS, 41}, {P}});
-    CBiddingSituation situation = flannery.mAnalysedSituation();
+    // The limit-raise cuebid is one of the conventions, but its family does
+    // not choose or explain here: the charts leave the auction to the charts
+    // after them.
+    sConvAuction cuebid({{ONE_HEART, 1}, {ONE_SPADE}, {TWO_SPADES, 121}, {P}});
+    CBiddingSituation situation = cuebid.mAnalysedSituation();
     CTestMarks marks;
     CConvrespInterpSituation view(situation);
     EXPECT_TRUE(view.mSuitable(marks));
@@ -571,4 +572,32 @@ TEST(ConvrespDrury, AnswersAndRebids)
     // RHO acted over 2C: a minimum passes.
     sConvAuction disturbed({{ONE_HEART, 1}, {P}, {TWO_CLUBS, 44}, {TWO_DIAMONDS}});
     EXPECT_EQ(Walk(disturbed, "K32.AQ432.K32.32").call, P);
+}
+
+TEST(ConvrespFlannery, AnswersAndRebids)
+{
+    const std::vector<sRespCall> flannery = {{TWO_DIAMONDS, 41}, {P}};
+    const std::vector<sRespCall> asked = {{P}, {TWO_DIAMONDS, 41}, {P}, {TWO_NOTRUMPS, 42}, {P}};
+    const std::string toFlannery = Letters(9, 'n') + "y";
+    // The opening has shown five hearts, four spades and 11-15.
+    auto shape = [](CMeaning& partner, CMeaning&) {
+        partner.m_length[HEARTS] = {5, 5};
+        partner.m_length[SPADES] = {4, 4};
+    };
+    const sRange opening{11, 15};
+    ExpectConvCalls({
+        {"14 HCP without a fit: notrump", flannery, {}, "K32.32.AQJ32.KQ2", THREE_NOTRUMPS, toFlannery + "y", shape,
+         opening},
+        {"three hearts and 9: 2H", flannery, {}, "32.K32.Q5432.Q32", TWO_HEARTS, toFlannery + "nyn", shape, opening},
+        {"three hearts and 11: 3H", flannery, {}, "32.K32.A5432.Q32", THREE_HEARTS, toFlannery + "nyn", shape,
+         opening},
+        {"three hearts and 17: 2NT asks", flannery, {}, "A2.K32.AK432.K32", TWO_NOTRUMPS, toFlannery + "nyy", shape,
+         opening},
+        {"six diamonds, short majors: pass", flannery, {}, "432.2.QJ8432.K32", P, toFlannery + "nn", shape, opening},
+    });
+    const std::string toRebid = Letters(10, 'n') + "y";
+    ExpectConvCalls({
+        {"4-5-3-1 shows the three clubs", asked, {}, "AQ32.KQ432.2.432", THREE_CLUBS, toRebid + "yy"},
+        {"4-5-2-2 with 12: 3H", asked, {}, "AQ32.KQ432.32.32", THREE_HEARTS, toRebid + "ynny"},
+    });
 }
