@@ -286,7 +286,7 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
                          103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240,
-                         44, 45, 47, 48};
+                         41, 42, 44, 45, 47, 48};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
@@ -508,5 +508,22 @@ TEST(ConvrespExplain, DruryAnswers)
              EXPECT_EQ(First(info).m_length[CLUBS].m_min, 6);
              EXPECT_EQ(First(info).m_TP.m_min, 11);
          }},
+    });
+}
+
+TEST(ConvrespExplain, FlanneryAnswers)
+{
+    const std::vector<sRespCall> flannery = {{TWO_DIAMONDS, 41}, {P}};
+    const std::vector<sRespCall> asked = {{P}, {TWO_DIAMONDS, 41}, {P}, {TWO_NOTRUMPS, 42}, {P}};
+    ExpectConvExplanations({
+        {"a pass shows six diamonds", flannery, {}, P, 42, 33, Lengths(DIAMONDS, 6, 13)},
+        {"4C transfers to hearts", flannery, {}, FOUR_CLUBS, 42, 64,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 3);
+             EXPECT_TRUE(info.m_alert);
+         }},
+        {"4NT needs 20 HCP", flannery, {}, FOUR_NOTRUMPS, 42, 0,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_HCP.m_min, 20); }},
+        {"the opener's 3C: three clubs, one diamond", asked, {}, THREE_CLUBS, 43, 36, Lengths(CLUBS, 3, 3)},
     });
 }
