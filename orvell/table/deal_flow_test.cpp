@@ -493,6 +493,34 @@ TEST_F(DealFlowFixture, ForwardAndAChangedCard) {
     ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
 }
 
+// North declaring for the person at South: the table is turned so that
+// North's hand is at the bottom, and the person is told, unless the
+// preference keeps the table as it is.
+TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
+    for (bool keepTable : {false, true}) {
+        app->GetPreferences().SetValue(kPrefADoNotRotateHandsKey, keepTable);
+        // The first of the deals in which North comes to declare.
+        for (int32_t seed = 1; seed <= 40; ++seed) {
+            ClickPlayBridge(seed);
+            Bid();
+            ASSERT_TRUE(window->m_auctionOverPanel);
+            if (Table().m_declarer == NORTH) break;
+            window->AbortDeal();
+        }
+        ASSERT_EQ(Table().m_declarer, NORTH);
+        EXPECT_EQ(Session().m_handRotation, keepTable ? 0 : 2);
+        boxes.Clear();
+        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                          Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+        std::vector<QString> const said = boxes.GetTexts();
+        bool const told = !said.empty() && said[0] == QStringLiteral(
+                                                         "North is declarer.  Rotating all 4 hands. You will be playing for North.");
+        EXPECT_EQ(told, !keepTable) << keepTable;
+        window->AbortDeal();
+    }
+}
+
 // The thinking protocol: a computer's move held back on its worker, the
 // play-now panel at the fortieth tick, 'Now!' making the computer decide,
 // a stop that clears the handles, and a failing step shown on the main thread.
