@@ -213,10 +213,18 @@ enum eType : int {
     TYPE_TWO_SUITED_4NT = 221,
     // Two-way Reverse Drury 2C or 2D by a passed hand (RespSuit).
     TYPE_TWO_WAY_DRURY = 214,
+    // The Bart 2D: responder's artificial answer to opener's 2C rebid over the
+    // forcing 1NT, showing five hearts (Forc1NT, "Bart").
+    TYPE_BART_2D = 207,
     // The McCabe puppet 3C after partner's 2NT over a double of the weak two (OpenRbd).
     TYPE_MCCABE_ANSWER = 206,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
+    // The weak relay over the opener's reverse, 2NT or the fourth suit, weak
+    // hand (Reverse, also Forc1NT over 1H - 1NT - 2S; "Relay After a Reverse").
+    TYPE_REVERSE_RELAY = 226,
+    // The opener's puppet answer that completes the weak relay (Reverse).
+    TYPE_RELAY_PUPPET = 227,
     // A weak jump shift response (RespSuit).
     TYPE_WEAK_JUMP_SHIFT = 228,
     // A Soloway jump shift response (RespSuit).
