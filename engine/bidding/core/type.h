@@ -73,6 +73,8 @@ enum eType : int {
     TYPE_CAPPELLETTI_ANSWER = 36,
     // The Cappelletti overcaller's rebid (Cappelle).
     TYPE_CAPPELLETTI_REBID = 37,
+    // A Texas transfer 4D or 4H over partner's notrump: six or more cards in the next suit up (RespNT).
+    TYPE_TEXAS_TRANSFER = 38,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
     // Drury 2C by a passed hand (RespSuit).
@@ -83,6 +85,20 @@ enum eType : int {
     TYPE_SPLINTER = 50,
     // A control cue bid below game in the agreed suit (Constr1).
     TYPE_CONTROL_CUEBID = 52,
+    // Responder's Lebensohl call over interference after partner's 1NT: the
+    // 2NT relay, the cue bids, the doubles, the forcing three-level suit bids
+    // and the 3NT that denies a stopper (Leben).
+    TYPE_LEBENSOHL = 53,
+    // The notrump opener's 3C completing responder's 2NT relay (Leben).
+    TYPE_LEBENSOHL_RELAY_COMPLETION = 54,
+    // Responder's cue bid in the interferer's suit after the relay was
+    // completed: a stopper and a major (Leben).
+    TYPE_LEBENSOHL_STOPPER_CUEBID = 55,
+    // The advancer's 2NT relay after partner doubled a weak two-bid (Leben).
+    TYPE_LEBENSOHL_ADVANCE = 56,
+    // The doubler's Lebensohl rebids: 3C or a suit over the advancer's 2NT,
+    // and the answers to the advancer's cue bid (Leben).
+    TYPE_LEBENSOHL_DOUBLER_REBID = 57,
     // A voluntary bid of five of a major (Constr1).
     TYPE_VOLUNTARY_FIVE_MAJOR = 65,
     // A competitive bid or double in the partnership's fit after the
