@@ -10,8 +10,9 @@
 // Benjamin twos, natural and strong twos, the strong 2C, weak twos and
 // three-level preempts (four and higher are Constr1's). Other auctions after
 // a one-level opening (interference) are not taken by the chart. The
-// interpretation explains the responses to one-level openings; those to
-// higher openings are Constr1's explanations.
+// interpretation explains the responses to one-level openings, to weak twos
+// and to three-level preempts; the other higher openings keep Constr1's
+// explanations.
 #pragma once
 
 #include <string>
@@ -83,6 +84,11 @@ private:
     bool mRhoNaturalSuit() const;
     // RHO's type marks a two-suited overcall.
     bool mRhoTwoSuiter() const;
+    // Partner's two-level opening is a weak two (not Acol or La Majeure).
+    bool mWeakTwoOpening() const;
+    // The responses to a weak two and to a three-level preempt: true when it
+    // has explained the call into info.
+    bool mInterpPreempt(int const& call, CCallInfo& info) const;
 };
 
 class CRespSuitComputeSituation : public CResponseNodes<CRespSuitComputeSituation> {

@@ -165,3 +165,56 @@ TEST(RespSuitHighOpenings, EveryOpeningGivesALegalCall)
                     }
     }
 }
+
+TEST(RespSuitHighOpenings, ExplanationsOverWeakTwosAndPreempts)
+{
+    const sRange weak{6, 10};
+    auto explain = [&](sAgreements const& a, std::vector<sRespCall> const& calls, int call) {
+        sResponseAuction auction(a);
+        for (sRespCall const& c : calls) auction.mCall(c);
+        return auction.mExplain(call);
+    };
+    const sAgreements ogust{{{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {WEAK_TWO_TWO_NOTRUMPS, OGUST}}};
+    CCallInfo info = explain(ogust, Opened(TWO_HEARTS, 6, weak), TWO_NOTRUMPS);
+    EXPECT_EQ(info.m_type, TYPE_OGUST_ASK);
+    EXPECT_EQ(info.m_convention, 162);
+    EXPECT_TRUE(info.m_forcing);
+    EXPECT_EQ(info.mCombineMeanings().m_TP.m_min, 16);
+
+    info = explain(kMcCabe, Opened(TWO_SPADES, 6, weak, DBL), THREE_CLUBS);
+    EXPECT_EQ(info.m_type, TYPE_MCCABE);
+    EXPECT_EQ(info.m_convention, 239);
+    EXPECT_TRUE(info.m_alert);
+    CMeaning m = info.mCombineMeanings();
+    EXPECT_EQ(m.m_leadWanted[CLUBS], KNOWLEDGE_YES);
+    EXPECT_EQ(m.m_length[SPADES].m_min, 2);
+    EXPECT_EQ(m.m_suitHonors[CLUBS].m_min, 2);
+
+    info = explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), THREE_CLUBS);
+    EXPECT_EQ(info.m_type, TYPE_JUMP_SHIFT);
+    m = info.mCombineMeanings();
+    EXPECT_EQ(m.m_length[CLUBS].m_min, 7);
+    EXPECT_EQ(m.m_TP.m_min, 9);
+    EXPECT_EQ(m.m_TP.m_max, 12);
+    info = explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), TWO_SPADES);
+    EXPECT_EQ(info.m_type, TYPE_NEW_SUIT);
+    EXPECT_TRUE(info.m_forcing);
+    EXPECT_EQ(info.mCombineMeanings().m_length[SPADES].m_min, 5);
+    EXPECT_LE(explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), PASS).mCombineMeanings().m_TP.m_max, 15);
+
+    const std::vector<sRespCall> fourthSeat{{PASS}, {PASS}, {PASS}, Opening(TWO_SPADES, 6, weak), {PASS}};
+    m = explain(kWeakTwos, fourthSeat, THREE_SPADES).mCombineMeanings();
+    EXPECT_EQ(m.m_TP.m_min, 10);
+    EXPECT_EQ(m.m_TP.m_max, 12);
+    EXPECT_EQ(m.m_length[SPADES].m_min, 2);
+
+    m = explain(kWeakTwos, Opened(THREE_HEARTS, 7, weak), THREE_NOTRUMPS).mCombineMeanings();
+    EXPECT_EQ(m.m_HCP.m_min, 16);
+    EXPECT_EQ(m.m_length[HEARTS].m_max, 2);
+    EXPECT_EQ(m.m_stoppers[SPADES].m_min, STOPPER_HALF);
+    m = explain(kWeakTwos, Opened(THREE_HEARTS, 7, weak, THREE_SPADES), THREE_NOTRUMPS).mCombineMeanings();
+    EXPECT_EQ(m.m_stoppers[SPADES].m_min, STOPPER_FULL);
+    info = explain(kWeakTwos, Opened(THREE_CLUBS, 7, weak), PASS);
+    EXPECT_EQ(info.m_type, TYPE_NONE);
+    EXPECT_EQ(info.mCombineMeanings().m_TP.m_max, CMeaning().m_TP.m_max);
+}
