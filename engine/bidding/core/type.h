@@ -186,6 +186,10 @@ enum eType : int {
     TYPE_TRUSCOTT_2NT = 128,
     // A call of the defence to a Flannery 2D.
     TYPE_FLANNERY_DEFENCE = 132,
+    // The feature-asking 2NT over partner's weak two (RespSuit).
+    TYPE_FEATURE_ASK = 133,
+    // The Ogust 2NT over partner's weak two (RespSuit).
+    TYPE_OGUST_ASK = 134,
     // A minor-suit transfer over 1NT: six or more cards in the minor shown (RespNT).
     TYPE_MINOR_TRANSFER = 135,
     // A Hello call over 1NT.
@@ -258,6 +262,9 @@ enum eType : int {
     TYPE_MAJOR_SPLINTER_1NT = 196,
     // A Leaping Michaels bid over a weak two.
     TYPE_LEAPING_MICHAELS = 202,
+    // McCabe over partner's doubled weak two: 2NT, or a lead-directing
+    // raise in a new suit (RespSuit).
+    TYPE_MCCABE = 204,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
     // The Rosenkranz redouble after partner's overcall: two cards to an honour in his suit (RespOver).
