@@ -44,13 +44,31 @@ struct sSides {
     // the players showed is known; a type given with a call replaces the
     // explanation's.
     bool m_explainCalls;
+    // Run on the table once the auction is set up (for instance to give a
+    // player what he has shown).
+    std::function<void(sSituationTable&)> m_then;
 };
+
+// Adds the call with its explanation as the table does: typed by it, and what
+// its caller has shown updated.
+inline void AddCallWithExplanation(sSituationTable& table, int call, CCallInfo info)
+{
+    const ePlayer caller = table.mToAct();
+    const int n = table.m_numCalls;
+    table.mCall(call, info.m_type);
+    info.m_call = call;
+    (*table.m_callInfos)[n] = info;
+    (*table.m_callMeanings)[n] = info.mCombineMeanings();
+    CTestMarks marks;
+    table.m_interpretations[caller] &= info;
+    table.m_interpretations[caller].mDeducePoints(marks, table.m_profiles[mPartnershipOf(caller)]);
+    table.m_meanings[caller] = table.m_interpretations[caller].mCombineMeanings();
+}
 
 // Adds the call as the table does: explained by the charts (a failure leaves
 // it unexplained), then what its caller has shown updated.
 inline void AddExplainedCall(sSituationTable& table, sTypedCall const& call)
 {
-    const ePlayer caller = table.mToAct();
     CCallInfo info;
     try {
         CBiddingSituation situation = table.mSituation();
@@ -60,15 +78,7 @@ inline void AddExplainedCall(sSituationTable& table, sTypedCall const& call)
         info = CCallInfo();
     }
     if (call.m_type != 0) info.m_type = static_cast<eType>(call.m_type);
-    const int n = table.m_numCalls;
-    table.mCall(call.m_call, info.m_type);
-    info.m_call = call.m_call;
-    (*table.m_callInfos)[n] = info;
-    (*table.m_callMeanings)[n] = info.mCombineMeanings();
-    CTestMarks marks;
-    table.m_interpretations[caller] &= info;
-    table.m_interpretations[caller].mDeducePoints(marks, table.m_profiles[mPartnershipOf(caller)]);
-    table.m_meanings[caller] = table.m_interpretations[caller].mCombineMeanings();
+    AddCallWithExplanation(table, call.m_call, info);
 }
 
 // The calls made (an opening carries type 1, the bidder's side's calls the
@@ -97,14 +107,15 @@ inline void SetUpAuction(sSituationTable& table, std::vector<sTypedCall> const& 
     table.m_vulnerability[1 - ours] = vul == kThey || vul == kBoth;
     if (sides.m_explainCalls) {
         for (sTypedCall const& call : calls) AddExplainedCall(table, call);
-        return;
+    } else {
+        bool opened = false;
+        for (sTypedCall const& call : calls) {
+            const bool opening = !opened && call.m_call >= ONE_CLUB;
+            opened = opened || opening;
+            table.mCall(call.m_call, opening && call.m_type == 0 ? 1 : call.m_type);
+        }
     }
-    bool opened = false;
-    for (sTypedCall const& call : calls) {
-        const bool opening = !opened && call.m_call >= ONE_CLUB;
-        opened = opened || opening;
-        table.mCall(call.m_call, opening && call.m_type == 0 ? 1 : call.m_type);
-    }
+    if (sides.m_then) sides.m_then(table);
 }
 
 struct sCallCase {

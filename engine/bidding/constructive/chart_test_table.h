@@ -38,6 +38,17 @@ struct sTestWalk {
     const char* path;
 };
 
+// Partner's shown lengths (clubs to spades, minimum) and total points (also
+// taken as his HCP range).
+inline tTestShown PartnerShown(std::vector<int> lengths, sRange tp = {12, 21})
+{
+    return [=](sSituationTable& t, ePlayer, ePlayer p) {
+        for (std::size_t s = 0; s < lengths.size(); ++s) t.m_meanings[p].m_length[s] = {lengths[s], 13};
+        t.m_meanings[p].m_TP = tp;
+        t.m_meanings[p].m_HCP = tp;
+    };
+}
+
 struct sChartTestTable {
     sSituationTable table;
     std::unique_ptr<CBiddingSituation> situation;

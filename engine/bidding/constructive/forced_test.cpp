@@ -26,15 +26,6 @@ const std::vector<tSetting> kPlainCard = {
     {CUEBIDS_CONVENTION, IS_OFF},    {CAB_CONVENTION, IS_OFF}, {FOURTH_SUIT_FORCING, NATURAL_MEANING},
 };
 
-// Partner's shown lengths (clubs to spades, minimum) and total points.
-tShown Partner(std::vector<int> lengths, sRange tp = {12, 21})
-{
-    return [=](sSituationTable& t, ePlayer, ePlayer p) {
-        for (std::size_t s = 0; s < lengths.size(); ++s) t.m_meanings[p].m_length[s] = {lengths[s], 13};
-        t.m_meanings[p].m_TP = tp;
-        t.m_meanings[p].m_HCP = tp;
-    };
-}
 
 // A test table with the conventions the Forced chart reads off unless the case turns them on.
 struct sForcedTable : sChartTestTable {
@@ -112,7 +103,7 @@ TEST(ForcedChart, CallTypesOfTheIntro)
     // 1H (1S) 2C (P) 2D (P): partner's hearts (two of them preference) and
     // diamonds, the own clubs, their spades.
     const std::vector<sCall> auction = {{ONE_HEART, 1}, {ONE_SPADE}, {TWO_CLUBS, 2, 'G'}, {P}, {TWO_DIAMONDS, 2}, {P}};
-    sForcedTable plain(nullptr, auction, {}, Partner({0, 4, 5, 0}));
+    sForcedTable plain(nullptr, auction, {}, PartnerShown({0, 4, 5, 0}));
     CForcedInterpSituation view = plain.mView();
     const std::vector<std::pair<int, int>> expected = {
         {TWO_HEARTS, 4},    {THREE_HEARTS, 3}, {THREE_DIAMONDS, 3}, {THREE_CLUBS, 5}, {FOUR_CLUBS, 6},
@@ -152,20 +143,20 @@ TEST(ForcedChart, FitSuitOfTheIntro)
     } const cases[] = {
         {"both majors shown eight: spades", "AK32.Q432.32.432",
          [](sSituationTable& t, ePlayer player, ePlayer p) {
-             Partner({0, 0, 4, 4})(t, player, p);
+             PartnerShown({0, 0, 4, 4})(t, player, p);
              t.m_meanings[player].m_length[HEARTS] = {4, 13};
              t.m_meanings[player].m_length[SPADES] = {4, 13};
          },
          SPADES},
-        {"both majors eight with the own cards: hearts", "AK32.Q432.32.432", Partner({0, 0, 4, 4}), HEARTS},
+        {"both majors eight with the own cards: hearts", "AK32.Q432.32.432", PartnerShown({0, 0, 4, 4}), HEARTS},
         {"an opponent with four hearts: spades", "AK32.Q432.32.432",
          [](sSituationTable& t, ePlayer player, ePlayer p) {
-             Partner({0, 0, 4, 4})(t, player, p);
+             PartnerShown({0, 0, 4, 4})(t, player, p);
              t.m_meanings[t.mToAct() == NORTH ? EAST : static_cast<ePlayer>((t.mToAct() + 1) % 4)].m_length[HEARTS] = {
                  4, 13};
          },
          SPADES},
-        {"no fit", "AK32.Q432.32.432", Partner({0, 0, 0, 3}), NO_SUIT},
+        {"no fit", "AK32.Q432.32.432", PartnerShown({0, 0, 0, 3}), NO_SUIT},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -194,15 +185,15 @@ void ExpectWalks(std::vector<sWalk> const& cases)
 
 TEST(ForcedCompute, StrongTwoClubsAndKokish)
 {
-    const tShown strong = Partner({0, 0, 5, 0}, {22, 37});
+    const tShown strong = PartnerShown({0, 0, 5, 0}, {22, 37});
     const tSetting kokish = {KOKISH, IS_ON};
     ExpectWalks({
         {"heart fit, slam values: 4NT", "K32.K432.K32.Q32", kTwoClubsTwoHearts, {}, strong, FOUR_NOTRUMPS, "yyy"},
-        {"heart fit, weak with an ace: 3H", "A32.5432.5432.32", kTwoClubsTwoHearts, {}, Partner({0, 0, 5, 0}, {22, 25}),
+        {"heart fit, weak with an ace: 3H", "A32.5432.5432.32", kTwoClubsTwoHearts, {}, PartnerShown({0, 0, 5, 0}, {22, 25}),
          THREE_HEARTS, "yyy"},
         {"heart fit, weak without an ace: 4H", "432.5432.5432.J2", kTwoClubsTwoHearts, {},
-         Partner({0, 0, 5, 0}, {22, 25}), FOUR_HEARTS, "yyy"},
-        {"heart fit with values: 3H", "K32.Q432.5432.32", kTwoClubsTwoHearts, {}, Partner({0, 0, 5, 0}, {22, 25}),
+         PartnerShown({0, 0, 5, 0}, {22, 25}), FOUR_HEARTS, "yyy"},
+        {"heart fit with values: 3H", "K32.Q432.5432.32", kTwoClubsTwoHearts, {}, PartnerShown({0, 0, 5, 0}, {22, 25}),
          THREE_HEARTS, "yyy"},
         {"Kokish: 2S whatever the hand", "K32.K432.K32.Q32", kTwoClubsTwoHearts, {kokish}, strong, TWO_SPADES, "yyn"},
         {"no fit, five spades: 2S", "KJ432.32.5432.32", kTwoClubsTwoHearts, {}, strong, TWO_SPADES, "yyn"},
@@ -219,14 +210,14 @@ TEST(ForcedCompute, FitRaises)
                                           {THREE_SPADES, 3}, {P}};
     const std::vector<sCall> forcingRaise = {{ONE_HEART, 1}, {P}, {TWO_CLUBS, 2, 'F'}, {P}, {TWO_HEARTS, 5, 'F'}, {P}};
     ExpectWalks({
-        {"major fit, game values: 4H", "K32.K432.AQ2.Q32", forcingRaise, {}, Partner({0, 0, 6, 0}, {12, 18}),
+        {"major fit, game values: 4H", "K32.K432.AQ2.Q32", forcingRaise, {}, PartnerShown({0, 0, 6, 0}, {12, 18}),
          FOUR_HEARTS, "nnyyn"},
-        {"major fit, invitational: 3H", "K32.Q432.AQ2.432", forcingRaise, {}, Partner({0, 0, 6, 0}, {12, 18}),
+        {"major fit, invitational: 3H", "K32.Q432.AQ2.432", forcingRaise, {}, PartnerShown({0, 0, 6, 0}, {12, 18}),
          THREE_HEARTS, "nnynyy"},
         {"major fit, little: the cheapest heart", "432.Q432.432.432", forcingRaise, {},
-         Partner({0, 0, 6, 0}, {12, 14}), THREE_HEARTS, "nnynn"},
+         PartnerShown({0, 0, 6, 0}, {12, 14}), THREE_HEARTS, "nnynn"},
         {"partner's spade raise in a game force, 32 points: the Slam chart", "AK32.AK2.KQ2.432", gameForce, {},
-         Partner({0, 0, 0, 5}, {14, 18}), FOUR_NOTRUMPS, "nnyyy" "nnnnnnnnnnnny"},
+         PartnerShown({0, 0, 0, 5}, {14, 18}), FOUR_NOTRUMPS, "nnyyy" "nnnnnnnnnnnny"},
     });
 }
 
@@ -235,7 +226,7 @@ TEST(ForcedCompute, NoFit)
     // 1D - 1H - 2C: partner's four clubs and five diamonds, the player's hearts.
     const std::vector<sCall> newSuit = {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2, 'F'}, {P}, {TWO_CLUBS, 2, 'F'}, {P}};
     const tShown shown = [](sSituationTable& t, ePlayer player, ePlayer p) {
-        Partner({4, 5, 0, 0}, {12, 18})(t, player, p);
+        PartnerShown({4, 5, 0, 0}, {12, 18})(t, player, p);
         t.m_meanings[player].m_length[HEARTS] = {4, 13};
     };
     ExpectWalks({
@@ -256,7 +247,7 @@ TEST(ForcedCompute, MinorFitWithoutAJudgement)
     const std::vector<sCall> auction = {{ONE_DIAMOND, 1}, {P}, {TWO_CLUBS, 2, 'G'}, {P}, {TWO_DIAMONDS, 5}, {P}};
     auto shown = [](sRange partnerTP) {
         return [=](sSituationTable& t, ePlayer player, ePlayer p) {
-            Partner({0, 6, 0, 0}, partnerTP)(t, player, p);
+            PartnerShown({0, 6, 0, 0}, partnerTP)(t, player, p);
             t.m_meanings[player].m_length[CLUBS] = {4, 13};
         };
     };
@@ -276,7 +267,7 @@ TEST(ForcedExplain, Calls)
     const std::vector<sCall> heartRaise = {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {TWO_DIAMONDS, 2, 'F'}, {P}};
     // Partner's four hearts opposite at most three: the raise to 3H is forcing.
     const tShown shortHearts = [](sSituationTable& t, ePlayer player, ePlayer p) {
-        Partner({0, 4, 4, 0})(t, player, p);
+        PartnerShown({0, 4, 4, 0})(t, player, p);
         t.m_meanings[player].m_length[HEARTS] = {0, 3};
     };
     struct {
@@ -289,10 +280,10 @@ TEST(ForcedExplain, Calls)
         bool alert, forcing, gameForcing;
     } const cases[] = {
         {"pass", fourthSuit, {}, nullptr, P, 0, 0, false, false, false},
-        {"Kokish relay", kTwoClubsTwoHearts, {kokish}, Partner({0, 0, 5, 0}), TWO_SPADES, 0, 238, true, false, false},
+        {"Kokish relay", kTwoClubsTwoHearts, {kokish}, PartnerShown({0, 0, 5, 0}), TWO_SPADES, 0, 238, true, false, false},
         {"opener's six hearts after the relay", relay, {kokish}, nullptr, THREE_HEARTS, 0, 238, true, false, false},
-        {"fourth suit at the two level", fourthSuit, {}, Partner({0, 4, 0, 4}), TWO_CLUBS, 11, 14, true, true, false},
-        {"fourth suit at the three level", reverse, {}, Partner({0, 4, 4, 0}), THREE_CLUBS, 11, 15, false, true,
+        {"fourth suit at the two level", fourthSuit, {}, PartnerShown({0, 4, 0, 4}), TWO_CLUBS, 11, 14, true, true, false},
+        {"fourth suit at the three level", reverse, {}, PartnerShown({0, 4, 4, 0}), THREE_CLUBS, 11, 15, false, true,
          true},
         {"Blackwood through the Slam explanation", fourthSuit, {}, nullptr, FOUR_NOTRUMPS, 14, 27, true, false, false},
         {"a major raised to three below eight cards: forcing", heartRaise, {}, shortHearts, THREE_HEARTS, 3, 0, false,

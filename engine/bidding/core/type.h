@@ -78,6 +78,8 @@ enum eType : int {
     TYPE_CAPPELLETTI_ANSWER = 36,
     // The Cappelletti overcaller's rebid (Cappelle).
     TYPE_CAPPELLETTI_REBID = 37,
+    // A Texas transfer 4D or 4H over partner's notrump: six or more cards in the next suit up (RespNT).
+    TYPE_TEXAS_TRANSFER = 38,
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     TYPE_FLANNERY = 41,
     // Drury 2C by a passed hand (RespSuit).
@@ -88,6 +90,20 @@ enum eType : int {
     TYPE_SPLINTER = 50,
     // A control cue bid below game in the agreed suit (Constr1).
     TYPE_CONTROL_CUEBID = 52,
+    // Responder's Lebensohl call over interference after partner's 1NT: the
+    // 2NT relay, the cue bids, the doubles, the forcing three-level suit bids
+    // and the 3NT that denies a stopper (Leben).
+    TYPE_LEBENSOHL = 53,
+    // The notrump opener's 3C completing responder's 2NT relay (Leben).
+    TYPE_LEBENSOHL_RELAY_COMPLETION = 54,
+    // Responder's cue bid in the interferer's suit after the relay was
+    // completed: a stopper and a major (Leben).
+    TYPE_LEBENSOHL_STOPPER_CUEBID = 55,
+    // The advancer's 2NT relay after partner doubled a weak two-bid (Leben).
+    TYPE_LEBENSOHL_ADVANCE = 56,
+    // The doubler's Lebensohl rebids: 3C or a suit over the advancer's 2NT,
+    // and the answers to the advancer's cue bid (Leben).
+    TYPE_LEBENSOHL_DOUBLER_REBID = 57,
     // Smolen: 3H or 3S after a Stayman answer that denied a major, showing five cards in the
     // other major and four in the bid one (Stayman).
     TYPE_SMOLEN = 59,
@@ -205,6 +221,9 @@ enum eType : int {
     TYPE_TWO_SUITED_4NT = 221,
     // Two-way Reverse Drury 2C or 2D by a passed hand (RespSuit).
     TYPE_TWO_WAY_DRURY = 214,
+    // The Bart 2D: responder's artificial answer to opener's 2C rebid over the
+    // forcing 1NT, showing five hearts (Forc1NT, "Bart").
+    TYPE_BART_2D = 207,
     // The McCabe puppet 3C after partner's 2NT over a double of the weak two (OpenRbd).
     TYPE_MCCABE_ANSWER = 206,
     // The transfer bidder's retransfer request after partner's super-accept or pass of the doubled
@@ -220,6 +239,11 @@ enum eType : int {
     TYPE_TAKEOUT_DOUBLE_JUMP_ANSWER = 164,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
+    // The weak relay over the opener's reverse, 2NT or the fourth suit, weak
+    // hand (Reverse, also Forc1NT over 1H - 1NT - 2S; "Relay After a Reverse").
+    TYPE_REVERSE_RELAY = 226,
+    // The opener's puppet answer that completes the weak relay (Reverse).
+    TYPE_RELAY_PUPPET = 227,
     // A weak jump shift response (RespSuit).
     TYPE_WEAK_JUMP_SHIFT = 228,
     // A Soloway jump shift response (RespSuit).

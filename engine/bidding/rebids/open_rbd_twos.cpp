@@ -3,6 +3,7 @@
 // inverted minor raises.
 #include <algorithm>
 
+#include "engine/bidding/rebids/inverted.h"
 #include "engine/bidding/rebids/open_rbd.h"
 #include "engine/bidding/rebids/open_rbd_nodes.h"
 
@@ -612,15 +613,7 @@ int COpenRbdComputeSituation::mCheckInvertedMinorRaiseCall(CTestMarks& marks, bo
                                                                             : mSwitchToWhenPartnerHasBidCall(WALK);
 }
 
-bool COpenRbdComputeSituation::mGuarded(int suit) const
-{
-    const int length = mLen(suit), holding = mS().m_holding[suit];
-    if (length <= 1) return Has(holding, kAce);
-    if (length == 2) return holding >= kKing;
-    if (length == 3) return holding >= kQueen;
-    if (length == 4) return holding >= kJack;
-    return true;
-}
+bool COpenRbdComputeSituation::mGuarded(int suit) const { return InvertedGuarded(mS().m_holding[suit], mLen(suit)); }
 
 bool COpenRbdComputeSituation::mBalancedForInvertedNotrump() const
 {
@@ -666,9 +659,16 @@ int COpenRbdComputeSituation::mInvertedScan(int minLength, int below, bool three
     return NO_SUIT;
 }
 
-// Doubling the opponents' bid over the raise for penalty is left to the
-// constructive charts' judgement: the branch does not double by itself.
-bool COpenRbdComputeSituation::mInvertedPenaltyDouble() const { return false; }
+// The Inverted chart's penalty judgement of the opponents' bid over the raise,
+// with partner's share of the defence taken as five (2.5 quick tricks) and
+// notrump possible when every suit but the minor is guarded.
+bool COpenRbdComputeSituation::mInvertedPenaltyDouble() const
+{
+    const int minor = StrainOf(mOpening());
+    bool guarded = true;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) guarded = guarded && (suit == minor || mGuarded(suit));
+    return InvertedPenaltyDouble(mS(), {minor, false, 5, guarded});
+}
 
 int COpenRbdComputeSituation::mInvertedMinorRaiseCall(CTestMarks& marks, bool const& recordPath,
                                                       std::string& path) const
