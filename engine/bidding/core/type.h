@@ -237,6 +237,11 @@ enum eType : int {
     TYPE_PENALTY_PASS = 163,
     // The advancer's double-jump answer to partner's take-out double (DblResp).
     TYPE_TAKEOUT_DOUBLE_JUMP_ANSWER = 164,
+    // The take-out doubler's jump raise of partner's simple answer (DblRebid).
+    TYPE_DOUBLER_JUMP_RAISE = 162,
+    // A responsive double: the advancer's double after partner's take-out double and the
+    // opponents' raise (DblResp).
+    TYPE_RESPONSIVE_DOUBLE = 67,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
     // The weak relay over the opener's reverse, 2NT or the fourth suit, weak

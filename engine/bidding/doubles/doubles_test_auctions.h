@@ -2,6 +2,8 @@
 // with the types and meanings other charts' explanations give them.
 #pragma once
 
+#include <vector>
+
 #include "engine/bidding/responses/resp_test_fixture.h"
 
 // Partner's notrump opening (15 to 17 points, balanced); `more` adds what a
@@ -49,3 +51,30 @@ inline sRespCall Artificial(int call, int type)
                 for (int strain = CLUBS; strain <= NOTRUMP; ++strain) m.m_strainShown[strain] = false;
             }};
 }
+
+// A take-out double of an opening: type 24, an opening hand.
+inline sRespCall TakeoutDouble(int minHCP = 12)
+{
+    return {DBL, TYPE_TAKEOUT_DOUBLE, [=](CMeaning& m) {
+                m.m_TP.m_min = minHCP;
+                m.m_HCP.m_min = minHCP;
+            }};
+}
+
+// An auction from `dealer` with the calls given; South acts next. `theirs`
+// are agreements of East-West alone.
+struct sDealtArgs {
+    sAgreements ours;
+    ePlayer dealer;
+    std::vector<sRespCall> calls;
+    sAgreements theirs = {};
+};
+
+struct sDealtAuction : sResponseAuction {
+    explicit sDealtAuction(sDealtArgs const& a) : sResponseAuction(a.ours)
+    {
+        table.m_dealer = a.dealer;
+        for (auto const& [slot, value] : a.theirs.m_slots) mSet(EAST_WEST, slot, value);
+        for (sRespCall const& c : a.calls) mCall(c);
+    }
+};

@@ -6,22 +6,16 @@
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/pending_chart.h"
+#include "engine/bidding/doubles/doubles_common.h"
 
 namespace {
+
+using doubles::Bare;
+using doubles::Explained;
 
 constexpr int kPriority = 15500;
 
 using M = sMeaningBuilder;
-
-CCallInfo Explained(int call, CMeaning const& meaning, eType type = TYPE_NONE, int convention = 0,
-                    bool alert = false)
-{
-    CCallInfo info;
-    info.m_call = call;
-    static_cast<CInterpretation&>(info) = meaning;
-    SetCodes(info, type, convention, alert);
-    return info;
-}
 
 }  // namespace
 

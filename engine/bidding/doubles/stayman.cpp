@@ -4,8 +4,12 @@
 
 #include "engine/bidding/competitive/meaning_builder.h"
 #include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/doubles/doubles_common.h"
 
 namespace {
+
+using doubles::Bare;
+using doubles::Explained;
 
 constexpr int kPriority = 38000;
 
@@ -401,25 +405,6 @@ int CStaymanComputeSituation::mStrongCall(CTestMarks&, bool const&, std::string&
 
 namespace {
 
-// The explanation of the call with one meaning and its codes.
-CCallInfo Explained(int call, CMeaning const& meaning, eType type = TYPE_NONE, int convention = 0)
-{
-    CCallInfo info;
-    info.m_call = call;
-    static_cast<CInterpretation&>(info) = meaning;
-    info.m_type = type;
-    info.m_convention = convention;
-    return info;
-}
-
-// The explanation that carries only the call.
-CCallInfo CallOnly(int call)
-{
-    CCallInfo info;
-    info.m_call = call;
-    return info;
-}
-
 }  // namespace
 
 CCallInfo CStaymanInterpSituation::mDoInterp(int const& call, CTestMarks& marks) const
@@ -452,7 +437,7 @@ CCallInfo CStaymanInterpSituation::mDoInterp(int const& call, CTestMarks& marks)
         return mTableInterp(call);
     case DBL:
     case REDOUBLE:
-        return CallOnly(call);
+        return Bare(call);
     default:
         return mOtherBidInterp(call, marks);
     }
