@@ -88,6 +88,47 @@ TEST(DblRebidChart, DoubleInThePassingSeat)
                  });
 }
 
+TEST(DblRebidChart, NotrumpAfterADoubleInThePassingSeat)
+{
+    // Balanced with the diamonds stopped over partner's 1H; the opening was
+    // on the left: 1NT with 16-18, 2NT with 19-21, 3NT with 22 or more.
+    ExpectRebids(Reopened(Opening(ONE_DIAMOND, 3), Plain(PASS), Answer(ONE_HEART), Plain(PASS)),
+                 {
+                     {"16 HCP", "AQ32.K32.KJ2.K32", ONE_NOTRUMP, "nnnnnyy"},
+                     {"19 HCP", "AQ32.KQ2.KQ2.K32", TWO_NOTRUMPS, "nnnnnyy"},
+                     {"22 HCP", "AQ32.A32.KQ2.AK2", THREE_NOTRUMPS, "nnnnnyy"},
+                 });
+}
+
+TEST(DblRebidChart, SystematicAnswers)
+{
+    // RootNode y, no hand-over, KestorRoot3 y: "KestorSystematic".
+    // Partner passed 1C - X for penalty and the opener ran to 1H.
+    ExpectRebids(Doubled(Opening(ONE_CLUB, 3), Plain(PASS), {PASS, TYPE_PENALTY_PASS}, {ONE_HEART}),
+                 {
+                     {"five hearts", "A32.KQ432.K32.32", DBL, "ynnnyy"},
+                     {"four hearts, 15 HCP, stopped", "AQ2.KJ32.K432.Q2", ONE_NOTRUMP, "ynnnyy"},
+                     {"four hearts, 18 HCP, stopped", "AQ2.KQ32.A432.K2", TWO_NOTRUMPS, "ynnnyy"},
+                 });
+    // Partner's jump to 2NT over 1H - X.
+    const sRespCall jumpTo2NT{TWO_NOTRUMPS, TYPE_TAKEOUT_JUMP_ANSWER, [](CMeaning& m) {
+                                  m.m_HCP = sRange{10, 12};
+                                  m.m_TP = sRange{10, 12};
+                              }};
+    ExpectRebids(Doubled(Opening(ONE_HEART, 5), Plain(PASS), jumpTo2NT, Plain(PASS)),
+                 {
+                     {"six spades, joint 24", "AQJ432.2.KJ2.Q32", FOUR_SPADES, "ynnnynyy"},
+                     {"no long suit, joint 23", "AQ32.2.KJ32.Q432", PASS, "ynnnynyy"},
+                 });
+    // A jump in spades without the type: the level test finds it.
+    ExpectRebids(Doubled(Opening(ONE_HEART, 5), Plain(PASS), Answer(TWO_SPADES), Plain(PASS)),
+                 {{"jump answer by level", "AQ32.2.KJ32.Q432", FOUR_SPADES, "ynnnynyn"}});
+    // Partner's cue bid: hearts before spades.
+    ExpectRebids(Doubled(Opening(ONE_DIAMOND, 3), Plain(PASS), {TWO_DIAMONDS, TYPE_OPPONENTS_SUIT, [](CMeaning&) {}},
+                         Plain(PASS)),
+                 {{"four-four majors", "AQ32.KJ32.2.Q432", TWO_HEARTS, "ynnnynny"}});
+}
+
 TEST(DblRebidChart, NoDoubleOfNotrumpPartnerHasDoubled)
 {
     // 1H - X - 1NT - X - P: the strong notrump hand would double 1NT, which
