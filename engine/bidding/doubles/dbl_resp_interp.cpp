@@ -52,7 +52,8 @@ CCallInfo CDblRespInterpSituation::mDoInterp(int const& call, CTestMarks& marks)
     if (mDirect()) {
         const bool precision2C = opening == TWO_CLUBS && mTheirCardIs(BIDDING_SYSTEM, PRECISION);
         if (rho == PASS && (opening <= ONE_SPADE || precision2C)) {
-            if (!(mIsBid(call) && call > FIVE_DIAMONDS)) return mOneLevelDirect(call);
+            // Bids above 5D other than notrump follow the general rules.
+            if (!(mIsBid(call) && call > FIVE_DIAMONDS && StrainOf(call) != NOTRUMP)) return mOneLevelDirect(call);
         } else if (rho == PASS && opening >= THREE_CLUBS && opening <= THREE_SPADES) {
             return mThreeLevelDirect(call);
         } else if (rho == REDOUBLE && opening <= ONE_SPADE) {

@@ -91,6 +91,18 @@ TEST(DblRespChart, AfterAPass)
                     {"4H doubled, five spades", "KJ432.2.Q432.432", FOUR_SPADES, "nyyynn"}});
 }
 
+TEST(DblRespChart, ForumDAfterAPass)
+{
+    // 1C - P - 1D - X - P: the general answers under Forum D.
+    const sDealtArgs twoSuits{sAgreements{{{BIDDING_SYSTEM, FORUM_D}}}, EAST,
+                              {Opening(ONE_CLUB, 3), Plain(PASS), {ONE_DIAMOND}, TakeoutDouble(), Plain(PASS)}};
+    ExpectAdvances(twoSuits, {
+                                 {"four-four majors, 6 HCP", "K432.Q432.J32.32", ONE_HEART, "nynnnnyy"},
+                                 {"four-four majors, 9 HCP", "K432.K432.Q32.32", TWO_CLUBS, "nynnnnynn"},
+                                 {"five hearts, 9 HCP", "K32.KJ432.Q32.32", THREE_HEARTS, "nynnnnynn"},
+                             });
+}
+
 TEST(DblRespChart, WeakTwoLebensohlHandOver)
 {
     struct sCase {
