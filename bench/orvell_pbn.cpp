@@ -48,25 +48,22 @@ int main(int argc, char** argv)
     long refused = 0;
     for (int a = 1; a < argc; ++a) {
         const std::string fileName = argv[a];
-        const int games = sDealRecord::mNumDealsInPBN1Point0ExportFile(fileName);
-        if (games < 0) {
+        // The file is read once for all its games, so the time grows with the games.
+        const int opened = sDealRecord::mReadAllFromPBN1Point0ExportFile(
+            fileName, [&](int const& i, int const& result, std::string const& why, sDealRecord const& record) {
+                if (result != DEAL_RECORD_OK) {
+                    std::cout << i << " refused " << result << ' ' << why << '\n';
+                    ++refused;
+                    return;
+                }
+                std::cout << i << " ok " << FormatPbnDeal(record) << ' ' << kSeatLetters[record.m_dealer] << ' '
+                          << VulnerabilityText(record) << ' ' << record.m_numberOfCalls << ' ' << ContractText(record)
+                          << ' ' << 4 * record.m_currentTrick + record.m_cardsInCurrentTrick << '\n';
+                ++read;
+            });
+        if (opened != DEAL_RECORD_OK) {
             std::cerr << fileName << ": cannot be opened\n";
             status = 1;
-            continue;
-        }
-        for (int i = 0; i < games; ++i) {
-            sDealRecord record;
-            std::string why;
-            const int result = record.mReadFromPBN1Point0ExportFile(fileName, i, why);
-            if (result != DEAL_RECORD_OK) {
-                std::cout << i << " refused " << result << ' ' << why << '\n';
-                ++refused;
-                continue;
-            }
-            std::cout << i << " ok " << FormatPbnDeal(record) << ' ' << kSeatLetters[record.m_dealer] << ' '
-                      << VulnerabilityText(record) << ' ' << record.m_numberOfCalls << ' ' << ContractText(record)
-                      << ' ' << 4 * record.m_currentTrick + record.m_cardsInCurrentTrick << '\n';
-            ++read;
         }
     }
     std::cerr << read << " games read, " << refused << " refused\n";

@@ -14,6 +14,8 @@
 #include "engine/scoring/deal_record.h"
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/score_file.h"
+#include "engine/scoring/tournament_session.h"
+#include "fuzz/tournament_fixture.h"
 #include "kit/preferences.h"
 #include "kit/property_list.h"
 #include "orvell/app/orvell_options.h"
@@ -88,6 +90,17 @@ void ScoringSeeds()
     duplicate.mNewResult(NORTH, 4, SPADES, 9, UNDOUBLED, true, false);
     duplicate.mNewResult(WEST, 1, CLUBS, 8, UNDOUBLED, true, false);
     Seed("score_file", 3, Text([&](std::ostream& out) { CScoreFile::mWrite(out, duplicate); }));
+}
+
+void TournamentSeeds()
+{
+    CFixedLenVecPlayer4<CMasterStatistics> statistics;
+    CTournamentSession session(true, kFuzzTournamentScoreText, "", TOURNAMENT_BUTLER_IMPS, statistics);
+    session.m_humanPairName = "Ann and Bob";
+    for (int n = 1; n <= 3; ++n) {
+        session.mPutNewHumanScoreTemp(n == 2 ? -100 : 420);
+        Seed("tournament_save", n, session.mSaveText());
+    }
 }
 
 void ProfileSeeds()
@@ -166,6 +179,7 @@ int main(int argc, char** argv)
     g_folder = argv[1];
     DealSeeds();
     ScoringSeeds();
+    TournamentSeeds();
     ProfileSeeds();
     StreamRecordSeeds();
     DealLibrarySeeds();

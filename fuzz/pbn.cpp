@@ -25,10 +25,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int count = sDealRecord::mNumDealsInPBN1Point0ExportFile(path);
     std::vector<std::string> names, descriptions;
     sDealRecord::mVectorOfTitlesFromPBN1Point0ExportFile(path, names, descriptions);
+    std::vector<sDealRecord> records;
+    std::vector<int> results;
+    sDealRecord::mReadAllFromPBN1Point0ExportFile(
+        path, [&](int const&, int const& result, std::string const& why, sDealRecord const& record) {
+            if (result != 0) FuzzCheck(!why.empty(), "a refusal says why");
+            results.push_back(result);
+            records.push_back(record);
+        });
+    FuzzCheck(static_cast<int>(results.size()) == count, "reading all games gives every game");
     for (int index = 0; index < count && index < 8; ++index) {
         sDealRecord record;
         std::string why;
-        if (record.mReadFromPBN1Point0ExportFile(path, index, why) != 0) FuzzCheck(!why.empty(), "a refusal says why");
+        const int result = record.mReadFromPBN1Point0ExportFile(path, index, why);
+        if (result != 0) FuzzCheck(!why.empty(), "a refusal says why");
+        FuzzCheck(result == results[static_cast<std::size_t>(index)] &&
+                      (result != 0 || record == records[static_cast<std::size_t>(index)]),
+                  "a game read alone is the game read with the others");
+        // What was imported can be stored.
+        std::string bytes;
+        if (result == 0) FuzzCheck(record.mEncode(bytes), "an imported game can be stored");
     }
     return 0;
 }

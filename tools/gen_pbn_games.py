@@ -9,10 +9,13 @@ real exports do: tag sets and orders, notes, comments, escape lines, CR LF
 line ends, a byte-order mark, passed-out boards, "AP", claimed play.
 
     tools/gen_pbn_games.py OUTPUT_FOLDER
+    tools/gen_pbn_games.py --games N FILE
 
 Writes club-session.pbn, online-tables.pbn, minimal-export.pbn and
-refused-games.pbn (games every reader must refuse). Fixed seeds: the output
-never changes.
+refused-games.pbn (games every reader must refuse). With --games, one file
+of N club games that also copy tag values of the game before with "#" and
+leave out Contract and Declarer tags that the auction gives (for measuring
+the import over large files). Fixed seeds: the output never changes.
 """
 import os
 import random
@@ -267,7 +270,7 @@ class Game:
         return lines, SEATS[leader]
 
 
-def write_game(out, rng, game, style):
+def write_game(out, rng, game, style, extras=None):
     tags = []
     deal_first = {"club": game.dealer, "online": rng.randint(0, 3), "minimal": 0}[style]
     declarer = SEATS[game.declarer] if game.contract else ""
@@ -297,6 +300,14 @@ def write_game(out, rng, game, style):
         rng.shuffle(tags)
         tags = [("Event", "")] + tags
 
+    if extras is not None:
+        copied = {"Event", "Site", "Date", "Scoring"} if game.board > 1 else set()
+        tags = [(name, "#" if name in copied and extras.random() < 0.5 else value) for name, value in tags]
+        if extras.random() < 0.05:
+            tags = [(name, value) for name, value in tags if name not in ("Contract", "Declarer")]
+        elif not game.contract and extras.random() < 0.5:
+            tags = [(name, value) for name, value in tags if name != "Declarer"]
+
     lines = []
     if rng.random() < 0.1:
         lines.append("{ Board %d: %s }" % (game.board, rng.choice(["a hard lead", "the field was in game", "one for the bulletin"])))
@@ -320,13 +331,13 @@ def write_game(out, rng, game, style):
     out.append("\n".join(lines))
 
 
-def write_file(path, rng, style, boards, first_number, crlf, bom, header):
+def write_file(path, rng, style, boards, first_number, crlf, bom, header, extras=None):
     games = []
     for board in range(1, boards + 1):
         games.append(Game(rng, board, first_number + 7919 * board))
     chunks = []
     for game in games:
-        write_game(chunks, rng, game, style)
+        write_game(chunks, rng, game, style, extras)
         if style == "online" and rng.random() < 0.05:
             chunks.append("% next section")
     text = "\n".join(header) + "\n\n" + "\n\n".join(chunks) + "\n"
@@ -370,8 +381,13 @@ def write_refused(path):
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--games" and sys.argv[2].isdigit() and 1 <= int(sys.argv[2]) <= 1000000:
+        # Deal numbers stay 32-bit: 7919 x N above 1 fits for any N allowed.
+        write_file(sys.argv[3], random.Random(1704), "club", int(sys.argv[2]), 1, crlf=False, bom=False,
+                   header=["% PBN 2.1", "% EXPORT"], extras=random.Random(1705))
+        return
     if len(sys.argv) != 2:
-        sys.exit("usage: gen_pbn_games.py OUTPUT_FOLDER")
+        sys.exit("usage: gen_pbn_games.py OUTPUT_FOLDER | gen_pbn_games.py --games N FILE (N from 1 to 1000000)")
     folder = sys.argv[1]
     write_file(os.path.join(folder, "club-session.pbn"), random.Random(1701), "club", 240, 1000,
                crlf=False, bom=False, header=["% PBN 2.1", "% EXPORT", "%Content-type: text/x-pbn; charset=UTF-8"])

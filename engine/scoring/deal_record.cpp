@@ -44,9 +44,19 @@ std::string FieldText(std::string const& bytes, int at, int size)
     return text;
 }
 
+// How many bytes of the text fit in size bytes without cutting a UTF-8
+// character: a cut never leaves the lead bytes of a character without the rest.
+std::size_t FittingBytes(std::string const& text, int size)
+{
+    std::size_t n = std::min(text.size(), static_cast<std::size_t>(size));
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return n;
+}
+
 void PutText(std::string& bytes, int at, int size, std::string const& text)
 {
-    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(size));
+    const std::size_t n = FittingBytes(text, size);
     bytes.replace(static_cast<std::size_t>(at), n, text, 0, n);
 }
 
@@ -208,7 +218,7 @@ bool sDealRecord::mEncode(std::string& bytes) const
         field[0] = '\0';
         if (present) {
             const std::string& text = m_footnotes[static_cast<std::size_t>(j)].m_string;
-            const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kFootnoteBytes));
+            const std::size_t n = FittingBytes(text, kFootnoteBytes);
             field.replace(0, n, text, 0, n);
             field[n] = '\0';
         }

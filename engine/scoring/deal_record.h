@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@
 
 class CTableSupervisor;
 
-// A footnote: the number of the call it explains and its text.
+// A footnote: the index (from 0) of the call it explains and its text.
 struct sIntAndString {
     int m_int = 0;
     std::string m_string;
@@ -105,6 +106,12 @@ struct sDealRecord : public CDeal {
     int mReadFromPBN1Point0ExportFile(std::string const& fileName, int const& index);
     // The same; a refusal also says why in `why`.
     int mReadFromPBN1Point0ExportFile(std::string const& fileName, int const& index, std::string& why);
+    // Every game of the file, reading the file once: take gets each game's
+    // index, result code, reason of a refusal and record (filled when the
+    // code is 0). Returns 0, or 1 when the file cannot be opened.
+    using tPbnGameTaker =
+        std::function<void(int const& index, int const& result, std::string const& why, sDealRecord const& record)>;
+    static int mReadAllFromPBN1Point0ExportFile(std::string const& fileName, tPbnGameTaker const& take);
 
     // Play from the start: no card played, declarer's left-hand opponent to
     // lead (the dealer's turn and no leader without a contract).

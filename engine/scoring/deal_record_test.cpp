@@ -143,6 +143,40 @@ TEST_F(DealLibrary, FootnoteFilledToItsLastByteReadsAsTheWriterKeepsIt)
     EXPECT_EQ(again, read);
 }
 
+TEST_F(DealLibrary, TextsAreCutBetweenUtf8Characters)
+{
+    // "é" is two bytes, "€" three: a cut at the field's size backs off to the character's start.
+    const std::string e = "\xC3\xA9";
+    const std::string euro = "\xE2\x82\xAC";
+    const struct {
+        const char* why;
+        std::string commentary;
+        std::string footnote;
+        std::size_t commentaryKept;
+        std::size_t footnoteKept;
+    } cases[] = {
+        {"characters that end at the limit", std::string(538, 'a') + e, std::string(15, 'b') + euro, 540, 18},
+        {"a two-byte character across the limit", std::string(539, 'a') + e, std::string(17, 'b') + e, 539, 17},
+        {"a three-byte character across the limit", std::string(538, 'a') + euro, std::string(16, 'b') + euro, 538, 16},
+        {"nothing but three-byte characters", [&] { std::string t; for (int i = 0; i < 200; ++i) t += euro; return t; }(),
+         euro + euro + euro + euro + euro + euro + euro, 540, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        sDealRecord record = MakeRecord(kShortAuction, 5);
+        record.m_commentary = c.commentary;
+        record.m_footnotes = {{1, c.footnote}};
+        const std::string path = Path("utf8.borvelldeals");
+        std::filesystem::remove(path);
+        ASSERT_EQ(record.mAppendToPPLFile(path), DEAL_RECORD_OK);
+        sDealRecord read;
+        ASSERT_EQ(read.mReadFromPPLFile(path, 0), DEAL_RECORD_OK);
+        EXPECT_EQ(read.m_commentary, c.commentary.substr(0, c.commentaryKept));
+        ASSERT_EQ(read.m_footnotes.size(), 1u);
+        EXPECT_EQ(read.m_footnotes[0].m_string, c.footnote.substr(0, c.footnoteKept));
+    }
+}
+
 TEST_F(DealLibrary, AuctionNotKeptLeavesNoCallsBehind)
 {
     sDealRecord record = MakeRecord({PASS}, 0);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "engine/model/deal_text.h"
@@ -156,11 +157,35 @@ std::vector<tPbnGame> SplitGames(std::string const& text)
     return games;
 }
 
+// A tag value of "#" stands for the value the same tag had in the game before
+// (the last game that had the tag); the tag's line is written anew with it.
+void ExpandCopiedValues(std::vector<tPbnGame>& games)
+{
+    std::map<std::string, std::string> previous;
+    for (tPbnGame& game : games) {
+        for (sPbnTag& tag : game) {
+            if (tag.m_value != "#" || tag.m_name == "?") continue;
+            const auto found = previous.find(tag.m_name);
+            if (found == previous.end()) continue;
+            tag.m_value = found->second;
+            std::string line = "[" + tag.m_name + " \"";
+            for (char c : tag.m_value) {
+                if (c == '"' || c == '\\') line += '\\';
+                line += c;
+            }
+            tag.m_line = line + "\"]";
+        }
+        for (const sPbnTag& tag : game)
+            if (tag.m_name != "?") previous[tag.m_name] = tag.m_value;
+    }
+}
+
 bool ReadGames(std::string const& fileName, std::vector<tPbnGame>& games)
 {
     std::string text;
     if (!ReadWholeFile(fileName, text)) return false;
     games = SplitGames(text);
+    ExpandCopiedValues(games);
     return true;
 }
 
@@ -259,7 +284,8 @@ public:
             for (const sPbnTag& tag : m_game) count += tag.m_name == name;
             if (count > 1) return mFail(why, std::string("the ") + name + " tag is given twice");
         }
-        for (const char* name : {"Board", "Deal", "Dealer", "Vulnerable", "Contract", "Declarer"})
+        // Contract and declarer may instead follow from a complete auction.
+        for (const char* name : {"Board", "Deal", "Dealer", "Vulnerable"})
             if (!mFind(name)) return mFail(why, std::string("the ") + name + " tag is missing");
 
         m_record.m_dealName = mFind("Board")->m_line;
@@ -276,8 +302,11 @@ public:
         const char* seats[4] = {"North", "East", "South", "West"};
         for (int seat = NORTH; seat <= WEST; ++seat)
             if (const sPbnTag* name = mFind(seats[seat])) m_record.m_playerNames[seat] = name->m_value;
-        if (const sPbnTag* auction = mFind("Auction"))
-            if (!mReadAuction(*auction, why)) return false;
+        CAuctionTracker auction(m_record.m_dealer);
+        if (const sPbnTag* auctionTag = mFind("Auction"))
+            if (!mReadAuction(*auctionTag, auction, why)) return false;
+        if (!mSettleContract(auction, why)) return false;
+        mReadFootnotes();
         m_record.mStartPlay();
         if (const sPbnTag* play = mFind("Play"))
             if (m_record.m_contract != 0 && !mReadPlay(*play, why)) return false;
@@ -289,6 +318,7 @@ public:
         for (const sPbnTag& tag : m_game) {
             const bool isKnown = std::find(known.begin(), known.end(), tag.m_name) != known.end();
             if (isKnown && !(tag.m_name == "Play" && m_record.m_contract == 0)) continue;
+            if (std::find(m_footnoteTags.begin(), m_footnoteTags.end(), &tag) != m_footnoteTags.end()) continue;
             if (!m_record.m_commentary.empty()) m_record.m_commentary += "\r\n";
             m_record.m_commentary += tag.m_line;
         }
@@ -298,6 +328,10 @@ public:
 private:
     tPbnGame const& m_game;
     sDealRecord& m_record;
+    // Note references of the auction: the note's number and the index of the call it follows.
+    std::vector<std::pair<std::string, int>> m_callNotes;
+    // The Note tags that became footnotes, so they are not kept as commentary too.
+    std::vector<const sPbnTag*> m_footnoteTags;
 
     static bool mFail(std::string& why, std::string const& text)
     {
@@ -353,12 +387,14 @@ private:
         return true;
     }
 
+    // The Contract and Declarer tags, where the game has them.
     bool mReadContract(std::string& why)
     {
-        const std::string contract = Upper(mFind("Contract")->m_value);
         m_record.m_contract = 0;
         m_record.m_trumpSuit = NO_SUIT;
         m_record.m_doubling = UNDOUBLED;
+        m_record.m_declarer = NO_PLAYER;
+        const std::string contract = mFind("Contract") ? Upper(mFind("Contract")->m_value) : "";
         if (!contract.empty() && contract != "PASS") {
             if (contract.size() < 2 || contract[0] < '1' || contract[0] > '7') return mFail(why, "the contract is not a bid");
             std::string rest = contract.substr(1);
@@ -376,20 +412,57 @@ private:
             m_record.m_trumpSuit = static_cast<eSuit>(strain);
             m_record.m_doubling = static_cast<eContractDoubling>(doubling);
         }
+        if (!mFind("Declarer")) return true;
         std::string declarer = mFind("Declarer")->m_value;
         if (!declarer.empty() && declarer[0] == '^') declarer.erase(0, 1);
         const int seat = declarer.empty() ? NO_PLAYER : SeatOfLetter(declarer);
         if (seat < 0) return mFail(why, "the declarer is not a seat");
         m_record.m_declarer = static_cast<ePlayer>(seat);
-        if ((m_record.m_declarer == NO_PLAYER) != (m_record.m_contract == 0))
-            return mFail(why, "a contract without a declarer, or a declarer without a contract");
         return true;
     }
 
-    bool mReadAuction(sPbnTag const& tag, std::string& why)
+    // A missing Contract tag is taken from a complete auction, and so is a
+    // missing Declarer tag of a game with a contract (a passed-out game needs
+    // none); what the tags give must be what the auction reached.
+    bool mSettleContract(CAuctionTracker const& auction, std::string& why)
+    {
+        const bool ended = auction.mEnded();
+        if (!mFind("Contract")) {
+            if (!ended) return mFail(why, "the Contract tag is missing and the auction is not complete");
+            m_record.m_contract = auction.mContract();
+            m_record.m_doubling = auction.mDoubling();
+            m_record.m_trumpSuit = m_record.m_contract == 0 ? NO_SUIT : static_cast<eSuit>(BID_STRAIN(m_record.m_contract));
+        }
+        if (!mFind("Declarer") && m_record.m_contract != 0) {
+            if (!ended) return mFail(why, "the Declarer tag is missing and the auction is not complete");
+            m_record.m_declarer = auction.mDeclarer();
+        }
+        if ((m_record.m_declarer == NO_PLAYER) != (m_record.m_contract == 0))
+            return mFail(why, "a contract without a declarer, or a declarer without a contract");
+        if (ended && (auction.mContract() != m_record.m_contract || auction.mDoubling() != m_record.m_doubling ||
+                      auction.mDeclarer() != m_record.m_declarer))
+            return mFail(why, "the auction does not end in the contract and declarer given");
+        return true;
+    }
+
+    // Notes referred to from the auction become footnotes on the calls they
+    // follow ("=1=" after a call and a Note tag "1:text"); other notes stay commentary.
+    void mReadFootnotes()
+    {
+        for (const auto& [number, call] : m_callNotes)
+            for (const sPbnTag& tag : m_game) {
+                if (tag.m_name != "Note") continue;
+                const std::size_t colon = tag.m_value.find(':');
+                if (colon == std::string::npos || tag.m_value.compare(0, colon, number) != 0) continue;
+                m_record.m_footnotes.push_back({call, tag.m_value.substr(colon + 1)});
+                m_footnoteTags.push_back(&tag);
+                break;
+            }
+    }
+
+    bool mReadAuction(sPbnTag const& tag, CAuctionTracker& auction, std::string& why)
     {
         if (SeatOfLetter(tag.m_value) != m_record.m_dealer) return mFail(why, "the auction does not start with the dealer");
-        CAuctionTracker auction(m_record.m_dealer);
         bool stopped = false;
         auto add = [&](int call) {
             if (auction.mNumberOfCalls() >= kMaxCalls) return mFail(why, "the auction has more than 319 calls");
@@ -399,6 +472,9 @@ private:
         };
         for (const std::string& line : tag.m_section)
             for (const std::string& token : Tokens(line)) {
+                if (!stopped && auction.mNumberOfCalls() > 0 && token.size() >= 3 && token.front() == '=' &&
+                    token.back() == '=')
+                    m_callNotes.emplace_back(token.substr(1, token.size() - 2), auction.mNumberOfCalls() - 1);
                 if (stopped || IsAnnotation(token) || token == "-") continue;
                 if (token == "*") {
                     stopped = true;
@@ -413,9 +489,6 @@ private:
                 }
             }
         m_record.m_numberOfCalls = auction.mNumberOfCalls();
-        if (auction.mEnded() && (auction.mContract() != m_record.m_contract ||
-                                 auction.mDoubling() != m_record.m_doubling || auction.mDeclarer() != m_record.m_declarer))
-            return mFail(why, "the auction does not end in the contract and declarer given");
         return true;
     }
 
@@ -466,6 +539,19 @@ private:
     }
 };
 
+// One game into a fresh record: 0, or 4 with the reason.
+int ReadGame(tPbnGame const& game, sDealRecord& record, std::string& why)
+{
+    try {
+        if (!CPbnGameReader(game, record).mRead(why)) return DEAL_RECORD_BAD_DATA;
+    } catch (...) {
+        why = "the game cannot be read";
+        return DEAL_RECORD_BAD_DATA;
+    }
+    why.clear();
+    return DEAL_RECORD_OK;
+}
+
 }  // namespace
 
 int sDealRecord::mNumDealsInPBN1Point0ExportFile(std::string const& fileName)
@@ -510,13 +596,20 @@ int sDealRecord::mReadFromPBN1Point0ExportFile(std::string const& fileName, int 
         return DEAL_RECORD_NO_SUCH_DEAL;
     }
     sDealRecord record;
-    try {
-        if (!CPbnGameReader(games[static_cast<std::size_t>(index)], record).mRead(why)) return DEAL_RECORD_BAD_DATA;
-    } catch (...) {
-        why = "the game cannot be read";
-        return DEAL_RECORD_BAD_DATA;
+    const int result = ReadGame(games[static_cast<std::size_t>(index)], record, why);
+    if (result == DEAL_RECORD_OK) *this = record;
+    return result;
+}
+
+int sDealRecord::mReadAllFromPBN1Point0ExportFile(std::string const& fileName, tPbnGameTaker const& take)
+{
+    std::vector<tPbnGame> games;
+    if (!ReadGames(fileName, games)) return DEAL_RECORD_CANNOT_OPEN;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        sDealRecord record;
+        std::string why;
+        const int result = ReadGame(games[i], record, why);
+        take(static_cast<int>(i), result, why, record);
     }
-    why.clear();
-    *this = record;
     return DEAL_RECORD_OK;
 }

@@ -179,8 +179,8 @@ TEST_F(PbnImport, ReadsTheShapesExportersWrite)
 
     sDealRecord first;
     ASSERT_EQ(first.mReadFromPBN1Point0ExportFile(path, 0), DEAL_RECORD_OK);
-    EXPECT_EQ(first.m_commentary,
-              "[Site \"Club\"]\r\n[Date \"2024.03.01\"]\r\n[Scoring \"MP\"]\r\n[Note \"1:five cards\"]");
+    EXPECT_EQ(first.m_commentary, "[Site \"Club\"]\r\n[Date \"2024.03.01\"]\r\n[Scoring \"MP\"]");
+    EXPECT_EQ(first.m_footnotes, (std::vector<sIntAndString>{{0, "five cards"}}));
     EXPECT_EQ(first.m_playerNames[SOUTH], "Sam \"the man\"");
     EXPECT_EQ(first.m_playerNames[WEST], "Wendy");
     EXPECT_EQ(first.m_declarerTricks, 8);
@@ -330,6 +330,99 @@ TEST_F(PbnImport, TheLongestAuctionAndAFullPlayAreRead)
     EXPECT_EQ(record.m_tricksWon[0], 7);
     EXPECT_EQ(record.m_tricksWon[1], 6);
     EXPECT_EQ(record.m_trickLeaders[13], EAST);
+}
+
+TEST_F(PbnImport, ContractAndDeclarerFollowFromACompleteAuction)
+{
+    const struct {
+        const char* why;
+        std::string tags;     // Contract and Declarer tags, where given
+        const char* auction;  // North deals; empty for no Auction tag
+        int result;
+        int contract;
+        eContractDoubling doubling;
+        ePlayer declarer;
+        const char* because;
+    } cases[] = {
+        {"no Contract tag", "[Declarer \"N\"]\n", "1S Pass 2S AP", DEAL_RECORD_OK, TWO_SPADES, UNDOUBLED, NORTH, ""},
+        {"neither tag", "", "Pass 1H X XX\nAP", DEAL_RECORD_OK, ONE_HEART, REDOUBLED, EAST, ""},
+        {"neither tag, the strain's first bidder declares", "", "Pass 1H Pass 2C Pass 2D Pass 2H AP", DEAL_RECORD_OK,
+         TWO_HEARTS, UNDOUBLED, EAST, ""},
+        {"no Declarer tag", "[Contract \"3NTX\"]\n", "Pass Pass 3NT X AP", DEAL_RECORD_OK, THREE_NOTRUMPS, DOUBLED,
+         SOUTH, ""},
+        {"passed out, neither tag", "", "AP", DEAL_RECORD_OK, 0, UNDOUBLED, NO_PLAYER, ""},
+        {"passed out, no Declarer tag and no auction", "[Contract \"Pass\"]\n", "", DEAL_RECORD_OK, 0, UNDOUBLED,
+         NO_PLAYER, ""},
+        {"no Contract tag, the auction not complete", "[Declarer \"N\"]\n", "1S Pass 2S", DEAL_RECORD_BAD_DATA, 0,
+         UNDOUBLED, NO_PLAYER, "Contract tag is missing"},
+        {"neither tag nor auction", "", "", DEAL_RECORD_BAD_DATA, 0, UNDOUBLED, NO_PLAYER, "Contract tag is missing"},
+        {"a contract without Declarer tag or auction", "[Contract \"4S\"]\n", "", DEAL_RECORD_BAD_DATA, 0, UNDOUBLED,
+         NO_PLAYER, "Declarer tag is missing"},
+        {"a Declarer tag the auction contradicts", "[Declarer \"S\"]\n", "1S Pass 2S AP", DEAL_RECORD_BAD_DATA, 0,
+         UNDOUBLED, NO_PLAYER, "does not end in"},
+    };
+    const std::string path = Path("contract.pbn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string body = c.tags;
+        if (*c.auction) body += std::string("[Auction \"N\"]\n") + c.auction + "\n";
+        Write(path, Game(kDealFromNorth, body));
+        sDealRecord record;
+        std::string why;
+        ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 0, why), c.result) << why;
+        if (c.result != DEAL_RECORD_OK) {
+            EXPECT_NE(why.find(c.because), std::string::npos) << why;
+            continue;
+        }
+        EXPECT_EQ(record.m_contract, c.contract);
+        EXPECT_EQ(record.m_doubling, c.doubling);
+        EXPECT_EQ(record.m_declarer, c.declarer);
+        EXPECT_EQ(record.m_trumpSuit, c.contract == 0 ? NO_SUIT : static_cast<eSuit>(BID_STRAIN(c.contract)));
+        // The opening leader follows from the declarer taken.
+        if (c.declarer != NO_PLAYER) {
+            EXPECT_EQ(record.m_playerToAct, (c.declarer + 1) % 4);
+        }
+    }
+}
+
+TEST_F(PbnImport, CopiedValuesAndNotes)
+{
+    // The second game copies tags of the first with "#"; its auction carries
+    // two notes, and a third note on a card stays commentary.
+    const std::string path = Path("copies.pbn");
+    Write(path, "[Event \"Club pairs\"]\n[Site \"Hall \\\"B\\\"\"]\n[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
+                "[Deal \"" + std::string(kDealFromNorth) + "\"]\n[Contract \"Pass\"]\n[Declarer \"\"]\n\n"
+                "[Event \"#\"]\n[Site \"#\"]\n[Board \"2\"]\n[Dealer \"#\"]\n[Vulnerable \"#\"]\n[Deal \"#\"]\n"
+                "[Scoring \"#\"]\n[Auction \"E\"]\n1NT =1= Pass 2C =2= Pass\n2D AP\n"
+                "[Note \"1:15-17\"]\n[Note \"2:Stayman\"]\n[Play \"S\"]\nH2 =3= - - -\n*\n[Note \"3:lead from length\"]\n");
+    sDealRecord record;
+    std::string why;
+    ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 1, why), DEAL_RECORD_OK) << why;
+    EXPECT_EQ(record.m_dealer, EAST);
+    EXPECT_TRUE(record.m_vulnerability[NORTH_SOUTH]);
+    EXPECT_FALSE(record.m_vulnerability[EAST_WEST]);
+    EXPECT_EQ(FormatPbnDeal(record), kDealFromNorth);
+    EXPECT_EQ(record.m_contract, TWO_DIAMONDS);
+    EXPECT_EQ(record.m_declarer, EAST);
+    EXPECT_EQ(record.m_footnotes, (std::vector<sIntAndString>{{0, "15-17"}, {2, "Stayman"}}));
+    // The copied Site keeps its escaped quotes; a tag with nothing to copy stays "#".
+    EXPECT_EQ(record.m_commentary, "[Site \"Hall \\\"B\\\"\"]\r\n[Scoring \"#\"]\r\n[Note \"3:lead from length\"]");
+
+    // Reading all games at once gives what reading each gives.
+    std::vector<int> results;
+    ASSERT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                  path, [&](int const& i, int const& result, std::string const&, sDealRecord const& read) {
+                      results.push_back(result);
+                      if (i == 1) {
+                          EXPECT_EQ(read, record);
+                      }
+                  }),
+              DEAL_RECORD_OK);
+    EXPECT_EQ(results, (std::vector<int>{DEAL_RECORD_OK, DEAL_RECORD_OK}));
+    EXPECT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(Path("missing.pbn"), [](int const&, int const&,
+                                                                                     std::string const&,
+                                                                                     sDealRecord const&) {}),
+              DEAL_RECORD_CANNOT_OPEN);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/model/calls.h"
 #include "engine/model/seats.h"
 
 // The scoring kind of a deal.
@@ -47,6 +48,21 @@ struct sPossibleResult {
     bool operator==(const sPossibleResult&) const = default;
 };
 
+// A guess of the result behind a recorded score.
+struct sGuessedContract {
+    // The declarer; NO_PLAYER when there is none.
+    int declarer = NO_PLAYER;
+    // Call code of the contract; PASS when passed out, INVALID_BID when no result gives the score.
+    int contract = INVALID_BID;
+    int doubling = UNDOUBLED;
+    // Tricks of the declaring side.
+    int tricks = 0;
+
+    bool operator==(const sGuessedContract&) const = default;
+};
+
+class CDeal;
+
 class CRawScore {
 public:
     // Score from North-South's side; the trick, over/undertrick and bonus
@@ -76,4 +92,15 @@ public:
 
     // The 920 distinct results, sorted by score (built once, never changed).
     static const std::vector<sPossibleResult>& mPossibleResults();
+
+    // The contract, declarer, doubling and tricks that most likely gave this
+    // score (North-South's side) on this deal: among the results that give it,
+    // the one that agrees with the engine's own bidding and play of the deal,
+    // else the one the hands make most likely. Never fails: a score no result
+    // gives is INVALID_BID, a passed-out score PASS. A magnitude above 7600
+    // throws as mListPossibleContracts does. It plays the deal on an
+    // all-computer table, so it lives with the table supervisor (library
+    // orvell_contract_guess).
+    static sGuessedContract mGuessActualContract(int const& score, bool const& nsVulnerable, bool const& ewVulnerable,
+                                                 CDeal const& deal, ePlayer const& dealer);
 };

@@ -77,6 +77,13 @@ int ButlerDatum(std::vector<sPairNumberAndScore> const& raw)
     return static_cast<int>(datum);
 }
 
+// A running total moved on by a board score, held within the session's bound.
+void AddToTotal(int& total, long long score)
+{
+    const long long bound = CTournamentSession::kMaxCumulativeScore;
+    total = static_cast<int>(std::clamp(static_cast<long long>(total) + score, -bound, bound));
+}
+
 }  // namespace
 
 CTournamentSession::CTournamentSession(std::string const& scoreFilePath, std::string const& saveFilePath,
@@ -202,13 +209,16 @@ void CTournamentSession::mReadSaveFile()
     for (int k = 1; k <= m_numberOfPairs; ++k) {
         int pair = 0;
         int total = 0;
-        if (!(in >> pair >> total) || pair < 1 || pair > m_numberOfPairs) return;
+        if (!(in >> pair >> total) || pair < 1 || pair > m_numberOfPairs || total < -kMaxCumulativeScore ||
+            total > kMaxCumulativeScore)
+            return;
         m_aCumulativeScore[static_cast<std::size_t>(pair)] = total;
     }
     std::string line;
     std::getline(in, line);
     if (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A name never ends in a carriage return, so it is written back as it was read.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         m_humanPairName = line;
     } else {
         m_humanPairName = "Human Pair";
@@ -269,14 +279,14 @@ eTournamentScoreResult CTournamentSession::mScoreNextBoard(int const& rawScore, 
     SortByRawScore(raw, converted);
     std::vector<bool> scored(m_aCumulativeScore.size(), false);
     for (const sPairNumberAndScore& entry : converted) {
-        m_aCumulativeScore[static_cast<std::size_t>(entry.m_pairNumber)] += entry.m_score;
+        AddToTotal(m_aCumulativeScore[static_cast<std::size_t>(entry.m_pairNumber)], entry.m_score);
         scored[static_cast<std::size_t>(entry.m_pairNumber)] = true;
     }
     // Under matchpoints a pair without a result on the board takes the median result's score.
     if (m_scoringMethod == TOURNAMENT_MATCHPOINTS) {
         const int median = converted[static_cast<std::size_t>((n - 1) / 2)].m_score;
         for (int k = 1; k <= m_numberOfPairs; ++k)
-            if (!scored[static_cast<std::size_t>(k)]) m_aCumulativeScore[static_cast<std::size_t>(k)] += median;
+            if (!scored[static_cast<std::size_t>(k)]) AddToTotal(m_aCumulativeScore[static_cast<std::size_t>(k)], median);
     }
     m_lastBoardRawScores = raw;
     m_lastBoardScores = converted;

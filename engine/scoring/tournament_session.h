@@ -39,6 +39,9 @@ public:
     // Largest session the reader takes: anything bigger is not a real session.
     static constexpr int kMaxPairs = 10000;
     static constexpr int kMaxBoards = 10000;
+    // Bound of every running total: adding board scores stops there, and a
+    // save file with a total beyond it is no save file of a real session.
+    static constexpr int kMaxCumulativeScore = 1000000000;
 
     bool m_valid = true;
     std::string m_saveFileName;

@@ -235,6 +235,8 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
         {"more boards than the session", "4\n1\n9\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
         {"a method of 3", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n3\n", 2, 9, "Pair", TOURNAMENT_MATCHPOINTS},
         {"cut short after the totals", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\n", 2, 9, "Human Pair", TOURNAMENT_MATCHPOINTS},
+        {"a total beyond the bound", "2\n1\n9\n2\n2000000000\n3\n0\n4\n0\n5\n0\nPair\n1\n", 2, 9, "Human Pair",
+         TOURNAMENT_MATCHPOINTS},
     };
     for (const auto& c : cases) {
         Write(savePath, c.save);
@@ -252,6 +254,29 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
     EXPECT_EQ(session.mPutNewHumanScore(420), TOURNAMENT_SAVE_FAILED);
     EXPECT_EQ(session.m_boardsPlayed, 2);
     EXPECT_EQ(Bytes(savePath), "1\n");
+}
+
+TEST_F(TournamentSession, TotalsStayWithinTheirBound)
+{
+    // Saved totals at the bound: pair 1 at the top, the human pair (5) at the bottom.
+    const int bound = CTournamentSession::kMaxCumulativeScore;
+    const std::string scorePath = Path("Bound.dat");
+    const std::string savePath = Path("Bound.sav");
+    Write(scorePath, kScoreFile);
+    Write(savePath, "1\n1\n" + std::to_string(bound) + "\n2\n0\n3\n0\n4\n0\n5\n" + std::to_string(-bound) +
+                        "\nPair\n2\n");
+    CTournamentSession session(scorePath, savePath, TOURNAMENT_CROSS_IMPS, m_statistics);
+    ASSERT_EQ(session.m_boardsPlayed, 1);
+    // The human pair goes down on every board, so pair 1 gains and the human pair loses: both stay at the bound.
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_EQ(session.mPutNewHumanScoreTemp(-5000), TOURNAMENT_SCORED);
+        for (int total : session.m_aCumulativeScore) {
+            EXPECT_LE(total, bound);
+            EXPECT_GE(total, -bound);
+        }
+    }
+    EXPECT_EQ(session.m_aCumulativeScore[1], bound);
+    EXPECT_EQ(session.m_aCumulativeScore[5], -bound);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "orvell/app/orvell_draw_utils.h"
 
+#include <cmath>
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -100,15 +102,32 @@ std::vector<QPointF> PipPlaces(int count) {
     }
 }
 
-void DrawCentred(QPainter& painter, QString const& text, QPointF centre, double pixelSize, bool bold = false) {
-    QFont font = painter.font();
+QFont SizedFont(QFont font, double pixelSize, bool bold) {
     font.setPixelSize(std::max(1, static_cast<int>(pixelSize)));
     font.setBold(bold);
-    painter.setFont(font);
-    QFontMetricsF const metrics(font);
-    QRectF const box = metrics.tightBoundingRect(text);
-    painter.drawText(QPointF(centre.x() - box.width() / 2 - box.left(), centre.y() - box.height() / 2 - box.top()), text);
+    return font;
 }
+
+// Where a text centred on a point is inked.
+QRectF CentredBox(QFont const& font, QString const& text, QPointF centre) {
+    QRectF const box = QFontMetricsF(font).tightBoundingRect(text);
+    return QRectF(centre.x() - box.width() / 2, centre.y() - box.height() / 2, box.width(), box.height());
+}
+
+void DrawCentred(QPainter& painter, QString const& text, QPointF centre, double pixelSize, bool bold = false) {
+    QFont const font = SizedFont(painter.font(), pixelSize, bold);
+    painter.setFont(font);
+    QRectF const tight = QFontMetricsF(font).tightBoundingRect(text);
+    painter.drawText(CentredBox(font, text, centre).topLeft() - tight.topLeft(), text);
+}
+
+// The corner index: the rank over the suit symbol, centred on these
+// fractions of the card's width and height, in these fractions of its height.
+constexpr double kIndexX = 0.14;
+constexpr double kIndexRankY = 0.1;
+constexpr double kIndexRankSize = 0.14;
+constexpr double kIndexSuitY = 0.22;
+constexpr double kIndexSuitSize = 0.11;
 
 QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder) {
     QImage image = NewImage(size);
@@ -132,8 +151,8 @@ QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder) 
             painter.translate(w, h);
             painter.rotate(180);
         }
-        DrawCentred(painter, rank, QPointF(w * 0.14, h * 0.1), h * 0.14, true);
-        DrawCentred(painter, symbol, QPointF(w * 0.14, h * 0.22), h * 0.11);
+        DrawCentred(painter, rank, QPointF(w * kIndexX, h * kIndexRankY), h * kIndexRankSize, true);
+        DrawCentred(painter, symbol, QPointF(w * kIndexX, h * kIndexSuitY), h * kIndexSuitSize);
         painter.restore();
     }
     QRectF const pipArea(w * 0.3, h * 0.16, w * 0.4, h * 0.68);
@@ -249,6 +268,27 @@ QImage GetCardImage(sCard const& card) {
         return cache.outline;
     }
     return cache.faces[static_cast<std::size_t>(card.suit * 13 + rankIndex)];
+}
+
+QSize uCardIndexSize(QSize cardSize) {
+    static QSize lastCard, lastIndex;
+    if (cardSize == lastCard) return lastIndex;
+    double const w = cardSize.width(), h = cardSize.height();
+    QFont const rankFont = SizedFont(QFont(), h * kIndexRankSize, true);
+    QFont const suitFont = SizedFont(QFont(), h * kIndexSuitSize, false);
+    QRectF inked;
+    // Every rank label of every face set, and every suit.
+    for (QString const& label : {QStringLiteral("10"), QStringLiteral("J"), QStringLiteral("Q"), QStringLiteral("K"),
+                                 QStringLiteral("A"), QStringLiteral("V"), QStringLiteral("D"), QStringLiteral("R"),
+                                 QStringLiteral("B"), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("8")}) {
+        inked |= CentredBox(rankFont, label, QPointF(w * kIndexX, h * kIndexRankY));
+    }
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        inked |= CentredBox(suitFont, SuitSymbol(suit), QPointF(w * kIndexX, h * kIndexSuitY));
+    }
+    lastCard = cardSize;
+    lastIndex = QSize(static_cast<int>(std::ceil(inked.right())) + 1, static_cast<int>(std::ceil(inked.bottom())) + 1);
+    return lastIndex;
 }
 
 int uCardSetLoads() { return Cache().loads; }

@@ -37,6 +37,10 @@ QString uCardImageName(int rankIndex, int suit);
 // back; suit 5 with another rank, or a real suit with rank 0, the outline.
 // The cache is rebuilt when the card size or the faces of the options changed.
 QImage GetCardImage(sCard const& card);
+// How far the top-left corner index (rank over suit) of a face reaches right
+// and down from the card's corner, for the widest rank of any face set: the
+// part of a card that must stay uncovered where cards overlap.
+QSize uCardIndexSize(QSize cardSize);
 // How many times the cache has been filled in this run (for tests).
 int uCardSetLoads();
 // The image folder the cache was filled for ("" before the first card).

@@ -144,6 +144,8 @@ public:
     bool m_seatsSwapped = false;
     // The person is choosing, in the play grid, the card from which the play is changed.
     bool m_forcePlayPending = false;
+    // The person is choosing, in the auction grid, the call from which the auction is changed.
+    bool m_forceBidPending = false;
     ePlayer m_swappedSeat = NO_PLAYER;
     // The four lines at the top left of the game window (mode, player, board, scoring).
     CFixedLenVec4<NString> m_topLeftTexts;

@@ -160,6 +160,16 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
             "Competitions", "Settings", "Profiles"};
         return key.rfind("ToolbarDoc", 0) == 0 || labels.count(key) != 0;
     };
+    // So are the game table's menu items and the captions of its panels and dialogs.
+    std::set<std::string> const tableCaptions = {
+        "Actions", "Another Deal", "Auction Interpretation", "Auto Bid", "Auto Play", "Bid", "Bid Again",
+        "Bidding Flowcharts", "Change Bid", "Change Play", "Change a Call", "Claim", "Commentary", "Copy Deal Number",
+        "Deal Complete", "Display Score", "Double Dummy Analysis", "Duplicate Score", "Enter the score and go on",
+        "Forward", "Game", "Hand Evaluation", "Hint", "Last Trick", "Par Contract", "Play Again", "Play Now", "Print",
+        "Print Deal...", "Replay", "Return to Main Menu", "Review Bidding", "Review Play", "Rubber Score", "Score Deal",
+        "Show All Hands", "Show Current Player's Hand", "Show East/West Hands", "Show North/South Hands",
+        "Skip to the next deal", "Start Bidding", "Table 1", "Table 2", "Take Back",
+        "The cards are dealt. Bid this deal?", "View", "Your score for this deal is: %d"};
     for (const char* language : {"de", "fr"}) {
         QByteArray bytes;
         ASSERT_TRUE(NFileUtilities::ReadFile(
@@ -169,7 +179,8 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
         EXPECT_GT(entries.size(), 600);
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             std::string const key = it.key().toStdString();
-            EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key) || lookedUpLabel(key)) << language << ": " << key;
+            EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key) || lookedUpLabel(key) || tableCaptions.count(key))
+                << language << ": " << key;
         }
     }
 }

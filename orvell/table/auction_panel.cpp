@@ -37,6 +37,9 @@ CAuctionPanel::CAuctionPanel(COrvellState& session, QWidget* parent) : QFrame(pa
     m_grid = new CCallTableView(this);
     m_grid->SetSession(&session);
     m_grid->setMinimumSize(240, kGridRowHeight * kGridRowsShown);
+    m_grid->SetClickHandler([this](int cell) {
+        if (m_session.m_forceBidPending && m_cellHandler) m_cellHandler(cell);
+    });
     m_buttons = new CCallButtonBox(this);
     m_buttons->SetCallHandler([this](int call) { mCall(call); });
     layout->addWidget(m_grid);
@@ -59,17 +62,23 @@ void CAuctionPanel::SetFrozen(bool frozen) {
     m_grid->SetFrozen(frozen);
 }
 
-bool CAuctionPanel::mPersonToCall() const {
+bool CAuctionPanel::mBoxOpen() const {
     if (m_frozen) return false;
     CTableSupervisor const* table = m_session.m_tableSupervisor.get();
     int const state = m_session.m_tableState;
     return table != nullptr && (state == START_OF_AUCTION || state == DURING_AUCTION) &&
-           table->m_playerToAct >= NORTH && table->m_playerToAct <= WEST && table->m_humanSeats[table->m_playerToAct];
+           table->m_playerToAct >= NORTH && table->m_playerToAct <= WEST &&
+           (table->m_humanSeats[table->m_playerToAct] || m_cellPicked) && !OrvellUtils::uInAutoPlay(m_session);
+}
+
+void CAuctionPanel::SetCellPicked(bool picked) {
+    m_cellPicked = picked;
+    mUpdate();
 }
 
 void CAuctionPanel::mUpdate() {
     if (m_frozen) return;
-    bool const person = mPersonToCall();
+    bool const person = mBoxOpen();
     m_buttons->mUpdate(uLegality(m_session));
     m_buttons->setEnabled(person);
     m_grid->update();
@@ -89,7 +98,7 @@ void CAuctionPanel::mClearHint() {
 }
 
 void CAuctionPanel::mCall(int call) {
-    if (!mPersonToCall()) return;
+    if (!mBoxOpen()) return;
     mClearHint();
     m_keys.mClear();
     m_grid->SetPendingCall(INVALID_BID, false);
@@ -97,7 +106,7 @@ void CAuctionPanel::mCall(int call) {
 }
 
 void CAuctionPanel::keyPressEvent(QKeyEvent* event) {
-    if (!mPersonToCall() || event->text().isEmpty()) {
+    if (!mBoxOpen() || event->text().isEmpty()) {
         QFrame::keyPressEvent(event);
         return;
     }

@@ -24,6 +24,13 @@ public:
     void mUpdate();
     // Called with each call a person makes.
     void SetCallHandler(std::function<void(int)> handler) { m_handler = std::move(handler); }
+    // Called with the number of the grid's cell clicked while the person is
+    // choosing the call to change (the session's m_forceBidPending).
+    void SetCellHandler(std::function<void(int)> handler) { m_cellHandler = std::move(handler); }
+    // A call to change was picked: the box opens for the seat on turn, whoever
+    // plays it, until the next call.
+    void SetCellPicked(bool picked);
+    bool IsCellPicked() const { return m_cellPicked; }
     // What is legal for the seat to call now (nothing without a table).
     static sCallLegality uLegality(COrvellState const& session);
     // While a worker steps the session the panel reads nothing of it: the
@@ -41,7 +48,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool mPersonToCall() const;
+    // The box takes a call: a person is to call, or a call is being changed.
+    bool mBoxOpen() const;
     void mCall(int call);
 
     COrvellState& m_session;
@@ -49,6 +57,8 @@ private:
     CCallButtonBox* m_buttons = nullptr;
     CKeyboardCallEntry m_keys;
     std::function<void(int)> m_handler;
+    std::function<void(int)> m_cellHandler;
+    bool m_cellPicked = false;
     bool m_frozen = false;
     QAbstractButton* m_hintButton = nullptr;
     void mClearHint();

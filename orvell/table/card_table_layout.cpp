@@ -1,5 +1,7 @@
 #include "orvell/table/card_table_layout.h"
 
+#include <algorithm>
+
 #include "engine/model/calls.h"
 
 namespace {
@@ -49,6 +51,9 @@ sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummy
     bool const side = uIsSidePosition(position);
     int const row = suitOrderRow >= 0 && suitOrderRow <= 5 ? suitOrderRow : 5;
     dummyLayout = dummyLayout && faceUp && position == POSITION_TOP;
+    // Face up, the steps leave each card's corner index uncovered.
+    int const stepH = faceUp ? std::max(m.stepH, m.index.width()) : m.stepH;
+    int const rowStep = std::max(H - m.suitOverlap, m.index.height());
 
     int width = side ? W : (n - 1) * m.stepH + W;
     int height = side ? (n - 1) * m.stepV + H : H;
@@ -61,13 +66,13 @@ sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummy
         }
         if (side) {
             // Each suit a row of its own; the rows overlap.
-            height = suits * H - (suits - 1) * m.suitOverlap;
-            width = W + (longest - 1) * m.stepH;
+            height = suits <= 1 ? H : H + (suits - 1) * rowStep;
+            width = W + (longest - 1) * stepH;
         } else if (dummyLayout) {
             width = suits <= 1 ? W : suits * W + (suits - 1) * m.suitGap;
             height = (longest - 1) * m.stepV + H;
         } else {
-            width = suits * W + (n - suits) * m.stepH + (suits >= 2 ? (suits - 1) * m.suitGap : 0);
+            width = suits * W + (n - suits) * stepH + (suits >= 2 ? (suits - 1) * m.suitGap : 0);
         }
     }
 
@@ -78,7 +83,7 @@ sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummy
             y = bounds.y() + kHandMargin;
             break;
         case POSITION_RIGHT:
-            x = bounds.x() + bounds.width() - W - kHandMargin - (faceUp ? (longest - 1) * m.stepH : 0);
+            x = bounds.x() + bounds.width() - W - kHandMargin - (faceUp ? (longest - 1) * stepH : 0);
             y = bounds.y() + (bounds.height() - height) / 2;
             break;
         case POSITION_BOTTOM:
@@ -109,17 +114,17 @@ sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummy
                 if (dummyLayout) {
                     y += (H - m.suitOverlap) / 2 + 1;
                 } else {
-                    x += m.stepH;
+                    x += stepH;
                 }
             });
             if (side) {
-                y += H - m.suitOverlap;
+                y += rowStep;
                 x = originX;
             } else if (dummyLayout) {
                 x += m.suitGap + W;
                 y = originY;
             } else {
-                x += m.suitGap + W - m.stepH;
+                x += m.suitGap + W - stepH;
             }
         }
     } else {
@@ -150,6 +155,32 @@ int uHitTest(CFixedLenVecPlayer4<sHandLayout> const& hands, CFixedLenVecPlayer4<
         }
     }
     return 0;
+}
+
+QPoint uNearestFreePlace(QSize size, QPoint wanted, QRect const& area, std::vector<QRect> const& keepClear) {
+    auto fits = [&](QPoint at) {
+        QRect const rect(at, size);
+        if (!area.contains(rect)) return false;
+        return std::none_of(keepClear.begin(), keepClear.end(), [&](QRect const& r) { return r.intersects(rect); });
+    };
+    if (fits(wanted)) return wanted;
+    // Every place of the area on a fine grid, the nearest to the one wanted.
+    constexpr int kStep = 4;
+    QPoint best;
+    long long bestDistance = -1;
+    for (int y = area.top(); y + size.height() - 1 <= area.bottom(); y += kStep) {
+        for (int x = area.left(); x + size.width() - 1 <= area.right(); x += kStep) {
+            long long const dx = x - wanted.x(), dy = y - wanted.y();
+            long long const distance = dx * dx + dy * dy;
+            if ((bestDistance < 0 || distance < bestDistance) && fits(QPoint(x, y))) {
+                best = QPoint(x, y);
+                bestDistance = distance;
+            }
+        }
+    }
+    if (bestDistance >= 0) return best;
+    return QPoint(std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                  std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
 QPoint uTrickCardOrigin(int position, QSize viewSize, QSize cardSize, eCardFaces faces) {

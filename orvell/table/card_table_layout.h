@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 #include "engine/model/card.h"
 #include "engine/model/fixed_len_vec.h"
 #include "engine/model/hand.h"
@@ -40,6 +42,10 @@ struct sCardMetrics {
     int stepH = 12;        // between the cards of a row
     int suitOverlap = 60;  // how far the suit rows of a side hand overlap
     int suitGap = 8;       // between two suits of a row
+    // The corner index of a face (rank over suit): face-up cards that overlap
+    // in a row or in a side hand's rows are kept at least this far apart, so
+    // that every card can be read whatever the card size.
+    QSize index{0, 0};
 };
 // The metrics of a card size class (1-4, anything else counts as 1) and face
 // set, for a card image of the given size.
@@ -71,6 +77,11 @@ QRect uCentreRect(CFixedLenVecPlayer4<QRect> const& handRects);
 // Face-down hands are skipped; later slots lie on top and are tried first.
 int uHitTest(CFixedLenVecPlayer4<sHandLayout> const& hands, CFixedLenVecPlayer4<bool> const& faceUp,
              CFixedLenVecPlayer4<int> const& cardsHeld, QPoint point);
+
+// Where a panel of the given size goes: the place wanted when there it lies
+// within the area and covers none of the rectangles to keep clear; else the
+// nearest such place; else the place wanted, moved into the area.
+QPoint uNearestFreePlace(QSize size, QPoint wanted, QRect const& area, std::vector<QRect> const& keepClear);
 
 // The top-left corner of a trick card played from a position, around the
 // centre of the view; o is 40 points with the suit-symbol faces, else 30.

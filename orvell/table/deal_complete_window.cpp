@@ -152,25 +152,34 @@ void CDealCompleteWindow::DoPanelClosing(QWidget* panel) {
 void CDealCompleteWindow::mPlaceBeside(QWidget* panel, bool left) {
     panel->adjustSize();
     QSize const size = panel->size();
-    // Within the card table, so that nothing is cut off or covers the text beside it;
-    // where the panel does not fit on its side, this window moves over to make room.
-    QRect const area = m_window.GetOrvellView()->geometry();
+    COrvellView* view = m_window.GetOrvellView();
+    QWidget* other = left ? static_cast<QWidget*>(m_reviewPlay) : static_cast<QWidget*>(m_reviewBidding);
+    if (other == panel) other = nullptr;
+    // The hands stay in sight: a review panel goes between them, beside this
+    // window (which moves over to make room where it can), or else to the
+    // nearest place that covers no hand.
+    view->mLayoutAll();
+    std::vector<QRect> keepClear;
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        QRect const hand = view->GetHandLayout(static_cast<ePlayer>(seat)).handRect;
+        if (!hand.isNull()) keepClear.push_back(hand.translated(view->geometry().topLeft()));
+    }
+    QRect const centre = view->GetCentreRect().translated(view->geometry().topLeft());
+    QRect const area = centre.isValid() ? centre : view->geometry();
     QRect me = geometry();
     int const shortfall = left ? area.left() - (me.left() - size.width() - 1) : (me.right() + 2 + size.width()) - area.right();
     if (shortfall > 0) {
-        int const room = left ? area.right() - me.right() - (m_reviewPlay ? m_reviewPlay->width() + 1 : 0)
-                              : me.left() - area.left() - (m_reviewBidding ? m_reviewBidding->width() + 1 : 0);
+        int const room = left ? area.right() - me.right() - (other ? other->width() + 1 : 0)
+                              : me.left() - area.left() - (other ? other->width() + 1 : 0);
         int const shift = std::min(shortfall, std::max(0, room));
         me.translate(left ? shift : -shift, 0);
         move(me.topLeft());
-        QWidget* other = left ? static_cast<QWidget*>(m_reviewPlay) : static_cast<QWidget*>(m_reviewBidding);
-        if (other != nullptr && other != panel) other->move(other->x() + (left ? shift : -shift), other->y());
+        if (other != nullptr) other->move(other->x() + (left ? shift : -shift), other->y());
     }
-    int x = left ? me.left() - size.width() - 1 : me.right() + 2;
-    int y = me.center().y() - size.height() / 2;
-    x = std::clamp(x, area.left(), std::max(area.left(), area.right() - size.width()));
-    y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - size.height()));
-    panel->move(x, y);
+    keepClear.push_back(me);
+    if (other != nullptr) keepClear.push_back(other->geometry());
+    QPoint const wanted(left ? me.left() - size.width() - 1 : me.right() + 2, me.center().y() - size.height() / 2);
+    panel->move(uNearestFreePlace(size, wanted, m_window.GetContent()->rect(), keepClear));
     panel->show();
     panel->raise();
 }

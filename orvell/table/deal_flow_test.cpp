@@ -9,12 +9,14 @@
 #include <thread>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,8 @@
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
+#include "orvell/table/play_table_view.h"
+#include "orvell/table/review_panels.h"
 
 // Qt's own workers (its thread pool, with their GLib event loops) live in
 // libraries the thread checker does not see synchronise: what those libraries
@@ -175,11 +179,10 @@ protected:
         for (int j = 0; j < hand.count; ++j) {
             if (!Table().mValidPlay(hand.cards[j])) continue;
             if (wanted.suit != NO_SUIT && !(hand.cards[j] == wanted)) continue;
-            QRect const r = hand.rects[j];
-            int const right = j + 1 < hand.count && hand.rects[j + 1].y() == r.y() ? hand.rects[j + 1].x() : r.right();
-            int const bottom = j + 1 < hand.count && hand.rects[j + 1].x() == r.x() ? hand.rects[j + 1].y() : r.bottom();
+            // On its corner, which no other card covers.
+            QPoint const corner = hand.rects[j].topLeft() + QPoint(3, 3);
             int const before = CardsPlayed();
-            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint((r.x() + right) / 2, (r.y() + bottom) / 2));
+            QTest::mouseClick(view, Qt::LeftButton, {}, corner);
             // The computer may answer at once on its worker: the table is read once it has.
             sCard const clicked = hand.cards[j];
             ASSERT_TRUE(Wait([&] { return Idle(); }));
@@ -188,6 +191,28 @@ protected:
             return;
         }
         FAIL() << "no card to click";
+    }
+    // A menu item of the table chosen, as a person chooses it: it must be enabled.
+    void Choose(char const* code) {
+        window->mUpdateMenus();
+        auto* item = window->GetWindow()->findChild<QAction*>(QStringLiteral("action") + QLatin1String(code));
+        ASSERT_NE(item, nullptr) << code;
+        ASSERT_TRUE(item->isEnabled()) << code;
+        item->trigger();
+    }
+    bool IsEnabled(char const* code) {
+        window->mUpdateMenus();
+        auto* item = window->GetWindow()->findChild<QAction*>(QStringLiteral("action") + QLatin1String(code));
+        return item != nullptr && item->isEnabled();
+    }
+    // Into the play of a deal bid by the person as Bid() bids it.
+    void PlayDealOf(int32_t seed) {
+        ClickPlayBridge(seed);
+        Bid();
+        ASSERT_TRUE(window->m_auctionOverPanel);
+        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                          Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
     }
     // What the person does next in the play; false when the play is over.
     bool NextPlayStep() {
@@ -358,6 +383,144 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
     NScreenshot::Save(*window->GetWindow(), "deal-next");
 }
 
+// Changing a call: the auction-over panel's button, a click on the call in
+// the grid, and the changed call made for its seat, whoever plays it.
+TEST_F(DealFlowFixture, ACallIsChangedFromTheAuctionGrid) {
+    ClickPlayBridge(6);
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    auto* over = static_cast<CDealPanel*>(window->m_auctionOverPanel.data());
+    QPushButton* change = over->GetButton(FourCharCode("ChBd"));
+    ASSERT_NE(change, nullptr);
+    ASSERT_TRUE(change->isEnabled());
+    ePlayer const dealer = Table().m_dealer;
+    bool const dealerIsPerson = Table().m_humanSeats[dealer];
+    int const firstCall = Table().m_calls[0];
+    boxes.Clear();
+    QTest::mouseClick(change, Qt::LeftButton);
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], OrvellStringTable::GetString(8116).ToQString());
+    ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    ASSERT_FALSE(panel->isHidden());
+    // Nothing goes on until a call is picked: the auction stands as bid.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Session().m_tableState, START_OF_CARDPLAY);
+    EXPECT_TRUE(Idle());
+    // A click on the dealer's first call takes the whole auction back, and
+    // the box opens for the dealer, whoever plays that seat.
+    CCallTableView* grid = panel->GetGrid();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->GetBidRect(0).center());
+    EXPECT_EQ(Table().m_numCalls, 0);
+    EXPECT_TRUE(panel->GetButtons()->GetButton(PASS)->isEnabled());
+    EXPECT_TRUE(Idle()) << "the computer called in place of the changed call";
+    NScreenshot::Save(*window->GetWindow(), "deal-change-call");
+    int const changed = firstCall == PASS ? ONE_NOTRUMP : PASS;
+    QTest::mouseClick(panel->GetButtons()->GetButton(changed), Qt::LeftButton);
+    EXPECT_EQ(Table().m_calls[0], changed);
+    EXPECT_EQ(Table().m_humanSeats[dealer], dealerIsPerson) << "the seat stays lent to the person";
+    EXPECT_FALSE(panel->IsCellPicked());
+    // The auction goes on from the changed call.
+    ASSERT_TRUE(Wait([&] { return PersonToCall() || (Idle() && window->m_auctionOverPanel); }));
+    if (PersonToCall()) {
+        EXPECT_TRUE(panel->GetButtons()->GetButton(PASS)->isEnabled());
+    }
+}
+
+// Forward makes a taken-back card again; changing a card takes the play
+// back to the card picked in the play grid and plays the person's choice
+// for the computer's seat that played it.
+TEST_F(DealFlowFixture, ForwardAndAChangedCard) {
+    PlayDealOf(6);
+    // The computer's offers to claim are refused.
+    for (int i = 0; i < 13; ++i) boxes.Answer(kMessageBoxSecondButton);
+    // The person plays a card with a choice, after the first trick.
+    while (!(PersonToPlay() && Table().m_trick >= 1 && RealChoice())) ASSERT_TRUE(NextPlayStep());
+    int const before = CardsPlayed();
+    ClickACard();
+    sCard const played = Table().mGetPlayArray(before / 4, before % 4);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    EXPECT_FALSE(IsEnabled("Frwd"));
+    Choose("Back");
+    ASSERT_EQ(CardsPlayed(), before);
+    // The card taken back is made again by Forward, and nothing more.
+    Choose("Frwd");
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    ASSERT_GT(CardsPlayed(), before);
+    EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), played);
+
+    // Change the card a hidden computer hand played to the last trick completed.
+    while (!(PersonToPlay() && Table().m_trick >= 2)) ASSERT_TRUE(NextPlayStep());
+    ePlayer const dummy = static_cast<ePlayer>((Table().m_declarer + 2) & 3);
+    ePlayer seat = NO_PLAYER;
+    for (ePlayer p : {EAST, WEST, NORTH}) {
+        if (seat == NO_PLAYER && p != dummy && !Table().m_humanSeats[p]) seat = p;
+    }
+    ASSERT_NE(seat, NO_PLAYER);
+    EXPECT_FALSE(window->GetOrvellView()->IsHandVisible(seat));
+    int const trick = Table().m_trick - 1;
+    int const place = (seat - Table().m_leaders[trick] + 4) & 3;
+    sCard const original = Table().mGetPlayArray(trick, place);
+    boxes.Clear();
+    Choose("ChPl");
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], OrvellStringTable::GetString(8120).ToQString());
+    CReviewPlayPanel* review = CReviewPlayPanel::GetExisting();
+    ASSERT_NE(review, nullptr);
+    ASSERT_FALSE(review->isHidden());
+    CPlayTableView* grid = review->GetPlayTable();
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->GetCellRect(trick, seat).center());
+    ASSERT_EQ(CardsPlayed(), trick * 4 + place);
+    ASSERT_EQ(Table().m_playerToAct, seat);
+    EXPECT_TRUE(window->GetOrvellView()->IsHandVisible(seat));
+    EXPECT_EQ(CReviewPlayPanel::GetExisting(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Idle()) << "the computer played while the person was changing its card";
+    NScreenshot::Save(*window->GetWindow(), "deal-change-play");
+    // Another card of .
+    sCard choice = original;
+    for (int s = CLUBS; s <= SPADES; ++s) {
+        for (int rank = ACE; rank >= DEUCE; rank >>= 1) {
+            sCard const card(static_cast<eSuit>(s), rank);
+            if (!(card == original) && Table().mValidPlay(card)) choice = card;
+        }
+    }
+    ClickACard(choice);
+    EXPECT_EQ(Table().mGetPlayArray(trick, place), choice);
+    EXPECT_FALSE(Table().m_humanSeats[seat]);
+    EXPECT_FALSE(Session().m_forcePlayPending);
+    // The play goes on with the computer's cards.
+    ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
+}
+
+// North declaring for the person at South: the table is turned so that
+// North's hand is at the bottom, and the person is told, unless the
+// preference keeps the table as it is.
+TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
+    for (bool keepTable : {false, true}) {
+        app->GetPreferences().SetValue(kPrefADoNotRotateHandsKey, keepTable);
+        // The first of the deals in which North comes to declare.
+        for (int32_t seed = 1; seed <= 40; ++seed) {
+            ClickPlayBridge(seed);
+            Bid();
+            ASSERT_TRUE(window->m_auctionOverPanel);
+            if (Table().m_declarer == NORTH) break;
+            window->AbortDeal();
+        }
+        ASSERT_EQ(Table().m_declarer, NORTH);
+        EXPECT_EQ(Session().m_handRotation, keepTable ? 0 : 2);
+        boxes.Clear();
+        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                          Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+        std::vector<QString> const said = boxes.GetTexts();
+        bool const told = !said.empty() && said[0] == QStringLiteral(
+                                                         "North is declarer.  Rotating all 4 hands. You will be playing for North.");
+        EXPECT_EQ(told, !keepTable) << keepTable;
+        window->AbortDeal();
+    }
+}
+
 // The thinking protocol: a computer's move held back on its worker, the
 // play-now panel at the fortieth tick, 'Now!' making the computer decide,
 // a stop that clears the handles, and a failing step shown on the main thread.
@@ -365,7 +528,10 @@ class ThinkingFixture : public DealFlowFixture {
 protected:
     // The worker holds its move back until released or asked to stop.
     void HoldMovesBack() {
-        window->m_holdBack = [this](CWorkerStop& stop) { stop.mWait([this] { return release.load(); }); };
+        window->m_holdBack = [this](CWorkerStop& stop) {
+            held = true;
+            stop.mWait([this] { return release.load(); });
+        };
     }
     void Release() {
         release = true;
@@ -384,6 +550,7 @@ protected:
         ASSERT_TRUE(window->m_playThread);
     }
     std::atomic<bool> release{false};
+    std::atomic<bool> held{false};  // the worker's step is made; it holds the move back
 };
 
 TEST_F(ThinkingFixture, ThePlayNowPanelComesAtTheFortiethTickAndNowMakesTheComputerDecide) {
@@ -421,6 +588,42 @@ TEST_F(ThinkingFixture, ThePlayNowPanelComesAtTheFortiethTickAndNowMakesTheCompu
     Release();
     ASSERT_TRUE(Wait([&] { return Idle(); }));
     EXPECT_GT(Table().m_numCalls, calls);
+}
+
+// While the computer thinks, the text beside the table shows its candidates
+// as the communicator has them, refreshed every half second from 0.1 s after
+// the start, with the deal's facts as they stood when the worker started.
+TEST_F(ThinkingFixture, TheThinkingDisplayIsRefreshedEveryHalfSecond) {
+    app->GetPreferences().SetValue(kPrefDisplayThinkingKey, 2u);
+    StartWithTheComputerThinking();
+    // The worker's step is made: its search writes the communicator no more,
+    // so the test may stand in for it.
+    ASSERT_TRUE(Wait([&] { return held.load(); }));
+    CThreadCommunicator& communicator = *Session().m_threadCommunicator;
+    auto publish = [&](int call, int scored) {
+        sBiddingDecisionData data;
+        data.m_player = WEST;
+        data.m_dealsConsidered = 40 + scored;
+        data.m_count = 1;
+        data.m_calls[0] = call;
+        data.m_inTheRunning[0] = true;
+        data.m_dealsScored[0] = scored;
+        data.m_averageScore[0] = 1.5;
+        communicator.mUpdateBiddingDecisionData(data);
+    };
+    QTextEdit const* text = window->GetTextView();
+    publish(ONE_NOTRUMP, 7);
+    window->mThinkTick();
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("considered: 47"))) << text->toPlainText().toStdString();
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("(7): 1.50")));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Dealer")));
+    publish(TWO_CLUBS, 9);
+    for (int tick = 2; tick <= 5; ++tick) window->mThinkTick();
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("(7): 1.50"))) << "refreshed before the half second";
+    window->mThinkTick();
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("(9): 1.50")));
+    Release();
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
 }
 
 TEST_F(ThinkingFixture, StoppingClearsTheHandlesAndTheLateDoneMessageChangesNothing) {

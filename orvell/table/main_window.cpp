@@ -576,6 +576,10 @@ void CMainWindow::UpdateTextView() {
         m_refreshAfterWorker = true;
         return;
     }
+    mShowDealText(mDealTextFacts());
+}
+
+sDealTextFacts CMainWindow::mDealTextFacts() const {
     COrvellState const& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     COrvellOptions const& options = s.GetOptions();
@@ -608,6 +612,10 @@ void CMainWindow::UpdateTextView() {
             f.play = s.m_threadCommunicator->mGetPlayDecisionData();
         }
     }
+    return f;
+}
+
+void CMainWindow::mShowDealText(sDealTextFacts const& f) {
     sDealText const text = uBuildDealText(f);
     m_textView->setPlainText(text.text);
     QColor const colour = ToQColor(PreferenceColour(*m_preferences, kPrefTableTextColorKey, NColor{0, 0, 0, 1}));

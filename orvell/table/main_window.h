@@ -25,6 +25,7 @@
 #include "orvell/app/main_window_base.h"
 #include "orvell/app/printable.h"
 #include "orvell/table/deal_rules.h"
+#include "orvell/table/deal_text.h"
 #include "orvell/table/keyboard_entry.h"
 #include "orvell/table/table_command_rules.h"
 #include "orvell/table/worker_stop.h"
@@ -159,6 +160,19 @@ public:
     void mAskHint();
     void mTakeBack();
     bool mClaim();
+    // Changing a call ('ChBd'): the person is asked to click the call in the
+    // auction grid; the auction goes back to before it, and the next call is
+    // the person's for the seat on turn, whoever plays it.
+    void mForceBidStart();
+    void mForceBidCell(int cell);
+    // Changing a card ('ChPl'): the person picks in the play grid the card to
+    // change; the play goes back to before it, and the person's next card
+    // click plays for the seat on turn, whoever plays it.
+    void mForcePlayStart();
+    void mForcePlayPicked();
+    void mForcePlayCancelled();
+    // Forward ('Frwd'): the next stored call or card, made again for the person.
+    void mForward();
     // The computer plays every seat for the rest of the deal ('AAtP'); asks
     // whether each trick is to wait for a click unless "AlwaysAutoPlayQuick".
     void mAutoPlay();
@@ -270,6 +284,7 @@ private:
     void mPlacePanel(QWidget* panel);
     void mPlacePlayNowPanel();
     void mClosePanels();
+    void mDropPanel(QPointer<QWidget>& panel);
     // The worker is collected: its handles, timer and panel go.
     void mEndThinking();
     // The views that draw the session wait while a worker steps it.
@@ -279,6 +294,12 @@ private:
     bool m_workerInAuction = false;
     // The session is being stepped by the worker: the main thread reads none of it.
     bool mSessionInUse() const { return m_worker.joinable(); }
+    // The deal text: its facts read from the session, and shown.
+    sDealTextFacts mDealTextFacts() const;
+    void mShowDealText(sDealTextFacts const& facts);
+    // The deal text's facts when the worker started; its thinking display is
+    // refreshed from the communicator while the worker runs.
+    sDealTextFacts m_textFactsAtThreadStart;
     // A view update asked for while the worker ran, made once it is collected.
     bool m_refreshAfterWorker = false;
     void mShowAuctionPanel();
@@ -291,6 +312,12 @@ private:
     void mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<ePlayer> const& toComputer);
     void mRestoreSwappedSeat();
     bool m_seatsSwapped = false;
+    bool m_inForward = false;
+    // A card played for the seat on turn while the play is being changed.
+    void mPlayForcedCard(ePlayer seat, sCard card);
+    // A call or card of the person's for the seat on turn; with lendSeat a
+    // computer's seat is the person's for it (made so quietly with lendQuietly).
+    void mStepAsPerson(eCommandVariety variety, int call, sCard card, bool lendSeat, bool lendQuietly);
     CFixedLenVecPlayer4<bool> m_humanSeatsBeforeSwap{false, false, false, false};
     // A button of the auction-over panel: play, bid again, play as declarer.
     void mAuctionOverChoice(tFourCharCode kind);

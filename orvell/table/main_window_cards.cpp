@@ -78,6 +78,15 @@ void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
         DoUserClicked();
         return;
     }
+    if (m_session->m_forcePlayPending) {
+        // The changed card, for the seat on turn whoever plays it.
+        int const state = m_session->m_tableState;
+        if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat == table->m_playerToAct &&
+            table->mValidPlay(card)) {
+            mPlayForcedCard(seat, card);
+        }
+        return;
+    }
     if (seat != table->m_playerToAct || !table->m_humanSeats[seat] || !table->mValidPlay(card)) return;
     unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
     if (display == 1 || display == 2) {

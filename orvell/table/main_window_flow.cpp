@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -30,10 +31,12 @@
 #include "orvell/app/preference_keys.h"
 #include "orvell/app/start_view.h"
 #include "orvell/table/auction_panel.h"
+#include "orvell/table/call_grid.h"
 #include "orvell/table/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/orvell_view.h"
+#include "orvell/table/review_panels.h"
 #include "orvell/table/start_bidding.h"
 
 namespace {
@@ -51,6 +54,7 @@ void HoldBack(CWorkerStop& stop, std::chrono::steady_clock::time_point start, do
 }
 
 // The auction-over panel's own choices.
+constexpr tFourCharCode kChangeCall = FourCharCode("ChBd");
 constexpr tFourCharCode kRebid = FourCharCode("Rbid");
 constexpr tFourCharCode kPlayAsDeclarer = FourCharCode("PlyD");
 
@@ -88,11 +92,18 @@ void CMainWindow::mPlacePlayNowPanel() {
     panel->raise();
 }
 
-void CMainWindow::mClosePanels() {
-    for (QPointer<QWidget>* panel : {&m_auctionOverPanel, &m_dealCompletePanel}) {
-        if (*panel) (*panel)->deleteLater();
-        *panel = nullptr;
+void CMainWindow::mDropPanel(QPointer<QWidget>& panel) {
+    // Out of sight at once; deleted once the event that dropped it is handled.
+    if (panel) {
+        panel->hide();
+        panel->deleteLater();
     }
+    panel = nullptr;
+}
+
+void CMainWindow::mClosePanels() {
+    mDropPanel(m_auctionOverPanel);
+    mDropPanel(m_dealCompletePanel);
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
 }
 
@@ -100,6 +111,7 @@ void CMainWindow::mShowAuctionPanel() {
     if (m_auctionPanel == nullptr) {
         m_auctionPanel = new CAuctionPanel(*m_session, m_content);
         m_auctionPanel->SetCallHandler([this](int call) { mMakeCall(call); });
+    m_auctionPanel->SetCellHandler([this](int cell) { mForceBidCell(cell); });
     }
     m_auctionPanel->mUpdate();
     if (!m_auctionPanel->isHidden()) return;
@@ -125,6 +137,8 @@ void CMainWindow::OnStartDeal() {
     if (s.m_gameMode == GAME_MODE_NONE) s.m_gameMode = GAME_MODE_PLAY_BRIDGE;
     mRestoreSwappedSeat();
     m_claimOffered = m_pauseAfterEachTrick = false;
+    s.m_forceBidPending = s.m_forcePlayPending = false;
+    if (m_auctionPanel != nullptr) m_auctionPanel->SetCellPicked(false);
     if (!s.mCreateTS()) {
         AbortDeal();
         return;
@@ -171,11 +185,14 @@ void CMainWindow::mContinueDeal() {
     if (!m_drivingDeal || table == nullptr || m_playThread || m_hintThread || s.m_lastErrorCode != TS_NO_ERROR) {
         return;
     }
+    // A call or a card being changed: the person acts first.
+    if (s.m_forceBidPending || s.m_forcePlayPending) return;
+    bool const callPicked = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
     switch (s.m_tableState) {
         case START_OF_AUCTION:
         case DURING_AUCTION:
             mShowAuctionPanel();
-            if (!PersonToAct(*table)) mStartWorker(CV_STEP_FORWARD, false);
+            if (!PersonToAct(*table) && !callPicked) mStartWorker(CV_STEP_FORWARD, false);
             return;
         case COMPUTER_CONDUCTED_AUCTION:
             mStartWorker(CV_STEP_FORWARD, false);
@@ -219,10 +236,66 @@ void CMainWindow::mMakeCall(int call) {
     COrvellState& s = *m_session;
     if (m_playThread || m_hintThread || s.m_tableSupervisor == nullptr) return;
     if (!s.m_tableSupervisor->mValidCall(call)) return;
-    s.m_command.m_variety = CV_CALL;
-    s.m_command.m_call = call;
-    s.mStep(true);
+    // A changed call is made for the seat on turn, lent to the person for it.
+    bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
+    mStepAsPerson(CV_CALL, call, kNoCard, forced, false);
+    if (forced) m_auctionPanel->SetCellPicked(false);
     if (m_auctionPanel != nullptr) m_auctionPanel->mUpdate();
+    mContinueDeal();
+}
+
+void CMainWindow::mStepAsPerson(eCommandVariety variety, int call, sCard card, bool lendSeat, bool lendQuietly) {
+    COrvellState& s = *m_session;
+    // A computer's seat on turn is the person's for this one step.
+    ePlayer const seat = s.m_tableSupervisor->m_playerToAct;
+    bool const lent = lendSeat && seat >= NORTH && seat <= WEST && !s.m_tableSupervisor->m_humanSeats[seat];
+    if (lent) {
+        s.m_command.m_variety = CV_MAKE_HUMAN;
+        s.m_command.m_player = seat;
+        s.mStep(!lendQuietly);
+    }
+    s.m_command.m_variety = variety;
+    s.m_command.m_call = call;
+    s.m_command.m_card = card;
+    s.mStep(true);
+    if (lent) {
+        s.m_command.m_player = seat;
+        mStepNow(CV_MAKE_COMPUTER);
+    }
+}
+
+void CMainWindow::mForceBidStart() {
+    COrvellState& s = *m_session;
+    if (s.m_tableSupervisor == nullptr || m_worker.joinable()) return;
+    mDropPanel(m_auctionOverPanel);
+    if (s.m_forceBidPending) return;
+    s.m_forceBidPending = true;
+    MessageBox(8116, kMessageBoxOK);
+    // The auction as it was bid: the seats and the table as they were for it.
+    mRestoreSwappedSeat();
+    s.m_handRotation = 0;
+    mShowAuctionPanel();
+    UpdateAllHands();
+    UpdateVisibility();
+}
+
+void CMainWindow::mForceBidCell(int cell) {
+    COrvellState& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (table == nullptr || !s.m_forceBidPending || m_worker.joinable()) return;
+    // The cell's call index; the cells before the dealer's first call count as the first.
+    int const target = std::max(0, cell - uGridColumn(table->m_dealer));
+    // Past the end of a finished auction there is nothing to change: the person picks again.
+    if (target >= table->m_numCalls && !InAuctionState(s.m_tableState)) return;
+    while (table->m_numCalls > target) {
+        if (!mStepNow(CV_STEP_BACK)) break;
+    }
+    s.m_forceBidPending = false;
+    mFinishWaitingForClick();
+    if (m_auctionPanel != nullptr) m_auctionPanel->SetCellPicked(InAuctionState(s.m_tableState));
+    UpdateAllHands();
+    UpdateCenter();
+    UpdateTextView();
     mContinueDeal();
 }
 
@@ -244,11 +317,13 @@ void CMainWindow::DoAuctionOver() {
     facts.pplStage = s.m_pplReplayMode;
     sAuctionOverChoices const choices = uAuctionOverChoices(facts);
     // When the partner of a person declares, the person plays both hands,
-    // the declarer's drawn at the bottom (the supervisor may have given the
-    // person the declarer's seat already).
+    // the declarer's drawn at the bottom unless the person keeps the table
+    // as it is (the supervisor may have given the person the declarer's seat already).
     if (contract && !table->m_permanentHumanSeats[declarer] && table->m_permanentHumanSeats[partner]) {
         if (!table->m_humanSeats[declarer]) mSwapSeats({declarer}, {});
-        s.m_handRotation = (SOUTH - declarer + 4) & 3;
+        if (!m_preferences->GetValueBoolean(QString::fromLatin1(kPrefADoNotRotateHandsKey))) {
+            s.m_handRotation = (SOUTH - declarer + 4) & 3;
+        }
     }
     QString text;
     QString declarerName;
@@ -266,10 +341,12 @@ void CMainWindow::DoAuctionOver() {
                               : s.GetOptions().GetLanguage() == GUI_LANG_GERMAN ? Text(7060).replace(QStringLiteral("%1"), declarerName)
                                                                      : Text(7060) + QStringLiteral(" ") + declarerName;
     auto* panel = new CDealPanel(QStringLiteral("AuctionOverPanel"), text,
-                                 {{NBundleString(QStringLiteral("Bid Again")), kRebid},
+                                 {{NBundleString(QStringLiteral("Change a Call")), kChangeCall},
+                                  {NBundleString(QStringLiteral("Bid Again")), kRebid},
                                   {playTitle, kPlayAsDeclarer},
                                   {choices.nextDealTitle ? Text(7054) : Text(7098), TableEvents::kStartPlay}},
                                  [this](tFourCharCode kind) { mAuctionOverChoice(kind); }, m_content);
+    panel->GetButton(kChangeCall)->setEnabled(choices.changeCall);
     panel->GetButton(kRebid)->setEnabled(choices.rebid);
     panel->GetButton(kPlayAsDeclarer)->setEnabled(choices.playAsDeclarer);
     m_auctionOverPanel = panel;
@@ -286,8 +363,11 @@ void CMainWindow::mAuctionOverChoice(tFourCharCode kind) {
         PostCustomEvent(kind);
         return;
     }
-    if (m_auctionOverPanel) m_auctionOverPanel->deleteLater();
-    m_auctionOverPanel = nullptr;
+    if (kind == kChangeCall) {
+        mForceBidStart();
+        return;
+    }
+    mDropPanel(m_auctionOverPanel);
     if (kind == kPlayAsDeclarer) {
         // The person plays the contract: the declaring side becomes theirs, their own seats the computer's.
         ePlayer const declarer = table->m_declarer;
@@ -330,8 +410,16 @@ void CMainWindow::mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<e
 
 void CMainWindow::mStartPlay() {
     mFinishWaitingForClick();
-    if (m_auctionOverPanel) m_auctionOverPanel->deleteLater();
-    m_auctionOverPanel = nullptr;
+    mDropPanel(m_auctionOverPanel);
+    // The person at South plays North's contract from the bottom of the table: said once.
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (table != nullptr && table->m_declarer == NORTH && table->m_permanentHumanSeats[SOUTH] &&
+        !table->m_permanentHumanSeats[NORTH] && s.m_handRotation == 2 && s.m_tableState == START_OF_CARDPLAY &&
+        table->m_trick == 0 && table->m_cardsInTrick == 0) {
+        QString const north = Text(8037);
+        MessageBox(north + Text(8078) + north + QStringLiteral("."), kMessageBoxOK);
+    }
     UpdateAllHands();
     UpdateVisibility();
     mContinueDeal();
@@ -406,12 +494,10 @@ void CMainWindow::mTakeBack() {
         if (!uTakeBackGoesOn(mTakeBackFacts())) break;
     }
     mFinishWaitingForClick();
-    if (m_dealCompletePanel) m_dealCompletePanel->deleteLater();
-    m_dealCompletePanel = nullptr;
+    mDropPanel(m_dealCompletePanel);
     if (InAuctionState(s.m_tableState)) {
         // Back from the play into the auction: the table as it was for the bidding.
-        if (m_auctionOverPanel) m_auctionOverPanel->deleteLater();
-        m_auctionOverPanel = nullptr;
+        mDropPanel(m_auctionOverPanel);
         mRestoreSwappedSeat();
         s.m_handRotation = 0;
         mShowAuctionPanel();
@@ -420,6 +506,56 @@ void CMainWindow::mTakeBack() {
     UpdateCenter();
     UpdateVisibility();
     UpdateTextView();
+    mContinueDeal();
+}
+
+void CMainWindow::mForward() {
+    COrvellState& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (table == nullptr || m_worker.joinable() || m_inForward || !PersonToAct(*table)) return;
+    m_inForward = true;
+    int const state = s.m_tableState;
+    if ((state == START_OF_AUCTION || state == DURING_AUCTION) && table->m_numSavedCalls > table->m_numCalls) {
+        if (m_auctionPanel != nullptr && !m_auctionPanel->isHidden()) mMakeCall(table->mGetCallArray(table->m_numCalls));
+    } else if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && !IsWaitingForClick() &&
+               table->m_savedTrick * 4 + table->m_savedCardsInTrick > table->m_trick * 4 + table->m_cardsInTrick) {
+        mPlayCard(table->mGetPlayArray(table->m_trick, table->m_cardsInTrick));
+    }
+    m_inForward = false;
+}
+
+void CMainWindow::mForcePlayStart() {
+    COrvellState& s = *m_session;
+    // The deal-complete window stands for a finished deal: its review of the play only looks.
+    if (s.m_tableSupervisor == nullptr || m_worker.joinable() || s.m_forcePlayPending || m_dealCompletePanel) return;
+    s.m_forcePlayPending = true;
+    MessageBox(8120, kMessageBoxOK);
+    mPlacePanel(CReviewPlayPanel::GetInstance(*this));
+}
+
+void CMainWindow::mForcePlayPicked() {
+    // The play went back to the card picked: the table as it now stands.
+    mHintReset();
+    mFinishWaitingForClick();
+    UpdateAllHands();
+    UpdateCenter();
+    UpdateTextView();
+}
+
+void CMainWindow::mForcePlayCancelled() {
+    // The play grid closed without a card picked: the play goes on as it was.
+    if (!m_session->m_forcePlayPending) return;
+    m_session->m_forcePlayPending = false;
+    UpdateVisibility();
+    mContinueDeal();
+}
+
+void CMainWindow::mPlayForcedCard(ePlayer seat, sCard card) {
+    if (seat != m_session->m_tableSupervisor->m_playerToAct) return;
+    mHintReset();
+    mStepAsPerson(CV_PLAY, INVALID_BID, card, true, true);
+    m_session->m_forcePlayPending = false;
+    UpdateVisibility();
     mContinueDeal();
 }
 
@@ -552,6 +688,7 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     // session alone: the menus use the facts as they stood, and the views
     // that draw the table wait.
     m_factsAtThreadStart = mTableFacts();
+    m_textFactsAtThreadStart = mDealTextFacts();
     m_workerInAuction = InAuctionState(s.m_tableState);
     mFreezeViews(true);
     s.m_autoPlayAtWorkerStart = m_factsAtThreadStart.autoPlay;
@@ -589,6 +726,14 @@ void CMainWindow::mThinkTick() {
     }
     if (n > 44 && n % 5 == 0 && !autoPlay && m_playNowPanel) {
         static_cast<CPlayNowPanel*>(m_playNowPanel.data())->StepProgressBar();
+    }
+    if (n % 5 == 1 && m_session->m_threadCommunicator) {
+        // The computer's candidates so far, copied out of the communicator's
+        // buffers (made for reading while the worker writes).
+        sDealTextFacts facts = m_textFactsAtThreadStart;
+        facts.bidding = m_session->m_threadCommunicator->mGetBiddingDecisionData();
+        facts.play = m_session->m_threadCommunicator->mGetPlayDecisionData();
+        mShowDealText(facts);
     }
 }
 
@@ -700,6 +845,13 @@ int CMainWindow::mDoTableCommand(tFourCharCode code) {
         case FourCharCode("Back"): mTakeBack(); return kCommandHandled;
         case FourCharCode("ClAm"): mClaim(); return kCommandHandled;
         case FourCharCode("AAtP"): mAutoPlay(); return kCommandHandled;
+        case FourCharCode("ChBd"):
+        case FourCharCode("ChPl"):
+            // Only where the menus offer them.
+            if (!uCommandEnabled(code, mTableFacts())) return kCommandHandled;
+            code == FourCharCode("ChBd") ? mForceBidStart() : mForcePlayStart();
+            return kCommandHandled;
+        case FourCharCode("Frwd"): mForward(); return kCommandHandled;
         default: break;
     }
     // The table's own commands are consumed here; anything else goes on to the application.

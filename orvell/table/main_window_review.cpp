@@ -168,6 +168,7 @@ void CMainWindow::mResetDealOfGame() {
     s.m_seatsSwapped = false;
     s.m_swappedSeat = NO_PLAYER;
     s.m_forcePlayPending = false;
+    s.m_forceBidPending = false;
     m_replayingInvisibly = false;
 }
 

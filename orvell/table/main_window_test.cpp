@@ -237,6 +237,55 @@ TEST_F(TableWindowFixture, LayoutFollowsTheWindowSize) {
     EXPECT_NEAR(small.width(), 452 * 10.0 / 17, 0.01);
 }
 
+// Face up, no card covers the rank and suit in the corner of another: not the
+// next card of its row, not the next suit row of a side hand, not another hand.
+TEST_F(TableWindowFixture, EveryFaceUpCardShowsItsCornerIndex) {
+    StartDeal();
+    window->DoEventCommandProcess(NCommand{FourCharCode("AVis")});  // all four hands shown
+    COrvellView* view = window->GetOrvellView();
+    struct Case {
+        QSize size;
+        eCardFaces faces;
+    } const cases[] = {{QSize(900, 620), CARD_FACES_DEFAULT},  {QSize(900, 620), CARD_FACES_FRENCH},
+                       {QSize(900, 620), CARD_FACES_ENGLISH_SMALL}, {QSize(1100, 700), CARD_FACES_DEFAULT},
+                       {QSize(1300, 800), CARD_FACES_GERMAN},  {QSize(1600, 900), CARD_FACES_DEFAULT}};
+    for (Case const& c : cases) {
+        Prefs().SetValue(kPrefCardFacesKey, static_cast<unsigned>(c.faces));
+        QSize const frame = window->GetWindow()->size() - window->GetContent()->size();
+        window->GetWindow()->resize(c.size + frame);
+        QCoreApplication::processEvents();
+        view->mLayoutAll();
+        QSize const index = view->GetMetrics().index;
+        ASSERT_GT(index.width(), 0);
+        QRect const table(QPoint(), view->size());
+        for (int seat = NORTH; seat <= WEST; ++seat) {
+            sHandLayout const& hand = view->GetHandLayout(static_cast<ePlayer>(seat));
+            ASSERT_TRUE(view->IsHandVisible(static_cast<ePlayer>(seat)));
+            ASSERT_EQ(hand.count, 13);
+            EXPECT_TRUE(table.contains(hand.handRect)) << c.size.width() << " seat " << seat;
+            for (int i = 0; i < hand.count; ++i) {
+                QRect const corner(hand.rects[i].topLeft(), index);
+                for (int other = NORTH; other <= WEST; ++other) {
+                    sHandLayout const& cover = view->GetHandLayout(static_cast<ePlayer>(other));
+                    // Only the cards drawn later in its own hand lie over it.
+                    for (int j = other == seat ? i + 1 : 0; j < cover.count; ++j) {
+                        EXPECT_FALSE(cover.rects[j].intersects(corner))
+                            << c.size.width() << " faces " << c.faces << ": seat " << seat << " slot " << i
+                            << " under seat " << other << " slot " << j;
+                    }
+                }
+            }
+        }
+    }
+    // All four hands face up in large cards, to look at.
+    Prefs().SetValue(kPrefCardFacesKey, static_cast<unsigned>(CARD_FACES_DEFAULT));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-all-hands-large").isEmpty());
+    window->GetWindow()->resize(1024, 700);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "table-all-hands").isEmpty());
+}
+
 TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
     StartDeal();
     PlayUntilSouthFollows();

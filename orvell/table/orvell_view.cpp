@@ -73,7 +73,9 @@ void COrvellView::CalculateCardData(ePlayer seat, eHandType handType) {
     CTableSupervisor const* table = m_session ? m_session->m_tableSupervisor.get() : nullptr;
     if (table == nullptr) return;
     COrvellOptions const& options = m_session->GetOptions();
-    m_metrics = uCardMetrics(options.GetCardScale(), options.GetCardFaces(), CardSize());
+    QSize const cardSize = CardSize();
+    m_metrics = uCardMetrics(options.GetCardScale(), options.GetCardFaces(), cardSize);
+    m_metrics.index = OrvellDrawUtils::uCardIndexSize(cardSize);
     tHand const hand = handType == HANDS_AS_DEALT ? table->m_deal.m_hands[seat] : table->m_hands.m_hands[seat];
     int const rotation = m_session->m_handRotation;
     int const position = uPositionOf(seat, rotation);

@@ -136,13 +136,17 @@ void CReviewPlayPanel::DidHitCallTableCell(int n) {
         session.mStep(true);
         if (session.m_lastErrorCode != TS_NO_ERROR) break;
     }
+    m_window.mForcePlayPicked();
     ePlayer const seat = session.m_tableSupervisor->m_playerToAct;
     if (seat >= NORTH && seat <= WEST) m_window.SetHandVisible(seat, true);
+    m_picked = true;
     CommandClose();
 }
 
 void CReviewPlayPanel::CommandClose() {
     gReviewPlay = nullptr;
+    // Closed without a card picked: the change of the play is given up.
+    if (!m_picked) m_window.mForcePlayCancelled();
     CReviewPanel::CommandClose();
 }
 

@@ -74,6 +74,7 @@ private:
     CReviewPlayPanel(CMainWindow& window, QWidget* parent);
     CMainWindow& m_window;
     CPlayTableView* m_playTable = nullptr;
+    bool m_picked = false;
 };
 
 class CLastTrickPanel : public CTitledPanel {

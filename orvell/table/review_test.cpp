@@ -211,12 +211,19 @@ protected:
             dialog.EndWithCommand(sheet != nullptr ? answer : kCommandOK);
         });
     }
-    // The panels over the table lie within it and do not cover each other.
+    // The panels over the table lie within the window, cover no hand and do not cover each other.
     void ExpectClearOfEachOther(std::vector<QWidget*> const& panels) {
-        QRect const area = window->GetOrvellView()->geometry();
+        QRect const area = window->GetContent()->rect();
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
         for (std::size_t i = 0; i < panels.size(); ++i) {
             ASSERT_NE(panels[i], nullptr);
             EXPECT_TRUE(area.contains(panels[i]->geometry())) << panels[i]->objectName().toStdString();
+            for (int seat = NORTH; seat <= WEST; ++seat) {
+                QRect const hand = view->GetHandLayout(static_cast<ePlayer>(seat)).handRect.translated(view->pos());
+                EXPECT_FALSE(hand.intersects(panels[i]->geometry()))
+                    << panels[i]->objectName().toStdString() << " covers the hand of seat " << seat;
+            }
             for (std::size_t j = i + 1; j < panels.size(); ++j) {
                 EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
                     << panels[i]->objectName().toStdString() << " " << panels[j]->objectName().toStdString();

@@ -187,6 +187,20 @@ TEST(CardTableLayout, TrickCardsAndArrowAroundTheCentre) {
     EXPECT_EQ(uArrowOrigin(POSITION_LEFT, view, card, QSize(20, 30), CARD_FACES_ENGLISH), QPoint(185, 300));
 }
 
+// A panel goes where it is wanted when that is free, else to the nearest free
+// place, else (nowhere free) to the wanted place moved into the area.
+TEST(CardTableLayout, PanelsGoToTheNearestFreePlace) {
+    QRect const area(0, 0, 100, 100);
+    QSize const panel(20, 20);
+    EXPECT_EQ(uNearestFreePlace(panel, QPoint(10, 10), area, {}), QPoint(10, 10));
+    // Only one hole, right of a covered column and above a covered floor.
+    std::vector<QRect> const covered = {QRect(0, 0, 60, 100), QRect(0, 20, 100, 80), QRect(80, 0, 20, 20)};
+    EXPECT_EQ(uNearestFreePlace(panel, QPoint(10, 10), area, covered), QPoint(60, 0));
+    // Half outside the area: moved in when nothing nearer is free.
+    EXPECT_EQ(uNearestFreePlace(panel, QPoint(95, 95), area, {area}), QPoint(80, 80));
+    EXPECT_EQ(uNearestFreePlace(panel, QPoint(95, 95), area, {}), QPoint(80, 80));
+}
+
 TEST(CardTableLayout, NextSuitForKeyboardSelection) {
     tHand const hand = Hand("A.K.Q.J");
     // No contract: spades, hearts, diamonds, clubs.

@@ -4,6 +4,8 @@
 // player to act (with his hand, when one is given).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
 #include "engine/bidding/core/situation_test_table.h"
@@ -47,6 +50,13 @@ inline tTestShown PartnerShown(std::vector<int> lengths, sRange tp = {12, 21})
         t.m_meanings[p].m_TP = tp;
         t.m_meanings[p].m_HCP = tp;
     };
+}
+
+// An auction continued by more calls.
+inline std::vector<sTestCall> Then(std::vector<sTestCall> calls, std::vector<sTestCall> const& more)
+{
+    calls.insert(calls.end(), more.begin(), more.end());
+    return calls;
 }
 
 struct sChartTestTable {
@@ -99,3 +109,35 @@ struct sChartTestTable {
         return info;
     }
 };
+
+// Each walk case (with the members of sTestWalk) through the chart list and
+// the critic: the chart named takes the auction and makes the call, on the
+// y/n path when the case gives one.
+template <class Case>
+void ExpectChartWalks(const char* chartName, std::vector<tTestSetting> const& plain, std::vector<Case> const& cases)
+{
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sChartTestTable t(c.hand, c.calls, plain, c.card, c.shown);
+        const auto [call, chart, path] = t.mChoose();
+        EXPECT_EQ(chart, chartName);
+        EXPECT_EQ(call, c.call);
+        if (c.path) {
+            EXPECT_EQ(path, c.path);
+        }
+    }
+}
+
+// The chart named takes the auction and hands it to Constr1 after the y/n
+// answers given: the call is Constr1's, reviewed by the critic, and Constr1's
+// walk goes on on the same path.
+inline void ExpectHandedToConstr1(sChartTestTable& t, const char* chartName, std::string const& before)
+{
+    const auto [call, chart, path] = t.mChoose();
+    EXPECT_EQ(chart, chartName);
+    CTestMarks marks;
+    std::string constr1Path;
+    const int constr1 = CConstr1ComputeSituation(*t.situation).mCompute(marks, true, constr1Path);
+    EXPECT_EQ(call, CComputeChart::mComputeCritic(*t.situation, constr1, marks));
+    EXPECT_EQ(path, before + constr1Path);
+}

@@ -16,24 +16,6 @@ constexpr int kForPenalty = 8;
 void AtLeast(sRange& range, int n) { range.m_min = std::max(range.m_min, n); }
 void AtMost(sRange& range, int n) { range.m_max = std::min(range.m_max, n); }
 
-// No alternative at all.
-CCallInfo NoMeaning(int call)
-{
-    CCallInfo info;
-    info.m_call = call;
-    return info;
-}
-
-// The meaning as the only alternative.
-CCallInfo Only(int call, CMeaning const& meaning, int type = TYPE_NONE, int convention = CCallInfo::kNaturalConvention)
-{
-    CCallInfo info = NoMeaning(call);
-    info.m_type = static_cast<eType>(type);
-    info.m_convention = convention;
-    info.m_alternatives = {meaning};
-    return info;
-}
-
 CMeaning Shown(int strain)
 {
     CMeaning m;
@@ -49,12 +31,12 @@ CCallInfo CInvertedInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     const int partner = s.m_callBack2, rho = s.m_callBack1;
     // Penalty calls, at any turn.
     if (call == PASS && (partner == DBL || partner == REDOUBLE) && rho == PASS)
-        return Only(call, CMeaning(), TYPE_NONE, kForPenalty);
+        return ExplainedAs(call, CMeaning(), TYPE_NONE, kForPenalty);
     if (call == DBL) {
         CMeaning m;
         if (StrainOf(s.m_highestBid) != NOTRUMP)
             AtLeast(m.m_TP, 36 - 4 * LevelOf(s.m_highestBid) - s.m_partnerTP.m_min);
-        return Only(call, m, TYPE_PENALTY_DOUBLE, kForPenalty);
+        return ExplainedAs(call, m, TYPE_PENALTY_DOUBLE, kForPenalty);
     }
     if (m_raiseCall == s.m_openingBid + 32 && s.m_numCalls == m_openingIndex + 6)
         return mAfterWeakRaiseSecondTurn(call);
@@ -67,45 +49,45 @@ CCallInfo CInvertedInterpSituation::mAfterWeakRaiseSecondTurn(int const& call) c
     CInterpSituation const& s = m_situation;
     const int partner = s.m_callBack2, rho = s.m_callBack1, m = m_openedMinor;
     const int strain = StrainOf(call);
-    if (partner == PASS || partner == THREE_NOTRUMPS) return NoMeaning(call);
+    if (partner == PASS || partner == THREE_NOTRUMPS) return Unexplained(call);
     if (m_partnerLastStrain == m) {
         // Opener competed in the minor over their bid.
-        if (!mIsBid(rho)) return NoMeaning(call);
+        if (!mIsBid(rho)) return Unexplained(call);
         if (call == PASS) {
             const int cheapest = s.m_cheapestBid[m], gap = cheapest - partner;
-            if (cheapest == 0 || cheapest > Bid(6, m) || (gap != 32 && gap != 16)) return NoMeaning(call);
+            if (cheapest == 0 || cheapest > Bid(6, m) || (gap != 32 && gap != 16)) return Unexplained(call);
             CMeaning meaning;
             AtMost(meaning.m_length[m], gap == 32 ? 6 : 5);
-            return Only(call, meaning);
+            return ExplainedAs(call, meaning);
         }
-        if (strain != m) return NoMeaning(call);
+        if (strain != m) return Unexplained(call);
         CMeaning meaning = Shown(m);
         AtLeast(meaning.m_length[m], call == partner + 16 ? 6 : 7);
-        return Only(call, meaning, TYPE_RAISE);
+        return ExplainedAs(call, meaning, TYPE_RAISE);
     }
-    if (m_raiseCall >= m_openerRebidCall || m_openerRebidStrain == m) return NoMeaning(call);
-    if (call == THREE_NOTRUMPS) return Only(call, Shown(NOTRUMP), TYPE_NOTRUMP);
-    if (mIsBid(call) && call > partner && call <= THREE_SPADES) return Only(call, Shown(strain), TYPE_NEW_SUIT);
-    if (strain == NOTRUMP) return Only(call, CMeaning(), TYPE_NOTRUMP);
+    if (m_raiseCall >= m_openerRebidCall || m_openerRebidStrain == m) return Unexplained(call);
+    if (call == THREE_NOTRUMPS) return ExplainedAs(call, Shown(NOTRUMP), TYPE_NOTRUMP);
+    if (mIsBid(call) && call > partner && call <= THREE_SPADES) return ExplainedAs(call, Shown(strain), TYPE_NEW_SUIT);
+    if (strain == NOTRUMP) return ExplainedAs(call, CMeaning(), TYPE_NOTRUMP);
     if (mIsBid(call) && call == partner + 16) {
         CMeaning meaning = Shown(strain);
         AtLeast(meaning.m_length[strain], 4);
-        return Only(call, meaning, TYPE_RAISE);
+        return ExplainedAs(call, meaning, TYPE_RAISE);
     }
     if (call == Bid(5, m)) {
         CMeaning meaning = Shown(m);
         if (s.m_cheapestBid[m] != Bid(5, m)) AtLeast(meaning.m_TP, 8);
-        return Only(call, meaning, TYPE_RAISE);
+        return ExplainedAs(call, meaning, TYPE_RAISE);
     }
     if (call == Bid(4, m)) {
         CMeaning meaning = Shown(m);
         AtMost(meaning.m_TP, 7);
-        return Only(call, meaning, TYPE_RAISE);
+        return ExplainedAs(call, meaning, TYPE_RAISE);
     }
-    if (call != PASS || rho < Bid(4, m) || rho >= Bid(5, m)) return NoMeaning(call);
+    if (call != PASS || rho < Bid(4, m) || rho >= Bid(5, m)) return Unexplained(call);
     CMeaning meaning;
     AtMost(meaning.m_TP, 7);
-    return Only(call, meaning);
+    return ExplainedAs(call, meaning);
 }
 
 CCallInfo CInvertedInterpSituation::mAfterStrongRaise(int const& call, CTestMarks& marks) const
@@ -124,54 +106,54 @@ CCallInfo CInvertedInterpSituation::mAfterStrongRaise(int const& call, CTestMark
     if (voluntary && call == FIVE_SPADES && (s.m_lowestBid <= FOUR_SPADES || last == FOUR_SPADES)) return slam();
     if (s.m_ourCard[GSF_CONVENTION] == IS_ON && call == FIVE_NOTRUMPS) return slam();
     if (mOurSideHoldsLastBid() && (last == THREE_NOTRUMPS || (last == TWO_NOTRUMPS && s.m_redoubleAllowed)))
-        return NoMeaning(call);
+        return Unexplained(call);
     if (call == THREE_NOTRUMPS) {
         CMeaning meaning = Shown(NOTRUMP);
         if (partner == TWO_NOTRUMPS || StrainOf(partner) == m) AtLeast(meaning.m_TP, 26 - pTP);
-        return Only(call, meaning, TYPE_NOTRUMP);
+        return ExplainedAs(call, meaning, TYPE_NOTRUMP);
     }
     if (call == TWO_NOTRUMPS) {
         CMeaning meaning = Shown(NOTRUMP);
         AtMost(meaning.m_HCP, 25 - pTP);
-        return Only(call, meaning, TYPE_NOTRUMP);
+        return ExplainedAs(call, meaning, TYPE_NOTRUMP);
     }
     const int lastStrain = StrainOf(last);
     if (call == PASS && (lastStrain == HEARTS || lastStrain == SPADES) && mOurContractDoubled()) {
         CMeaning meaning;
         AtLeast(meaning.m_TP, 26 - pTP);
         AtLeast(meaning.m_length[lastStrain], 8 - pLen(lastStrain));
-        return Only(call, meaning);
+        return ExplainedAs(call, meaning);
     }
     auto raise = [&](int suit, int length) {
         CMeaning meaning = Shown(suit);
         AtLeast(meaning.m_TP, 26 - pTP);
         AtLeast(meaning.m_length[suit], length);
-        return Only(call, meaning, TYPE_RAISE);
+        return ExplainedAs(call, meaning, TYPE_RAISE);
     };
     if (call == FOUR_HEARTS || call == FOUR_SPADES)
-        return pLen(strain) <= 3 ? Only(call, CMeaning()) : raise(strain, 8 - pLen(strain));
+        return pLen(strain) <= 3 ? ExplainedAs(call, CMeaning()) : raise(strain, 8 - pLen(strain));
     if (IsSuitBid(call) && call <= THREE_SPADES && strain != m && pLen(strain) >= 4) return raise(strain, 3);
-    if (call == PASS) return Only(call, CMeaning());
+    if (call == PASS) return ExplainedAs(call, CMeaning());
     if (IsSuitBid(call) && call > partner && call < Bid(3, m)) {
         CMeaning meaning = Shown(strain);
         AtLeast(meaning.m_length[strain], 4);
-        return Only(call, meaning, TYPE_NEW_SUIT);
+        return ExplainedAs(call, meaning, TYPE_NEW_SUIT);
     }
     if (IsSuitBid(call) && call > partner && call > Bid(3, m) && call <= THREE_SPADES) {
         CMeaning meaning = Shown(strain);
         AtLeast(meaning.m_TP, 26 - pTP);
         AtLeast(meaning.m_length[strain], 4);
-        return Only(call, meaning, TYPE_NEW_SUIT);
+        return ExplainedAs(call, meaning, TYPE_NEW_SUIT);
     }
-    if (partner == THREE_NOTRUMPS && (rho == PASS || rho == DBL)) return NoMeaning(call);
+    if (partner == THREE_NOTRUMPS && (rho == PASS || rho == DBL)) return Unexplained(call);
     if (call == Bid(5, m)) {
         CCallInfo info = raise(m, 8 - pLen(m));
         AtLeast(info.m_alternatives[0].m_TP, s.m_cheapestBid[m] == call ? 26 - pTP : 28 - pTP);
         return info;
     }
-    if (mOurSideHoldsLastBid()) return NoMeaning(call);
+    if (mOurSideHoldsLastBid()) return Unexplained(call);
     if (call == Bid(4, m)) return raise(m, 8 - pLen(m));
-    return NoMeaning(call);
+    return Unexplained(call);
 }
 
 CCallInfo CInvertedInterpSituation::mAfterWeakRaise(int const& call) const
@@ -182,16 +164,16 @@ CCallInfo CInvertedInterpSituation::mAfterWeakRaise(int const& call) const
     if (call == THREE_NOTRUMPS) {
         CMeaning meaning = Shown(NOTRUMP);
         AtMost(meaning.m_HCP, 25 - pTP);
-        return Only(call, meaning, TYPE_NOTRUMP);
+        return ExplainedAs(call, meaning, TYPE_NOTRUMP);
     }
     if (mIsBid(partner) && partner > ONE_CLUB && m_partnerLastStrain != m && m_partnerLastStrain != NOTRUMP &&
         IsSuitBid(call) && call > Bid(3, m) && call <= THREE_SPADES) {
         CMeaning meaning = Shown(strain);
         AtLeast(meaning.m_length[strain], 4);
-        return Only(call, meaning, TYPE_NEW_SUIT);
+        return ExplainedAs(call, meaning, TYPE_NEW_SUIT);
     }
     if (mOurSideHoldsLastBid() && (last == THREE_NOTRUMPS || (last == TWO_NOTRUMPS && s.m_redoubleAllowed)))
-        return NoMeaning(call);
+        return Unexplained(call);
     // Game or a competitive bid in the minor: points when it jumps or
     // when the player has not passed before, else the length of the fit.
     auto minor = [&](int points, int fit) {
@@ -203,10 +185,10 @@ CCallInfo CInvertedInterpSituation::mAfterWeakRaise(int const& call) const
             AtLeast(meaning.m_length[m], fit - pLen);
         else
             AtLeast(meaning.m_TP, 26 - pTP);
-        return Only(call, meaning, TYPE_RAISE);
+        return ExplainedAs(call, meaning, TYPE_RAISE);
     };
     if (call == Bid(5, m)) return minor(28, 11);
-    if (mOurSideHoldsLastBid()) return NoMeaning(call);
+    if (mOurSideHoldsLastBid()) return Unexplained(call);
     if (call == Bid(4, m)) return minor(26, 10);
-    return Only(call, CMeaning());
+    return ExplainedAs(call, CMeaning());
 }

@@ -132,19 +132,7 @@ struct sWalkCase {
     std::vector<tTestSetting> card = {};
 };
 
-void ExpectWalks(std::vector<sWalkCase> const& cases)
-{
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sInvertedTable t(c.hand, c.calls, c.card, c.shown);
-        const auto [call, chart, path] = t.mChoose();
-        EXPECT_EQ(chart, "Inverted");
-        EXPECT_EQ(call, c.call);
-        if (c.path) {
-            EXPECT_EQ(path, c.path);
-        }
-    }
-}
+void ExpectWalks(std::vector<sWalkCase> const& cases) { ExpectChartWalks("Inverted", kInverted, cases); }
 
 const std::vector<sTestCall> kClubsDoubled = {{ONE_CLUB, kOpening}, {P}, {TWO_CLUBS}, {THREE_SPADES}, {X}, {P}};
 const std::vector<sTestCall> kFourSpades = {{ONE_CLUB, kOpening}, {P}, {TWO_CLUBS}, {P}, {TWO_HEARTS}, {FOUR_SPADES}};

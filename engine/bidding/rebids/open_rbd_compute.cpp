@@ -46,25 +46,47 @@ int COpenRbdComputeSituation::mNotrumpRebidValue() const
     return hcp < upper + 4 ? ONE_NOTRUMP : TWO_NOTRUMPS;
 }
 
+namespace {
+
+CFixedLenVecPlayer4<CInterpretation> NarrowedInterpretations(CBiddingSituation const& s, CMeaning const& partner)
+{
+    CFixedLenVecPlayer4<CInterpretation> interpretations = s.m_interpretations;
+    interpretations[s.m_partner] &= partner;
+    return interpretations;
+}
+
+CFixedLenVecPlayer4<CMeaning> NarrowedMeanings(CBiddingSituation const& s,
+                                               CFixedLenVecPlayer4<CInterpretation> const& interpretations)
+{
+    CFixedLenVecPlayer4<CMeaning> meanings = s.m_meanings;
+    meanings[s.m_partner] = interpretations[s.m_partner].mCombineMeanings();
+    return meanings;
+}
+
+}  // namespace
+
+sNarrowedSituation::sNarrowedSituation(CBiddingSituation const& s, CMeaning const& partner)
+    : m_interpretations(NarrowedInterpretations(s, partner)),
+      m_meanings(NarrowedMeanings(s, m_interpretations)),
+      m_situation(s.m_player, s.m_dealer, s.m_vulnerability, s.m_partScores, s.m_auction, s.m_numCalls, s.m_lowestBid,
+                  s.m_highestBid, s.m_highestBidder, s.m_doubleAllowed, s.m_redoubleAllowed, s.m_doubling,
+                  s.m_scoreType, s.m_profiles, s.m_hand, m_interpretations, m_meanings, s.m_callInfos,
+                  s.m_callMeanings, s.m_communicator)
+{
+    CTestMarks analysis;
+    m_situation.mGeneralCaseAnalysis(analysis);
+    m_situation.mInterpAnalysis(analysis);
+    m_situation.mBiddingSpecificAnalysis(analysis);
+}
+
 int COpenRbdComputeSituation::mJudgeCapped(CTestMarks& marks, int cap, int call1, int call2) const
 {
     CBiddingSituation const& s = mS();
-    CFixedLenVecPlayer4<CInterpretation> interpretations = s.m_interpretations;
     CMeaning capped;
     capped.m_TP = sRange{0, cap};
-    interpretations[s.m_partner] &= capped;
-    CFixedLenVecPlayer4<CMeaning> meanings = s.m_meanings;
-    meanings[s.m_partner] = interpretations[s.m_partner].mCombineMeanings();
-    CBiddingSituation judged(s.m_player, s.m_dealer, s.m_vulnerability, s.m_partScores, s.m_auction, s.m_numCalls,
-                             s.m_lowestBid, s.m_highestBid, s.m_highestBidder, s.m_doubleAllowed,
-                             s.m_redoubleAllowed, s.m_doubling, s.m_scoreType, s.m_profiles, s.m_hand,
-                             interpretations, meanings, s.m_callInfos, s.m_callMeanings, s.m_communicator);
-    CTestMarks analysis;
-    judged.mGeneralCaseAnalysis(analysis);
-    judged.mInterpAnalysis(analysis);
-    judged.mBiddingSpecificAnalysis(analysis);
-    return judged.mJudgeTwoCall(marks, call1, s.m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, call2, s.m_partner,
-                                KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
+    sNarrowedSituation judged(s, capped);
+    return judged.m_situation.mJudgeTwoCall(marks, call1, s.m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, call2,
+                                            s.m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
 }
 
 // ---- Root and competitive chain -----------------------------------------------------

@@ -1,0 +1,23 @@
+// The tournament session the save-file target resumes: three boards, four
+// recorded pairs, one stratum line. The seeds are save files of it.
+#pragma once
+
+inline const char* const kFuzzTournamentScoreText =
+    "3 4 0\n"
+    "1\n"
+    "1 2 1 2\n"
+    "Board 1\n"
+    "Pair  NS   EW\n"
+    "  1 420     \n"
+    "  2 450     \n"
+    "  3       50\n"
+    "Board 2\n"
+    "Pair  NS   EW\n"
+    "  1 100     \n"
+    "  2 200     \n"
+    "  4 300     \n"
+    "Board 3\n"
+    "Pair  NS   EW\n"
+    "  1PASS     \n"
+    "  3 620     \n"
+    "  4     1100\n";
