@@ -69,17 +69,15 @@ sPlayDecisionData& sPlayDecisionData::operator=(const sPlayDecisionData& other)
     return *this;
 }
 
-CThreadCommunicator::CThreadCommunicator() { mReset(); }
+CThreadCommunicator::CThreadCommunicator() = default;
 
+// The empty state is published like any other: the window may be reading
+// while the engine starts a step.
 void CThreadCommunicator::mReset()
 {
     m_stopThinking.store(false);
-    m_biddingSlots[0] = sBiddingDecisionData();
-    m_playSlots[0] = sPlayDecisionData();
-    m_biddingLastWritten.store(0);
-    m_biddingReadSlot.store(2);
-    m_playLastWritten.store(0);
-    m_playReadSlot.store(2);
+    Publish(m_biddingSlots, m_biddingReadSlot, m_biddingLastWritten, sBiddingDecisionData());
+    Publish(m_playSlots, m_playReadSlot, m_playLastWritten, sPlayDecisionData());
 }
 
 int CThreadCommunicator::mUpdateBiddingDecisionData(sBiddingDecisionData const& data)

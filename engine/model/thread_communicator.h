@@ -48,7 +48,7 @@ public:
     CThreadCommunicator(const CThreadCommunicator&) = delete;
     CThreadCommunicator& operator=(const CThreadCommunicator&) = delete;
 
-    // Clears the stop flag and publishes an empty state in slot 0 of both buffers.
+    // Clears the stop flag and publishes an empty state in both buffers.
     void mReset();
 
     // Engine thread: publishes a new state; returns the slot used.

@@ -99,4 +99,36 @@ TEST(ThreadCommunicator, ReaderNeverSeesAMixture)
     EXPECT_EQ(communicator.mGetPlayDecisionData().m_dealsConsidered, kUpdates);
 }
 
+// The engine resets the communicator at the start of each step, while the
+// window may be reading: a reset is published like any state, so what the
+// window reads is the empty state or a whole one.
+TEST(ThreadCommunicator, AResetWhileTheWindowReadsIsAWholeState)
+{
+    CThreadCommunicator communicator;
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int n = 1; n <= 20000; ++n) {
+            if (n % 3 == 0)
+                communicator.mReset();
+            else
+                communicator.mUpdateBiddingDecisionData(Bidding(1 + n % 30, n));
+        }
+        done = true;
+    });
+    bool whole = true;
+    while (!done) {
+        const sBiddingDecisionData data = communicator.mGetBiddingDecisionData();
+        const int n = data.m_dealsConsidered;
+        if (n == 0) {
+            if (data.m_count != 0 || data.m_player != NO_PLAYER) whole = false;
+            continue;
+        }
+        if (data.m_count != 1 + n % 30) whole = false;
+        for (int i = 0; i < data.m_count; ++i)
+            if (data.m_calls[i] != n || data.m_dealsScored[i] != n) whole = false;
+    }
+    writer.join();
+    EXPECT_TRUE(whole);
+}
+
 }  // namespace

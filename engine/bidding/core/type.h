@@ -179,6 +179,10 @@ enum eType : int {
     TYPE_TRUSCOTT_2NT = 128,
     // A call of the defence to a Flannery 2D.
     TYPE_FLANNERY_DEFENCE = 132,
+    // The feature-asking 2NT over partner's weak two (RespSuit).
+    TYPE_FEATURE_ASK = 133,
+    // The Ogust 2NT over partner's weak two (RespSuit).
+    TYPE_OGUST_ASK = 134,
     // A Hello call over 1NT.
     TYPE_HELLO = 138,
     // The 2C relay after 1X-1M-1NT (Constr1).
@@ -215,6 +219,9 @@ enum eType : int {
     TYPE_NAMYATS = 184,
     // A Leaping Michaels bid over a weak two.
     TYPE_LEAPING_MICHAELS = 202,
+    // McCabe over partner's doubled weak two: 2NT, or a lead-directing
+    // raise in a new suit (RespSuit).
+    TYPE_MCCABE = 204,
     // A Snapdragon double, given by the response chart after an overcall with "Snapdragon".
     TYPE_SNAPDRAGON = 205,
     // A 4NT two-suiter over the opponents' auction (Solo).

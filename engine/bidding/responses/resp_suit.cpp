@@ -60,9 +60,10 @@ CRespSuitComputeSituation::CRespSuitComputeSituation(CBiddingSituation const& si
 
 bool CRespSuitComputeSituation::mTaken(CBiddingSituation const& situation)
 {
-    // The opening is partner's call (the one before the last) and at the one level.
-    return situation.m_callBack2 == situation.m_openingBid && situation.m_openingBid <= ONE_SPADE &&
-           situation.m_callBack1 == PASS;
+    // The opening is partner's call (the one before the last): at the one
+    // level when the right-hand opponent passed, higher whatever he did.
+    if (situation.m_callBack2 != situation.m_openingBid) return false;
+    return situation.m_openingBid > ONE_SPADE || situation.m_callBack1 == PASS;
 }
 
 int CRespSuitComputeSituation::mCompute(CTestMarks& marks, bool const& recordPath, std::string& path)
@@ -148,8 +149,7 @@ using C = CRespSuitComputeSituation;
 int C::mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "RootNode";
-    // The responses to openings at the two level and higher are Constr1's.
-    return mGo(name, m_situation.m_openingBid <= ONE_SPADE, &C::mCheckSplinterCall, &C::mConstr1FlowchartCall, marks,
+    return mGo(name, m_situation.m_openingBid <= ONE_SPADE, &C::mCheckSplinterCall, &C::mCheckMultiCall, marks,
                recordPath, path);
 }
 

@@ -5,13 +5,18 @@
 // raises (inverted or natural), the jump shifts, the major raises (Drury,
 // Bergen, Jacoby 2NT, natural single, jump and game raises, the invitational
 // jump shift, the forcing 1NT), the new suits at the one and two level, the
-// notrump responses and the last resorts. Other auctions after a suit
-// opening (interference, openings above the one level, very weak hands) are
-// not taken by the chart. The interpretation is not built: its chart is
-// registered and never suitable.
+// notrump responses and the last resorts; over openings at the two level
+// and higher, whatever the right-hand opponent did, the answers to Multi and
+// Benjamin twos, natural and strong twos, the strong 2C, weak twos and
+// three-level preempts (four and higher are Constr1's). Other auctions after
+// a one-level opening (interference) are not taken by the chart. The
+// interpretation explains the responses to one-level openings, to weak twos
+// and to three-level preempts; the other higher openings keep Constr1's
+// explanations.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
@@ -79,6 +84,11 @@ private:
     bool mRhoNaturalSuit() const;
     // RHO's type marks a two-suited overcall.
     bool mRhoTwoSuiter() const;
+    // Partner's two-level opening is a weak two (not Acol or La Majeure).
+    bool mWeakTwoOpening() const;
+    // The responses to a weak two and to a three-level preempt: true when it
+    // has explained the call into info.
+    bool mInterpPreempt(int const& call, CCallInfo& info) const;
 };
 
 class CRespSuitComputeSituation : public CResponseNodes<CRespSuitComputeSituation> {
@@ -86,7 +96,8 @@ public:
     explicit CRespSuitComputeSituation(CBiddingSituation const& situation);
 
     // The auctions whose response the built nodes decide: a one-level suit
-    // opening by partner and the right-hand opponent's pass.
+    // opening by partner and the right-hand opponent's pass, or any higher
+    // suit opening.
     static bool mTaken(CBiddingSituation const& situation);
 
     int mCompute(CTestMarks& marks, bool const& recordPath, std::string& path);
@@ -165,6 +176,94 @@ public:
     bool mCheckTripleMinorRaiseLogic(CTestMarks& marks) const;
     bool m1XPassNT8Logic(CTestMarks& marks) const;
 
+    // The branch over openings at the two level and higher.
+    int mCheckMultiCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckBenjaminCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBenjamin1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBenjamin2CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBenjamin2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMultiResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBenjaminLM5e2CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBenjaminAcol2CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBenjaminAcol2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBenjaminLM5e2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mResponse1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mAcol1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2X1ForumDCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForumD2X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mOld2X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2X2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2X3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mAcol2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForumD2XFitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForumD2X2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLM5e2X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2X_supportCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2X4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2C1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2C1ACall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2CCheckControlsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2CCheckStepCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mOld2C1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2CNegativeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2CWithDoubleNegativeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2C2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2C4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2C6Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForumD2CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLM5e2C1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2CControlsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2CStepCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2C3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2C5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m2HCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mResponse3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWWeakTwo1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWeakTwo2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWWeakTwo2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorKRMWWeakTwo3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckMcCabeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWWeakTwo3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckInterferenceCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWBidFourCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWeakTwoGameStrengthCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mBidMcCabeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mModWeakTwo2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForceAfterInterferenceCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWWeakTwo4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorCheckForLongSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWBidThreeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWWeakTwo5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKRMWBidMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWeakTwoFourthSeatCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWeakTwoFourthSeatRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWeakTwoFourthSeat2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWeakTwoFourthSeatMinorBidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mResponse4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m3X0Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m3XLongSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m3X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mCheckMultiLogic(CTestMarks& marks) const;
+    bool mResponse1Logic(CTestMarks& marks) const;
+    bool m2C1Logic(CTestMarks& marks) const;
+    bool m2CWithDoubleNegativeLogic(CTestMarks& marks) const;
+    bool m2C2Logic(CTestMarks& marks) const;
+    bool m2C4Logic(CTestMarks& marks) const;
+    bool mKRMWWeakTwo1Logic(CTestMarks& marks) const;
+    bool mKRMWWeakTwo2Logic(CTestMarks& marks) const;
+    bool mCheckMcCabeLogic(CTestMarks& marks) const;
+    bool mKRMWWeakTwo3Logic(CTestMarks& marks) const;
+    bool mKRMWWeakTwo4Logic(CTestMarks& marks) const;
+    bool mKestorCheckForLongSuitLogic(CTestMarks& marks) const;
+    bool mKRMWWeakTwo5Logic(CTestMarks& marks) const;
+    bool mKestorWeakTwoFourthSeatLogic(CTestMarks& marks) const;
+    bool mKestorWeakTwoFourthSeat2Logic(CTestMarks& marks) const;
+    bool m3X0Logic(CTestMarks& marks) const;
+    int mPassCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
     // Terminal nodes.
     int mSplinterBidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mMakeSolowayJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -199,6 +298,25 @@ public:
 
 private:
     eBiddingConventionCardValue mCard(eBiddingConventionCardSlot slot) const { return m_situation.m_ourCard[slot]; }
+    // Facts of the branch over openings above the one level.
+    bool mHonourIn(eSuit suit) const;
+    // How many suits hold the card (4096 the ace, 2048 the king, ...).
+    int mCount(int card) const;
+    int mCheapest(int strain) const;
+    // The strong hand opposite a weak two.
+    bool mStrengthTest() const;
+    eSuit mLongest() const;
+    int mGame(eSuit suit) const;
+    // Quick tricks x2, each suit counting at most 4.
+    int mCappedQuickTricks() const;
+    int mBenjaminAcolSuit(bool overTwoDiamonds) const;
+    // The first side suit with A-K, A-Q-J or K-Q-J; NO_SUIT when none.
+    eSuit mMcCabeSuit() const;
+    int mForceAfterInterference() const;
+    eSuit mFiveCardMajor() const;
+    // The judge's choice among the candidates (INVALID_BID when it makes none).
+    int mJudge(CTestMarks& marks, std::vector<int> const& calls, std::vector<ePlayer> const& declarers,
+               std::vector<eKnowledge> const& doubled) const;
     bool mSystem(eBiddingConventionCardValue system) const { return mCard(BIDDING_SYSTEM) == system; }
     bool mBergen() const;
     bool mInverted() const { return mCard(ONE_MINOR_THREE_MINOR) == INVERTED_RAISES; }

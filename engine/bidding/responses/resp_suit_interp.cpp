@@ -49,6 +49,10 @@ enum eLabel : int {
     kFourCardDruryLabel = 251,
     kBalancedThreeCardRaiseLabel = 267,
     kSolowayLabel = 269,
+    kFeatureAskingLabel = 161,
+    kOgustLabel = 162,
+    kMcCabeLabel = 239,
+    kGradedOgustLabel = 247,
 };
 
 constexpr int kForcingAnnouncement = 4;
@@ -195,7 +199,9 @@ CCallInfo CRespSuitInterpSituation::mDoInterp(int const& call, CTestMarks& marks
         }
     }
     if (m_openingLevel >= 2) {
-        // The responses to higher openings are Constr1's explanations.
+        // Weak twos and three-level preempts have rules of their own; the
+        // other two-level schemes keep Constr1's explanations.
+        if (mInterpPreempt(call, info)) return info;
         return CConstr1InterpSituation(m_situation).mInterpret(call, marks);
     }
     // One-level openings.
@@ -1222,4 +1228,151 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         if (call == TWO_HEARTS && open == SPADES) AtMost(shapes.back().m_length[SPADES], 3);
     }
     info.m_alternatives = shapes;
+}
+
+// ---- Weak twos and three-level preempts ---------------------------------------------------
+
+bool CRespSuitInterpSituation::mWeakTwoOpening() const
+{
+    const int opening = mOpening();
+    if (opening < TWO_DIAMONDS || opening > TWO_SPADES) return false;
+    // The Acol and La Majeure twos have rules of their own that come first.
+    if (mSystem(ACOL) || mSystem(LA_MAJEURE)) return false;
+    const auto twos = mCard(TWO_LEVEL_OPENINGS);
+    if (twos == WEAK_TWOS) return true;
+    return opening != TWO_DIAMONDS && (twos == BENJAMIN || mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS) == MULTI);
+}
+
+bool CRespSuitInterpSituation::mInterpPreempt(int const& call, CCallInfo& info) const
+{
+    const int opening = mOpening();
+    const eSuit open = m_openingStrain, strain = StrainOf(call);
+    const bool bid = mIsBid(call);
+    const bool rhoQuiet = mRhoPassed() || mRhoDoubled();
+    CMeaning m;
+    if (opening >= THREE_CLUBS && opening <= THREE_SPADES) {
+        if (call == PASS || call == REDOUBLE) return true;
+        if (call == DBL) {
+            Mark(info, TYPE_PENALTY_DOUBLE, kForPenaltyLabel);
+            return true;
+        }
+        Shows(m, strain);
+        if (strain == open) {
+            Mark(info, TYPE_RAISE);
+            AtLeast(m.m_length[open], mMajorOpening() && call == BID(4, open) ? 2 : 3);
+        } else if (call == THREE_NOTRUMPS) {
+            Mark(info, TYPE_NOTRUMP);
+            AtLeast(m.m_HCP, 16);
+            if (mMajorOpening()) AtMost(m.m_length[open], 2);
+            for (eSuit suit : kSuits)
+                if (suit != open) m.m_stoppers[suit].m_min = suit == mRhoStrain() ? STOPPER_FULL : STOPPER_HALF;
+        } else if (strain == NOTRUMP) {
+            m = CMeaning();
+        } else {
+            Mark(info, TYPE_NEW_SUIT);
+            AtLeast(m.m_length[strain], 7);
+            AtMost(m.m_length[open], 2);
+        }
+        Only(info, m);
+        return true;
+    }
+    if (!mWeakTwoOpening()) return false;
+    if (m_situation.m_numCalls == 5) {
+        // Partner opened in fourth seat.
+        if (open == DIAMONDS) {
+            if (bid && strain == NOTRUMP) {
+                Mark(info, TYPE_NOTRUMP);
+                Shows(m, NOTRUMP);
+                for (eSuit suit : kSuits) AtLeast(m.m_length[suit], 2);
+                AtMost(m.m_length[HEARTS], 4);
+                AtMost(m.m_length[SPADES], 4);
+                AtLeast(m.m_HCP, 10);
+            } else if (bid && IsMajor(strain)) {
+                Mark(info, TYPE_NEW_SUIT);
+                Shows(m, strain);
+                AtLeast(m.m_length[strain], 5);
+                AtLeast(m.m_HCP, 10);
+            } else if (bid && strain == DIAMONDS) {
+                Mark(info, TYPE_RAISE);
+                Shows(m, DIAMONDS);
+                AtLeast(m.m_length[DIAMONDS], 3);
+                if (mRhoPassed()) {
+                    AtLeast(m.m_TP, 10);
+                    AtMost(m.m_length[HEARTS], 4);
+                    AtMost(m.m_length[SPADES], 4);
+                }
+            } else if (call == REDOUBLE) {
+                AtLeast(m.m_HCP, 10);
+            }
+        } else if (call == BID(3, open) || call == BID(4, open)) {
+            Mark(info, TYPE_RAISE);
+            Shows(m, open);
+            if (call == BID(4, open)) {
+                AtLeast(m.m_length[open], 2);
+            } else if (mRhoPassed()) {
+                Between(m.m_TP, 10, 12);
+                AtLeast(m.m_length[open], 2);
+            }
+        }
+        Only(info, m);
+        return true;
+    }
+    const bool mcCabe = mRhoDoubled() && mCard(MCCABE) == IS_ON;
+    if (mcCabe) {
+        const bool lead = open == HEARTS ? (call == TWO_SPADES || call == THREE_CLUBS || call == THREE_DIAMONDS)
+                                         : open == SPADES && (call == THREE_CLUBS || call == THREE_DIAMONDS ||
+                                                              call == THREE_HEARTS);
+        if (call == TWO_NOTRUMPS || lead) {
+            Mark(info, TYPE_MCCABE, kMcCabeLabel, true, true);
+            if (lead) {
+                Shows(m, open);
+                AtLeast(m.m_length[open], 2);
+                AtLeast(m.m_suitHonors[strain], 2);
+                m.m_leadWanted[strain] = KNOWLEDGE_YES;
+                if (open == HEARTS) AtLeast(m.m_suitHCP[strain], 6);
+            }
+            Only(info, m);
+            return true;
+        }
+    } else if (call == TWO_NOTRUMPS) {
+        const auto asking = mCard(WEAK_TWO_TWO_NOTRUMPS);
+        if (asking == OGUST)
+            Mark(info, TYPE_OGUST_ASK, kOgustLabel, false, true);
+        else if (asking == GRADED_OGUST)
+            Mark(info, TYPE_NONE, kGradedOgustLabel, false, true);
+        else
+            Mark(info, TYPE_FEATURE_ASK, kFeatureAskingLabel, false, true);
+        AtLeast(m.m_TP, 16);
+        Only(info, m);
+        return true;
+    }
+    if (call == DBL) {
+        Mark(info, TYPE_PENALTY_DOUBLE, kForPenaltyLabel);
+    } else if (call == PASS) {
+        AtMost(m.m_TP, 15);
+    } else if (bid) {
+        Shows(m, strain);
+        if (strain == open) {
+            Mark(info, TYPE_RAISE);
+            AtLeast(m.m_length[open], call == BID(5, open) ? 4 : 3);
+        } else if (call == THREE_NOTRUMPS) {
+            AtMost(m.m_length[open], 1);
+            AtLeast(m.m_TP, 20);
+        } else if (strain != NOTRUMP && call < TWO_NOTRUMPS) {
+            // A new suit at the two level forces; higher ones are to play.
+            Mark(info, TYPE_NEW_SUIT, 0, false, true);
+            AtLeast(m.m_length[strain], 5);
+            AtLeast(m.m_TP, 14);
+        } else if (strain != NOTRUMP && rhoQuiet) {
+            Mark(info, TYPE_JUMP_SHIFT);
+            AtLeast(m.m_length[strain], call > THREE_SPADES ? 8 : 7);
+            Between(m.m_TP, 9, 12);
+        } else if (strain != NOTRUMP) {
+            Mark(info, TYPE_NEW_SUIT);
+            AtLeast(m.m_length[strain], 5);
+            AtLeast(m.m_TP, 14);
+        }
+    }
+    Only(info, m);
+    return true;
 }

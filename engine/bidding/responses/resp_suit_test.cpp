@@ -181,23 +181,23 @@ TEST(RespSuitChart, PassedHandDrury)
 
 // The walk over an opening above the one level hands over to Constr1: the
 // root's letter, then Constr1's own letters and call.
-TEST(RespSuitChart, HigherOpeningHandsOverToConstr1)
+TEST(RespSuitChart, OpeningsOfFourAndMoreHandOverToConstr1)
 {
     sResponseAuction auction(kStandard);
-    auction.mCalls({Opening(TWO_HEARTS, 6, {6, 10}), {PASS}});
+    auction.mCalls({Opening(FOUR_SPADES, 7, {6, 12}), {PASS}});
     CBiddingSituation situation = auction.table.mAnalysed("KQ32.A32.K32.Q32");
     CTestMarks marks;
     std::string path, constr1Path;
     const int call = CRespSuitComputeSituation(situation).mCompute(marks, true, path);
     EXPECT_EQ(call, CConstr1ComputeSituation(situation).mCompute(marks, true, constr1Path));
-    EXPECT_EQ(path, "n" + constr1Path);
+    // RootNode, CheckMulti, CheckBenjamin, Response1 to Response4: all "n".
+    EXPECT_EQ(path, "nnnnnnn" + constr1Path);
 }
 
 // Auctions the chart does not take: the choice goes to another chart or none.
-TEST(RespSuitChart, NotTakenAfterOvercallOrHighOpening)
+TEST(RespSuitChart, NotTakenAfterAnOvercallOfAOneLevelOpening)
 {
-    for (auto const& [opening, rho] : {std::pair{ONE_HEART, ONE_SPADE}, std::pair{ONE_HEART, DBL},
-                                       std::pair{TWO_HEARTS, PASS}}) {
+    for (auto const& [opening, rho] : {std::pair{ONE_HEART, ONE_SPADE}, std::pair{ONE_HEART, DBL}}) {
         sResponseAuction auction(kStandard);
         auction.mCalls({Opening(opening, 5), {rho}});
         sRespChoice choice;

@@ -1,0 +1,220 @@
+// The response to partner's opening at the two level and higher, through the
+// chart framework and its critics: Multi and Benjamin twos, natural and
+// strong twos, the strong 2C, weak twos and three-level preempts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/bidding/responses/resp_suit.h"
+#include "engine/bidding/responses/resp_test_fixture.h"
+
+namespace {
+
+struct sHighCase {
+    const char* what;
+    const char* hand;
+    std::vector<sRespCall> auction;
+    sAgreements agreements;
+    eBiddingConventionCardValue system;
+    int call;
+    std::string path;
+};
+
+void ExpectHighResponses(std::vector<sHighCase> const& cases)
+{
+    for (sHighCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseAuction auction(c.agreements, c.system);
+        for (sRespCall const& call : c.auction) auction.mCall(call);
+        sRespChoice choice;
+        try {
+            choice = auction.mChoose(c.hand);
+        } catch (const char* text) {
+            ADD_FAILURE() << text;
+        }
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_EQ(choice.chart, "RespSuit");
+        EXPECT_EQ(choice.path, c.path);
+    }
+}
+
+// Partner's opening and the right-hand opponent's call.
+std::vector<sRespCall> Opened(int opening, int minLength, sRange tp, int rho = PASS)
+{
+    return {Opening(opening, minLength, tp), {rho}};
+}
+
+const sAgreements kMulti{{{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI}}};
+const sAgreements kBenjamin{{{TWO_LEVEL_OPENINGS, BENJAMIN}}};
+const sAgreements kStrongTwos{{{TWO_LEVEL_OPENINGS, STRONG_TWOS}}};
+const sAgreements kWeakTwos{{{TWO_LEVEL_OPENINGS, WEAK_TWOS}}};
+const sAgreements kSteps{
+    {{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES}}};
+const sAgreements kControls{
+    {{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {RESPONSE_TO_STRONG_TWO_CLUBS, CONTROL_RESPONSES}}};
+const sAgreements kDoubleNegative{
+    {{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {RESPONSE_TO_STRONG_TWO_CLUBS, DOUBLE_NEGATIVE_CONVENTION}}};
+const sAgreements kMcCabe{{{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {MCCABE, IS_ON}}};
+
+// RootNode n, not Multi, not Benjamin, not a natural two, not 2C: a weak two.
+const std::string kWeak = "nnnnny";
+
+}  // namespace
+
+TEST(RespSuitHighOpenings, MultiAndBenjamin)
+{
+    const auto multi = Opened(TWO_DIAMONDS, 0, {6, 10});
+    ExpectHighResponses({
+        {"Multi, 12 TP", "K432.Q32.K32.Q32", multi, kMulti, ACOL, TWO_HEARTS, "ny"},
+        {"Multi, 14 TP, three hearts", "32.K32.AQ32.KJ32", multi, kMulti, ACOL, TWO_SPADES, "ny"},
+        {"Multi, 19 TP, K-x of clubs", "A2.A2.AQJ432.K32", multi, kMulti, ACOL, FOUR_CLUBS, "ny"},
+        {"Multi, 19 TP, small minors", "AK.AK.QJ432.QJ32", multi, kMulti, ACOL,
+         FOUR_DIAMONDS, "ny"},
+        {"Benjamin 2C (Acol), 9 HCP, five-five majors", "KJ432.Q5432.K2.2", Opened(TWO_CLUBS, 0, {19, 30}),
+         kBenjamin, ACOL, TWO_SPADES, "nnynn"},
+        {"Benjamin 2D (La Majeure), two aces", "A432.A32.432.432", Opened(TWO_DIAMONDS, 0, {22, 30}), kBenjamin,
+         LA_MAJEURE, THREE_NOTRUMPS, "nnyyy"},
+    });
+}
+
+TEST(RespSuitHighOpenings, NaturalAndStrongTwos)
+{
+    const auto strong2H = Opened(TWO_HEARTS, 5, {20, 24});
+    const auto strong2C = Opened(TWO_CLUBS, 0, {22, 30});
+    ExpectHighResponses({
+        {"strong 2H, six clubs", "32.32.AK2.KQ5432", strong2H, kStrongTwos, SAYC, THREE_CLUBS, "nnnynnnyny"},
+        {"strong 2H, one quick trick", "Q32.432.A32.J432", strong2H, kStrongTwos, SAYC, TWO_NOTRUMPS, "nnnynnnn"},
+        {"2C, steps, 7 HCP", "K32.Q32.J432.J32", strong2C, kSteps, SAYC, TWO_SPADES, "nnnnynnny"},
+        {"2C, controls, an ace and a king", "A32.K32.5432.432", strong2C, kControls, SAYC, THREE_CLUBS, "nnnnynny"},
+        {"2C, double negative, three jacks", "J32.J32.J432.432", strong2C, kDoubleNegative, SAYC, TWO_HEARTS,
+         "nnnnynnnnnyy"},
+        {"2C, positive, five-five majors", "KQ432.AJ432.32.2", strong2C, kDoubleNegative, SAYC, TWO_SPADES,
+         "nnnnynnnnyy"},
+    });
+}
+
+TEST(RespSuitHighOpenings, WeakTwos)
+{
+    const sRange weak{6, 10};
+    // The fourth-seat weak two: three passes, then partner's 2S.
+    std::vector<sRespCall> fourthSeat{{PASS}, {PASS}, {PASS}, Opening(TWO_SPADES, 6, weak), {PASS}};
+    ExpectHighResponses({
+        {"2H, 19 TP, a singleton heart: game", "AKJ2.2.AKQ32.K32", Opened(TWO_HEARTS, 6, weak), kWeakTwos, SAYC,
+         FOUR_HEARTS, kWeak + "nny"},
+        {"2S, three spades, 8 TP", "Q32.K432.Q32.432", Opened(TWO_SPADES, 6, weak), kWeakTwos, SAYC, THREE_SPADES,
+         kWeak + "nnnnnnyy"},
+        {"2D, 3H on the right, four diamonds", "A2.432.KQ32.AK32", Opened(TWO_DIAMONDS, 6, weak, THREE_HEARTS),
+         kWeakTwos, SAYC, FIVE_DIAMONDS, kWeak + "nnnnnyy"},
+        // 2NT, McCabe's strong ask, is gone: the strong hand forces as without McCabe.
+        {"McCabe, 2D, 3H on the right, four diamonds", "A2.432.KQ32.AK32",
+         Opened(TWO_DIAMONDS, 6, weak, THREE_HEARTS), kMcCabe, SAYC, FIVE_DIAMONDS, kWeak + "nnnny"},
+        {"McCabe, 2H, three hearts and A-K of clubs", "432.Q32.432.AK32", Opened(TWO_HEARTS, 6, weak), kMcCabe,
+         SAYC, THREE_CLUBS, kWeak + "nnnny"},
+        // 2H is gone over partner's 2S: the five-card major at the three level.
+        {"fourth seat 2S, five hearts, 11 TP", "2.KQ432.A432.Q32", fourthSeat, kWeakTwos, SAYC, THREE_HEARTS,
+         "nnnnnynyny"},
+        {"fourth seat 2S, four spades, 9 HCP", "K432.A432.Q32.32", fourthSeat, kWeakTwos, SAYC, FOUR_SPADES,
+         "nnnnnynyy"},
+    });
+}
+
+TEST(RespSuitHighOpenings, ThreeLevelAndHigher)
+{
+    // Partner's 3S shows six playing tricks; no judging at bidding level 0.
+    const std::vector<sRespCall> threeSpades{
+        {THREE_SPADES, TYPE_OPENING_BID,
+         [](CMeaning& m) {
+             m.m_length[SPADES].m_min = 7;
+             m.m_PTX2 = {12, 14};
+         }},
+        {PASS}};
+    ExpectHighResponses({
+        {"3S, K-x of spades, two quick tricks: pass", "K2.A432.Q432.432", threeSpades, kWeakTwos, SAYC, PASS,
+         "nnnnnnyn"},
+        {"3S, K-x-x of spades: game", "K32.A432.Q32.432", threeSpades, kWeakTwos, SAYC, FOUR_SPADES, "nnnnnnyn"},
+        {"3S, eight diamonds, a void in spades: the long suit", ".A32.KQJ98765.32", threeSpades, kWeakTwos, SAYC,
+         FOUR_DIAMONDS, "nnnnnnyy"},
+    });
+}
+
+TEST(RespSuitHighOpenings, EveryOpeningGivesALegalCall)
+{
+    const std::vector<std::pair<sAgreements, eBiddingConventionCardValue>> agreements{
+        {kMulti, ACOL},     {kBenjamin, ACOL},   {kBenjamin, LA_MAJEURE}, {kStrongTwos, SAYC},
+        {kWeakTwos, SAYC},  {kControls, SAYC},   {kMcCabe, SAYC},         {{}, FORUM_D}};
+    const std::vector<const char*> hands{"AKJ2.2.AKQ32.K32", "32.32.AK2.KQ5432", "J32.J32.J432.432",
+                                         "2.KQ432.A432.Q32", ".A32.KQJ98765.32", "AK32.KQ2.AQ2.K32"};
+    for (int opening = TWO_CLUBS; opening <= SEVEN_SPADES; ++opening) {
+        if (!mIsBid(opening) || opening % 16 == NOTRUMP) continue;
+        for (int rho : {PASS, DBL, opening + 1 <= SEVEN_NOTRUMPS ? opening + 1 : PASS})
+            for (auto const& [a, system] : agreements)
+                    for (const char* hand : hands) {
+                        SCOPED_TRACE(std::to_string(opening) + " " + std::to_string(rho) + " " + hand);
+                        sResponseAuction auction(a, system);
+                        auction.mCalls({Opening(opening, 6, {6, 22}), {rho}});
+                        sRespChoice choice;
+                        EXPECT_NO_THROW(choice = auction.mChoose(hand));
+                        CBiddingSituation situation = auction.table.mSituation();
+                        const int call = choice.call;
+                        const bool legal = call == PASS || (call == DBL && situation.m_doubleAllowed) ||
+                                           (call == REDOUBLE && situation.m_redoubleAllowed) ||
+                                           (mIsBid(call) && call >= situation.m_lowestBid);
+                        EXPECT_TRUE(legal) << call;
+                    }
+    }
+}
+
+TEST(RespSuitHighOpenings, ExplanationsOverWeakTwosAndPreempts)
+{
+    const sRange weak{6, 10};
+    auto explain = [&](sAgreements const& a, std::vector<sRespCall> const& calls, int call) {
+        sResponseAuction auction(a);
+        for (sRespCall const& c : calls) auction.mCall(c);
+        return auction.mExplain(call);
+    };
+    const sAgreements ogust{{{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {WEAK_TWO_TWO_NOTRUMPS, OGUST}}};
+    CCallInfo info = explain(ogust, Opened(TWO_HEARTS, 6, weak), TWO_NOTRUMPS);
+    EXPECT_EQ(info.m_type, TYPE_OGUST_ASK);
+    EXPECT_EQ(info.m_convention, 162);
+    EXPECT_TRUE(info.m_forcing);
+    EXPECT_EQ(info.mCombineMeanings().m_TP.m_min, 16);
+
+    info = explain(kMcCabe, Opened(TWO_SPADES, 6, weak, DBL), THREE_CLUBS);
+    EXPECT_EQ(info.m_type, TYPE_MCCABE);
+    EXPECT_EQ(info.m_convention, 239);
+    EXPECT_TRUE(info.m_alert);
+    CMeaning m = info.mCombineMeanings();
+    EXPECT_EQ(m.m_leadWanted[CLUBS], KNOWLEDGE_YES);
+    EXPECT_EQ(m.m_length[SPADES].m_min, 2);
+    EXPECT_EQ(m.m_suitHonors[CLUBS].m_min, 2);
+
+    info = explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), THREE_CLUBS);
+    EXPECT_EQ(info.m_type, TYPE_JUMP_SHIFT);
+    m = info.mCombineMeanings();
+    EXPECT_EQ(m.m_length[CLUBS].m_min, 7);
+    EXPECT_EQ(m.m_TP.m_min, 9);
+    EXPECT_EQ(m.m_TP.m_max, 12);
+    info = explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), TWO_SPADES);
+    EXPECT_EQ(info.m_type, TYPE_NEW_SUIT);
+    EXPECT_TRUE(info.m_forcing);
+    EXPECT_EQ(info.mCombineMeanings().m_length[SPADES].m_min, 5);
+    EXPECT_LE(explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), PASS).mCombineMeanings().m_TP.m_max, 15);
+
+    const std::vector<sRespCall> fourthSeat{{PASS}, {PASS}, {PASS}, Opening(TWO_SPADES, 6, weak), {PASS}};
+    m = explain(kWeakTwos, fourthSeat, THREE_SPADES).mCombineMeanings();
+    EXPECT_EQ(m.m_TP.m_min, 10);
+    EXPECT_EQ(m.m_TP.m_max, 12);
+    EXPECT_EQ(m.m_length[SPADES].m_min, 2);
+
+    m = explain(kWeakTwos, Opened(THREE_HEARTS, 7, weak), THREE_NOTRUMPS).mCombineMeanings();
+    EXPECT_EQ(m.m_HCP.m_min, 16);
+    EXPECT_EQ(m.m_length[HEARTS].m_max, 2);
+    EXPECT_EQ(m.m_stoppers[SPADES].m_min, STOPPER_HALF);
+    m = explain(kWeakTwos, Opened(THREE_HEARTS, 7, weak, THREE_SPADES), THREE_NOTRUMPS).mCombineMeanings();
+    EXPECT_EQ(m.m_stoppers[SPADES].m_min, STOPPER_FULL);
+    info = explain(kWeakTwos, Opened(THREE_CLUBS, 7, weak), PASS);
+    EXPECT_EQ(info.m_type, TYPE_NONE);
+    EXPECT_EQ(info.mCombineMeanings().m_TP.m_max, CMeaning().m_TP.m_max);
+}
