@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "engine/bidding/constructive/solo.h"
-#include "engine/bidding/core/what_if_situation.h"
 
 namespace {
 
@@ -376,14 +375,14 @@ int CSoloComputeSituation::mJudgeMinorsFor(CTestMarks& marks, int s1, int s2) co
     CMeaning preference;
     preference.m_length[s1].m_min = 3;
     preference.m_length[s2].m_max = 3;
-    CWhatIfSituation whatIf(s, preference, marks);
-    CBiddingSituation const& hypothetical = whatIf.m_situation;
-    const int last = s.m_highestBid;
-    const ePartnership theirs = static_cast<ePartnership>((s.m_player + 1) % 2);
-    const ePlayer d = hypothetical.mFindDeclarer(static_cast<eSuit>(V::mStrainOf(last)), theirs);
-    return hypothetical.mJudgeThreeCall(marks, V::mBid(5, s1), partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, last, d,
-                                        KNOWLEDGE_YES, KNOWLEDGE_UNKNOWN, last, d, KNOWLEDGE_NO, KNOWLEDGE_UNKNOWN,
-                                        INVALID_BID);
+    return s.mAssumingPartner(preference, marks, [&](CBiddingSituation const& hypothetical) {
+        const int last = s.m_highestBid;
+        const ePartnership theirs = static_cast<ePartnership>((s.m_player + 1) % 2);
+        const ePlayer d = hypothetical.mFindDeclarer(static_cast<eSuit>(V::mStrainOf(last)), theirs);
+        return hypothetical.mJudgeThreeCall(marks, V::mBid(5, s1), partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN,
+                                            last, d, KNOWLEDGE_YES, KNOWLEDGE_UNKNOWN, last, d, KNOWLEDGE_NO,
+                                            KNOWLEDGE_UNKNOWN, INVALID_BID);
+    });
 }
 
 bool CSoloComputeSituation::mTwoSuitedMinorsLogic(CTestMarks& marks) const
