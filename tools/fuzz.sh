@@ -31,6 +31,11 @@ for file in bench/data/*.pbn; do
   awk -v out="$build/corpus/pbn/seed-$(basename "$file" .pbn)" 'BEGIN { RS = "" } NR <= 3 { print > (out "-" NR) }' "$file"
 done
 
+# Rule-file seeds: the lesson files of the rules' tests.
+mkdir -p "$build/corpus/guided_play_rule_file" "$build/corpus/guided_bidding_rule_file"
+cp zurediv/rules/testdata/guided_deal.txt "$build/corpus/guided_play_rule_file/seed-lesson"
+cp zurediv/rules/testdata/scripted_auction.txt "$build/corpus/guided_bidding_rule_file/seed-lesson"
+
 if [ $# -gt 0 ]; then
   targets=("$@")
 else

@@ -93,19 +93,23 @@ inline CTableSupervisor& Table(std::string const& pbn, ePlayer dealer, std::stri
     return table;
 }
 
+// The lowest card of the seat to act in the suit led, or in its first suit held.
+inline sCard LowestLegal(CTableSupervisor const& table)
+{
+    const tHand hand = table.mGetDeal().mGetHand(table.mGetPlayer());
+    int suit = table.mGetPositionInTrick() > 0 ? table.mGetPlayArray(table.mGetTrickNumber(), 0).suit : CLUBS;
+    if (hand.m_lengths[suit] == 0) {
+        suit = CLUBS;
+        while (hand.m_lengths[suit] == 0) ++suit;
+    }
+    const int holding = hand.m_holdings[suit];
+    return sCard(static_cast<eSuit>(suit), holding & -holding);
+}
+
 // Plays n cards, each the lowest legal card of the seat to act (a person's).
 inline void PlayLowest(CTableSupervisor& table, int n)
 {
-    for (int i = 0; i < n; ++i) {
-        const tHand hand = table.mGetDeal().mGetHand(table.mGetPlayer());
-        int suit = table.mGetPositionInTrick() > 0 ? table.mGetPlayArray(table.mGetTrickNumber(), 0).suit : CLUBS;
-        if (hand.m_lengths[suit] == 0) {
-            suit = CLUBS;
-            while (hand.m_lengths[suit] == 0) ++suit;
-        }
-        const int holding = hand.m_holdings[suit];
-        ASSERT_EQ(Step(table, CV_PLAY, PASS, sCard(static_cast<eSuit>(suit), holding & -holding)), TS_NO_ERROR);
-    }
+    for (int i = 0; i < n; ++i) ASSERT_EQ(Step(table, CV_PLAY, PASS, LowestLegal(table)), TS_NO_ERROR);
 }
 
 // A file of the tests' own, removed with the object.
@@ -127,5 +131,26 @@ struct sTempFile {
 inline const std::string kDeal1 = "N:AKQ2.K43.J32.Q32 J543.AQ2.AK4.K54 T98.JT9.QT98.AJT 76.8765.765.9876";
 // D2: West holds spades and hearts only, South is void in diamonds.
 inline const std::string kDeal2 = "N:JT.JT987.5432.T9 ..AKQJT9876.KQJ2 AKQ.AKQ..A876543 98765432.65432..";
+// D3: North K932.854.73.Q862 (clubs 4, diamonds 2, hearts 3, spades 4), East
+// AQ5.KQ2.AKQ4.753, South J874.J97.J965.K4, West T6.AT63.T82.AJT9.
+inline const std::string kDeal3 = "N:K932.854.73.Q862 AQ5.KQ2.AKQ4.753 J874.J97.J965.K4 T6.AT63.T82.AJT9";
+// D4: East and West void in clubs.
+inline const std::string kDeal4 = "N:K.AK.AK.AKQJT987 76543.T987.T987. JT98.QJ.QJ.65432 AQ2.65432.65432.";
+
+// The first token, then the dealer, vulnerability, hand and auction blocks
+// of a guided-play rule file, one line each (lines 1 to 7).
+inline std::string DealBlocks(std::string const& pbn, const char* dealer, const char* auction,
+                              const char* vulnerability = "NONE")
+{
+    std::istringstream hands(pbn.substr(2));
+    std::string text = std::string("GP\n#BEGIN_DEALER_VUL_INFO { ") + dealer + " " + vulnerability +
+                       " } #END_DEALER_VUL_INFO\n";
+    for (const char* seat : {"NORTH", "EAST", "SOUTH", "WEST"}) {
+        std::string hand;
+        hands >> hand;
+        text += std::string("#BEGIN_") + seat + "_HAND { " + hand + " } #END_" + seat + "_HAND\n";
+    }
+    return text + "#BEGIN_AUCTION { " + auction + " } #END_AUCTION\n";
+}
 
 }  // namespace rules_test

@@ -372,29 +372,17 @@ int CSoloComputeSituation::mJudgeMinorsFor(CTestMarks& marks, int s1, int s2) co
 {
     CBiddingSituation const& s = mS();
     const ePlayer partner = s.m_partner;
-    CFixedLenVecPlayer4<CInterpretation> interpretations = s.m_interpretations;
-    CFixedLenVecPlayer4<CMeaning> meanings = s.m_meanings;
     CMeaning preference;
     preference.m_length[s1].m_min = 3;
     preference.m_length[s2].m_max = 3;
-    interpretations[partner] &= preference;
-    meanings[partner] = interpretations[partner].mCombineMeanings();
-    CBiddingSituation hypothetical(s.m_player, s.m_dealer, s.m_vulnerability, s.m_partScores, s.m_auction,
-                                   s.m_numCalls, s.m_lowestBid, s.m_highestBid, s.m_highestBidder,
-                                   s.m_doubleAllowed, s.m_redoubleAllowed, s.m_doubling, s.m_scoreType, s.m_profiles,
-                                   s.m_hand, interpretations, meanings, s.m_callInfos, s.m_callMeanings,
-                                   s.m_communicator);
-    hypothetical.m_playOut = s.m_playOut;
-    hypothetical.m_leadSearch = s.m_leadSearch;
-    hypothetical.mGeneralCaseAnalysis(marks);
-    hypothetical.mInterpAnalysis(marks);
-    hypothetical.mBiddingSpecificAnalysis(marks);
-    const int last = s.m_highestBid;
-    const ePartnership theirs = static_cast<ePartnership>((s.m_player + 1) % 2);
-    const ePlayer d = hypothetical.mFindDeclarer(static_cast<eSuit>(V::mStrainOf(last)), theirs);
-    return hypothetical.mJudgeThreeCall(marks, V::mBid(5, s1), partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, last, d,
-                                        KNOWLEDGE_YES, KNOWLEDGE_UNKNOWN, last, d, KNOWLEDGE_NO, KNOWLEDGE_UNKNOWN,
-                                        INVALID_BID);
+    return s.mAssumingPartner(preference, marks, [&](CBiddingSituation const& hypothetical) {
+        const int last = s.m_highestBid;
+        const ePartnership theirs = static_cast<ePartnership>((s.m_player + 1) % 2);
+        const ePlayer d = hypothetical.mFindDeclarer(static_cast<eSuit>(V::mStrainOf(last)), theirs);
+        return hypothetical.mJudgeThreeCall(marks, V::mBid(5, s1), partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN,
+                                            last, d, KNOWLEDGE_YES, KNOWLEDGE_UNKNOWN, last, d, KNOWLEDGE_NO,
+                                            KNOWLEDGE_UNKNOWN, INVALID_BID);
+    });
 }
 
 bool CSoloComputeSituation::mTwoSuitedMinorsLogic(CTestMarks& marks) const

@@ -299,3 +299,13 @@ ePlayer CBiddingSituation::mFindDeclarer(eSuit const& strain, ePartnership const
     if (mPartnershipOf(m_player) == side) return m_player;
     throw "CBiddingSituation::mFindDeclarer";
 }
+
+int CBiddingSituation::mJudgeTwoByPartner(CMeaning const& assumed, CTestMarks& marks, int const& call1,
+                                          int const& call2) const
+{
+    CTestMarks analysis;
+    return mAssumingPartner(assumed, analysis, [&](CBiddingSituation const& hypothetical) {
+        return hypothetical.mJudgeTwoCall(marks, call1, m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, call2,
+                                          m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
+    });
+}

@@ -106,6 +106,18 @@ public:
                       eKnowledge const& doubled5, eKnowledge const& redoubled5, int const& call6,
                       ePlayer const& declarer6, eKnowledge const& doubled6, eKnowledge const& redoubled6,
                       int const& defaultCall) const;
+    // Runs judge(hypothetical) on the situation as it would be if partner's
+    // hand also fitted `assumed`: his interpretation intersected with it, his
+    // meaning the combination of the result, the analyses run again (their
+    // test marks into analysisMarks). The play-out and the lead search are
+    // shared. Returns what judge returns.
+    template <class TJudge>
+    auto mAssumingPartner(CMeaning const& assumed, CTestMarks& analysisMarks, TJudge const& judge) const;
+    // The judge between two calls, both declared by partner and neither
+    // assumed doubled, when partner's hand also fits `assumed`; INVALID_BID
+    // when it makes no judgement.
+    int mJudgeTwoByPartner(CMeaning const& assumed, CTestMarks& marks, int const& call1, int const& call2) const;
+
     // The simulation judge of opening leads, for the player on lead: the
     // best of the cards the chooser names, or the rule card when the
     // opening-lead level is 0 or nothing could be judged.
@@ -166,3 +178,23 @@ private:
     // The suit's distribution points no longer count.
     void mCancelDistributionPoints(int suit) { m_suitFitAdjustment[suit] = -m_suitDistributionPoints[suit]; }
 };
+
+template <class TJudge>
+auto CBiddingSituation::mAssumingPartner(CMeaning const& assumed, CTestMarks& analysisMarks,
+                                         TJudge const& judge) const
+{
+    CFixedLenVecPlayer4<CInterpretation> interpretations = m_interpretations;
+    interpretations[m_partner] &= assumed;
+    CFixedLenVecPlayer4<CMeaning> meanings = m_meanings;
+    meanings[m_partner] = interpretations[m_partner].mCombineMeanings();
+    CBiddingSituation hypothetical(m_player, m_dealer, m_vulnerability, m_partScores, m_auction, m_numCalls,
+                                   m_lowestBid, m_highestBid, m_highestBidder, m_doubleAllowed, m_redoubleAllowed,
+                                   m_doubling, m_scoreType, m_profiles, m_hand, interpretations, meanings,
+                                   m_callInfos, m_callMeanings, m_communicator);
+    hypothetical.m_playOut = m_playOut;
+    hypothetical.m_leadSearch = m_leadSearch;
+    hypothetical.mGeneralCaseAnalysis(analysisMarks);
+    hypothetical.mInterpAnalysis(analysisMarks);
+    hypothetical.mBiddingSpecificAnalysis(analysisMarks);
+    return judge(static_cast<CBiddingSituation const&>(hypothetical));
+}

@@ -66,6 +66,11 @@ enum eType : int {
     TYPE_FORCING_1NT = 29,
     // Any other call: what Constr1's table of call types starts from.
     TYPE_OTHER = 31,
+    // A Jacoby transfer over partner's 1NT or 2NT: five or more cards in the next suit up (RespNT).
+    TYPE_JACOBY_TRANSFER = 32,
+    // The notrump bidder's answer to a Jacoby transfer: the completion, a super-accept, or the
+    // pass after the transfer was doubled (Convresp); the Jacoby chart reads it.
+    TYPE_JACOBY_ANSWER = 33,
     // A Cappelletti overcall of 1NT (also Multi-Landy's two-suiters), given by
     // the overcall charts.
     TYPE_CAPPELLETTI = 35,
@@ -99,6 +104,9 @@ enum eType : int {
     // The doubler's Lebensohl rebids: 3C or a suit over the advancer's 2NT,
     // and the answers to the advancer's cue bid (Leben).
     TYPE_LEBENSOHL_DOUBLER_REBID = 57,
+    // Smolen: 3H or 3S after a Stayman answer that denied a major, showing five cards in the
+    // other major and four in the bid one (Stayman).
+    TYPE_SMOLEN = 59,
     // A voluntary bid of five of a major (Constr1).
     TYPE_VOLUNTARY_FIVE_MAJOR = 65,
     // A competitive bid or double in the partnership's fit after the
@@ -225,6 +233,22 @@ enum eType : int {
     TYPE_BART_2D = 207,
     // The McCabe puppet 3C after partner's 2NT over a double of the weak two (OpenRbd).
     TYPE_MCCABE_ANSWER = 206,
+    // The transfer bidder's retransfer request after partner's super-accept or pass of the doubled
+    // transfer (Jacoby).
+    TYPE_RETRANSFER = 209,
+    // The transfer bidder's call that places the contract after partner's super-accept (Jacoby).
+    TYPE_TRANSFER_PLACED = 210,
+    // The advancer's jump answer to partner's take-out double (DblResp).
+    TYPE_TAKEOUT_JUMP_ANSWER = 161,
+    // The advancer's pass of partner's take-out double, converting it to penalties (DblResp).
+    TYPE_PENALTY_PASS = 163,
+    // The advancer's double-jump answer to partner's take-out double (DblResp).
+    TYPE_TAKEOUT_DOUBLE_JUMP_ANSWER = 164,
+    // The take-out doubler's jump raise of partner's simple answer (DblRebid).
+    TYPE_DOUBLER_JUMP_RAISE = 162,
+    // A responsive double: the advancer's double after partner's take-out double and the
+    // opponents' raise (DblResp).
+    TYPE_RESPONSIVE_DOUBLE = 67,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
     // The weak relay over the opener's reverse, 2NT or the fourth suit, weak

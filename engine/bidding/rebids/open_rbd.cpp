@@ -83,27 +83,13 @@ int COpenRbdComputeSituation::mCompute(CTestMarks& marks, bool const& recordPath
 int HandOverToModule(CComputeChart const& chart, CBiddingSituation const& situation, CTestMarks& marks,
                      bool const& recordPath, std::string& path)
 {
-    if (dynamic_cast<CPendingComputeChart const*>(&chart) == nullptr)
-        return chart.mCompute(situation, marks, recordPath, path);
-    const int own = CChartRegistry::mInstance().m_openRbd.m_compute.m_priority;
-    for (CComputeChart const* c = CComputeChart::mHeadCompute(); c != nullptr; c = c->m_pNextCompute)
-        if (c->m_priority > own && dynamic_cast<CPendingComputeChart const*>(c) == nullptr &&
-            c->mSuitable(situation, marks))
-            return c->mCompute(situation, marks, recordPath, path);
-    return PASS;
+    return HandOverToModule(chart, CChartRegistry::mInstance().m_openRbd.m_compute.m_priority, situation, marks,
+                            recordPath, path);
 }
 
 CCallInfo ExplainThroughModule(CInterpChart const& chart, CInterpSituation const& situation, int const& call,
                                CTestMarks& marks)
 {
-    if (dynamic_cast<CPendingInterpChart const*>(&chart) == nullptr) return chart.mInterpret(situation, call, marks);
-    const int own = CChartRegistry::mInstance().m_openRbd.m_interp.m_priority;
-    for (CInterpChart const* c = CInterpChart::mHeadInterp(); c != nullptr; c = c->m_pNextInterp)
-        if (c->m_priority > own && dynamic_cast<CPendingInterpChart const*>(c) == nullptr &&
-            c->mSuitable(situation, marks))
-            return c->mInterpret(situation, call, marks);
-    CCallInfo info;
-    info.m_call = call;
-    info.m_alternatives = {CMeaning()};
-    return info;
+    return ExplainThroughModule(chart, CChartRegistry::mInstance().m_openRbd.m_interp.m_priority, situation, call,
+                                marks);
 }

@@ -81,12 +81,9 @@ sNarrowedSituation::sNarrowedSituation(CBiddingSituation const& s, CMeaning cons
 
 int COpenRbdComputeSituation::mJudgeCapped(CTestMarks& marks, int cap, int call1, int call2) const
 {
-    CBiddingSituation const& s = mS();
     CMeaning capped;
     capped.m_TP = sRange{0, cap};
-    sNarrowedSituation judged(s, capped);
-    return judged.m_situation.mJudgeTwoCall(marks, call1, s.m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, call2,
-                                            s.m_partner, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
+    return mS().mJudgeTwoByPartner(capped, marks, call1, call2);
 }
 
 // ---- Root and competitive chain -----------------------------------------------------

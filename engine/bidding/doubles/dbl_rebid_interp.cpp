@@ -1,0 +1,315 @@
+// The explanations of the take-out doubler's later calls.
+#include "engine/bidding/competitive/meaning_builder.h"
+#include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/doubles/dbl_rebid.h"
+#include "engine/bidding/doubles/doubles_common.h"
+
+namespace {
+
+using doubles::Bare;
+using doubles::Explained;
+
+using M = sMeaningBuilder;
+
+bool MajorSuit(int suit) { return suit == HEARTS || suit == SPADES; }
+bool SuitStrain(int strain) { return strain >= CLUBS && strain <= SPADES; }
+
+CCallInfo GameForcing(CCallInfo info)
+{
+    info.m_gameForcing = true;
+    return info;
+}
+
+}  // namespace
+
+CCallInfo CDblRebidInterpSituation::mConstr1(int const& call, CTestMarks& marks) const
+{
+    return CConstr1InterpSituation(m_situation).mInterpret(call, marks);
+}
+
+CCallInfo CDblRebidInterpSituation::mDoInterp(int const& call, CTestMarks& marks) const
+{
+    if (call == FOUR_NOTRUMPS)
+        return Explained(call, M().mTP(30 - m_situation.m_partnerTP.m_min), TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
+    if (mHighAndTheirs()) return mConstr1(call, marks);
+    if (!mDirectOneSuit()) return mTableE(call, marks);
+    const int type = m_typeBack[1];
+    const eSuit partner = StrainOf(m_callBack[1]);
+    if (type == TYPE_TAKEOUT_JUMP_ANSWER) return partner == NOTRUMP ? mTableA(call, marks) : mTableB(call, marks);
+    if (type == TYPE_PENALTY_PASS) return mTableC(call, marks);
+    if (type == TYPE_OPPONENTS_SUIT) return mTableD(call, marks);
+    if (m_doubledStrain == NOTRUMP) return mTableE(call, marks);
+    return mTableD2(call, marks);
+}
+
+CCallInfo CDblRebidInterpSituation::mTableA(int const& call, CTestMarks& marks) const
+{
+    const eSuit strain = StrainOf(call);
+    const int phcp = m_situation.m_partnerHCP.m_min;
+    if (call == PASS) return Explained(call, M().mTP(0, 16).mHCP(0, 14));
+    if (call == DBL) return Bare(call, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+    if (call == REDOUBLE) return mTableE(call, marks);
+    if (strain == NOTRUMP) {
+        M m;
+        m.mShows({NOTRUMP});
+        if (call == THREE_NOTRUMPS) m.mHCP(24 - phcp);
+        if (call == SIX_NOTRUMPS) m.mHCP(31 - phcp);
+        return Explained(call, m, TYPE_NOTRUMP);
+    }
+    if (strain == m_doubledStrain) return Bare(call, TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID, true);
+    CCallInfo info = Explained(call, M().mShows({strain}).mLen(strain, 5), TYPE_NEW_SUIT);
+    info.m_gameForcing = call < FOUR_HEARTS;
+    return info;
+}
+
+CCallInfo CDblRebidInterpSituation::mTableB(int const& call, CTestMarks& marks) const
+{
+    const eSuit strain = StrainOf(call), partner = StrainOf(m_callBack[1]);
+    if (call == PASS) return m_callBack[0] == PASS ? Explained(call, M().mTP(0, 13)) : Bare(call);
+    if (call == DBL) return Bare(call, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+    if (call == REDOUBLE) return mTableE(call, marks);
+    if (strain == m_doubledStrain) return Bare(call, TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID, true);
+    M m;
+    m.mTP(14);
+    CCallInfo info;
+    if (strain == partner) {
+        info = Explained(call, m.mShows({strain}));
+    } else if (strain == NOTRUMP) {
+        m.mShows({NOTRUMP});
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (m_situation.m_opponentSuits[suit]) m.mStop(suit, STOPPER_FULL);
+        if (SuitStrain(partner)) m.mLenAtMost(partner, MajorSuit(partner) ? 3 : 4);
+        info = Explained(call, m, TYPE_NOTRUMP);
+    } else {
+        info = Explained(call, m.mShows({strain}).mLen(strain, 4), TYPE_NEW_SUIT);
+    }
+    info.m_gameForcing = call < FOUR_HEARTS;
+    return info;
+}
+
+CCallInfo CDblRebidInterpSituation::mTableC(int const& call, CTestMarks& marks) const
+{
+    const int rho = m_callBack[0];
+    const eSuit strain = StrainOf(call), rhoStrain = StrainOf(rho);
+    if (call == PASS) return Bare(call);
+    if (call == DBL) {
+        M m;
+        if (IsSuit(rhoStrain)) m.mLen(rhoStrain, 4);
+        return Explained(call, m, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+    }
+    if (call == REDOUBLE) return mTableE(call, marks);
+    if (strain == NOTRUMP) {
+        M m;
+        m.mShows({NOTRUMP}).mHCP(mCheapest(call) ? 15 : 18);
+        if (IsSuit(rhoStrain)) m.mStop(rhoStrain, STOPPER_FULL);
+        return Explained(call, m, TYPE_NOTRUMP);
+    }
+    if (call >= mCheapestIn(strain) + 16)
+        return Explained(call, M().mShows({strain}).mLen(strain, 5).mTP(18), TYPE_NEW_SUIT);
+    if (m_situation.m_opponentSuits[strain]) return mTableE(call, marks);
+    return Explained(call, M().mShows({strain}).mLen(strain, 5), TYPE_NEW_SUIT);
+}
+
+CCallInfo CDblRebidInterpSituation::mTableD(int const& call, CTestMarks& marks) const
+{
+    const eSuit strain = StrainOf(call);
+    if (call == PASS) return Bare(call);
+    if (call == DBL) return Bare(call, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+    if (call == REDOUBLE) return mTableE(call, marks);
+    if (strain == m_doubledStrain) return Bare(call, TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID, true);
+    CCallInfo info;
+    if (strain == NOTRUMP) {
+        M m;
+        m.mShows({NOTRUMP});
+        for (int suit = CLUBS; suit <= SPADES; ++suit) {
+            if (m_situation.m_opponentSuits[suit]) m.mStop(suit, STOPPER_FULL);
+            if (MajorSuit(suit) && mUnbid(suit)) m.mLenAtMost(suit, 3);
+        }
+        info = Explained(call, m, TYPE_NOTRUMP);
+    } else {
+        info = Explained(call, M().mShows({strain}).mLen(strain, 4), TYPE_NEW_SUIT);
+    }
+    info.m_gameForcing = call < FOUR_HEARTS && call != THREE_NOTRUMPS;
+    return info;
+}
+
+CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
+{
+    CInterpSituation const& s = m_situation;
+    const int last = s.m_highestBid, rho = m_callBack[0], partnerCall = m_callBack[1];
+    const int ptp = s.m_partnerTP.m_min, phcp = s.m_partnerHCP.m_min;
+    const eSuit strain = StrainOf(call), lastStrain = StrainOf(last), partner = StrainOf(partnerCall);
+    const bool rhoBid = mIsBid(rho);
+    if (call == PASS) return last > TWO_SPADES ? Bare(call) : Explained(call, M().mTP(0, 16).mHCP(0, 15));
+    if (call == DBL) {
+        if (lastStrain == m_doubledStrain && IsSuit(lastStrain) && last <= THREE_DIAMONDS) {
+            M m;
+            m.mTP(0, 17).mLenAtMost(m_doubledStrain, 2);
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                if (mUnbid(suit)) m.mLen(suit, 4);
+            m.mHCP(partnerCall == PASS && rho == PASS ? 11 : 13);
+            return Explained(call, m, TYPE_TAKEOUT_DOUBLE, CONVENTION_FOR_TAKEOUT);
+        }
+        if (lastStrain == NOTRUMP) return Bare(call, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+        M m;
+        if (IsSuit(lastStrain)) m.mLen(lastStrain, 4);
+        return Explained(call, m, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+    }
+    if (call == REDOUBLE) return Explained(call, M().mHCP(18));
+    if (strain == m_doubledStrain) {
+        if (mCheapest(call))
+            return GameForcing(Explained(call, M().mTP(22), TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID));
+        return Bare(call, TYPE_NONE, 0, true);
+    }
+    if (strain == NOTRUMP) {
+        M m;
+        m.mShows({NOTRUMP});
+        for (int suit = CLUBS; suit <= SPADES; ++suit) {
+            if (IsSuit(partner) && s.m_opponentSuits[suit]) m.mStop(suit, STOPPER_FULL);
+            m.mLen(suit, 2, MajorSuit(suit) ? 4 : 5);
+        }
+        const int cheapest = mCheapestIn(NOTRUMP);
+        if (call == THREE_NOTRUMPS && partner == NOTRUMP)
+            m.mHCP(25 - phcp);
+        else if (call == cheapest)
+            m.mHCP(call == THREE_NOTRUMPS ? 21 : 18, call == THREE_NOTRUMPS ? CMeaning::m_maxPossibleHCP : 20);
+        else if (call == cheapest + 16)
+            m.mHCP(21, call == THREE_NOTRUMPS ? CMeaning::m_maxPossibleHCP : 22);
+        else
+            m.mHCP(23);
+        return Explained(call, m, TYPE_NOTRUMP);
+    }
+    if (strain == partner) {
+        M m;
+        m.mShows({strain}).mLen(strain, (MajorSuit(strain) ? 8 : 9) - s.m_partnerLength[strain].m_min);
+        const bool cheapest = mCheapest(call), jump = call == mCheapestIn(strain) + 16;
+        auto& tp = m.m_meaning.m_TP;
+        auto& hcp = m.m_meaning.m_HCP;
+        eType type = TYPE_RAISE;
+        bool gameForcing = false;
+        bool slamRows = false;
+        if (rhoBid) {
+            if (cheapest && call <= FOUR_DIAMONDS) {
+                tp.m_max = 17;
+                hcp.m_max = 15;
+            } else if (call >= FOUR_HEARTS && call <= FIVE_DIAMONDS) {
+                tp.m_min = 19;
+                hcp.m_min = 17;
+            } else if (jump && call <= FOUR_DIAMONDS) {
+                tp = sRange{18, 20};
+                hcp = sRange{16, 18};
+            } else {
+                slamRows = true;
+            }
+        } else if (call >= FOUR_HEARTS && call <= FIVE_DIAMONDS) {
+            if (ptp <= 5) {
+                tp.m_min = 19;
+                hcp.m_min = 17;
+            } else {
+                tp.m_min = 24 - ptp;
+            }
+        } else if (cheapest) {
+            tp.m_min = 18;
+            hcp.m_min = 16;
+        } else if (jump) {
+            type = TYPE_DOUBLER_JUMP_RAISE;
+            tp.m_min = 22;
+            gameForcing = call < FOUR_HEARTS;
+        } else {
+            slamRows = true;
+        }
+        if (slamRows) {
+            if (call / 16 == 6) tp.m_min = 31 - ptp;
+            if (call / 16 == 7) tp.m_min = 35 - ptp;
+        }
+        CCallInfo info = Explained(call, m, type);
+        info.m_gameForcing = gameForcing;
+        return info;
+    }
+    M m;
+    m.mShows({strain}).mLen(strain, 5);
+    if (rhoBid && MajorSuit(partner)) m.mLenAtMost(partner, 3);
+    const bool jump = call == mCheapestIn(strain) + 16 || call > mCheapestIn(strain) + 16;
+    if (jump || (!rhoBid && mIsBid(partnerCall)))
+        m.mTP(18).mHCP(16);
+    else if (partnerCall == PASS) {
+        if (call <= TWO_SPADES)
+            m.mTP(15);
+        else
+            m.mTP(17).mHCP(15);
+    }
+    return Explained(call, m, TYPE_NEW_SUIT);
+}
+
+CCallInfo CDblRebidInterpSituation::mTableE(int const& call, CTestMarks& marks) const
+{
+    CInterpSituation const& s = m_situation;
+    const int rho = m_callBack[0], partnerCall = m_callBack[1], lho = m_callBack[2];
+    if (s.m_partnerTP.m_min > 0 || (lho != PASS && lho != REDOUBLE && partnerCall != PASS))
+        return mConstr1(call, marks);
+    const eSuit strain = StrainOf(call);
+    if (call == PASS) return Explained(call, CMeaning());
+    if (call == DBL) {
+        CCallInfo info = Explained(call, CMeaning(), TYPE_TAKEOUT_DOUBLE, CONVENTION_FOR_TAKEOUT);
+        info.m_forcing = true;
+        return info;
+    }
+    if (lho == REDOUBLE && partnerCall == PASS && rho == PASS && mIsBid(call)) {
+        if (strain == NOTRUMP) return Explained(call, CMeaning());
+        return Explained(call, M().mShows({strain}).mLen(strain, 4));
+    }
+    // A raise is a bid in partner's strain; a double or a redouble is
+    // explained as what it is, never as a bid in the suit its code matches.
+    if (mIsBid(partnerCall) && mIsBid(call) && strain == StrainOf(partnerCall)) {
+        const int before = m_callBack[4];
+        const int e =
+            mIsBid(before) && before > TWO_CLUBS && s.m_theirCard[TWO_LEVEL_OPENINGS] == WEAK_TWOS ? 3 : 0;
+        M m;
+        if (IsSuit(strain)) m.mShows({strain}).mLen(strain, 4);
+        const int level = call / 16;
+        if (mIsBid(rho)) {
+            if (level == 2) m.mTP(0, 17);
+            if (level == 3) m.mTP(18, 21 - e);
+            if (level >= 4) m.mTP(22);
+        } else {
+            if (level == 2) m.mTP(16 - e, 18 - e);
+            if (level == 3) m.mTP(19 - e, 21 - e);
+            if (level >= 4) m.mTP(22 - e);
+        }
+        return Explained(call, m, TYPE_RAISE);
+    }
+    if (!mIsBid(call)) return Explained(call, CMeaning());
+    if (strain == NOTRUMP) {
+        const bool high = mIsBid(partnerCall) && partnerCall >= ONE_NOTRUMP;
+        M m;
+        if (s.m_opener == s.m_rho) {
+            if (call == ONE_NOTRUMP) m.mHCP(19, 21);
+            if (call == TWO_NOTRUMPS) m.mHCP(high ? 19 : 22, high ? 22 : 24);
+            if (call == THREE_NOTRUMPS) m.mHCP(high ? 23 : 25);
+        } else {
+            if (call == ONE_NOTRUMP) m.mTP(16, 18).mHCP(16, 18);
+            if (call == TWO_NOTRUMPS) m.mTP(high ? 17 : 19, 21).mHCP(high ? 17 : 19, 21);
+            if (call == THREE_NOTRUMPS) m.mHCP(23);
+        }
+        return Explained(call, m, TYPE_NOTRUMP);
+    }
+    if (!mUnbid(strain)) return GameForcing(Explained(call, M().mTP(22)));
+    M m;
+    m.mShows({strain}).mLen(strain, 5);
+    bool forcing = false;
+    if (partnerCall != PASS && rho == PASS) {
+        if (call / 16 == 1) {
+            m.mTP(16);
+        } else {
+            m.mTP(19);
+            forcing = true;
+        }
+    } else if (s.m_weHoldContract) {
+        m.mTP(19);
+    } else {
+        m.mTP(mCheapest(call) ? 15 : 19);
+    }
+    CCallInfo info = Explained(call, m, TYPE_NEW_SUIT);
+    info.m_forcing = forcing;
+    return info;
+}

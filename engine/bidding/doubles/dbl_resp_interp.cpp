@@ -1,0 +1,380 @@
+// The explanations of the advancer's calls after partner's double of an
+// opening bid.
+#include "engine/bidding/competitive/leben.h"
+#include "engine/bidding/competitive/meaning_builder.h"
+#include "engine/bidding/doubles/dbl_resp.h"
+#include "engine/bidding/doubles/doubles_common.h"
+
+namespace {
+
+using doubles::Bare;
+using doubles::Explained;
+
+constexpr int kConventionStrengthCuebid = 18;
+constexpr int kConventionResponsive = 72;
+
+using M = sMeaningBuilder;
+
+bool MajorSuit(int suit) { return suit == HEARTS || suit == SPADES; }
+
+CCallInfo Forcing(CCallInfo info, bool game = false)
+{
+    info.m_forcing = true;
+    info.m_gameForcing = game;
+    return info;
+}
+
+// The pass that leaves partner's double of a one- or three-level opening in:
+// five cards in the opening suit, at most three in another major.
+CCallInfo PenaltyPass(int open)
+{
+    M m;
+    m.mLen(open, 5);
+    for (int major : {HEARTS, SPADES})
+        if (major != open) m.mLenAtMost(major, 3);
+    return Explained(PASS, m, TYPE_PENALTY_PASS, CONVENTION_FOR_PENALTY);
+}
+
+// The cue bid of the opening suit: game forcing, 13 or more points.
+CCallInfo GameForcingCue(int call)
+{
+    return Forcing(Explained(call, M().mTP(13), TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID), true);
+}
+
+// Four or more cards in a major, five or more in a minor.
+M& SuitLength(M& m, int suit) { return m.mLen(suit, MajorSuit(suit) ? 4 : 5); }
+
+}  // namespace
+
+CCallInfo CDblRespInterpSituation::mDoInterp(int const& call, CTestMarks& marks) const
+{
+    const int opening = mOpening(), rho = m_callBack[0];
+    if (mDirect()) {
+        const bool precision2C = opening == TWO_CLUBS && mTheirCardIs(BIDDING_SYSTEM, PRECISION);
+        if (rho == PASS && (opening <= ONE_SPADE || precision2C)) {
+            // Bids above 5D other than notrump follow the general rules.
+            if (!(mIsBid(call) && call > FIVE_DIAMONDS && StrainOf(call) != NOTRUMP)) return mOneLevelDirect(call);
+        } else if (rho == PASS && opening >= THREE_CLUBS && opening <= THREE_SPADES) {
+            return mThreeLevelDirect(call);
+        } else if (rho == REDOUBLE && opening <= ONE_SPADE) {
+            if (call == PASS || mIsBid(call)) return mRedoubledDirect(call);
+        } else if (mIsBid(rho) && opening <= ONE_SPADE) {
+            CCallInfo info;
+            if (mInterferedDirect(call, info)) return info;
+        }
+    }
+    // Over a doubled weak two the answers are Lebensohl's, exactly where the
+    // decision hands over to it.
+    const bool twoLevel = opening >= TWO_CLUBS && opening <= TWO_SPADES;
+    if (rho == PASS && mDirect() &&
+        (mOneOpponentsSuit() && IsSuit(m_openingStrain) ? twoLevel && mKestorWeakTwoLebensohl() : mWeakTwoLebensohl()))
+        return CLebenInterpSituation(m_situation).mInterpret(call, marks);
+    if (call == DBL && mCardIs(RESPONSIVE_DOUBLES, IS_ON) && mRaisedOneLevelSuit()) return mResponsiveDouble(call);
+    CCallInfo info;
+    if (mAfterRedouble(call, info)) return info;
+    return mGeneral(call);
+}
+
+CCallInfo CDblRespInterpSituation::mOneLevelDirect(int const& call) const
+{
+    const int opening = mOpening(), open = m_openingStrain, cue = opening + 16;
+    const eSuit strain = StrainOf(call);
+    // The other suits' lengths of a notrump answer.
+    auto others = [&](M& m, int minorMost, int majorMost) {
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != open) m.mLen(suit, 2, MajorSuit(suit) ? majorMost : minorMost);
+    };
+    if (call == PASS) return PenaltyPass(open);
+    if (call == DBL || call == REDOUBLE) return Bare(call);
+    if (strain == NOTRUMP) {
+        M m;
+        m.mShows({NOTRUMP});
+        if (call == ONE_NOTRUMP) {
+            m.mHCP(6, 10);
+            others(m, 4, 3);
+            m.mLen(open, 2).mStop(open, STOPPER_HALF);
+            return Explained(call, m, TYPE_NOTRUMP);
+        }
+        if (call == TWO_NOTRUMPS) {
+            m.mHCP(10, 12);
+            others(m, 5, 3);
+            m.mLen(open, 2).mStop(open, STOPPER_FULL);
+            return Explained(call, m, TYPE_TAKEOUT_JUMP_ANSWER);
+        }
+        if (call == THREE_NOTRUMPS) {
+            m.mHCP(13).mTP(0, 17);
+            others(m, 13, 3);
+            m.mLen(open, 2).mStop(open, STOPPER_FULL);
+            return Explained(call, m, TYPE_NOTRUMP);
+        }
+        return Explained(call, m);
+    }
+    M m;
+    m.mShows({strain});
+    if (call == FIVE_CLUBS || call == FIVE_DIAMONDS) return Explained(call, m.mLen(strain, 7).mTP(0, 9));
+    if (call == FOUR_HEARTS || call == FOUR_SPADES) {
+        CCallInfo info = Explained(call, M(m).mLen(strain, 6).mTP(0, 9));
+        info |= M(m).mLen(strain, 5).mTP(13, 17);
+        return info;
+    }
+    if (call > opening + 32) return Explained(call, m.mLen(strain, 6).mTP(0, 9), TYPE_TAKEOUT_DOUBLE_JUMP_ANSWER);
+    if (call == opening + 32) return Explained(call, CMeaning());
+    if (call > cue) {
+        m.mTP(10, 12);
+        if (MajorSuit(strain)) {
+            m.mLen(strain, 4);
+        } else {
+            m.mLen(strain, 5);
+            for (int major : {HEARTS, SPADES})
+                if (major != open) m.mLenAtMost(major, 3);
+        }
+        return Explained(call, m, TYPE_TAKEOUT_JUMP_ANSWER);
+    }
+    if (call == cue) return GameForcingCue(call);
+    return Explained(call, m.mLen(strain, 4).mTP(0, 9));
+}
+
+CCallInfo CDblRespInterpSituation::mThreeLevelDirect(int const& call) const
+{
+    const int opening = mOpening(), open = m_openingStrain, cue = opening + 16;
+    const eSuit strain = StrainOf(call);
+    if (call == PASS) return PenaltyPass(open);
+    if (call == DBL || call == REDOUBLE) return Bare(call);
+    if (call == THREE_NOTRUMPS) {
+        M m;
+        m.mShows({NOTRUMP}).mHCP(8).mStop(open, STOPPER_FULL).mLen(open, 2);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != open) m.mLen(suit, 2, MajorSuit(suit) ? 3 : 13);
+        return Explained(call, m, TYPE_NOTRUMP);
+    }
+    if (call == FOUR_NOTRUMPS) return Explained(call, M().mTP(17), TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
+    if (strain == NOTRUMP) return Explained(call, CMeaning());
+    M m;
+    m.mShows({strain});
+    if (call == FOUR_HEARTS || call == FOUR_SPADES || call == FIVE_CLUBS || call == FIVE_DIAMONDS) {
+        const bool major = MajorSuit(strain);
+        CCallInfo info = Explained(call, M(m).mLen(strain, major ? 5 : 6).mTP(0, 8));
+        info |= M(m).mLen(strain, major ? 4 : 5).mTP(11, 16);
+        return info;
+    }
+    if (call == cue) return GameForcingCue(call);
+    if (call > cue) return Explained(call, m.mLen(strain, 5).mTP(9, 11));
+    return Explained(call, m.mLen(strain, 4).mTP(0, 8));
+}
+
+CCallInfo CDblRespInterpSituation::mRedoubledDirect(int const& call) const
+{
+    if (call == PASS) {
+        M m;
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != m_openingStrain) m.mLenAtMost(suit, 4);
+        return Explained(call, m);
+    }
+    const eSuit strain = StrainOf(call);
+    if (strain == NOTRUMP) return Explained(call, M().mShows({NOTRUMP}), TYPE_NOTRUMP);
+    return Explained(call, M().mShows({strain}).mTP(6).mLen(strain, 4));
+}
+
+CCallInfo CDblRespInterpSituation::mResponsiveDouble(int const& call) const
+{
+    const int rho = m_callBack[0], raised = StrainOf(rho), level = rho / 16;
+    M m;
+    if (MajorSuit(raised)) {
+        m.mLen(CLUBS, 4).mLen(DIAMONDS, 4).mLenAtMost(raised == HEARTS ? SPADES : HEARTS, 3);
+        m.mTP(level == 2 ? 10 : 13);
+    } else {
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != raised) m.mLen(suit, 3);
+        m.mTP(level == 2 ? 7 : level == 3 ? 10 : 13);
+    }
+    return Forcing(Explained(call, m, TYPE_RESPONSIVE_DOUBLE, kConventionResponsive));
+}
+
+bool CDblRespInterpSituation::mInterferedDirect(int const& call, CCallInfo& info) const
+{
+    const int rho = m_callBack[0], open = m_openingStrain;
+    const eSuit rhoStrain = StrainOf(rho), strain = StrainOf(call);
+    // Length limits of a notrump answer.
+    auto limits = [&](M& m) {
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (mUnbid(suit)) m.mLenAtMost(suit, MajorSuit(suit) ? 3 : 4);
+        m.mStop(open, STOPPER_FULL);
+    };
+    if (call == PASS) {
+        info = Explained(call, CMeaning());
+        return true;
+    }
+    if (call == DBL) {
+        if (rhoStrain == open && mCardIs(RESPONSIVE_DOUBLES, IS_ON) && rho <= FOUR_DIAMONDS) {
+            info = mResponsiveDouble(call);
+            return true;
+        }
+        M m;
+        m.mHCP(7);
+        if (IsSuit(rhoStrain)) m.mLen(rhoStrain, 3);
+        info = Explained(call, m, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+        return true;
+    }
+    if (call == REDOUBLE) return false;
+    if (strain == NOTRUMP) {
+        M m;
+        m.mShows({NOTRUMP});
+        if (call == FOUR_NOTRUMPS) {
+            info = Explained(call, CMeaning(), TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
+            return true;
+        }
+        if (call > THREE_NOTRUMPS) {
+            info = Explained(call, CMeaning());
+            return true;
+        }
+        limits(m);
+        m.mHCP(call == ONE_NOTRUMP ? 6 : call == TWO_NOTRUMPS ? 9 : 12,
+               call == ONE_NOTRUMP ? 9 : call == TWO_NOTRUMPS ? 12 : CMeaning::m_maxPossibleHCP);
+        info = Explained(call, m, TYPE_NOTRUMP);
+        return true;
+    }
+    if (call == mCheapestIn(open)) {
+        info = Forcing(Explained(call, M().mTP(10), TYPE_OPPONENTS_SUIT));
+        return true;
+    }
+    M m;
+    m.mShows({strain});
+    SuitLength(m, strain);
+    if (call == mCheapestIn(strain)) {
+        info = Explained(call, m.mTP(call >= FOUR_HEARTS ? 9 : 5));
+        return true;
+    }
+    if (call == mCheapestIn(strain) + 16 && call <= FOUR_DIAMONDS) {
+        info = Explained(call, m.mTP(10, 12), TYPE_TAKEOUT_JUMP_ANSWER);
+        return true;
+    }
+    if (call >= FOUR_HEARTS) {
+        info = Explained(call, m.mTP(12));
+        return true;
+    }
+    return false;
+}
+
+bool CDblRespInterpSituation::mAfterRedouble(int const& call, CCallInfo& info) const
+{
+    if (m_callBack[0] != REDOUBLE || m_typeBack[0] == TYPE_SUPPORT_DOUBLE || mSupportRedouble()) return false;
+    const eSuit strain = StrainOf(call);
+    if (call == PASS) {
+        info = Explained(call, CMeaning());
+        return true;
+    }
+    if (strain == NOTRUMP) {
+        info = Explained(call, M().mShows({NOTRUMP}), TYPE_NOTRUMP);
+        return true;
+    }
+    if (!IsSuit(strain)) return false;
+    M m;
+    m.mShows({strain});
+    if (!mSystem(FORUM_D))
+        m.mLen(strain, 5);
+    else if (mCheapest(call))
+        m.mLen(strain, MajorSuit(strain) ? 4 : 5, MajorSuit(strain) ? 4 : 5);
+    else
+        m.mLen(strain, MajorSuit(strain) ? 5 : 6);
+    info = Explained(call, m, TYPE_NEW_SUIT);
+    return true;
+}
+
+CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
+{
+    CInterpSituation const& s = m_situation;
+    const int rho = m_callBack[0], open = m_openingStrain;
+    const bool rhoBid = mIsBid(rho), forumD = mSystem(FORUM_D);
+    const eSuit strain = StrainOf(call);
+    if (call == PASS) {
+        M m;
+        CCallInfo info;
+        if (open == NOTRUMP && !rhoBid) m.mHCP(20 - s.m_partnerHCP.m_min);
+        if (rho == PASS) {
+            const eSuit last = StrainOf(s.m_highestBid);
+            if (IsSuit(last)) m.mLen(last, 5);
+            if (s.m_highestBid <= THREE_NOTRUMPS && open != NOTRUMP)
+                for (int major : {HEARTS, SPADES})
+                    if (mUnbid(major)) m.mLenAtMost(major, 3);
+            info = Explained(call, m, TYPE_NONE, CONVENTION_FOR_PENALTY);
+            return info;
+        }
+        return Explained(call, m);
+    }
+    if (call == DBL) return Explained(call, CMeaning(), TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+    if (call == REDOUBLE) return Explained(call, CMeaning());
+    if (strain == open && IsSuit(strain)) {
+        if (s.m_opener == s.m_partner) {
+            M m;
+            m.mTP(mCheapest(call) ? 0 : 9, mCheapest(call) ? 8 : CMeaning::m_maxPossibleTP).mLen(strain, 3);
+            m.mShows({strain});
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                if (mUnbid(suit)) m.mLenAtMost(suit, 4);
+            return Explained(call, m);
+        }
+        if (forumD) {
+            M m;
+            if (rhoBid)
+                m.mTP(11).mHCP(10);
+            else
+                m.mTP(9).mHCP(8);
+            return Forcing(Explained(call, m, TYPE_OPPONENTS_SUIT, kConventionStrengthCuebid));
+        }
+        return GameForcingCue(call);
+    }
+    M m;
+    if (rho == PASS) m.mTP(0, 12);
+    if (strain == NOTRUMP) {
+        switch (call) {
+        case ONE_NOTRUMP:
+            return Explained(call, m.mHCP(7, 10), TYPE_NOTRUMP);
+        case TWO_NOTRUMPS:
+            return Explained(call, m.mHCP(11, forumD ? 12 : 13), TYPE_NOTRUMP);
+        case THREE_NOTRUMPS:
+            return Explained(call, m.mHCP(forumD ? 13 : 14, forumD ? 14 : CMeaning::m_maxPossibleHCP), TYPE_NOTRUMP);
+        case FOUR_NOTRUMPS:
+            return Explained(call, m, TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
+        default:
+            return Explained(call, m);
+        }
+    }
+    m.mShows({strain}).mLen(strain, 4);
+    const int lowest = s.m_lowestBid;
+    auto& tp = m.m_meaning.m_TP;
+    if (forumD) {
+        if (!rhoBid) {
+            if (call >= FOUR_HEARTS) {
+                m.mLen(strain, 5);
+                tp.m_min = 8;
+            } else if (call >= lowest + 32) {
+                m.mLen(strain, 5, 5);
+                tp = sRange{8, 10};
+            } else if (call < lowest + 16) {
+                tp.m_max = 7;
+            } else {
+                tp = sRange{8, 10};
+                if (MajorSuit(strain))
+                    m.mLen(strain, 4, 4);
+                else
+                    m.mLen(strain, 5);
+            }
+        } else {
+            tp = call < lowest + 16 ? sRange{5, 7} : sRange{8, 10};
+            SuitLength(m, strain);
+        }
+    } else {
+        if (rhoBid) {
+            tp.m_min = 6;
+            if (!MajorSuit(strain)) {
+                const int partnerMin = s.m_partnerLength[strain].m_min;
+                m.mLen(strain, partnerMin >= 4 ? 8 - partnerMin : 5);
+            }
+        }
+        if (call < lowest + 16) {
+            if (rho == PASS) tp.m_max = 9;
+        } else {
+            tp.m_min = 10;
+        }
+    }
+    return Explained(call, m, TYPE_NEW_SUIT);
+}
