@@ -696,9 +696,10 @@ TEST_F(DealFlowFixture, ABiddingHintLightsItsButtonAndAutomaticPlayFinishesTheDe
 // With the comparison on, a card other than the computer's is refused once
 // while the computer's card flashes; the same card chosen again is played.
 TEST_F(DealFlowFixture, ACardUnlikeTheComputersIsRefusedOnceThenPlayed) {
-    app->GetPreferences().SetValue(kPrefHintDisplayKey, 2u);
     ClickPlayBridge(6);
     Bid();
+    // On for the play only: the person's calls would be compared too.
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 2u);
     ASSERT_TRUE(window->m_auctionOverPanel);
     QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
                       Qt::LeftButton);
