@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "orvell/app/orvell_state.h"
@@ -92,9 +93,27 @@ void CAuctionPanel::mShowHint(int call) {
     if (m_hintButton != nullptr) m_hintButton->setDown(true);
 }
 
+void CAuctionPanel::mFlashCall(int call) {
+    mClearHint();
+    if (m_flashTimer == nullptr) {
+        m_flashTimer = new QTimer(this);
+        m_flashTimer->setObjectName(QStringLiteral("CallFlash"));
+        m_flashTimer->setInterval(300);
+        connect(m_flashTimer, &QTimer::timeout, this, [this] {
+            m_flashOn = !m_flashOn;
+            m_grid->SetPendingCall(m_flashCall, m_flashOn);
+        });
+    }
+    m_flashCall = call;
+    m_flashOn = true;
+    m_grid->SetPendingCall(call, true);
+    m_flashTimer->start();
+}
+
 void CAuctionPanel::mClearHint() {
     if (m_hintButton != nullptr) m_hintButton->setDown(false);
     m_hintButton = nullptr;
+    if (m_flashTimer != nullptr) m_flashTimer->stop();
 }
 
 void CAuctionPanel::mCall(int call) {
@@ -128,3 +147,5 @@ void CAuctionPanel::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
 }
+
+bool CAuctionPanel::IsFlashing() const { return m_flashTimer != nullptr && m_flashTimer->isActive(); }

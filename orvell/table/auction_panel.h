@@ -13,6 +13,7 @@
 
 class CCallButtonBox;
 class QAbstractButton;
+class QTimer;
 class CCallTableView;
 class COrvellState;
 
@@ -40,6 +41,10 @@ public:
     // call button lit, until a call is made.
     void mShowHint(int call);
     QAbstractButton* GetHintButton() const { return m_hintButton; }
+    // The computer's call flashing in the grid's next cell, its button left
+    // alone, until a call is made (the person's call was not the computer's).
+    void mFlashCall(int call);
+    bool IsFlashing() const;
 
     CCallButtonBox* GetButtons() const { return m_buttons; }
     CCallTableView* GetGrid() const { return m_grid; }
@@ -61,5 +66,8 @@ private:
     bool m_cellPicked = false;
     bool m_frozen = false;
     QAbstractButton* m_hintButton = nullptr;
+    QTimer* m_flashTimer = nullptr;
+    int m_flashCall = 0;
+    bool m_flashOn = false;
     void mClearHint();
 };

@@ -696,9 +696,10 @@ TEST_F(DealFlowFixture, ABiddingHintLightsItsButtonAndAutomaticPlayFinishesTheDe
 // With the comparison on, a card other than the computer's is refused once
 // while the computer's card flashes; the same card chosen again is played.
 TEST_F(DealFlowFixture, ACardUnlikeTheComputersIsRefusedOnceThenPlayed) {
-    app->GetPreferences().SetValue(kPrefHintDisplayKey, 2u);
     ClickPlayBridge(6);
     Bid();
+    // On for the play only: the person's calls would be compared too.
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 2u);
     ASSERT_TRUE(window->m_auctionOverPanel);
     QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
                       Qt::LeftButton);
@@ -733,4 +734,55 @@ TEST_F(DealFlowFixture, ACardUnlikeTheComputersIsRefusedOnceThenPlayed) {
         ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > before; }));
         EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), choice);
     }
+}
+
+// With the comparison on, a call other than the computer's is refused: said
+// in words (1) or with the computer's call flashing in the grid (2). The same
+// call chosen again is made.
+TEST_F(DealFlowFixture, ACallUnlikeTheComputersIsRefusedThenMadeWhenChosenAgain) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 1u);
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    int const calls = Table().m_numCalls;
+    auto click = [&](int call) {
+        boxes.Clear();
+        QTest::mouseClick(panel->GetButtons()->GetButton(call), Qt::LeftButton);
+        return Wait([&] { return Idle(); });
+    };
+    // Nobody's system bids a grand slam in notrump as its first call.
+    ASSERT_TRUE(click(SEVEN_NOTRUMPS));
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.text, OrvellStringTable::GetString(8136).ToQString());
+    EXPECT_EQ(Table().m_numCalls, calls);
+    EXPECT_FALSE(panel->IsFlashing());
+
+    // Another different call is refused again, now with the computer's call flashing.
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 2u);
+    ASSERT_TRUE(click(SIX_NOTRUMPS));
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.text, OrvellStringTable::GetString(8137).ToQString());
+    EXPECT_EQ(Table().m_numCalls, calls);
+    EXPECT_TRUE(panel->IsFlashing());
+    EXPECT_EQ(panel->GetHintButton(), nullptr);  // the computer's button is not pressed
+    NScreenshot::Save(*window->GetWindow(), "deal-call-compared");
+
+    // The same call again is made.
+    ASSERT_TRUE(click(SIX_NOTRUMPS));
+    EXPECT_TRUE(boxes.GetShown().empty());
+    ASSERT_GT(Table().m_numCalls, calls);
+    EXPECT_EQ(Table().mGetCallArray(calls), SIX_NOTRUMPS);
+    EXPECT_FALSE(panel->IsFlashing());
+}
+
+// Automatic bidding: the computer makes every call left, the person's too,
+// and the person is back at the table for the play.
+TEST_F(DealFlowFixture, AutomaticBiddingFinishesTheAuction) {
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    window->DoEventCommandProcess(NCommand{FourCharCode("AAtB")});
+    ASSERT_TRUE(Wait([&] { return Idle() && (window->m_auctionOverPanel || window->m_dealCompletePanel); }));
+    EXPECT_FALSE(InAuction());
+    EXPECT_FALSE(Table().m_auctionInProgress);
+    EXPECT_TRUE(Table().m_humanSeats[SOUTH]);
 }

@@ -253,10 +253,17 @@ public:
     // refused once when different (said, or the computer's card flashes),
     // played when chosen again or when the same.
     void mDisplayOrAnnounceIfDifferent();
+    void mDisplayOrAnnounceIfCallDifferent(int computerCall);
+    void mAutoBid();
+    void mMakeCallNow(int call);
     bool m_hintRequested = false;  // the hint worker was asked for by the person
     sCard m_userCard{NO_SUIT, 0};
     bool m_differsSeen = false;
     sCard m_lastDifferentCard{NO_SUIT, 0};
+    // The same for the person's call during the auction (INVALID_BID: none).
+    int m_userCall = INVALID_BID;
+    bool m_callDiffersSeen = false;
+    int m_lastDifferentCall = INVALID_BID;
 
     // The marked card.
     bool m_hintShown = false;

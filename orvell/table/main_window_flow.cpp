@@ -238,8 +238,56 @@ void CMainWindow::mMakeCall(int call) {
     if (!s.m_tableSupervisor->mValidCall(call)) return;
     // A changed call is made for the seat on turn, lent to the person for it.
     bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
+    unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
+    if (!forced && s.m_pplReplayMode == 0 && (display == 1 || display == 2)) {
+        // The person's call is compared with the computer's before it is made.
+        m_userCall = call;
+        m_hintRequested = false;
+        mStartWorker(CV_HINT_CALL, true);
+        return;
+    }
+    mMakeCallNow(call);
+}
+
+void CMainWindow::mMakeCallNow(int call) {
+    COrvellState& s = *m_session;
+    if (s.m_tableSupervisor == nullptr || !s.m_tableSupervisor->mValidCall(call)) return;
+    bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
     mStepAsPerson(CV_CALL, call, kNoCard, forced, false);
     if (forced) m_auctionPanel->SetCellPicked(false);
+    m_userCall = m_lastDifferentCall = INVALID_BID;
+    m_callDiffersSeen = false;
+    if (m_auctionPanel != nullptr) m_auctionPanel->mUpdate();
+    mContinueDeal();
+}
+
+void CMainWindow::mDisplayOrAnnounceIfCallDifferent(int computerCall) {
+    int const user = m_userCall;
+    m_userCall = INVALID_BID;
+    if (user == INVALID_BID) return;
+    if (user != computerCall && (!m_callDiffersSeen || user != m_lastDifferentCall)) {
+        // Said once for this call: the same call chosen again is made.
+        m_callDiffersSeen = true;
+        m_lastDifferentCall = user;
+        if (m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey)) == 1) {
+            MessageBox(8136, kMessageBoxOK);
+        } else {
+            if (m_auctionPanel != nullptr) m_auctionPanel->mFlashCall(computerCall);
+            MessageBox(8137, kMessageBoxOK);
+        }
+        return;
+    }
+    mMakeCallNow(user);
+}
+
+void CMainWindow::mAutoBid() {
+    COrvellState& s = *m_session;
+    if (s.m_tableSupervisor == nullptr || m_worker.joinable() || !uCommandEnabled(FourCharCode("AAtB"), mTableFacts())) {
+        return;
+    }
+    // Every seat is the computer's for the rest of the auction.
+    s.m_command.m_variety = CV_AUTOCALL_REST;
+    s.mStep(true);
     if (m_auctionPanel != nullptr) m_auctionPanel->mUpdate();
     mContinueDeal();
 }
@@ -765,7 +813,11 @@ void CMainWindow::OnThreadDone() {
     if (hint) {
         CTableSupervisor const* table = s.m_tableSupervisor.get();
         if (m_workerVariety == CV_HINT_CALL) {
-            if (m_auctionPanel != nullptr) m_auctionPanel->mShowHint(table->mGetHintCall());
+            if (m_userCall != INVALID_BID) {
+                mDisplayOrAnnounceIfCallDifferent(table->mGetHintCall());
+            } else if (m_auctionPanel != nullptr) {
+                m_auctionPanel->mShowHint(table->mGetHintCall());
+            }
         } else if (!m_hintRequested) {
             mDisplayOrAnnounceIfDifferent();
         } else {
@@ -845,6 +897,7 @@ int CMainWindow::mDoTableCommand(tFourCharCode code) {
         case FourCharCode("Back"): mTakeBack(); return kCommandHandled;
         case FourCharCode("ClAm"): mClaim(); return kCommandHandled;
         case FourCharCode("AAtP"): mAutoPlay(); return kCommandHandled;
+        case FourCharCode("AAtB"): mAutoBid(); return kCommandHandled;
         case FourCharCode("ChBd"):
         case FourCharCode("ChPl"):
             // Only where the menus offer them.
