@@ -253,8 +253,12 @@ TEST(ConvrespTransfers, ResponderRebids)
         {"5-5 majors with 9 HCP", completed, {}, "KJ432.KQ432.32.2", TWO_SPADES, (chain + "yny").c_str()},
         {"six hearts, nothing: pass", completed, {}, "32.J65432.432.32", P, (chain + "ynnyy").c_str()},
         {"five hearts, nothing: pass", completed, {}, "432.J6543.432.32", P, (chain + "ynnny").c_str()},
-        {"super-accepted, nothing more: pass", superAccepted, {}, "J6543.432.432.32", P, (chain + "yyn").c_str()},
     });
+    // After a super-accept the Jacoby chart, asked first, makes the responder's call;
+    // Convresp's own walk gives the same pass.
+    sConvAuction super(superAccepted);
+    EXPECT_EQ(Walk(super, "J6543.432.432.32").call, P);
+    EXPECT_EQ(super.mChoose("J6543.432.432.32").call, P);
     sConvAuction texas({{ONE_NOTRUMP, 1}, {P}, {FOUR_DIAMONDS, 38}, {P}, {FOUR_HEARTS, 39}, {P}});
     EXPECT_EQ(Walk(texas, "2.KQJ6543.AK32.2").call, FOUR_NOTRUMPS);
     EXPECT_EQ(Walk(texas, "2.QJ86543.K32.32").call, P);
