@@ -103,6 +103,30 @@ TEST(ContractGuess, EveryGuessGivesTheScore)
     }
 }
 
+TEST(ContractGuess, TwoDownUndoubledBecomesAGameDoubledOneDown)
+{
+    // Where the engine's side took one trick fewer than a game in its strain,
+    // two down undoubled (100, not vulnerable) comes back as that game doubled
+    // and one down, by the engine's declarer.
+    int checked = 0;
+    for (long n = 1; n <= 40; ++n) {
+        const CDeal deal(n);
+        const ePlayer dealer = static_cast<ePlayer>((n - 1) % 4);
+        const sEngineResult engine = EngineResult(deal, dealer, false, false);
+        if (engine.contract == 0 || engine.doubling != UNDOUBLED) continue;
+        const int strain = BID_STRAIN(engine.contract);
+        const int gameLevel = strain == NOTRUMP ? 3 : strain >= HEARTS ? 4 : 5;
+        // Its own result two down would be found as it is.
+        if (engine.tricks != gameLevel + 5 || BID_LEVEL(engine.contract) + 6 - engine.tricks == 2) continue;
+        SCOPED_TRACE(n);
+        const int score = engine.declarer % 2 == NORTH_SOUTH ? -100 : 100;
+        EXPECT_EQ(CRawScore::mGuessActualContract(score, false, false, deal, dealer),
+                  (sGuessedContract{engine.declarer, BID(gameLevel, static_cast<eSuit>(strain)), DOUBLED, engine.tricks}));
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+}
+
 // Hands for the route tests: North-South hold 30 points with eight spades; East-West next to nothing.
 CDeal StrongNorthSouth()
 {

@@ -495,7 +495,9 @@ TEST(LebenCompute, EveryFirstCallIsLegalAndExplainable)
                 CBiddingSituation situation = auction.m_table.mAnalysed(hand);
                 EXPECT_TRUE(call == PASS || call == DBL || (mIsBid(call) && call >= situation.m_lowestBid)) << call;
                 for (int c = PASS; c <= SEVEN_NOTRUMPS; ++c) {
-                    if (c <= REDOUBLE || mIsBid(c)) EXPECT_NO_THROW(auction.mExplain(c)) << c;
+                    if (c <= REDOUBLE || mIsBid(c)) {
+                        EXPECT_NO_THROW(auction.mExplain(c)) << c;
+                    }
                 }
             }
 }
