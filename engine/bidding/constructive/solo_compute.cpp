@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/bidding/constructive/solo.h"
+#include "engine/bidding/core/what_if_situation.h"
 
 namespace {
 

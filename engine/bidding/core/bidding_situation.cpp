@@ -6,6 +6,7 @@
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/model/card.h"
 #include "engine/model/ut.h"
+#include "engine/bidding/core/what_if_situation.h"
 
 namespace {
 

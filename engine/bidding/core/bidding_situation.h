@@ -110,7 +110,8 @@ public:
     // hand also fitted `assumed`: his interpretation intersected with it, his
     // meaning the combination of the result, the analyses run again (their
     // test marks into analysisMarks). The play-out and the lead search are
-    // shared. Returns what judge returns.
+    // shared. Returns what judge returns. Defined with the what-if copy
+    // (what_if_situation.h), which its callers include.
     template <class TJudge>
     auto mAssumingPartner(CMeaning const& assumed, CTestMarks& analysisMarks, TJudge const& judge) const;
     // The judge between two calls, both declared by partner and neither
@@ -179,22 +180,3 @@ private:
     void mCancelDistributionPoints(int suit) { m_suitFitAdjustment[suit] = -m_suitDistributionPoints[suit]; }
 };
 
-template <class TJudge>
-auto CBiddingSituation::mAssumingPartner(CMeaning const& assumed, CTestMarks& analysisMarks,
-                                         TJudge const& judge) const
-{
-    CFixedLenVecPlayer4<CInterpretation> interpretations = m_interpretations;
-    interpretations[m_partner] &= assumed;
-    CFixedLenVecPlayer4<CMeaning> meanings = m_meanings;
-    meanings[m_partner] = interpretations[m_partner].mCombineMeanings();
-    CBiddingSituation hypothetical(m_player, m_dealer, m_vulnerability, m_partScores, m_auction, m_numCalls,
-                                   m_lowestBid, m_highestBid, m_highestBidder, m_doubleAllowed, m_redoubleAllowed,
-                                   m_doubling, m_scoreType, m_profiles, m_hand, interpretations, meanings,
-                                   m_callInfos, m_callMeanings, m_communicator);
-    hypothetical.m_playOut = m_playOut;
-    hypothetical.m_leadSearch = m_leadSearch;
-    hypothetical.mGeneralCaseAnalysis(analysisMarks);
-    hypothetical.mInterpAnalysis(analysisMarks);
-    hypothetical.mBiddingSpecificAnalysis(analysisMarks);
-    return judge(static_cast<CBiddingSituation const&>(hypothetical));
-}

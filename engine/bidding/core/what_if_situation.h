@@ -47,3 +47,11 @@ private:
         return meanings;
     }
 };
+
+template <class TJudge>
+auto CBiddingSituation::mAssumingPartner(CMeaning const& assumed, CTestMarks& analysisMarks,
+                                         TJudge const& judge) const
+{
+    CWhatIfSituation whatIf(*this, assumed, analysisMarks);
+    return judge(static_cast<CBiddingSituation const&>(whatIf.m_situation));
+}

@@ -5,6 +5,7 @@
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/rebids/open_rbd.h"
 #include "engine/bidding/rebids/open_rbd_nodes.h"
+#include "engine/bidding/core/what_if_situation.h"
 
 using namespace open_rbd;
 
@@ -222,7 +223,8 @@ int CForc1NTComputeSituation::mNTResponseCall(CTestMarks& marks, bool const&, st
     CMeaning weak;
     weak.m_HCP = sRange{0, 6};
     weak.m_length[mM()] = sRange{0, 2};
-    sNarrowedSituation narrowed(mS(), weak);
+    CTestMarks analysis;
+    CWhatIfSituation narrowed(mS(), weak, analysis);
     const ePlayer partner = mS().m_partner;
     return narrowed.m_situation.mJudgeTwoCall(marks, TWO_NOTRUMPS, partner, KNOWLEDGE_NO, KNOWLEDGE_NO,
                                               THREE_NOTRUMPS, partner, KNOWLEDGE_NO, KNOWLEDGE_NO, fallback);

@@ -400,17 +400,6 @@ private:
     int mPartnerMin(int suit) const { return mS().m_partnerLength[suit].m_min; }
 };
 
-// A hypothetical situation for the judge: the player's situation with
-// partner's interpretation narrowed by a meaning, analysed again, so the
-// judge samples only deals that fit it.
-struct sNarrowedSituation {
-    sNarrowedSituation(CBiddingSituation const& situation, CMeaning const& partner);
-
-    CFixedLenVecPlayer4<CInterpretation> m_interpretations;
-    CFixedLenVecPlayer4<CMeaning> m_meanings;
-    CBiddingSituation m_situation;
-};
-
 // Hands the walk over to a module through its registered compute chart, without
 // its suitability test. While the module's own flowchart is not built, the
 // charts after the opener's rebid are asked in turn, as the chooser would ask

@@ -46,39 +46,6 @@ int COpenRbdComputeSituation::mNotrumpRebidValue() const
     return hcp < upper + 4 ? ONE_NOTRUMP : TWO_NOTRUMPS;
 }
 
-namespace {
-
-CFixedLenVecPlayer4<CInterpretation> NarrowedInterpretations(CBiddingSituation const& s, CMeaning const& partner)
-{
-    CFixedLenVecPlayer4<CInterpretation> interpretations = s.m_interpretations;
-    interpretations[s.m_partner] &= partner;
-    return interpretations;
-}
-
-CFixedLenVecPlayer4<CMeaning> NarrowedMeanings(CBiddingSituation const& s,
-                                               CFixedLenVecPlayer4<CInterpretation> const& interpretations)
-{
-    CFixedLenVecPlayer4<CMeaning> meanings = s.m_meanings;
-    meanings[s.m_partner] = interpretations[s.m_partner].mCombineMeanings();
-    return meanings;
-}
-
-}  // namespace
-
-sNarrowedSituation::sNarrowedSituation(CBiddingSituation const& s, CMeaning const& partner)
-    : m_interpretations(NarrowedInterpretations(s, partner)),
-      m_meanings(NarrowedMeanings(s, m_interpretations)),
-      m_situation(s.m_player, s.m_dealer, s.m_vulnerability, s.m_partScores, s.m_auction, s.m_numCalls, s.m_lowestBid,
-                  s.m_highestBid, s.m_highestBidder, s.m_doubleAllowed, s.m_redoubleAllowed, s.m_doubling,
-                  s.m_scoreType, s.m_profiles, s.m_hand, m_interpretations, m_meanings, s.m_callInfos,
-                  s.m_callMeanings, s.m_communicator)
-{
-    CTestMarks analysis;
-    m_situation.mGeneralCaseAnalysis(analysis);
-    m_situation.mInterpAnalysis(analysis);
-    m_situation.mBiddingSpecificAnalysis(analysis);
-}
-
 int COpenRbdComputeSituation::mJudgeCapped(CTestMarks& marks, int cap, int call1, int call2) const
 {
     CMeaning capped;
