@@ -1,26 +1,26 @@
 // The deal generator over the shipped convention-practice database: for each
-// specification, whether the generator finds a deal for it within a budget of
+// pattern, whether the generator finds a deal for it within a budget of
 // deal numbers, and if not, why.
 //
 //   orvell_practice [numbers 1..10000000] [first deal number 1..2147483647] [--why]
 //
-// Each specification is searched alone (one deal wanted) from the first deal
+// Each pattern is searched alone (one deal wanted) from the first deal
 // number (1 by default) for at most `numbers` deal numbers (20000 by
 // default), both partnerships bidding by rules only with the default
 // convention card, North-South's with the type's convention turned on (as the
 // practice window does) and East-West's as the practice database adjusts it. One line per
-// specification, in file order:
+// pattern, in file order:
 //   <type> <subtype> <ordinary|near-miss> found <deal number> <numbers searched>
 //   <type> <subtype> <ordinary|near-miss> not-found <numbers searched> [<why>]
 //   <type> <subtype> <ordinary|near-miss> dropped (a convention-card rule of the database)
-// With --why a specification not found is searched again stage by stage: its
+// With --why a pattern not found is searched again stage by stage: its
 // constraints on the cards alone ("cards: no deal"), then its auction call by
 // call ("call k: wanted C, the computer calls X n times, ..." for the first
 // call that no deal reaches), then its constraints on the hand evaluation or
 // the near miss's hint ("evaluation or hint"). A last line counts the
-// specifications found and the processor seconds used. A type whose
+// patterns found and the processor seconds used. A type whose
 // convention the default card cannot take is named on standard error (its
-// specifications are searched with the card as it is). Exit status 0, or 1
+// patterns are searched with the card as it is). Exit status 0, or 1
 // when the database cannot be read, 2 on a wrong command line.
 #include <cstdio>
 #include <cstring>
@@ -121,7 +121,7 @@ std::string Why(sDealPattern const& pattern, long first, int numbers,
     return pattern.m_nearMiss ? "evaluation or the computer makes the convention call" : "evaluation";
 }
 
-// The (type, subtype, near miss) of every specification of the file, in file order.
+// The (type, subtype, near miss) of every pattern of the file, in file order.
 struct sEntry {
     int m_type;
     int m_subType;
@@ -178,7 +178,7 @@ int main(int argc, char** argv)
     const int64_t start = ClockTicks();
     int found = 0;
     // Each type is read with its own adjustments of East-West's card; its
-    // specifications come in file order, so they are matched to the entries in turn.
+    // patterns come in file order, so they are matched to the entries in turn.
     std::map<int, std::vector<sDealPattern>> patternsOfType;
     std::map<int, std::unique_ptr<CConvPracticeDB>> databases;
     std::map<int, CFixedLenVecPartnership2<sPairProfile>> profilesOfType;
@@ -203,7 +203,7 @@ int main(int argc, char** argv)
         const std::vector<sDealPattern>& patterns = databases[entry.m_type]->m_dealPatterns;
         std::size_t& next = nextOfType[entry.m_type];
         const char* kind = entry.m_nearMiss ? "near-miss" : "ordinary";
-        // A specification that a card rule dropped is missing from the database's list.
+        // A pattern that a card rule dropped is missing from the database's list.
         if (next >= patterns.size() || patterns[next].m_dealSubType != entry.m_subType ||
             patterns[next].m_nearMiss != entry.m_nearMiss) {
             std::printf("%d %d %s dropped\n", entry.m_type, entry.m_subType, kind);
@@ -226,7 +226,7 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    std::printf("specifications: %zu  found: %d  processor seconds: %.2f\n", entries.size(), found,
+    std::printf("patterns: %zu  found: %d  processor seconds: %.2f\n", entries.size(), found,
                 static_cast<double>(ClockTicks() - start) / 100.0);
     return 0;
 }

@@ -235,9 +235,9 @@ TEST(DealGenerator, TheStopFlagEndsASearch)
     EXPECT_EQ(generator.mGetDealsSearched(), searched);
 }
 
-TEST(DealGenerator, PracticeSpecificationsDriveTheSearch)
+TEST(DealGenerator, PracticePatternsDriveTheSearch)
 {
-    // The shipped specifications of one practice type (Benjamin two-level openings by South).
+    // The shipped patterns of one practice type (Benjamin two-level openings by South).
     CFixedLenVecPartnership2<sPairProfile> profiles = kProfiles;
     CConvPracticeDB db(std::string(ORVELL_RESOURCES_DIR) + "/CPractice/ConvPracticeDB", {2}, false, profiles);
     ASSERT_EQ(db.mError(), nullptr);
