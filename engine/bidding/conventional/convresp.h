@@ -106,6 +106,10 @@ private:
     void mControlAsk(int const& call, CCallInfo& info) const;
     void mBergenAsk(int const& call, CCallInfo& info) const;
     void mQueenAsk(int const& call, CCallInfo& info) const;
+    void mFourthSuitAnswer(int const& call, CCallInfo& info) const;
+    void mFourthSuitRebid(int const& call, CCallInfo& info, CTestMarks& marks) const;
+    void mSplinterAnswer(int const& call, CCallInfo& info) const;
+    void mSplinterRebid(int const& call, CCallInfo& info) const;
     void mFallback(int const& call, CCallInfo& info) const;
     // The keycards a Pass shows when RHO's bid took the answers' room.
     int mKeycardsOverInterference(bool r1430) const;

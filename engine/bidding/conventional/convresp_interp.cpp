@@ -61,6 +61,10 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 97: mControlAsk(call, info); break;
     case 103: mBergenAsk(call, info); break;
     case 104: mQueenAsk(call, info); break;
+    case 168: mFourthSuitAnswer(call, info); break;
+    case 178: mFourthSuitRebid(call, info, marks); break;
+    case 223: mSplinterAnswer(call, info); break;
+    case 224: mSplinterRebid(call, info); break;
     default: mFallback(call, info); break;
     }
     return info;
