@@ -258,6 +258,14 @@ public:
     int mFourthSuitForcingRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mFourthSuitForcingRebidSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // Runouts after a doubled 1NT.
+    int mForcedRedoubleOpenerCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedRedoubleResponderCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedRedoubleResponderExitTransferCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedRedoubleResponderHelvicCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSingleSuitedRunoutOpenerCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSingleSuitedRunoutResponderCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;

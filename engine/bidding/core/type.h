@@ -240,6 +240,8 @@ enum eType : int {
     TYPE_HELVIC_TWO_SUITED = 176,
     // A D.O.N.T. two-suited runout after a penalty double of partner's 1NT (RespNT).
     TYPE_DONT_TWO_SUITED = 177,
+    // The relay to the next suit over partner's two-suited runout: pass or correct (Convresp).
+    TYPE_RUNOUT_RELAY = 179,
     // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
     TYPE_MINI_ROMAN = 180,
     // A double of an artificial bid asking for the lead of its suit (Solo).
