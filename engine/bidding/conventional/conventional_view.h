@@ -36,6 +36,16 @@ protected:
         return mCardIs(BLACKWOOD_TYPE, RKC_BLACKWOOD) || mCardIs(BLACKWOOD_TYPE, RKC1430_BLACKWOOD);
     }
 
+    // The Slam flowchart hands the answers to the partnership's asks (the
+    // grand slam force, a voluntary five of a major, the control ask) back
+    // to Convresp's walk: a walk that reached the Slam hand-over must not
+    // hand over again then.
+    bool mSlamHandsBack() const
+    {
+        const int t = mType();
+        return t == 18 || t == 65 || t == 66 || t == 97 || mOwnType() == 18;
+    }
+
     static int Bid(int level, int strain) { return level * 16 + strain; }
     static int LevelOf(int call) { return mIsBid(call) ? call / 16 : 0; }
     // The bid one strain above a bid (the clubs of the next level after notrump).

@@ -279,6 +279,9 @@ int S::mPassOrSlamCall(CTestMarks&, bool const&, std::string&) const
 int S::mSlamFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "SlamFlowchart";
+    // Going round again would never end: the walk ends as it does when no
+    // family takes the auction.
+    if (mSlamHandsBack()) return mTerminal(name, PASS);
     return mHandOver<CSlamComputeSituation>(name, marks, recordPath, path);
 }
 
@@ -328,16 +331,9 @@ CONVRES2_UNBUILT(WesternCue)
 CONVRES2_UNBUILT(EasternCue)
 CONVRES2_UNBUILT(EastWestRecue)
 CONVRES2_UNBUILT(SpecificKingReask)
-CONVRES2_UNBUILT(MiniRoman)
-CONVRES2_UNBUILT(MiniRomanResponse)
-CONVRES2_UNBUILT(MiniRomanRebid)
-CONVRES2_UNBUILT(Robinson)
-CONVRES2_UNBUILT(RobinsonResponse)
 CONVRES2_UNBUILT(Crowhurst)
 CONVRES2_UNBUILT(Puppet1NT)
 CONVRES2_UNBUILT(WolffRelay)
-CONVRES2_UNBUILT(Namyats)
-CONVRES2_UNBUILT(NamyatsRelay)
 CONVRES2_UNBUILT(LeadDirectingDouble)
 CONVRES2_UNBUILT(WolffResponse)
 CONVRES2_UNBUILT(FiveFiveMinorsForcing)
@@ -351,8 +347,6 @@ CONVRES2_UNBUILT(FiveFiveMinorsSuitSet)
 CONVRES2_UNBUILT(FiveFiveMinorsOpenerRebid)
 CONVRES2_UNBUILT(Puppet3CResponse)
 CONVRES2_UNBUILT(Puppet3CRebid)
-CONVRES2_UNBUILT(LeapingMichaels)
-CONVRES2_UNBUILT(LeapingMichaelsRebid)
 CONVRES2_UNBUILT(McCabeRebid)
 CONVRES2_UNBUILT(TwoNT3SRelay)
 CONVRES2_UNBUILT(TwoNT3S3NT)
@@ -362,14 +356,7 @@ CONVRES2_UNBUILT(BothMinorsSlamInviteShortMajor)
 CONVRES2_UNBUILT(SlamInv4Minor)
 CONVRES2_UNBUILT(TwoWayDrury)
 CONVRES2_UNBUILT(DruryGameTry)
-CONVRES2_UNBUILT(FourNTTakeout)
-CONVRES2_UNBUILT(FourNTTakeoutRebid)
-CONVRES2_UNBUILT(FourNTToPlay)
-CONVRES2_UNBUILT(MeckwellDouble)
-CONVRES2_UNBUILT(MeckwellMinorMajor)
 CONVRES2_UNBUILT(MeckwellBothMinors)
 CONVRES2_UNBUILT(MeckwellDblPuppet)
-CONVRES2_UNBUILT(MeckwellMajorAsk)
-CONVRES2_UNBUILT(MeckwellBothMajors)
 
 #undef CONVRES2_UNBUILT

@@ -266,6 +266,32 @@ public:
     int mSingleSuitedRunoutOpenerCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mSingleSuitedRunoutResponderCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // Mini Roman.
+    int mMiniRoman2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mMiniRoman2Logic(CTestMarks& marks) const;
+    int mMiniRoman3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanInterferenceCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mMiniRomanInterferenceLogic(CTestMarks& marks) const;
+    int mMRInt2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMRIntLowLevelCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mMRIntLowLevelLogic(CTestMarks& marks) const;
+    int mMRIntLowLevel2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMRIntHighLevelCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanResponse2NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanResponseDoubleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mMiniRomanResponse3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Robinson.
+    int mRobinson2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinson3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinson4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinson2CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinson2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinsonDoubleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinson2NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRobinsonMajorMinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;
@@ -289,4 +315,8 @@ private:
     sFourthSuit mFourthSuitRebidSuits() const;
     // The judge between four and six of the suit.
     int mJudgeGameOrSlam(CTestMarks& marks, int suit) const;
+    // The lowest legal bid when it is in a suit, else the cheapest club bid.
+    int mCheapestSuitBid() const;
+    // Values for 2NT opposite partner's Robinson call.
+    bool mRobinsonStrongEnough() const;
 };

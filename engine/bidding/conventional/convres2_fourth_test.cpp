@@ -31,14 +31,6 @@ std::vector<sRespCall> Answered(int answer)
     return calls;
 }
 
-// The module's own explanation, before the interpretation critic narrows it.
-CCallInfo ByTheModule(sConvAuction const& auction, int call)
-{
-    CBiddingSituation situation = auction.mAnalysedSituation();
-    CTestMarks marks;
-    return CConvrespInterpSituation(situation).mInterpret(call, marks);
-}
-
 }  // namespace
 
 TEST(ConvresFourthSuit, WeakJumpRaise)

@@ -97,16 +97,18 @@ bool CConvrespInterpSituation::mContinued() const
            OneOf(t, 76, 77, 78) ||
            OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 126, 127, 135, 136, 137,
                  142, 149) ||
-           OneOf(t, 165, 168, 171, 172, 173, 176, 177, 178, 223, 224) || mContinuedOwnSequence();
+           OneOf(t, 165, 168, 169, 170, 171, 172, 173, 176, 177, 178, 180, 184, 185, 223, 224) || mContinuedOwnSequence();
 }
 
 // The sequences that continue the bidder's own convention after partner's
-// relay: the runout after the forced redouble or after the 2C relay.
+// answer: the runout after the forced redouble or after the 2C relay, and
+// the Leaping Michaels bidder's rebid.
 bool CConvrespInterpSituation::mContinuedOwnSequence() const
 {
     const int own = mOwnType();
     return (own == TYPE_PASS_FORCING_REDOUBLE && mPartnerCall() == REDOUBLE) ||
-           (own == TYPE_SINGLE_SUITED_RUNOUT && mPartnerCall() == TWO_CLUBS);
+           (own == TYPE_SINGLE_SUITED_RUNOUT && mPartnerCall() == TWO_CLUBS) ||
+           (own == TYPE_LEAPING_MICHAELS && mRhoPassed());
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)
@@ -299,6 +301,9 @@ int S::mSwitchToOpenersRebidCall(CTestMarks& marks, bool const& recordPath, std:
 int S::mSlamFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "SlamFlowchart";
+    // Going round again would never end: the walk ends as it does when no
+    // family takes the auction.
+    if (mSlamHandsBack()) return mTerminal(name, PASS);
     return mHandOver<CSlamComputeSituation>(name, marks, recordPath, path);
 }
 

@@ -112,6 +112,14 @@ private:
     void mRunoutRelay(int const& call, CCallInfo& info) const;
     void mHelvicRunout(int const& call, CCallInfo& info) const;
     void mTwoSuitedRunout(int const& call, CCallInfo& info) const;
+    void mNamyats(int const& call, CCallInfo& info) const;
+    void mMiniRomanResponse(int const& call, CCallInfo& info) const;
+    void mMiniRomanAnswer(int const& call, CCallInfo& info) const;
+    void mMiniRomanPlacement(int const& call, CCallInfo& info) const;
+    void mCrowhurstAnswer(int const& call, CCallInfo& info) const;
+    void mWolffAnswer(int const& call, CCallInfo& info) const;
+    void mWolffRebid(int const& call, CCallInfo& info) const;
+    void mMcCabeRebid(int const& call, CCallInfo& info) const;
     void mSplinterAnswer(int const& call, CCallInfo& info) const;
     void mSplinterRebid(int const& call, CCallInfo& info) const;
     void mFallback(int const& call, CCallInfo& info) const;

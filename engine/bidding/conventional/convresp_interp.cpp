@@ -68,6 +68,16 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 176: mHelvicRunout(call, info); break;
     case 177: mTwoSuitedRunout(call, info); break;
     case 178: mFourthSuitRebid(call, info, marks); break;
+    case 167: mCrowhurstAnswer(call, info); break;
+    case 169: mMiniRomanAnswer(call, info); break;
+    case 170: mMiniRomanPlacement(call, info); break;
+    case 180: mMiniRomanResponse(call, info); break;
+    case 182: mWolffAnswer(call, info); break;
+    case 184: mNamyats(call, info); break;
+    // The Namyats opener's completion of the relay tells nothing new.
+    case 185: Explain(info, {}, 0); break;
+    case 190: mWolffRebid(call, info); break;
+    case 206: mMcCabeRebid(call, info); break;
     case 223: mSplinterAnswer(call, info); break;
     case 224: mSplinterRebid(call, info); break;
     default: mFallback(call, info); break;

@@ -99,6 +99,31 @@ inline void ExpectConvExplanations(std::vector<sConvExplainCase> const& cases)
     }
 }
 
+// Each hand makes the call by the path through the Convresp flowchart
+// itself, whichever chart the choice would take and before the critics:
+// for families whose calls are still explained by the charts after this one.
+inline void ExpectConvWalks(std::vector<sConvCase> const& cases)
+{
+    for (sConvCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sConvAuction auction(c.calls, c.ours, c.partnerHCP, c.meanings);
+        CBiddingSituation situation = auction.table.mAnalysed(c.hand);
+        CTestMarks marks;
+        std::string path;
+        EXPECT_EQ(CConvrespComputeSituation(situation).mCompute(marks, true, path), c.call);
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+// The module's own explanation of the call, before the interpretation
+// critic narrows it.
+inline CCallInfo ByTheModule(sConvAuction const& auction, int call)
+{
+    CBiddingSituation situation = auction.mAnalysedSituation();
+    CTestMarks marks;
+    return CConvrespInterpSituation(situation).mInterpret(call, marks);
+}
+
 inline CMeaning const& First(CCallInfo const& info) { return info.m_alternatives.front(); }
 
 // Shorthands of the auctions.
