@@ -132,3 +132,14 @@ TEST(ConvresSplinterExplain, AnswersAndRebids)
         {"4NT is Blackwood", rebid, {}, FOUR_NOTRUMPS, TYPE_ACE_ASK, 27, nullptr, both},
     });
 }
+
+TEST(ConvresSlamHandOver, AnAskOfOursIsNotHandedRoundAgain)
+{
+    // The own grand slam force answered by a call typed as a four-suited
+    // super-accept: the strong rebid reaches the Slam hand-over, and Slam
+    // hands the answers to our asks straight back to this walk.
+    ExpectConvWalks({
+        {"the walk ends in Pass", {{FIVE_NOTRUMPS, 18}, {P}, {SIX_CLUBS, 136}, {P}}, {}, "AKQ2.AKQ2.K32.K2", P,
+         Chain(11) + "yny"},
+    });
+}
