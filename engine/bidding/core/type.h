@@ -173,6 +173,9 @@ enum eType : int {
     // The 2NT shape relay over partner's Precision 2D opening: game forcing, asks for the exact
     // pattern (P2D).
     TYPE_PRECISION_SHAPE_RELAY = 113,
+    // A conventional call of the defence to a Precision opening: Double or
+    // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
+    TYPE_PRECISION_DEFENCE = 115,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
