@@ -1,26 +1,13 @@
 // The responses to a Precision 2C opening and the opener's rebid: which
 // auctions the module takes, the calls its nodes choose through the real
 // chooser and critic, and the explanations of both partners' calls.
-#include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/bidding/precision/p2c.h"
-#include "engine/bidding/responses/resp_test_fixture.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 
 namespace {
-
-// North opens 2C (North deals): the North-South card plays Precision
-// unless told otherwise, East-West plays Standard American.
-struct sTwoClubsAuction : sResponseAuction {
-    explicit sTwoClubsAuction(std::vector<sRespCall> const& calls, eBiddingConventionCardValue system = PRECISION)
-        : sResponseAuction({}, system)
-    {
-        mSet(EAST_WEST, BIDDING_SYSTEM, STANDARD_AMERICAN);
-        for (sRespCall const& c : calls) mCall(c);
-    }
-};
 
 const sRespCall k2C = Opening(TWO_CLUBS, 6, {11, 15});
 const sRespCall kRelay{TWO_DIAMONDS, TYPE_PRECISION_2D_RELAY};
@@ -30,50 +17,13 @@ std::vector<sRespCall> Respond(int rho = PASS) { return {k2C, {rho}}; }
 // The opener after responder's answer, both opponents passing.
 std::vector<sRespCall> Rebid(sRespCall answer) { return {k2C, {PASS}, answer, {PASS}}; }
 
-struct sCase {
-    const char* what;
-    std::vector<sRespCall> calls;
-    const char* hand;
-    int call;
-    const char* path;
-};
-
-void ExpectCalls(std::vector<sCase> const& cases)
-{
-    for (sCase const& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
-        sTwoClubsAuction auction(c.calls);
-        const CBiddingSituation analysed = auction.table.mAnalysed(c.hand);
-        SCOPED_TRACE("HCP " + std::to_string(analysed.m_HCP) + " TP " + std::to_string(analysed.m_TP));
-        const sRespChoice choice = auction.mChoose(c.hand);
-        EXPECT_EQ(choice.chart, "P2C");
-        EXPECT_EQ(choice.call, c.call);
-        EXPECT_EQ(choice.path, c.path);
-    }
-}
-
-std::string RandomHand(std::mt19937& random)
-{
-    std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
-    std::shuffle(deck.begin(), deck.end(), random);
-    std::sort(deck.begin(), deck.begin() + 13, std::greater<int>());
-    std::string suits[4];
-    const char* ranks = "23456789TJQKA";
-    for (int i = 0; i < 13; ++i) suits[deck[i] / 13] += ranks[deck[i] % 13];
-    return suits[3] + "." + suits[2] + "." + suits[1] + "." + suits[0];
-}
+void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCalls("P2C", cases); }
 
 }  // namespace
 
 TEST(P2CSuitability, ResponderAndUncontestedRebidOnly)
 {
-    struct {
-        const char* what;
-        std::vector<sRespCall> calls;
-        eBiddingConventionCardValue system;
-        bool suitable;
-    } const cases[] = {
+    ExpectSuitability<CP2CInterpSituation>({
         {"the responder", Respond(), PRECISION, true},
         {"the responder over an overcall", Respond(THREE_SPADES), PRECISION, true},
         {"another system", Respond(), STANDARD_AMERICAN, false},
@@ -82,14 +32,7 @@ TEST(P2CSuitability, ResponderAndUncontestedRebidOnly)
         {"the opener after 2C was doubled", {k2C, {DBL}, {TWO_HEARTS}, {PASS}}, PRECISION, false},
         {"the opener when RHO bid over the answer", {k2C, {PASS}, {TWO_HEARTS}, {TWO_SPADES}}, PRECISION, false},
         {"the responder's second turn", {k2C, {PASS}, {TWO_HEARTS}, {PASS}, {PASS}, {PASS}}, PRECISION, false},
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sTwoClubsAuction auction(c.calls, c.system);
-        CBiddingSituation situation = auction.table.mAnalysed("K842.Q842.J4.432");
-        CTestMarks marks;
-        EXPECT_EQ(CP2CInterpSituation(situation).mSuitable(marks), c.suitable);
-    }
+    });
 }
 
 TEST(P2CResponder, Uncontested)
@@ -182,7 +125,6 @@ TEST(P2COpener, AfterANaturalAnswer)
 // critic to turn an impossible bid into a pass.
 TEST(P2CAnyHand, TheChartsCallIsLegal)
 {
-    std::mt19937 random(2026);
     std::vector<std::vector<sRespCall>> auctions;
     for (int rho : {PASS, DBL, TWO_DIAMONDS, TWO_HEARTS, TWO_SPADES, TWO_NOTRUMPS, THREE_CLUBS, THREE_DIAMONDS,
                     THREE_SPADES, THREE_NOTRUMPS, FOUR_HEARTS, FIVE_DIAMONDS, SIX_CLUBS, SEVEN_NOTRUMPS})
@@ -190,50 +132,12 @@ TEST(P2CAnyHand, TheChartsCallIsLegal)
     auctions.push_back(Rebid(kRelay));
     for (int answer = TWO_DIAMONDS; answer <= SEVEN_NOTRUMPS; ++answer)
         if (mIsBid(answer)) auctions.push_back(Rebid({answer}));
-    for (auto const& calls : auctions) {
-        sTwoClubsAuction auction(calls);
-        for (int round = 0; round < 40; ++round) {
-            const std::string hand = RandomHand(random);
-            SCOPED_TRACE(hand + " after " + std::to_string(calls[calls.size() - 2].call));
-            CBiddingSituation situation = auction.table.mAnalysed(hand);
-            CTestMarks marks;
-            std::string path;
-            const int call = CP2CComputeSituation(situation).mCompute(marks, true, path);
-            const bool legal = call == PASS || (call == DBL && situation.m_doubleAllowed) ||
-                               (call == REDOUBLE && situation.m_redoubleAllowed) ||
-                               (mIsBid(call) && call >= situation.m_lowestBid);
-            EXPECT_TRUE(legal) << "call " << call << " path " << path;
-        }
-        ExpectEveryCallExplained(auction);
-    }
+    ExpectLegalWalks<CP2CComputeSituation>(auctions, 2026);
 }
 
 // ---- Explanations --------------------------------------------------------------------------
 
 namespace {
-
-struct sExplanation {
-    const char* what;
-    std::vector<sRespCall> calls;
-    int call;
-    int type;
-    int convention;
-    std::function<void(CCallInfo const&, CMeaning const&)> check;
-};
-
-void ExpectExplanations(std::vector<sExplanation> const& cases)
-{
-    for (sExplanation const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sTwoClubsAuction auction(c.calls);
-        const CCallInfo info = auction.mExplain(c.call);
-        EXPECT_EQ(info.m_call, c.call);
-        EXPECT_EQ(info.m_type, c.type);
-        EXPECT_EQ(info.m_convention, c.convention);
-        ASSERT_EQ(info.m_alternatives.size(), 1u);
-        c.check(info, info.m_alternatives.front());
-    }
-}
 
 const sRange kAny{0, 13};
 
@@ -241,7 +145,7 @@ const sRange kAny{0, 13};
 
 TEST(P2CExplanations, Responder)
 {
-    ExpectExplanations({
+    ExpectPrecisionExplanations({
         {"2D: the relay", Respond(), TWO_DIAMONDS, TYPE_PRECISION_2D_RELAY, 143,
          [](CCallInfo const& info, CMeaning const& m) {
              EXPECT_TRUE(info.m_forcing);
@@ -303,7 +207,7 @@ TEST(P2CExplanations, Responder)
 
 TEST(P2CExplanations, Opener)
 {
-    ExpectExplanations({
+    ExpectPrecisionExplanations({
         {"3C after the relay: no major, a minimum", Rebid(kRelay), THREE_CLUBS, TYPE_NONE, 0,
          [](CCallInfo const& info, CMeaning const& m) {
              EXPECT_TRUE(info.m_alert);
