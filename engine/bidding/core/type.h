@@ -167,6 +167,12 @@ enum eType : int {
     TYPE_TRIAL_BID = 102,
     // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
     TYPE_BERGEN_SHORT_SUIT_ASK = 103,
+    // The Precision 2D relay: responder's artificial 2D over partner's 2C opening (or the double of
+    // the right-hand opponent's 2D overcall), 10 or more HCP, asking the opener to describe (P2C).
+    TYPE_PRECISION_2D_RELAY = 112,
+    // The 2NT shape relay over partner's Precision 2D opening: game forcing, asks for the exact
+    // pattern (P2D).
+    TYPE_PRECISION_SHAPE_RELAY = 113,
     // A conventional call of the defence to a Precision opening: Double or
     // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
     TYPE_PRECISION_DEFENCE = 115,
