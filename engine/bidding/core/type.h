@@ -167,6 +167,20 @@ enum eType : int {
     TYPE_TRIAL_BID = 102,
     // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
     TYPE_BERGEN_SHORT_SUIT_ASK = 103,
+    // The strong-club asking-bid dialogue. A raise of partner's positive
+    // response that asks for his top trump honours and length (PPos).
+    TYPE_GAMMA_TRUMP_ASK = 106,
+    // The answer to a trump ask, by steps (PTrAsk).
+    TYPE_GAMMA_TRUMP_RESPONSE = 107,
+    // A new suit after the answer to a trump ask, asking for control of it (PTrAsk).
+    TYPE_EPSILON_ASK = 108,
+    // The answer to a control ask, by steps (PTrAsk).
+    TYPE_EPSILON_RESPONSE = 109,
+    // A trump or control ask repeated in the same suit (PTrAsk).
+    TYPE_REPEATED_ASK = 110,
+    // An unusual positive response to a strong 1C: a 4-4-4-1 hand naming
+    // its singleton (PResp).
+    TYPE_UNUSUAL_POSITIVE = 117,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
