@@ -178,6 +178,9 @@ enum eType : int {
     TYPE_EPSILON_RESPONSE = 109,
     // A trump or control ask repeated in the same suit (PTrAsk).
     TYPE_REPEATED_ASK = 110,
+    // A conventional call of the defence to a Precision opening: Double or
+    // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
+    TYPE_PRECISION_DEFENCE = 115,
     // An unusual positive response to a strong 1C: a 4-4-4-1 hand naming
     // its singleton (PResp).
     TYPE_UNUSUAL_POSITIVE = 117,
