@@ -299,3 +299,21 @@ TEST(PTrAskSweep, AnswersFitTheirExplanations)
         ExpectLegalWalks<CPTrAskComputeSituation>(auction, hands, 40);
     }
 }
+
+// With the side's trace on, the walk lists its nodes under one "flowchart"
+// line, and the constructive chart's nodes follow the hand-over without a
+// line of their own.
+TEST(PTrAskTrace, TheHandOverContinuesTheListing)
+{
+    sPrecisionAuction auction(Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), kNoEpsilon);
+    auction.table.m_profiles[NORTH_SOUTH].m_traceFlowcharts = true;
+    testing::internal::CaptureStdout();
+    const sRespChoice choice = auction.mChoose("AKQ.K5432.AK.432");
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(trace.rfind("flowchart PTrAsk\nRootNode\ncheckGammaResponse\ngammaResponse\nconstructiveBidding\n", 0), 0u)
+        << trace;
+    EXPECT_EQ(trace.find("flowchart", 1), std::string::npos) << trace;
+    EXPECT_GT(trace.size(), std::string("flowchart PTrAsk\nRootNode\ncheckGammaResponse\ngammaResponse\n"
+                                        "constructiveBidding\n").size());
+    EXPECT_EQ(choice.chart, "PTrAsk");
+}
