@@ -173,9 +173,23 @@ enum eType : int {
     // The 2NT shape relay over partner's Precision 2D opening: game forcing, asks for the exact
     // pattern (P2D).
     TYPE_PRECISION_SHAPE_RELAY = 113,
+    // The strong-club asking-bid dialogue. A raise of partner's positive
+    // response that asks for his top trump honours and length (PPos).
+    TYPE_GAMMA_TRUMP_ASK = 106,
+    // The answer to a trump ask, by steps (PTrAsk).
+    TYPE_GAMMA_TRUMP_RESPONSE = 107,
+    // A new suit after the answer to a trump ask, asking for control of it (PTrAsk).
+    TYPE_EPSILON_ASK = 108,
+    // The answer to a control ask, by steps (PTrAsk).
+    TYPE_EPSILON_RESPONSE = 109,
+    // A trump or control ask repeated in the same suit (PTrAsk).
+    TYPE_REPEATED_ASK = 110,
     // A conventional call of the defence to a Precision opening: Double or
     // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
     TYPE_PRECISION_DEFENCE = 115,
+    // An unusual positive response to a strong 1C: a 4-4-4-1 hand naming
+    // its singleton (PResp).
+    TYPE_UNUSUAL_POSITIVE = 117,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
