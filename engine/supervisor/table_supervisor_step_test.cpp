@@ -80,9 +80,8 @@ TEST(TableSupervisorStep, AllComputerDealIsPassedOutAndScored)
 TEST(TableSupervisorStep, AllComputerDealStartsWithTheChartsOpening)
 {
     // Deal 1: North and East pass, South (AT632.Q8.K964.A4, 13 HCP) opens 1S,
-    // West overcalls 2C and North raises to 2S; the responding chart answers
-    // only after a pass, so the raise over the overcall is the constructive
-    // chart's.
+    // West overcalls 2C and North raises to 2S: the responding chart answers
+    // the overcall too.
     auto table = Table(DS_CONSECUTIVE, 4);
     Drive(*table, CV_SCORE_THIS_DEAL);
     ASSERT_GT(table->m_numCalls, 6);
@@ -91,7 +90,7 @@ TEST(TableSupervisorStep, AllComputerDealStartsWithTheChartsOpening)
     EXPECT_EQ(table->m_callInfos[2].m_type, TYPE_OPENING_BID);
     EXPECT_EQ(table->m_calls[3], TWO_CLUBS);
     EXPECT_EQ(table->m_calls[4], TWO_SPADES);
-    EXPECT_EQ(table->m_callChartNames[4], "Constr1");
+    EXPECT_EQ(table->m_callChartNames[4], "RespSuit");
     EXPECT_NE(table->m_contract, 0);
 }
 

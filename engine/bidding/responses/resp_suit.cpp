@@ -60,10 +60,9 @@ CRespSuitComputeSituation::CRespSuitComputeSituation(CBiddingSituation const& si
 
 bool CRespSuitComputeSituation::mTaken(CBiddingSituation const& situation)
 {
-    // The opening is partner's call (the one before the last): at the one
-    // level when the right-hand opponent passed, higher whatever he did.
-    if (situation.m_callBack2 != situation.m_openingBid) return false;
-    return situation.m_openingBid > ONE_SPADE || situation.m_callBack1 == PASS;
+    // The opening is partner's call (the one before the last), whatever the
+    // right-hand opponent did.
+    return situation.m_callBack2 == situation.m_openingBid;
 }
 
 int CRespSuitComputeSituation::mCompute(CTestMarks& marks, bool const& recordPath, std::string& path)
@@ -187,13 +186,10 @@ int C::m1X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) co
     return mGo(name, m_TP >= 5, &C::m1X2Call, &C::mMajorRaiseOrPassCall, marks, recordPath, path);
 }
 
-// The branches after a double and after an overcall are Constr1's until
-// they are built here (the chart takes those auctions only once they are).
 int C::m1X2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "1X2";
-    return mGo(name, m_situation.m_callBack1 == DBL, &C::mConstr1FlowchartCall, &C::m1X3Call, marks, recordPath,
-               path);
+    return mGo(name, m_situation.m_callBack1 == DBL, &C::mKestor1XDbl1Call, &C::m1X3Call, marks, recordPath, path);
 }
 
 int C::m1X3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -205,32 +201,32 @@ int C::m1X3Call(CTestMarks& marks, bool const& recordPath, std::string& path) co
 int C::mNegDbl1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "NegDbl1";
-    return mGo(name, mNegDbl1Logic(marks), &C::mConstr1FlowchartCall, &C::m1X3bCall, marks, recordPath, path);
+    return mGo(name, mNegDbl1Logic(marks), &C::mNegDblCheckSpadesCall, &C::m1X3bCall, marks, recordPath, path);
 }
 
 int C::m1X3bCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "1X3b";
-    return mGo(name, m1X3bLogic(marks), &C::mConstr1FlowchartCall, &C::m1X3cCall, marks, recordPath, path);
+    return mGo(name, m1X3bLogic(marks), &C::m1XCheckEasternCall, &C::m1X3cCall, marks, recordPath, path);
 }
 
 int C::m1X3cCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "1X3c";
-    return mGo(name, m1X3cLogic(marks), &C::mConstr1FlowchartCall, &C::mKestorCuebidCall, marks, recordPath, path);
+    return mGo(name, m1X3cLogic(marks), &C::m1XCheckWesternCall, &C::mKestorCuebidCall, marks, recordPath, path);
 }
 
 int C::mKestorCuebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "KestorCuebid";
-    return mGo(name, mKestorCuebidLogic(marks), &C::mConstr1FlowchartCall, &C::m1X4Call, marks, recordPath, path);
+    return mGo(name, mKestorCuebidLogic(marks), &C::mKestorCuebid2Call, &C::m1X4Call, marks, recordPath, path);
 }
 
 int C::m1X4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "1X4";
     const int rho = m_situation.m_callBack1;
-    return mGo(name, mIsBid(rho) && rho >= ONE_NOTRUMP, &C::mConstr1FlowchartCall, &C::m1X5Call, marks, recordPath,
+    return mGo(name, mIsBid(rho) && rho >= ONE_NOTRUMP, &C::mCheck1NTOvercallCall, &C::m1X5Call, marks, recordPath,
                path);
 }
 

@@ -1,20 +1,23 @@
 // The RespSuit module: "Responding to an Opening Suit Bid".
 //
 // The compute chart chooses the responder's first call after partner has
-// opened one of a suit and the right-hand opponent has passed: the minor
+// opened one of a suit, whatever the right-hand opponent did: over a double
+// (raises, Truscott 2NT, new suits, the redouble), over an overcall
+// (negative doubles, cuebids, answers to jump overcalls and to notrump and
+// two-suited overcalls, penalty doubles) and after a pass: the minor
 // raises (inverted or natural), the jump shifts, the major raises (Drury,
 // Bergen, Jacoby 2NT, natural single, jump and game raises, the invitational
 // jump shift, the forcing 1NT), the new suits at the one and two level, the
 // notrump responses and the last resorts; over openings at the two level
 // and higher, whatever the right-hand opponent did, the answers to Multi and
 // Benjamin twos, natural and strong twos, the strong 2C, weak twos and
-// three-level preempts (four and higher are Constr1's). Other auctions after
-// a one-level opening (interference) are not taken by the chart. The
+// three-level preempts (four and higher are Constr1's). The
 // interpretation explains the responses to one-level openings, to weak twos
 // and to three-level preempts; the other higher openings keep Constr1's
 // explanations.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -95,9 +98,8 @@ class CRespSuitComputeSituation : public CResponseNodes<CRespSuitComputeSituatio
 public:
     explicit CRespSuitComputeSituation(CBiddingSituation const& situation);
 
-    // The auctions whose response the built nodes decide: a one-level suit
-    // opening by partner and the right-hand opponent's pass, or any higher
-    // suit opening.
+    // The auctions the chart answers: partner's suit opening was the call
+    // before the last, whatever the right-hand opponent did.
     static bool mTaken(CBiddingSituation const& situation);
 
     int mCompute(CTestMarks& marks, bool const& recordPath, std::string& path);
@@ -271,6 +273,67 @@ public:
     int mBidWJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mMajorRaiseOrPassCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // The branch over a one-level opening after a double or an overcall.
+    int mDblCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRdblCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDbl1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDblMajorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDbl2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDblMinorCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDbl3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDblWJSCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDbl4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDbl5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDblNewSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDbl6Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestor1XDbl7Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNegDblCheckSpadesCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNegDblSpades1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNegDbl2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mNegDbl3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XCheckEasternCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XBidEasternCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XCheckEastern3NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XCheckWesternCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int m1XBidWesternCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorCuebid2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorCuebid2bCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorBid3MCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorCuebid3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorCheckWJOCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJO1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJO1OldCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJOFitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJOMajorFitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJOMinorFitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJO2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJO5cardCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJO3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJONTBidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mKestorWJO4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mHighOvercallCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheck1NTOvercallCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckUnusualOverUnusualCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mUnusualCheckSlamCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mUnusualOverUnusualCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mCheckInvisibleCuebidsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mInvisibleCheckSlamCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mInvisibleCuebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mKestor1XDbl2Logic(CTestMarks& marks) const;
+    bool mKestor1XDbl3Logic(CTestMarks& marks) const;
+    bool mKestor1XDbl5Logic(CTestMarks& marks) const;
+    bool mNegDblSpades1Logic(CTestMarks& marks) const;
+    bool mNegDbl2Logic(CTestMarks& marks) const;
+    bool m1XCheckEasternLogic(CTestMarks& marks) const;
+    bool m1XCheckEastern3NTLogic(CTestMarks& marks) const;
+    bool m1XCheckWesternLogic(CTestMarks& marks) const;
+    bool mKestorWJO1Logic(CTestMarks& marks) const;
+    bool mKestorWJO2Logic(CTestMarks& marks) const;
+    bool mKestorWJO3Logic(CTestMarks& marks) const;
+    bool mHighOvercallLogic(CTestMarks& marks) const;
+    bool mCheckUnusualOverUnusualLogic(CTestMarks& marks) const;
+    bool mCheckInvisibleCuebidsLogic(CTestMarks& marks) const;
+
     // Hand-overs.
     int mConstr1FlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mSlamFlowchartCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -355,6 +418,23 @@ private:
     // Three of the opening suit, or two, or four.
     int mOfOpening(int level) const { return BID(level, mOpen()); }
     int mLongerMinorByHCP(bool diamondsOnMoreHCP) const;
+
+    // Facts of the branch over a double or an overcall of a one-level opening.
+    int mRhoCall() const { return m_situation.m_callBack1; }
+    int mRhoType() const { return m_situation.m_typeBack1; }
+    bool mRhoTypeIn(std::initializer_list<int> types) const;
+    // The overcall is at or below the limit of negative doubles and the card plays them.
+    bool mNegativeDoubleOver() const;
+    // The two-level raise of the opening major over a double.
+    int mRaiseOverDouble() const;
+    // The penalty double's test over an overcall of a high level.
+    bool mPenaltyTest() const;
+    // The cheapest bid in the strain of RHO's bid (the cuebid).
+    int mCuebid() const { return mCheapest(mRhoSuit()); }
+    // The suits in which RHO has shown four or more cards.
+    bool mRhoShows(eSuit suit) const { return m_situation.m_meanings[m_situation.m_rho].m_length[suit].m_min >= 4; }
+    bool mStopsTwoSuiter(eSuit suit) const;
+    int mCombinedTPMin() const { return m_situation.m_partnerTP.m_min + m_TP; }
 
     CRespSuitInterpSituation m_view;
     int const& m_HCP;

@@ -12,34 +12,6 @@
 
 namespace {
 
-struct sHighCase {
-    const char* what;
-    const char* hand;
-    std::vector<sRespCall> auction;
-    sAgreements agreements;
-    eBiddingConventionCardValue system;
-    int call;
-    std::string path;
-};
-
-void ExpectHighResponses(std::vector<sHighCase> const& cases)
-{
-    for (sHighCase const& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
-        sResponseAuction auction(c.agreements, c.system);
-        for (sRespCall const& call : c.auction) auction.mCall(call);
-        sRespChoice choice;
-        try {
-            choice = auction.mChoose(c.hand);
-        } catch (const char* text) {
-            ADD_FAILURE() << text;
-        }
-        EXPECT_EQ(choice.call, c.call);
-        EXPECT_EQ(choice.chart, "RespSuit");
-        EXPECT_EQ(choice.path, c.path);
-    }
-}
-
 // Partner's opening and the right-hand opponent's call.
 std::vector<sRespCall> Opened(int opening, int minLength, sRange tp, int rho = PASS)
 {
@@ -66,7 +38,7 @@ const std::string kWeak = "nnnnny";
 TEST(RespSuitHighOpenings, MultiAndBenjamin)
 {
     const auto multi = Opened(TWO_DIAMONDS, 0, {6, 10});
-    ExpectHighResponses({
+    ExpectRespSuitChoices({
         {"Multi, 12 TP", "K432.Q32.K32.Q32", multi, kMulti, ACOL, TWO_HEARTS, "ny"},
         {"Multi, 14 TP, three hearts", "32.K32.AQ32.KJ32", multi, kMulti, ACOL, TWO_SPADES, "ny"},
         {"Multi, 19 TP, K-x of clubs", "A2.A2.AQJ432.K32", multi, kMulti, ACOL, FOUR_CLUBS, "ny"},
@@ -83,7 +55,7 @@ TEST(RespSuitHighOpenings, NaturalAndStrongTwos)
 {
     const auto strong2H = Opened(TWO_HEARTS, 5, {20, 24});
     const auto strong2C = Opened(TWO_CLUBS, 0, {22, 30});
-    ExpectHighResponses({
+    ExpectRespSuitChoices({
         {"strong 2H, six clubs", "32.32.AK2.KQ5432", strong2H, kStrongTwos, SAYC, THREE_CLUBS, "nnnynnnyny"},
         {"strong 2H, one quick trick", "Q32.432.A32.J432", strong2H, kStrongTwos, SAYC, TWO_NOTRUMPS, "nnnynnnn"},
         {"2C, steps, 7 HCP", "K32.Q32.J432.J32", strong2C, kSteps, SAYC, TWO_SPADES, "nnnnynnny"},
@@ -100,7 +72,7 @@ TEST(RespSuitHighOpenings, WeakTwos)
     const sRange weak{6, 10};
     // The fourth-seat weak two: three passes, then partner's 2S.
     std::vector<sRespCall> fourthSeat{{PASS}, {PASS}, {PASS}, Opening(TWO_SPADES, 6, weak), {PASS}};
-    ExpectHighResponses({
+    ExpectRespSuitChoices({
         {"2H, 19 TP, a singleton heart: game", "AKJ2.2.AKQ32.K32", Opened(TWO_HEARTS, 6, weak), kWeakTwos, SAYC,
          FOUR_HEARTS, kWeak + "nny"},
         {"2S, three spades, 8 TP", "Q32.K432.Q32.432", Opened(TWO_SPADES, 6, weak), kWeakTwos, SAYC, THREE_SPADES,
@@ -130,7 +102,7 @@ TEST(RespSuitHighOpenings, ThreeLevelAndHigher)
              m.m_PTX2 = {12, 14};
          }},
         {PASS}};
-    ExpectHighResponses({
+    ExpectRespSuitChoices({
         {"3S, K-x of spades, two quick tricks: pass", "K2.A432.Q432.432", threeSpades, kWeakTwos, SAYC, PASS,
          "nnnnnnyn"},
         {"3S, K-x-x of spades: game", "K32.A432.Q32.432", threeSpades, kWeakTwos, SAYC, FOUR_SPADES, "nnnnnnyn"},
@@ -156,12 +128,7 @@ TEST(RespSuitHighOpenings, EveryOpeningGivesALegalCall)
                         auction.mCalls({Opening(opening, 6, {6, 22}), {rho}});
                         sRespChoice choice;
                         EXPECT_NO_THROW(choice = auction.mChoose(hand));
-                        CBiddingSituation situation = auction.table.mSituation();
-                        const int call = choice.call;
-                        const bool legal = call == PASS || (call == DBL && situation.m_doubleAllowed) ||
-                                           (call == REDOUBLE && situation.m_redoubleAllowed) ||
-                                           (mIsBid(call) && call >= situation.m_lowestBid);
-                        EXPECT_TRUE(legal) << call;
+                        EXPECT_TRUE(auction.mLegal(choice.call)) << choice.call;
                     }
     }
 }

@@ -221,6 +221,7 @@ TEST(RespSuitExplanations, EveryLegalCallIsExplained)
 {
     const std::vector<std::vector<sRespCall>> auctions = {
         {k1C, {P}}, {k1H, {X}}, {k1S, {TWO_NOTRUMPS, 22}}, {k1D, {ONE_NOTRUMP, 8}},
+        {k1C, {ONE_SPADE}}, {k1S, {THREE_HEARTS, 21}}, {k1H, {TWO_HEARTS, 75}}, {k1D, {FOUR_SPADES}},
         {Opening(TWO_HEARTS, 6), {P}}, {Opening(THREE_CLUBS, 7), {THREE_SPADES}},
     };
     for (auto const& calls : auctions) {

@@ -194,19 +194,4 @@ TEST(RespSuitChart, OpeningsOfFourAndMoreHandOverToConstr1)
     EXPECT_EQ(path, "nnnnnnn" + constr1Path);
 }
 
-// Auctions the chart does not take: the choice goes to another chart or none.
-TEST(RespSuitChart, NotTakenAfterAnOvercallOfAOneLevelOpening)
-{
-    for (auto const& [opening, rho] : {std::pair{ONE_HEART, ONE_SPADE}, std::pair{ONE_HEART, DBL}}) {
-        sResponseAuction auction(kStandard);
-        auction.mCalls({Opening(opening, 5), {rho}});
-        sRespChoice choice;
-        try {
-            choice = auction.mChoose("KQ32.A32.K32.Q32");
-        } catch (const char*) {
-        }
-        EXPECT_NE(choice.chart, "RespSuit") << opening << " " << rho << " " << choice.path;
-    }
-}
-
 }  // namespace

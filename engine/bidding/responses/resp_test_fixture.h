@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/situation_test_table.h"
@@ -94,6 +95,13 @@ struct sResponseAuction {
         return choice;
     }
 
+    // The call is legal for the player to act.
+    bool mLegal(int call) const
+    {
+        return call == PASS || (call == DBL && table.m_doubleAllowed) ||
+               (call == REDOUBLE && table.m_redoubleAllowed) || (mIsBid(call) && call >= table.m_lowestBid);
+    }
+
     // The explanation of the call of the player to act, as the table asks
     // for it: the analyses, the first suitable interpretation chart and the
     // interpretation critic.
@@ -111,14 +119,44 @@ struct sResponseAuction {
 inline void ExpectEveryCallExplained(sResponseAuction& auction)
 {
     for (int call = PASS; call <= SEVEN_NOTRUMPS; ++call) {
-        const bool legal = call == PASS || (call == DBL && auction.table.m_doubleAllowed) ||
-                           (call == REDOUBLE && auction.table.m_redoubleAllowed) ||
-                           (mIsBid(call) && call >= auction.table.m_lowestBid);
-        if (!legal) continue;
+        if (!auction.mLegal(call)) continue;
         try {
             auction.mExplain(call);
         } catch (const char* text) {
             ADD_FAILURE() << "call " << call << " threw " << text;
         }
+    }
+}
+
+// One row of a table of responses: the hand, the auction and the card ->
+// the call the chart makes and the path it takes.
+struct sRespChoiceCase {
+    const char* what;
+    const char* hand;
+    std::vector<sRespCall> auction;
+    sAgreements agreements;
+    eBiddingConventionCardValue system;
+    int call;
+    std::string path;
+};
+
+// Each row's hand makes the call by the path, through the RespSuit chart.
+inline void ExpectRespSuitChoices(std::vector<sRespChoiceCase> const& cases)
+{
+    for (sRespChoiceCase const& c : cases) {
+        sResponseAuction auction(c.agreements, c.system);
+        for (sRespCall const& call : c.auction) auction.mCall(call);
+        const CBiddingSituation analysed = auction.table.mAnalysed(c.hand);
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand + " (HCP " + std::to_string(analysed.m_HCP) + ", TP " +
+                     std::to_string(analysed.m_TP) + ")");
+        sRespChoice choice;
+        try {
+            choice = auction.mChoose(c.hand);
+        } catch (const char* text) {
+            ADD_FAILURE() << text;
+        }
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_EQ(choice.chart, "RespSuit");
+        EXPECT_EQ(choice.path, c.path);
     }
 }
