@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/bidding/precision/p1d_rebid.h"
-#include "engine/bidding/responses/resp_test_fixture.h"
+#include "engine/bidding/precision/precision_test_table.h"
 
 namespace {
 
@@ -30,43 +30,9 @@ sRespCall FourCardMajor(int call)
             }};
 }
 
-struct sCase {
-    const char* what;
-    std::vector<sRespCall> calls;
-    const char* hand;
-    int call;
-    // The whole path, or the module's own letters ahead of a hand-over.
-    const char* path;
-    bool handOver = false;
-};
+void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCalls<After>(cases, "P1DRebid"); }
 
-void ExpectCalls(std::vector<sCase> const& cases)
-{
-    for (sCase const& c : cases) {
-        SCOPED_TRACE(c.what);
-        After auction(c.calls);
-        sRespChoice choice;
-        try {
-            choice = auction.mChoose(c.hand);
-        } catch (const char* text) {
-            ADD_FAILURE() << text;
-            continue;
-        }
-        EXPECT_EQ(choice.chart, "P1DRebid");
-        if (c.handOver) {
-            EXPECT_EQ(choice.path.substr(0, std::string(c.path).size()), c.path) << choice.path;
-        } else {
-            EXPECT_EQ(choice.call, c.call);
-            EXPECT_EQ(choice.path, c.path);
-        }
-    }
-}
-
-CMeaning Only(CCallInfo const& info)
-{
-    EXPECT_EQ(info.m_alternatives.size(), 1u);
-    return info.m_alternatives.empty() ? CMeaning() : info.m_alternatives.front();
-}
+CMeaning Only(CCallInfo const& info) { return OnlyMeaning(info); }
 
 }  // namespace
 
