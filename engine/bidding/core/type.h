@@ -29,7 +29,8 @@ enum eType : int {
     TYPE_NOTRUMP = 8,
     // A bid in a suit the opponents have shown (Constr1).
     TYPE_OPPONENTS_SUIT = 9,
-    // A cuebid of the opener's suit after partner's overcall showing 14 or more points (RespOver).
+    // A cuebid of the opener's suit after partner's overcall showing 14 or more points (RespOver);
+    // in an auction its side has forced to game, a control-showing cue bid (PCuebid, PGF).
     TYPE_STRENGTH_CUEBID = 10,
     // The fourth suit: the one suit nobody has shown (Constr1).
     TYPE_FOURTH_SUIT = 11,
@@ -243,7 +244,8 @@ enum eType : int {
     TYPE_LONG_SUIT_GAME_TRY = 153,
     // A short-suit game try (OpenRbd).
     TYPE_SHORT_SUIT_GAME_TRY = 154,
-    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd).
+    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd); the
+    // cue-bidding chart reads it as the agreed trump suit (PCuebid).
     TYPE_SUIT_SETTING_JUMP = 158,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,

@@ -191,6 +191,17 @@ inline bool RelayShape(CBiddingSituation const& s)
     return doubletons <= 1 && s.m_shortestLength >= 2;
 }
 
+
+// The bid reaches game: 3NT or higher in notrump, four of a major, five of a minor.
+inline bool GameOrHigher(int const& call)
+{
+    if (!mIsBid(call)) return false;
+    const int strain = call % 16;
+    if (strain == NOTRUMP) return call >= THREE_NOTRUMPS;
+    if (strain == HEARTS || strain == SPADES) return call >= FOUR_HEARTS;
+    return call >= FIVE_CLUBS;
+}
+
 }  // namespace precision
 
 // The player's partnership plays Precision and partner's last call is the
