@@ -167,6 +167,12 @@ enum eType : int {
     TYPE_TRIAL_BID = 102,
     // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
     TYPE_BERGEN_SHORT_SUIT_ASK = 103,
+    // The Precision opener's 2C relay over partner's 1NT positive, asking for
+    // the majors (P1C1NT; its answer is the chart's second turn).
+    TYPE_PRECISION_1NT_RELAY = 111,
+    // The Orvell 3C over partner's natural 2NT positive to a Precision 1C:
+    // four-card suits asked for up the line (P1C2NT).
+    TYPE_ORVELL_3C = 116,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,

@@ -33,24 +33,10 @@ CMeaning FlatPattern()
     return m;
 }
 
-CMeaning Suit(int suit, int length)
-{
-    CMeaning m;
-    ShowsSuit(m, suit, length);
-    return m;
-}
-
 CMeaning Strong(CMeaning m)
 {
     PointsAtLeast(m, 22);
     return m;
-}
-
-CCallInfo Forcing(CCallInfo info, bool gameForcing = false)
-{
-    info.m_forcing = true;
-    info.m_gameForcing = gameForcing;
-    return info;
 }
 
 }  // namespace
@@ -114,14 +100,14 @@ CCallInfo CP1C1DInterpSituation::mAfterNegative(int const& call) const
     case ONE_HEART:
     case ONE_SPADE:
     case TWO_CLUBS:
-    case TWO_DIAMONDS: return ExplainedAs(call, Suit(suit, 5), TYPE_NEW_SUIT);
+    case TWO_DIAMONDS: return ExplainedAs(call, SuitMeaning(suit, 5), TYPE_NEW_SUIT);
     case ONE_NOTRUMP: {
         CMeaning m = BalancedPattern();
         mOneNotrumpRange(m, 16, 17);
         return ExplainedAs(call, m, TYPE_NOTRUMP);
     }
     case TWO_HEARTS:
-    case TWO_SPADES: return Forcing(ExplainedAs(call, Strong(Suit(suit, 5))), true);
+    case TWO_SPADES: return Forcing(ExplainedAs(call, Strong(SuitMeaning(suit, 5))), true);
     case TWO_NOTRUMPS: {
         CMeaning m = BalancedPattern();
         mTwoNotrumpRange(m);
@@ -131,7 +117,7 @@ CCallInfo CP1C1DInterpSituation::mAfterNegative(int const& call) const
     case THREE_DIAMONDS:
     case THREE_HEARTS:
     case THREE_SPADES: {
-        CMeaning m = Suit(suit, 7);
+        CMeaning m = SuitMeaning(suit, 7);
         m.m_PTX2.m_min = 10;
         return Forcing(ExplainedAs(call, m), true);
     }
@@ -164,8 +150,8 @@ CCallInfo CP1C1DInterpSituation::mAfterNegativeAndInterference(int const& call) 
     }
     if (suit == NO_SUIT) return Unexplained(call);
     // A jump is the strong one-suiter; a suit at its cheapest level is natural.
-    if (mJump(call)) return Forcing(ExplainedAs(call, Strong(Suit(suit, 6))));
-    return ExplainedAs(call, Suit(suit, 5));
+    if (mJump(call)) return Forcing(ExplainedAs(call, Strong(SuitMeaning(suit, 6))));
+    return ExplainedAs(call, SuitMeaning(suit, 5));
 }
 
 // Partner doubled or redoubled the left-hand opponent's call.
@@ -184,8 +170,8 @@ CCallInfo CP1C1DInterpSituation::mAfterPartnerDoubled(int const& call) const
         return ExplainedAs(call, m, TYPE_NOTRUMP);
     }
     if (suit == NO_SUIT) return Unexplained(call);
-    if (mCheap(suit) >= THREE_CLUBS || !mJump(call)) return Forcing(ExplainedAs(call, Suit(suit, 5)));
-    return Forcing(ExplainedAs(call, Strong(Suit(suit, 5))));
+    if (mCheap(suit) >= THREE_CLUBS || !mJump(call)) return Forcing(ExplainedAs(call, SuitMeaning(suit, 5)));
+    return Forcing(ExplainedAs(call, Strong(SuitMeaning(suit, 5))));
 }
 
 // Partner passed over the left-hand opponent's action.
@@ -207,18 +193,18 @@ CCallInfo CP1C1DInterpSituation::mAfterPartnerPassed(int const& call) const
     if (suit == NO_SUIT) return Unexplained(call);
     const int level = LevelOf(call), cheapestLevel = LevelOf(mCheap(suit));
     if (level <= 2 && cheapestLevel >= 2) {
-        CMeaning m = Suit(suit, 5);
+        CMeaning m = SuitMeaning(suit, 5);
         PointsAtMost(m, 22);
         return ExplainedAs(call, m);
     }
     if (level >= 3 && cheapestLevel >= 3) {
-        CMeaning m = Suit(suit, 6);
+        CMeaning m = SuitMeaning(suit, 6);
         PointsAtMost(m, 22);
         return ExplainedAs(call, m);
     }
     // A jump is the strong hand's; a one-level suit at its cheapest is natural.
-    if (mJump(call)) return Forcing(ExplainedAs(call, Strong(Suit(suit, 5))));
-    CMeaning m = Suit(suit, 5);
+    if (mJump(call)) return Forcing(ExplainedAs(call, Strong(SuitMeaning(suit, 5))));
+    CMeaning m = SuitMeaning(suit, 5);
     PointsAtMost(m, 22);
     return ExplainedAs(call, m);
 }

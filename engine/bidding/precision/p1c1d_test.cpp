@@ -119,23 +119,15 @@ TEST(P1C1D, CompetitiveRebids)
 
 TEST(P1C1D, DeclinesOtherAuctions)
 {
-    const std::vector<int> auctions[] = {
-        {ONE_CLUB, PASS, ONE_HEART, PASS},
-        {ONE_CLUB, PASS, ONE_NOTRUMP, PASS},
-    };
-    for (auto const& calls : auctions) {
-        sPrecisionAuction auction(calls, {});
-        EXPECT_NE(auction.mChoose("AKQ2.KJ2.AQ2.J32").chart, "P1C1D");
-    }
-    // Not the bidder's own opening, or not 1C.
+    const char* hand = "AKQ2.KJ2.AQ2.J32";
+    EXPECT_NE(ChartFor({ONE_CLUB, PASS, ONE_HEART, PASS}, {}, hand), "P1C1D");
+    EXPECT_NE(ChartFor({ONE_CLUB, PASS, ONE_NOTRUMP, PASS}, {}, hand), "P1C1D");
+    EXPECT_NE(ChartFor({ONE_DIAMOND, PASS, ONE_HEART, PASS}, {}, hand), "P1C1D");
+    EXPECT_NE(ChartFor({ONE_CLUB, PASS, ONE_DIAMOND, PASS}, {}, hand, SAYC), "P1C1D");
+    // A 1C that is not typed as the opening.
     sPrecisionAuction untyped({}, {});
     untyped.mCalls({{ONE_CLUB}, {PASS}, {ONE_DIAMOND}, {PASS}});
-    EXPECT_NE(untyped.mChoose("AKQ2.KJ2.AQ2.J32").chart, "P1C1D");
-    sPrecisionAuction diamond({ONE_DIAMOND, PASS, ONE_HEART, PASS}, {});
-    EXPECT_NE(diamond.mChoose("AKQ2.KJ2.AQ2.J32").chart, "P1C1D");
-    // Another system.
-    sPrecisionAuction standard({ONE_CLUB, PASS, ONE_DIAMOND, PASS}, {}, SAYC);
-    EXPECT_NE(standard.mChoose("AKQ2.KJ2.AQ2.J32").chart, "P1C1D");
+    EXPECT_NE(untyped.mChoose(hand).chart, "P1C1D");
 }
 
 TEST(P1C1D, TraceNamesTheChartAndEveryNode)

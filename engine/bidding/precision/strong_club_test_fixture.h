@@ -27,7 +27,7 @@ struct sPrecisionAuction : sResponseAuction {
         : sResponseAuction(sAgreements{slots}, system)
     {
         mSet(EAST_WEST, BIDDING_SYSTEM, STANDARD_AMERICAN);
-        // The strong 1C and the negative 1D name no suit.
+        // The strong 1C, the negative 1D and the relay name no suit.
         const tShows artificial = [](CMeaning& m) { m.m_strainShown = CFixedLenVecSuit5<bool>(); };
         int opening = -1;
         for (int call : calls) {
@@ -36,8 +36,12 @@ struct sPrecisionAuction : sResponseAuction {
             const bool strongClub = index == opening && call == ONE_CLUB;
             const bool negative = call == ONE_DIAMOND && opening >= 0 && index == opening + 2 &&
                                   (*table.m_calls)[opening] == ONE_CLUB;
-            mCall({call, index == opening ? TYPE_OPENING_BID : TYPE_NONE,
-                   strongClub || negative ? artificial : nullptr});
+            // The opener's 2C relay over the 1NT positive carries its type.
+            const bool relay = call == TWO_CLUBS && opening >= 0 && index == opening + 4 &&
+                               (*table.m_calls)[opening] == ONE_CLUB &&
+                               (*table.m_calls)[opening + 2] == ONE_NOTRUMP;
+            const int type = index == opening ? TYPE_OPENING_BID : relay ? TYPE_PRECISION_1NT_RELAY : TYPE_NONE;
+            mCall({call, type, strongClub || negative || relay ? artificial : nullptr});
         }
     }
 };
@@ -61,6 +65,18 @@ inline void ExpectChoices(std::vector<sPrecisionCase> const& cases, const char* 
         EXPECT_EQ(choice.call, c.call);
         EXPECT_EQ(choice.chart, chart);
         EXPECT_EQ(choice.path, c.path);
+    }
+}
+
+// The chart that chooses the call of the player to act; empty when none does.
+inline std::string ChartFor(std::vector<int> const& calls, tSlotValues const& slots, const char* hand,
+                            eBiddingConventionCardValue system = PRECISION)
+{
+    sPrecisionAuction auction(calls, slots, system);
+    try {
+        return auction.mChoose(hand).chart;
+    } catch (const char*) {
+        return "";
     }
 }
 
