@@ -170,6 +170,9 @@ enum eType : int {
     // The Precision opener's 2C relay over partner's 1NT positive, asking for
     // the majors (P1C1NT; its answer is the chart's second turn).
     TYPE_PRECISION_1NT_RELAY = 111,
+    // A conventional call of the defence to a Precision opening: Double or
+    // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
+    TYPE_PRECISION_DEFENCE = 115,
     // The Orvell 3C over partner's natural 2NT positive to a Precision 1C:
     // four-card suits asked for up the line (P1C2NT).
     TYPE_ORVELL_3C = 116,
