@@ -20,6 +20,7 @@ TEST(P1C1NT, OpenerRebids)
         {"six spades and 20 HCP jump", kPositive, {}, "AKJ432.KQ2.A2.K2", THREE_SPADES, "yny"},
         {"six hearts, 16 HCP", kPositive, {}, "K2.AQJ432.K32.K2", TWO_HEARTS, "ynn"},
         {"seven clubs, 18 HCP", kPositive, {}, "K2.A2.K2.AKJ5432", TWO_NOTRUMPS, "ynn"},
+        {"seven weak clubs, 20 HCP", kPositive, {}, "AK.AK.KQ.J765432", THREE_CLUBS, "yny"},
     };
     ExpectChoices(cases, "P1C1NT");
 }
