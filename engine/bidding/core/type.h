@@ -191,6 +191,12 @@ enum eType : int {
     // An unusual positive response to a strong 1C: a 4-4-4-1 hand naming
     // its singleton (PResp).
     TYPE_UNUSUAL_POSITIVE = 117,
+    // The Precision opener's 2C relay over partner's 1NT positive, asking for
+    // the majors (P1C1NT; its answer is the chart's second turn).
+    TYPE_PRECISION_1NT_RELAY = 111,
+    // The Orvell 3C over partner's natural 2NT positive to a Precision 1C:
+    // four-card suits asked for up the line (P1C2NT).
+    TYPE_ORVELL_3C = 116,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
