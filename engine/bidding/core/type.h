@@ -167,6 +167,12 @@ enum eType : int {
     TYPE_TRIAL_BID = 102,
     // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
     TYPE_BERGEN_SHORT_SUIT_ASK = 103,
+    // The impossible negative 2NT: a positive 4-4-4-1 response to the
+    // strong 1C (PResp).
+    TYPE_IMPOSSIBLE_NEGATIVE_2NT = 114,
+    // An unusual positive response to the strong 1C: 4-4-4-1, the bid
+    // naming the singleton (PResp).
+    TYPE_UNUSUAL_POSITIVE = 117,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
