@@ -31,7 +31,7 @@ TEST(PInterChart, ResponsesAndPaths)
     const sInterCase cases[] = {
         // Weak hands.
         {"double, 4 HCP", DBL, "Q432.J432.J32.32", PASS, "nn"},
-        {"double, 6 HCP, two clubs", DBL, "K432.Q432.J432.32", ONE_DIAMOND, "nyy"},
+        {"double, 6 HCP, two clubs", DBL, "K432.Q432.J32.32", ONE_DIAMOND, "nyy"},
         {"double, 6 HCP, three clubs", DBL, "K432.Q432.J2.432", REDOUBLE, "nyy"},
         {"1H, 8 HCP, six spades", ONE_HEART, "KQ5432.32.Q32.J2", ONE_SPADE, "nyn"},
         {"1H, 7 HCP, six spades", ONE_HEART, "KQ5432.32.Q32.32", DBL, "nyn"},

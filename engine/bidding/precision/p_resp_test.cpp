@@ -180,7 +180,7 @@ TEST(PRespChart, OnlyAfterPartnersStrongClubAndAPass)
     };
     sAfterOneClub precision(kStandard4441);
     EXPECT_TRUE(suitable(precision));
-    sResponseAuction standard(kStandard4441, SAYC);
+    sResponseAuction standard({}, SAYC);
     standard.mCalls({{ONE_CLUB, TYPE_OPENING_BID}, {PASS}});
     EXPECT_FALSE(suitable(standard));
     sResponseAuction doubled(kStandard4441, PRECISION);
