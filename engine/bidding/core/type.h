@@ -172,6 +172,11 @@ enum eType : int {
     TYPE_IMPOSSIBLE_NEGATIVE_2NT = 114,
     // An unusual positive response to the strong 1C: 4-4-4-1, the bid
     // naming the singleton (PResp).
+    // A conventional call of the defence to a Precision opening: Double or
+    // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
+    TYPE_PRECISION_DEFENCE = 115,
+    // An unusual positive response to the strong 1C: 4-4-4-1, the bid
+    // naming the singleton (PResp).
     TYPE_UNUSUAL_POSITIVE = 117,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
