@@ -29,6 +29,11 @@ if(ORVELL_BUILD_TESTS)
       COMMAND sh -c "out=$(\"$1\" --system $3 < \"$2\") && test -n \"$out\" && ! printf '%s\\n' \"$out\" | grep -v \" $4 \""
               sh $<TARGET_FILE:orvell_bid> ${CMAKE_CURRENT_LIST_DIR}/data/bid-cases-${file}.txt ${system} ${chart})
   endforeach()
+  # The Precision sample cases: openings, and responses to the strong 1C with
+  # and without interference, each decided by a Precision chart.
+  add_test(NAME orvell_bid.sample_precision
+    COMMAND sh -c "out=$(\"$1\" --system PRECISION < \"$2\") && test $(printf '%s\\n' \"$out\" | wc -l) -eq 15 && printf '%s\\n' \"$out\" | head -1 | grep -q '^1C POpen ' && printf '%s\\n' \"$out\" | grep -q ' PResp ' && printf '%s\\n' \"$out\" | grep -q ' PInter ' && ! printf '%s\\n' \"$out\" | grep -Ev ' (POpen|PResp|PInter) '"
+            sh $<TARGET_FILE:orvell_bid> ${CMAKE_CURRENT_LIST_DIR}/data/bid-cases-precision.txt)
   # After partner's opening the responding chart explains the response in a
   # new suit (two shapes by its length, forcing), the constructive chart then
   # the fourth suit.

@@ -30,20 +30,23 @@ int PositionOf(std::string const& name)
 TEST(ChartFramework, ChartsAreTriedInPriorityOrderAndTheLaterBuiltWinsATie)
 {
     sSituationTable table;
-    table.mPlaySystem(PRECISION);  // no opening chart for it yet: the test charts, tried first, decide
+    table.mPlaySystem(SAYC);
     CBiddingSituation situation = table.mAnalysed("AK2.KQ2.5432.432");
     CTestMarks marks;
     std::string chartName, path;
 
-    CChartRegistry::mInstance();  // the registered modules first, then the test charts
-    CTestComputeChart solo(40000, "LateTest", true, ONE_CLUB);
-    CTestComputeChart constr(36000, "EarlyTest", true, ONE_DIAMOND);
+    // The registered modules first, then the test charts, ahead of every
+    // module that could open (only the slam chart, unsuitable here, comes
+    // before the first opening chart).
+    CChartRegistry::mInstance();
+    CTestComputeChart solo(500, "LateTest", true, ONE_CLUB);
+    CTestComputeChart constr(200, "EarlyTest", true, ONE_DIAMOND);
     EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, false, chartName, path), ONE_DIAMOND);
     EXPECT_EQ(chartName, "EarlyTest");
 
     {
         // The same priority as "EarlyTest", built later: it comes first.
-        CTestComputeChart tie(36000, "TieTest", true, ONE_HEART);
+        CTestComputeChart tie(200, "TieTest", true, ONE_HEART);
         EXPECT_EQ(PositionOf("TieTest") + 1, PositionOf("EarlyTest"));
         EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, false, chartName, path), ONE_HEART);
         EXPECT_EQ(chartName, "TieTest");
@@ -57,7 +60,7 @@ TEST(ChartFramework, ChartsAreTriedInPriorityOrderAndTheLaterBuiltWinsATie)
     EXPECT_EQ(chartName, "LateTest");
     // Built after the registered module of the same priority, the test chart
     // comes before it.
-    EXPECT_EQ(PositionOf("LateTest") + 1, PositionOf("Solo"));
+    EXPECT_EQ(PositionOf("LateTest") + 1, PositionOf("POpen"));
 }
 
 TEST(ChartFramework, InterpChartsTieLikeComputeCharts)

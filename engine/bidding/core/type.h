@@ -197,6 +197,9 @@ enum eType : int {
     // The Orvell 3C over partner's natural 2NT positive to a Precision 1C:
     // four-card suits asked for up the line (P1C2NT).
     TYPE_ORVELL_3C = 116,
+    // The impossible negative 2NT: a positive 4-4-4-1 response to the
+    // strong 1C (PResp).
+    TYPE_IMPOSSIBLE_NEGATIVE_2NT = 114,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,

@@ -295,11 +295,11 @@ bool COpeningFamilyComputeSituation::mWeakTwoSuitAvailable() const
     return m_situation.m_longerMajorLength >= 6;
 }
 
-int COpeningFamilyComputeSituation::mWeakTwoBid() const
+int COpeningFamilyComputeSituation::mWeakTwoBid(bool fiveForSound) const
 {
     const int hcp = m_situation.m_HCP;
     if (hcp < 3 || (mFourthSeat() && hcp < 9)) return PASS;
-    return mWeakTwoSuit(4, true) ? BID(2, mL()) : PASS;
+    return mWeakTwoSuit(4, fiveForSound) ? BID(2, mL()) : PASS;
 }
 
 bool COpeningFamilyComputeSituation::mWeakTwoSuit(int minHCP, bool fiveForSound) const
@@ -368,7 +368,7 @@ int COpeningFamilyComputeSituation::mPreemptLevel(int& raw) const
     return level;
 }
 
-int COpeningFamilyComputeSituation::mPreemptBid() const
+int COpeningFamilyComputeSituation::mPreemptBid(int maxHCP, ePreemptOutsideRule outside) const
 {
     CBiddingSituation const& s = m_situation;
     int raw = 0;
@@ -382,7 +382,7 @@ int COpeningFamilyComputeSituation::mPreemptBid() const
     const bool nineWithIntermediates = (v & NINE) && (v & (JACK | TEN));
     auto intermediates = [&] { return (nineWithIntermediates && p >= 3) || h >= 3 || p >= 5 ? bid : PASS; };
 
-    if (s.m_HCP < 3 || s.m_HCP > 11) return PASS;
+    if (s.m_HCP < 3 || s.m_HCP > maxHCP) return PASS;
     if (mOtherSuitWithAtLeast(5)) return PASS;
     const int outsideAces = mOutsideAces();
     if (x >= 7 || p == 0) return PASS;
@@ -402,7 +402,8 @@ int COpeningFamilyComputeSituation::mPreemptBid() const
         return h == 2 && p == 4 ? bid : intermediates();
     }
     if (h <= 1 || p <= 2) return PASS;
-    if (x == 6 || (x == 5 && outsideAces == 0)) return PASS;
+    if (outside == PREEMPT_OUTSIDE_SIX_WITH_ACE ? x == 6 && outsideAces > 0 : x == 6 || (x == 5 && outsideAces == 0))
+        return PASS;
     if (s.m_HCP <= 3 || raw < 2) return PASS;
     if (r == 0) {
         if (vul == VULNERABILITY_FAVOURABLE) return bid;

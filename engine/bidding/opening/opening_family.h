@@ -125,9 +125,9 @@ protected:
     bool mFourthSeatWeakTwoHand() const;
     // A six-card diamond suit that 2D may show, or a six-card major.
     bool mWeakTwoSuitAvailable() const;
-    // The weak two in L of the Acol and La Majeure charts, or pass: 3+ HCP
-    // (9+ in fourth seat), then the weak-two checks.
-    int mWeakTwoBid() const;
+    // The weak two in L, or pass: 3+ HCP (9+ in fourth seat), then the
+    // weak-two checks (fiveForSound as in mWeakTwoTable).
+    int mWeakTwoBid(bool fiveForSound = true) const;
     // Whether the hand is worth an opening bid at the one level, by the
     // profile's opening riskiness; the rule of twenty for the aggressive
     // styles. In the rule of twenty a singleton with high-card points other
@@ -153,9 +153,18 @@ protected:
     // of a minor, never five of a major. raw receives the level before it
     // was bounded.
     int mPreemptLevel(int& raw) const;
+    // How a preempt weighs the high cards outside L (X, with A the aces
+    // there) at riskiness 0 and below.
+    enum ePreemptOutsideRule {
+        // Pass with X of 6, or X of 5 and no ace.
+        PREEMPT_OUTSIDE_SIX_OR_FIVE_WITHOUT_ACE,
+        // Pass with X of 6 and an ace.
+        PREEMPT_OUTSIDE_SIX_WITH_ACE,
+    };
     // A preempt in L at the level of its playing tricks, or pass, judged by
-    // the riskiness, the vulnerability and the suit's intermediates.
-    int mPreemptBid() const;
+    // the riskiness, the vulnerability and the suit's intermediates; no
+    // preempt with more than maxHCP.
+    int mPreemptBid(int maxHCP = 11, ePreemptOutsideRule outside = PREEMPT_OUTSIDE_SIX_OR_FIVE_WITHOUT_ACE) const;
     // A fourth-seat preempt: with nine playing tricks or more, L at the level
     // of the playing tricks less six (three to seven), else pass.
     int mFourthSeatPreempt() const;
