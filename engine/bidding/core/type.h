@@ -29,8 +29,7 @@ enum eType : int {
     TYPE_NOTRUMP = 8,
     // A bid in a suit the opponents have shown (Constr1).
     TYPE_OPPONENTS_SUIT = 9,
-    // A cuebid of the opener's suit after partner's overcall showing 14 or more points (RespOver);
-    // in an auction its side has forced to game, a control-showing cue bid (PCuebid, PGF).
+    // A cuebid of the opener's suit after partner's overcall showing 14 or more points (RespOver).
     TYPE_STRENGTH_CUEBID = 10,
     // The fourth suit: the one suit nobody has shown (Constr1).
     TYPE_FOURTH_SUIT = 11,
@@ -168,38 +167,9 @@ enum eType : int {
     TYPE_TRIAL_BID = 102,
     // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
     TYPE_BERGEN_SHORT_SUIT_ASK = 103,
-    // The Precision 2D relay: responder's artificial 2D over partner's 2C opening (or the double of
-    // the right-hand opponent's 2D overcall), 10 or more HCP, asking the opener to describe (P2C).
-    TYPE_PRECISION_2D_RELAY = 112,
-    // The 2NT shape relay over partner's Precision 2D opening: game forcing, asks for the exact
-    // pattern (P2D).
-    TYPE_PRECISION_SHAPE_RELAY = 113,
-    // The strong-club asking-bid dialogue. A raise of partner's positive
-    // response that asks for his top trump honours and length (PPos).
-    TYPE_GAMMA_TRUMP_ASK = 106,
-    // The answer to a trump ask, by steps (PTrAsk).
-    TYPE_GAMMA_TRUMP_RESPONSE = 107,
-    // A new suit after the answer to a trump ask, asking for control of it (PTrAsk).
-    TYPE_EPSILON_ASK = 108,
-    // The answer to a control ask, by steps (PTrAsk).
-    TYPE_EPSILON_RESPONSE = 109,
-    // A trump or control ask repeated in the same suit (PTrAsk).
-    TYPE_REPEATED_ASK = 110,
     // A conventional call of the defence to a Precision opening: Double or
     // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
     TYPE_PRECISION_DEFENCE = 115,
-    // An unusual positive response to a strong 1C: a 4-4-4-1 hand naming
-    // its singleton (PResp).
-    TYPE_UNUSUAL_POSITIVE = 117,
-    // The Precision opener's 2C relay over partner's 1NT positive, asking for
-    // the majors (P1C1NT; its answer is the chart's second turn).
-    TYPE_PRECISION_1NT_RELAY = 111,
-    // The Orvell 3C over partner's natural 2NT positive to a Precision 1C:
-    // four-card suits asked for up the line (P1C2NT).
-    TYPE_ORVELL_3C = 116,
-    // The impossible negative 2NT: a positive 4-4-4-1 response to the
-    // strong 1C (PResp).
-    TYPE_IMPOSSIBLE_NEGATIVE_2NT = 114,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
@@ -253,8 +223,7 @@ enum eType : int {
     TYPE_LONG_SUIT_GAME_TRY = 153,
     // A short-suit game try (OpenRbd).
     TYPE_SHORT_SUIT_GAME_TRY = 154,
-    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd); the
-    // cue-bidding chart reads it as the agreed trump suit (PCuebid).
+    // A suit-setting jump after a strong 2C and a step or control answer (OpenRbd).
     TYPE_SUIT_SETTING_JUMP = 158,
     // Crowhurst 2C (Constr1).
     TYPE_CROWHURST = 167,

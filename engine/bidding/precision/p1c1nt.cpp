@@ -1,5 +1,6 @@
 // The P1C1NT charts, the suitability test and the decision nodes.
 #include "engine/bidding/precision/p1c1nt.h"
+#include "engine/bidding/precision/precision_types.h"
 
 #include "engine/bidding/precision/precision_common.h"
 #include "engine/bidding/rebids/open_rbd_nodes.h"

@@ -1,6 +1,7 @@
 // The P1C2NT explanations: the opener's rebid after 2NT or 3NT and the
 // answers to the 3C relay.
 #include "engine/bidding/precision/p1c2nt.h"
+#include "engine/bidding/precision/precision_types.h"
 #include "engine/bidding/precision/precision_common.h"
 #include "engine/bidding/rebids/open_rbd_nodes.h"
 

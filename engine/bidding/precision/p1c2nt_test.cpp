@@ -1,6 +1,7 @@
 // The strong-club auctions after the 2NT and 3NT positives: the opener's
 // rebid and responder's answers to the 3C relay.
 #include "engine/bidding/precision/strong_club_test_fixture.h"
+#include "engine/bidding/precision/precision_types.h"
 
 namespace {
 

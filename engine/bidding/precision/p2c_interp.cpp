@@ -2,6 +2,7 @@
 // over an overcall, and the opener's rebids after the relay and after the
 // natural answers.
 #include "engine/bidding/precision/p2c.h"
+#include "engine/bidding/precision/precision_types.h"
 #include "engine/bidding/precision/precision_common.h"
 
 using namespace resp;

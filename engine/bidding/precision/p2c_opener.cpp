@@ -1,6 +1,7 @@
 // The P2C nodes of the opener: the answer to the 2D relay and the rebid
 // after responder's natural answers.
 #include "engine/bidding/precision/p2c.h"
+#include "engine/bidding/precision/precision_types.h"
 
 #include "engine/model/card.h"
 

@@ -2,6 +2,7 @@
 // auctions the module takes, the calls its nodes choose through the real
 // chooser and critic, and the explanations of both partners' calls.
 #include <string>
+#include "engine/bidding/precision/precision_types.h"
 #include <vector>
 
 #include "engine/bidding/precision/p2c.h"

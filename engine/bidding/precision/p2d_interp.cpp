@@ -1,6 +1,7 @@
 // The P2D explanations: responder's answers to the 2D opening and the
 // opener's shape answers to the 2NT relay.
 #include "engine/bidding/precision/p2d.h"
+#include "engine/bidding/precision/precision_types.h"
 #include "engine/bidding/precision/precision_common.h"
 
 using namespace resp;

@@ -3,6 +3,7 @@
 // real chooser and critic, and the explanations of the answers and of the
 // opener's shape steps.
 #include <string>
+#include "engine/bidding/precision/precision_types.h"
 #include <vector>
 
 #include "engine/bidding/precision/p2d.h"

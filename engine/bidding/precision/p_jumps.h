@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include "engine/bidding/precision/precision_types.h"
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/call_info.h"

@@ -1,5 +1,6 @@
 // The explanations of the opener's rebid after a positive response to 1C.
 #include "engine/bidding/competitive/meaning_builder.h"
+#include "engine/bidding/precision/precision_types.h"
 #include "engine/bidding/precision/p_pos.h"
 #include "engine/bidding/precision/precision_common.h"
 

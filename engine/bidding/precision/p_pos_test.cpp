@@ -2,6 +2,7 @@
 // auctions the module takes, the calls of its walk through the real chooser
 // and critic, and what its rebids show.
 #include "engine/bidding/precision/p_pos.h"
+#include "engine/bidding/precision/precision_types.h"
 #include "engine/bidding/precision/p_test_auction.h"
 #include "engine/bidding/precision/precision_common.h"
 

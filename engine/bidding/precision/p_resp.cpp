@@ -1,5 +1,6 @@
 // The PResp charts, the walk of its flowchart and what the responses show.
 #include "engine/bidding/precision/p_resp.h"
+#include "engine/bidding/precision/precision_types.h"
 
 #include "engine/bidding/precision/precision_common.h"
 #include "engine/model/card.h"

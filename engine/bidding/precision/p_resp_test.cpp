@@ -1,6 +1,7 @@
 // Responses to the strong 1C with the right-hand opponent passing, through
 // the chart choice and the critics, and what each response shows.
 #include <gtest/gtest.h>
+#include "engine/bidding/precision/precision_types.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
 // The PTrAsk charts, the dialogue test and the walk of both partners.
 #include "engine/bidding/precision/p_tr_ask.h"
+#include "engine/bidding/precision/precision_types.h"
 
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/precision/precision_common.h"

@@ -1,6 +1,7 @@
 // The explanations of the asking-bid dialogues, by the type of partner's
 // last call: an answer to his ask, or the asker's next call after his answer.
 #include "engine/bidding/competitive/meaning_builder.h"
+#include "engine/bidding/precision/precision_types.h"
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/precision/p_tr_ask.h"
 #include "engine/bidding/precision/precision_common.h"

@@ -2,6 +2,7 @@
 // and the asker's continuations through the real chooser and critic, the
 // hand-over to the constructive chart, and what each call shows.
 #include <set>
+#include "engine/bidding/precision/precision_types.h"
 
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/precision/p_test_auction.h"

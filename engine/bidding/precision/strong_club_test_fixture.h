@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include "engine/bidding/precision/precision_types.h"
 
 #include <algorithm>
 #include <functional>
