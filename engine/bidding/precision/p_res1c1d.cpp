@@ -7,8 +7,6 @@
 using namespace precision;
 using open_rbd::Bid;
 using open_rbd::Has;
-using open_rbd::kAce;
-using open_rbd::kKing;
 
 CPRes1C1DComputeChart::CPRes1C1DComputeChart()
     : CComputeChart(7000, 38000, CPRes1C1DInterpChart::m_name, "Responder's Rebid after a 1C-1D Precision Auction")
