@@ -236,6 +236,24 @@ public:
     int mGambling3NTClubsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mGambling3NT5NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // Game tries and the Western and Eastern cuebids.
+    bool mWesternCueLogic(CTestMarks& marks) const;
+    bool mWesternCueStopperLogic(CTestMarks& marks) const;
+    bool mEasternCueLogic(CTestMarks& marks) const;
+    int mWesternCueStopperCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWesternCueStopperBalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWesternCueStopperUnbalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWesternCueNoStopperCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mEasternCueBalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mEasternCueUnbalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Truscott and the limit-raise cuebid.
+    int mTruscott2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTruscott3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLimitRaiseCuebidWeakCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLimitRaiseCuebidStrongCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLimitRaiseCuebidStrong2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
     // Four-suited minor transfers.
     bool mFourSuitedTransferLogic(CTestMarks& marks) const;
     int mFourSuitedSuperAcceptCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -249,6 +267,12 @@ public:
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;
+    // Game tries and the Western and Eastern cuebids.
+    bool mBothGameTries() const;
+    int mAnswerLongSuitTry(int m, bool drury) const;
+    int mBalancedCueAnswer() const;
+    int mCueUnbalancedAnswer() const;
+    eSuit mOwnShownStrain() const;
     // A family whose nodes this module does not have: the walk ends in Pass
     // at the family's first node.
     int mUnbuilt(std::string const& name) const { return mTerminal(name, PASS); }

@@ -96,7 +96,8 @@ bool CConvrespInterpSituation::mContinued() const
            OneOf(t, 66, 73) ||
            OneOf(t, 76, 77, 78) ||
            OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 126, 127, 135, 136, 137,
-                 142, 149);
+                 142, 149) ||
+           OneOf(t, 121, 128, 129, 151, 152, 153, 154, 160, 166, 215);
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)

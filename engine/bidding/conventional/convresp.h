@@ -106,6 +106,16 @@ private:
     void mControlAsk(int const& call, CCallInfo& info) const;
     void mBergenAsk(int const& call, CCallInfo& info) const;
     void mQueenAsk(int const& call, CCallInfo& info) const;
+    // Game tries and the Western and Eastern cuebids.
+    void mCuebidAnswer(int const& call, CCallInfo& info) const;
+    void mRecue(int const& call, CCallInfo& info) const;
+    void mGameTryAnswer(int const& call, CCallInfo& info) const;
+    void mShortSuitNamed(int const& call, CCallInfo& info) const;
+    void mDruryGameTryAnswer(int const& call, CCallInfo& info) const;
+    // Continuations in competition.
+    void mLimitRaiseCuebidAnswer(int const& call, CCallInfo& info, CTestMarks& marks) const;
+    void mTruscottAnswer(int const& call, CCallInfo& info) const;
+    void mSandwichAdvance(int const& call, CCallInfo& info) const;
     void mFallback(int const& call, CCallInfo& info) const;
     // The keycards a Pass shows when RHO's bid took the answers' room.
     int mKeycardsOverInterference(bool r1430) const;

@@ -16,6 +16,7 @@ using resp::Between;
 
 // Labels of the call-description table.
 constexpr int kConvGerber = 16;
+constexpr int kConvPreference = 17;
 constexpr int kConvStaymanResponse = 19;
 constexpr int kConvKeycardResponse = 20;
 constexpr int kConvAceShowing = 21;
@@ -41,6 +42,10 @@ constexpr int kConvPuppetStaymanResponse = 154;
 constexpr int kConvDOPI = 155;
 constexpr int kConv1430Response = 172;
 constexpr int kConvKingShowing = 183;
+constexpr int kConvLongSuitGameTry = 184;
+constexpr int kConvShortSuitGameTry = 185;
+constexpr int kConvCueBid = 195;
+constexpr int kConvShortSuitAsk = 202;
 constexpr int kConvConvertingRedouble = 217;
 constexpr int kConvTwoSuitedRunout = 218;
 constexpr int kConvHelvicRunout = 219;

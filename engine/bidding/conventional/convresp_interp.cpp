@@ -61,6 +61,16 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 97: mControlAsk(call, info); break;
     case 103: mBergenAsk(call, info); break;
     case 104: mQueenAsk(call, info); break;
+    case 151:
+    case 152: mCuebidAnswer(call, info); break;
+    case 160: mRecue(call, info); break;
+    case 153:
+    case 154: mGameTryAnswer(call, info); break;
+    case 166: mShortSuitNamed(call, info); break;
+    case 215: mDruryGameTryAnswer(call, info); break;
+    case 121: mLimitRaiseCuebidAnswer(call, info, marks); break;
+    case 128: mTruscottAnswer(call, info); break;
+    case 129: mSandwichAdvance(call, info); break;
     default: mFallback(call, info); break;
     }
     return info;

@@ -286,13 +286,15 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
                          103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240,
-                         41, 42, 44, 45, 47, 48};
+                         41, 42, 44, 45, 47, 48,
+                         121, 128, 129, 151, 152, 153, 154, 160, 166, 215};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
         {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {JACOBY_SUPER_ACCEPTS, IS_ON}, {NOTRUMP_RUNOUTS, EXIT_TRANSFERS}},
         {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}},
         {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}, {NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}},
+        {{GAME_TRIES, BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES}},
     };
     for (int round = 0; round < 1500; ++round) {
         std::vector<sRespCall> calls;

@@ -68,11 +68,10 @@ TEST(ConvrespChart, SuitabilityRulesInOrder)
 
 TEST(ConvrespChart, OnlyContinuedFamiliesAreChosen)
 {
-    // The limit-raise cuebid is one of the conventions, but its family does
-    // not choose or explain here: the charts leave the auction to the charts
-    // after them.
-    sConvAuction cuebid({{ONE_HEART, 1}, {ONE_SPADE}, {TWO_SPADES, 121}, {P}});
-    CBiddingSituation situation = cuebid.mAnalysedSituation();
+    // The rescue redouble is one of the conventions, but no family continues
+    // it here: the charts leave the auction to the charts after them.
+    sConvAuction rescue({{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 130}, {P}});
+    CBiddingSituation situation = rescue.mAnalysedSituation();
     CTestMarks marks;
     CConvrespInterpSituation view(situation);
     EXPECT_TRUE(view.mSuitable(marks));
@@ -112,7 +111,8 @@ TEST(ConvrespChart, DispatchChainsAndHandOverToConvres2)
         {"the queen ask is the last of Convresp's", FIVE_DIAMONDS, 104, FIVE_HEARTS, Letters(40, 'n') + "y"},
         {"Texas after Smolen reaches the Texas completion", FOUR_DIAMONDS, 61, FOUR_HEARTS,
          Letters(17, 'n') + "y"},
-        {"a Convres2 family ends at its first node", THREE_HEARTS, 128, P, Letters(41, 'n') + "nnnnny"},
+        {"a Convres2 family: the Truscott raise answered", TWO_NOTRUMPS, 128, THREE_HEARTS,
+         Letters(41, 'n') + "nnnnny" + "nn"},
         {"no family at all: Pass from Dummy", TWO_HEARTS, 3, P, Letters(41, 'n') + Letters(81, 'n')},
     };
     for (auto const& c : cases) {
