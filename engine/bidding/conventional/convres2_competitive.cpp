@@ -108,12 +108,7 @@ int S::mSandwichCall(CTestMarks&, bool const&, std::string&) const
     static const std::string name = "Sandwich";
     mEnterNode(name);
     CBiddingSituation const& s = mS();
-    int a = NO_SUIT, b = NO_SUIT;
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        if (s.m_partnerLength[suit].m_min != 4) continue;
-        if (a == NO_SUIT) a = suit;
-        else b = suit;
-    }
+    const auto [a, b] = mPartnersTwoSuits();
     if (b == NO_SUIT) return PASS;
     const int longer = s.m_length[b] > s.m_length[a] ? b : a;
     if (s.m_TP >= 15 && (s.m_length[a] >= 4 || s.m_length[b] >= 4)) return Bid(3, longer);

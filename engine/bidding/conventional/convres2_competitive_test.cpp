@@ -11,16 +11,6 @@ namespace {
 
 std::string ToConvres2(int nodesBefore) { return std::string(41 + nodesBefore, 'n') + "y"; }
 
-// The walk of the flowchart itself, for families whose explanations live
-// with the charts after this one.
-sRespChoice Walk(sConvAuction& auction, const char* hand)
-{
-    CBiddingSituation situation = auction.table.mAnalysed(hand);
-    sRespChoice choice;
-    choice.call = CConvrespComputeSituation(situation).mCompute(choice.marks, true, choice.path);
-    return choice;
-}
-
 // Partner's sandwich 1NT showed four clubs and four spades.
 sRespCall SandwichClubsAndSpades()
 {
@@ -61,7 +51,7 @@ TEST(Convres2Competitive, TruscottAndLimitRaiseCuebid)
     });
     // RHO's 3NT over the Truscott raise: the opener's rebids decide.
     sConvAuction overThreeNotrump({Opening(ONE_SPADE, 5), {TWO_HEARTS}, {TWO_NOTRUMPS, 128}, {THREE_NOTRUMPS}});
-    const sRespChoice handed = Walk(overThreeNotrump, "AKJ32.KQ2.K32.32");
+    const sRespChoice handed = WalkConvresp(overThreeNotrump, "AKJ32.KQ2.K32.32");
     EXPECT_EQ(handed.path.substr(0, toTruscott.size() + 1), toTruscott + "y");
 }
 
@@ -83,12 +73,7 @@ TEST(Convres2Competitive, SandwichAdvances)
 
 TEST(Convres2Competitive, CrowhurstMcCabeAndLeadDirectingDouble)
 {
-    struct {
-        const char* what;
-        std::vector<sRespCall> calls;
-        const char* hand;
-        int call;
-    } const cases[] = {
+    ExpectWalkedCalls({
         {"Crowhurst with 15: 2NT even with three spades",
          {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 167}, {P}}, "K32.AQ2.KQ32.Q32",
          TWO_NOTRUMPS},
@@ -112,12 +97,7 @@ TEST(Convres2Competitive, CrowhurstMcCabeAndLeadDirectingDouble)
          {{ONE_NOTRUMP}, {P}, {P}, {TWO_DIAMONDS}, {DBL, 181, [](CMeaning& m) { m.m_length[DIAMONDS].m_min = 5; }},
           {P}},
          "432.32.Q5432.432", FIVE_DIAMONDS},
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sConvAuction auction(c.calls);
-        EXPECT_EQ(Walk(auction, c.hand).call, c.call);
-    }
+    });
 }
 
 TEST(ConvrespExplain, CompetitiveContinuations)

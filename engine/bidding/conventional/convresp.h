@@ -116,6 +116,40 @@ private:
     void mLimitRaiseCuebidAnswer(int const& call, CCallInfo& info, CTestMarks& marks) const;
     void mTruscottAnswer(int const& call, CCallInfo& info) const;
     void mSandwichAdvance(int const& call, CCallInfo& info) const;
+    // 5-5 hands and splinters over 1NT, the relay over 2NT and its slam tries.
+    void mFiveFiveMinors(int const& call, CCallInfo& info) const;
+    void mFiveFiveMajors(int const& call, CCallInfo& info) const;
+    void mNotrumpSplinterAnswer(int const& call, CCallInfo& info) const;
+    void mPickAMinor(int const& call, CCallInfo& info) const;
+    void mMinorSuitSet(int const& call, CCallInfo& info) const;
+    void mMinorSuitSetRebid(int const& call, CCallInfo& info) const;
+    void mTwoNotrumpRelay(int const& call, CCallInfo& info) const;
+    void mSingleSuitedSlamTry(int const& call, CCallInfo& info) const;
+    void mPickASlam(int const& call, CCallInfo& info) const;
+    void mBothMinorsSlamTry(int const& call, CCallInfo& info) const;
+    void mAfterToPlay(int const& call, CCallInfo& info) const;
+    // Puppet Stayman over 1NT.
+    void mPuppetStaymanOverOneNotrump(int const& call, CCallInfo& info) const;
+    void mThreeClubsPuppetAnswer(int const& call, CCallInfo& info) const;
+    void mThreeClubsPuppetRebid(int const& call, CCallInfo& info) const;
+    void mThreeClubsPuppetSecondAnswer(int const& call, CCallInfo& info) const;
+    // Specific-king asks, two-way Drury, the defence to Flannery.
+    void mKingShown(int const& call, CCallInfo& info) const;
+    void mKingFollowUpAnswer(int const& call, CCallInfo& info) const;
+    void mTwoWayDruryAnswer(int const& call, CCallInfo& info) const;
+    void mFlanneryDefenceAnswer(int const& call, CCallInfo& info) const;
+    // Hello, relay transfers, Forum D two-suiters, the lead-directing double.
+    void mHelloAnswer(int const& call, CCallInfo& info) const;
+    void mHelloRebid(int const& call, CCallInfo& info) const;
+    void mHelloMajorAndMinor(int const& call, CCallInfo& info) const;
+    void mHelloMinorNamed(int const& call, CCallInfo& info) const;
+    void mTransferToDiamonds(int const& call, CCallInfo& info) const;
+    void mRelayTransferAnswer(int const& call, CCallInfo& info) const;
+    void mNamedStrain(int const& call, CCallInfo& info) const;
+    void mRelayTransferRebid(int const& call, CCallInfo& info) const;
+    void mForumDTwoSuiterAnswer(int const& call, CCallInfo& info) const;
+    void mForumDUnknownSuitNamed(int const& call, CCallInfo& info) const;
+    void mLeadDirectingAdvance(int const& call, CCallInfo& info) const;
     void mFallback(int const& call, CCallInfo& info) const;
     // The keycards a Pass shows when RHO's bid took the answers' room.
     int mKeycardsOverInterference(bool r1430) const;

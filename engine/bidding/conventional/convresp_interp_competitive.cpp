@@ -65,13 +65,7 @@ void CConvrespInterpSituation::mTruscottAnswer(int const& call, CCallInfo& info)
 // preference at the two level, a jump with values and four cards.
 void CConvrespInterpSituation::mSandwichAdvance(int const& call, CCallInfo& info) const
 {
-    CInterpSituation const& s = m_situation;
-    int lower = NO_SUIT, higher = NO_SUIT;
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        if (s.m_partnerLength[suit].m_min != 4) continue;
-        if (lower == NO_SUIT) lower = suit;
-        else higher = suit;
-    }
+    const auto [lower, higher] = mPartnersTwoSuits();
     if (higher == NO_SUIT) return Nothing(info);
     CMeaning m;
     if (call == PASS) {
@@ -93,4 +87,144 @@ void CConvrespInterpSituation::mSandwichAdvance(int const& call, CCallInfo& info
         AtLeast(m.m_TP, 15);
     }
     Explain(info, {m}, 0);
+}
+
+// The advancer after partner's action over the opponents' Flannery 2D.
+void CConvrespInterpSituation::mFlanneryDefenceAnswer(int const& call, CCallInfo& info) const
+{
+    CInterpSituation const& s = m_situation;
+    const int partner = mPartnerCall();
+    const eSuit strain = StrainOf(call);
+    const int level = LevelOf(call);
+    CMeaning m;
+    // The cue-bid of the opener's hearts, and the redouble, force to game.
+    if (call == REDOUBLE || strain == HEARTS) {
+        AtLeast(m.m_TP, 13);
+        return Explain(info, {m}, 0, 0, kGameForcing);
+    }
+    if (call == FOUR_NOTRUMPS) {
+        AtLeast(m.m_TP, 19);
+        return Explain(info, {m}, TYPE_ACE_ASK, kConvBlackwood);
+    }
+    if (partner == THREE_DIAMONDS) {
+        if (call == DBL || strain == DIAMONDS) {
+            Shows(m, DIAMONDS);
+            AtLeast(m.m_length[DIAMONDS], 4);
+            return Explain(info, {m}, TYPE_RAISE);
+        }
+        if (call == THREE_NOTRUMPS) {
+            Shows(m, NOTRUMP);
+            for (int suit : {CLUBS, HEARTS, SPADES}) Between(m.m_length[suit], 2, 5);
+            Between(m.m_length[DIAMONDS], 2, 3);
+            AtLeast(m.m_TP, 17);
+            AtLeast(m.m_HCP, 16);
+            return Explain(info, {m}, TYPE_NOTRUMP);
+        }
+        if (call == PASS) {
+            Shows(m, CLUBS);
+            AtMost(m.m_length[DIAMONDS], 3);
+            return Explain(info, {m}, 0);
+        }
+        if (!mIsBid(call)) return Nothing(info);
+        Shows(m, strain);
+        if (IsSuit(strain)) AtLeast(m.m_length[strain], 5);
+        AtMost(m.m_length[DIAMONDS], 3);
+        AtLeast(m.m_TP, 17);
+        return Explain(info, {m}, TYPE_NEW_SUIT, 0, kForcing);
+    }
+    int type = 0;
+    if (IsNotrumpBid(call)) {
+        Shows(m, NOTRUMP);
+        for (int suit = CLUBS; suit <= SPADES; ++suit) {
+            const int shown = s.m_partnerLength[suit].m_min;
+            const bool minor = IsMinor(static_cast<eSuit>(suit));
+            const int threshold = minor ? 4 : 3, ceiling = minor ? 9 : 8;
+            Between(m.m_length[suit], 2, shown < threshold ? ceiling - shown : 5);
+        }
+        if (level == 2) {
+            Between(m.m_HCP, 10, 12);
+            Between(m.m_TP, 10, 12);
+        } else if (level == 3) {
+            AtLeast(m.m_HCP, 13);
+            AtLeast(m.m_TP, 13);
+        }
+        type = TYPE_NOTRUMP;
+    }
+    unsigned flags = 0;
+    int label = 0;
+    auto suit = [&](int length) {
+        Shows(m, strain);
+        AtLeast(m.m_length[strain], length);
+    };
+    if (partner == DBL) {
+        if (call == THREE_SPADES && mCardOn(SPLINTERS)) {
+            AtLeast(m.m_length[DIAMONDS], 4);
+            AtMost(m.m_length[SPADES], 1);
+            AtLeast(m.m_TP, 13);
+            type = TYPE_SPLINTER;
+            label = kConvSplinter;
+            flags = kGameForcing | kAlert;
+        } else if (call == THREE_SPADES || IsNotrumpBid(call)) {
+        } else if (call == THREE_DIAMONDS || call == FIVE_DIAMONDS) {
+            suit(call == THREE_DIAMONDS ? 3 : 4);
+            if (call == THREE_DIAMONDS) Between(m.m_TP, 10, 12);
+            else AtLeast(m.m_TP, 13);
+            type = TYPE_RAISE;
+        } else if (call == PASS) {
+            AtMost(m.m_TP, 10);
+        } else if (call == DBL) {
+            Shows(m, DIAMONDS);
+            AtLeast(m.m_length[DIAMONDS], 5);
+            AtLeast(m.m_TP, 10);
+            type = TYPE_NEW_SUIT;
+        } else if (IsSuitBid(call)) {
+            suit(5);
+            AtLeast(m.m_TP, 10);
+            type = TYPE_NEW_SUIT;
+        }
+    } else if (partner == TWO_HEARTS || partner == TWO_SPADES) {
+        if (partner == TWO_HEARTS && strain == SPADES) {
+            suit(4);
+            if (level == 2) AtMost(m.m_TP, 9);
+            else if (level == 3) Between(m.m_TP, 10, 12);
+            else AtLeast(m.m_TP, 13);
+        } else if (call == PASS) {
+            Shows(m, CLUBS);
+            AtLeast(m.m_length[CLUBS], 3);
+        } else if (call == DBL) {
+            Shows(m, DIAMONDS);
+            AtLeast(m.m_length[DIAMONDS], 3);
+        } else if (strain == CLUBS || strain == DIAMONDS) {
+            suit(level <= 3 ? 3 : 4);
+            if (level == 3) AtMost(m.m_TP, 9);
+            else if (level == 4) Between(m.m_TP, 10, 12);
+            else if (level >= 5) AtLeast(m.m_TP, 13);
+        } else if (mIsBid(call)) {
+            Shows(m, strain);
+        }
+    } else if (partner == THREE_CLUBS) {
+        if (call == PASS) {
+            AtMost(m.m_TP, 12);
+        } else {
+            AtLeast(m.m_TP, 13);
+            if (call == FOUR_CLUBS) {
+                suit(4);
+                Between(m.m_TP, 11, 12);
+                type = TYPE_RAISE;
+            } else if (call == THREE_NOTRUMPS) {
+                type = TYPE_NOTRUMP;
+            } else if (call == FIVE_CLUBS) {
+                suit(3);
+                type = TYPE_RAISE;
+            } else if (call == THREE_DIAMONDS) {
+                suit(5);
+                type = TYPE_NEW_SUIT;
+                flags = kGameForcing;
+            } else if (call == THREE_SPADES) {
+                suit(4);
+                flags = kGameForcing;
+            }
+        }
+    }
+    Explain(info, {m}, type, label, flags);
 }

@@ -287,16 +287,18 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
                          103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240,
                          41, 42, 44, 45, 47, 48,
-                         121, 128, 129, 151, 152, 153, 154, 160, 166, 215};
+                         121, 128, 129, 151, 152, 153, 154, 160, 166, 215, 132, 138, 139, 140, 141, 143,
+                         144, 145, 146, 147, 150, 159, 181, 183, 182, 190, 191, 192, 193, 194, 195, 196, 197,
+                         198, 199, 200, 201, 212, 213, 214, 216, 217, 218, 219, 220, 236, 237};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
         {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {JACOBY_SUPER_ACCEPTS, IS_ON}, {NOTRUMP_RUNOUTS, EXIT_TRANSFERS}},
         {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}},
         {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}, {NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}},
-        {{GAME_TRIES, BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES}},
+        {{GAME_TRIES, BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES}, {CUEBIDS_CONVENTION, IS_ON}, {SPLINTERS, IS_ON}},
     };
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         std::vector<sRespCall> calls;
         int lowest = ONE_CLUB;
         const int length = 4 + static_cast<int>(random() % 7);
