@@ -167,6 +167,9 @@ enum eType : int {
     TYPE_TRIAL_BID = 102,
     // The Bergen short-suit ask: the step above the raise showing a singleton (OpenRbd).
     TYPE_BERGEN_SHORT_SUIT_ASK = 103,
+    // A conventional call of the defence to a Precision opening: Double or
+    // 1NT over 1C (both majors, both minors), Double or 3C over 2D (PDefense).
+    TYPE_PRECISION_DEFENCE = 115,
     // The notrump ask for the minor after a Michaels cue bid of a major
     // (Unusual).
     TYPE_MICHAELS_MINOR_ASK = 118,
