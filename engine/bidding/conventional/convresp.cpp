@@ -99,7 +99,17 @@ bool CConvrespInterpSituation::mContinued() const
                  142, 149) ||
            OneOf(t, 121, 128, 129, 132, 138, 139, 140, 141, 143, 144, 145, 146, 147, 150, 151, 152, 153, 154) ||
            OneOf(t, 159, 160, 166, 181, 183, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201) ||
-           OneOf(t, 212, 213, 214, 215, 216, 217, 218, 219, 220);
+           OneOf(t, 212, 213, 214, 215, 216, 217, 218, 219, 220) ||
+           OneOf(t, 165, 168, 171, 172, 173, 176, 177, 178, 223, 224) || mContinuedOwnSequence();
+}
+
+// The sequences that continue the bidder's own convention after partner's
+// relay: the runout after the forced redouble or after the 2C relay.
+bool CConvrespInterpSituation::mContinuedOwnSequence() const
+{
+    const int own = mOwnType();
+    return (own == TYPE_PASS_FORCING_REDOUBLE && mPartnerCall() == REDOUBLE) ||
+           (own == TYPE_SINGLE_SUITED_RUNOUT && mPartnerCall() == TWO_CLUBS);
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)

@@ -54,6 +54,9 @@ constexpr int kConvShortSuitAsk = 202;
 constexpr int kConvConvertingRedouble = 217;
 constexpr int kConvTwoSuitedRunout = 218;
 constexpr int kConvHelvicRunout = 219;
+constexpr int kConvForcedRelay = 212;
+constexpr int kConvCompetingTransfer = 213;
+constexpr int kConvRunoutPassOrCorrect = 214;
 constexpr int kConvSlamInterest = 252;
 
 // Flags of an explanation.
