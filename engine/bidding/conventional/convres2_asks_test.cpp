@@ -1,6 +1,6 @@
-// Puppet Stayman over 1NT (2C and 3C), the Wolff relay, the Meckwell
-// doubler's answer to the relay, specific-king asks and two-way Drury: the
-// calls through the real choice and critics, and what they show.
+// Puppet Stayman over 1NT (2C and 3C), the Wolff relay, specific-king asks
+// and two-way Drury: the calls through the real choice and critics, and
+// what they show.
 #include <string>
 
 #include "engine/bidding/conventional/convres2.h"
@@ -49,21 +49,18 @@ TEST(Convres2Relays, PuppetStaymanOverOneNotrump)
     });
 }
 
-TEST(Convres2Relays, WolffRelayAndMeckwellPuppet)
+TEST(Convres2Relays, WolffRelay)
 {
     const std::vector<sRespCall> wolff = {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}, {THREE_CLUBS, 182},
                                           {P}};
     const std::vector<sRespCall> relayD = {{ONE_DIAMOND, 1}, {P}, {ONE_HEART}, {P}, {TWO_NOTRUMPS}, {P},
                                            {THREE_DIAMONDS, 182}, {P}};
-    const std::vector<sRespCall> meckwell = {{P}, {ONE_NOTRUMP}, {DBL, 234}, {P}, {TWO_CLUBS, 237}, {P}};
     ExpectWalkedCalls({
         {"Wolff 3C: three spades: 3S", wolff, "K32.AQ2.K32.AQ32", THREE_SPADES},
         {"Wolff 3C: two spades: 3D", wolff, "K2.AQ32.K32.AQ32", THREE_DIAMONDS},
         {"Wolff 3D: three hearts: 3H", relayD, "K32.AQ2.AQ32.K32", THREE_HEARTS},
         {"Wolff 3D: four spades, two hearts: 3S", relayD, "KQ32.A2.AQ32.K32", THREE_SPADES},
         {"Wolff 3D: neither: 3NT", relayD, "K32.A2.AQ32.KQ32", THREE_NOTRUMPS},
-        {"Meckwell relay: five-five minors pass", meckwell, "2.32.AQ432.KQ432", P},
-        {"Meckwell relay: both majors: 2H", meckwell, "AQ32.KJ32.32.432", TWO_HEARTS},
     });
 }
 

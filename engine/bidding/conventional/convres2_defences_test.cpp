@@ -1,6 +1,6 @@
-// The defence to Flannery, Hello over 1NT, relay transfers, the Forum D
-// two-suiters and the lead-directing double: the calls through the real
-// choice and critics, and what they show.
+// The defence to Flannery, Hello and Meckwell over 1NT, relay transfers,
+// the Forum D two-suiters and the lead-directing double: the calls through
+// the real choice and critics, and what they show.
 #include <string>
 
 #include "engine/bidding/conventional/convresp_test_table.h"
@@ -53,7 +53,15 @@ TEST(Convres2Defences, HelloRelayTransfersAndForumD)
                                                   }},
                                                  {P}, {TWO_NOTRUMPS, 147}, {P}};
     const std::vector<sRespCall> diamondTransfer = {{P}, {ONE_DIAMOND}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 145}, {P}};
+    const std::vector<sRespCall> meckwellRelay = {{P}, {ONE_NOTRUMP}, {DBL, 234}, {P}, {TWO_CLUBS, 237}, {P}};
+    const std::vector<sRespCall> meckwellMinors = {{P}, {ONE_NOTRUMP}, {TWO_NOTRUMPS, 236}, {P}};
     ExpectConvCalls({
+        {"Meckwell relay: five-five minors pass", meckwellRelay, {}, "2.32.AQ432.KQ432", P, ToConvres2(78)},
+        {"Meckwell relay: both majors: 2H", meckwellRelay, {}, "AQ32.KJ32.32.432", TWO_HEARTS, ToConvres2(78)},
+        {"Meckwell minors: longer diamonds: 3D", meckwellMinors, {}, "K32.432.Q5432.32", THREE_DIAMONDS,
+         ToConvres2(77)},
+        {"Meckwell minors: equal lengths and HCP: 3C", meckwellMinors, {}, "K432.432.Q32.Q32", THREE_CLUBS,
+         ToConvres2(77)},
         {"Hello 2C: seven hearts: 2H", hello2C, {}, "32.KQJ5432.32.32", TWO_HEARTS, ToConvres2(12)},
         {"Hello 2C: seven clubs: pass", hello2C, {}, "32.32.32.KQJ5432", P, ToConvres2(12)},
         {"Hello 2C: six spades: the relay", hello2C, {}, "KQ5432.32.432.32", TWO_DIAMONDS, ToConvres2(12)},
@@ -90,6 +98,8 @@ TEST(ConvrespExplain, DefencesAndRelays)
                                                   {TWO_CLUBS, 143}, {P}, {TWO_DIAMONDS, 144}, {P}};
     const std::vector<sRespCall> forumD = {{P}, {ONE_SPADE}, TwoSuiter(TWO_CLUBS, 146, CLUBS, HEARTS), {P}};
     const std::vector<sRespCall> leadDirecting = {{ONE_NOTRUMP}, {P}, {P}, {TWO_HEARTS}, {DBL, 181}, {P}};
+    const std::vector<sRespCall> meckwellRelay = {{P}, {ONE_NOTRUMP}, {DBL, 234}, {P}, {TWO_CLUBS, 237}, {P}};
+    const std::vector<sRespCall> meckwellMinors = {{P}, {ONE_NOTRUMP}, {TWO_NOTRUMPS, 236}, {P}};
     auto length = [](int suit, int low) {
         return [=](CCallInfo const& info) { EXPECT_EQ(First(info).m_length[suit].m_min, low) << "suit " << suit; };
     };
@@ -131,6 +141,13 @@ TEST(ConvrespExplain, DefencesAndRelays)
          [](CCallInfo const& info) { EXPECT_EQ(First(info).m_TP.m_min, 0); }},
         // Calls the rows do not read a strain of: explained, not failed.
         {"lead-directing: 3NT is natural", leadDirecting, {}, THREE_NOTRUMPS, TYPE_NOTRUMP, 0},
+        {"Meckwell relay: a pass shows six clubs", meckwellRelay, {}, P, 0, 276,
+         [](CCallInfo const& info) {
+             EXPECT_TRUE(info.m_alert);
+             EXPECT_EQ(First(info).m_length[CLUBS].m_min, 6);
+         }},
+        {"Meckwell relay: 2H shows both majors", meckwellRelay, {}, TWO_HEARTS, 239, 76},
+        {"Meckwell minors: 3C is preference", meckwellMinors, {}, THREE_CLUBS, 0, 17, length(CLUBS, 3)},
     });
     // The 2D answer to the relay transfer carries no alternative at all;
     // a double of the Forum D two-suiter's RHO shows nothing.

@@ -151,6 +151,8 @@ private:
     void mForumDTwoSuiterAnswer(int const& call, CCallInfo& info) const;
     void mForumDUnknownSuitNamed(int const& call, CCallInfo& info) const;
     void mLeadDirectingAdvance(int const& call, CCallInfo& info) const;
+    void mMeckwellMinorsPreference(int const& call, CCallInfo& info) const;
+    void mMeckwellRelayAnswer(int const& call, CCallInfo& info) const;
     void mFourthSuitAnswer(int const& call, CCallInfo& info) const;
     void mFourthSuitRebid(int const& call, CCallInfo& info, CTestMarks& marks) const;
     void mRunoutRelay(int const& call, CCallInfo& info) const;

@@ -104,6 +104,8 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 146: mForumDTwoSuiterAnswer(call, info); break;
     case 147: mForumDUnknownSuitNamed(call, info); break;
     case 181: mLeadDirectingAdvance(call, info); break;
+    case 236: mMeckwellMinorsPreference(call, info); break;
+    case 237: mMeckwellRelayAnswer(call, info); break;
     case 168: mFourthSuitAnswer(call, info); break;
     case 171:
     case 172:

@@ -1,5 +1,6 @@
-// Convresp's explanation of the Hello defence to 1NT, relay transfers, the
-// Forum D two-suiters and the transfer to diamonds after a 1NT overcall.
+// Convresp's explanation of the Hello defence to 1NT, the Meckwell answers,
+// relay transfers, the Forum D two-suiters and the transfer to diamonds
+// after a 1NT overcall.
 #include "engine/bidding/conventional/convresp.h"
 #include "engine/bidding/conventional/convresp_explain.h"
 
@@ -251,4 +252,33 @@ void CConvrespInterpSituation::mLeadDirectingAdvance(int const& call, CCallInfo&
         AtLeast(m.m_TP, 10);
     }
     Explain(info, {m}, 0);
+}
+
+// Partner's 2NT for both minors: a club bid gives preference; every other
+// call shows nothing at all.
+void CConvrespInterpSituation::mMeckwellMinorsPreference(int const& call, CCallInfo& info) const
+{
+    if (StrainOf(call) == CLUBS) return Explain(info, {ShownSuit(CLUBS, 3)}, 0, kConvPreference);
+    Explain(info, {}, 0);
+}
+
+// The Meckwell doubler answers partner's 2C relay: a pass with clubs, 2D
+// with diamonds, 2H with both majors, 2NT with a strong hand.
+void CConvrespInterpSituation::mMeckwellRelayAnswer(int const& call, CCallInfo& info) const
+{
+    constexpr int kConvSingleSuitedClubs = 276, kConvSingleSuitedDiamonds = 277, kConvBothMajors = 76;
+    if (call == PASS) return Explain(info, {ShownSuit(CLUBS, 6)}, 0, kConvSingleSuitedClubs, kAlert);
+    if (call == TWO_DIAMONDS) return Explain(info, {ShownSuit(DIAMONDS, 6)}, 0, kConvSingleSuitedDiamonds);
+    CMeaning m;
+    if (call == TWO_HEARTS) {
+        m = ShownSuit(HEARTS, 4);
+        Shows(m, SPADES);
+        AtLeast(m.m_length[SPADES], 4);
+        return Explain(info, {m}, 239, kConvBothMajors, kAlert);
+    }
+    if (call == TWO_NOTRUMPS) {
+        AtLeast(m.m_HCP, 19);
+        return Explain(info, {m}, 0);
+    }
+    Explain(info, {}, 0);
 }
