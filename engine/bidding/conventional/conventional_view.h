@@ -3,6 +3,8 @@
 // codes under the names their rules use.
 #pragma once
 
+#include <utility>
+
 #include "engine/bidding/responses/resp_common.h"
 
 class CConventionalView : public CResponseInterpView {
@@ -30,6 +32,19 @@ protected:
     CMeaning const& mPartnerMeaning() const { return m_situation.m_meanings[m_situation.m_partner]; }
     // Partner's agreed strain; NO_SUIT when none.
     eSuit mAgreed() const { return m_partnerBestFit; }
+    // The suits of partner's two-suited call: the first suit, in rank order,
+    // in which partner has shown exactly four cards at least, and the last
+    // later one; NO_SUIT where there is none.
+    std::pair<int, int> mPartnersTwoSuits() const
+    {
+        int first = NO_SUIT, second = NO_SUIT;
+        for (int suit = CLUBS; suit <= SPADES; ++suit) {
+            if (m_situation.m_partnerLength[suit].m_min != 4) continue;
+            if (first == NO_SUIT) first = suit;
+            else second = suit;
+        }
+        return {first, second};
+    }
     // The keycard forms of Blackwood are played.
     bool mKeycards() const
     {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/bidding/conventional/conventional_view.h"
 #include "engine/bidding/core/bidding_situation.h"
@@ -236,6 +237,63 @@ public:
     int mGambling3NTClubsCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mGambling3NT5NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // Game tries and the Western and Eastern cuebids.
+    bool mWesternCueLogic(CTestMarks& marks) const;
+    bool mWesternCueStopperLogic(CTestMarks& marks) const;
+    bool mEasternCueLogic(CTestMarks& marks) const;
+    int mWesternCueStopperCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWesternCueStopperBalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWesternCueStopperUnbalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWesternCueNoStopperCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mEasternCueBalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mEasternCueUnbalancedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Truscott and the limit-raise cuebid.
+    int mTruscott2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mTruscott3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLimitRaiseCuebidWeakCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLimitRaiseCuebidStrongCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mLimitRaiseCuebidStrong2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // 5-5 hands and splinters over 1NT, the relay over 2NT and its slam tries.
+    int mFiveFiveMinorsOpenerRebidQuantitativeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFiveFiveMinorsOpenerRebidVoidShownCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Puppet Stayman over 1NT and the Wolff relay.
+    int mPuppet1NT2DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet1NT2NTCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3CResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3CResponse3MCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3CResponse3DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3CRebid1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mPuppet3CRebid2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWolffRelay3CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mWolffRelay3DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Specific-king asks.
+    bool mSpecificKingRebid2bLogic(CTestMarks& marks) const;
+    bool mSpecificKingRebid3Logic(CTestMarks& marks) const;
+    int mSpecificKingRebid2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSpecificKingRebid2bCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSpecificKingRebid3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSpecificKingRebid4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSpecificKingRebidSimulateCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSpecificKingRebidBidGrandCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // The defence to Flannery.
+    int mFlanneryDefense2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryDefense3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryDefense4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlanneryDoubleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlannery2HCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlannery2SCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlannery3CCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFlannery3DCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Relay transfers.
+    int mRelaisTransferRebidCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRelaisTransferResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
     // Four-suited minor transfers.
     bool mFourSuitedTransferLogic(CTestMarks& marks) const;
     int mFourSuitedSuperAcceptCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
@@ -295,6 +353,19 @@ public:
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;
+    // Game tries and the Western and Eastern cuebids.
+    bool mBothGameTries() const;
+    int mAnswerLongSuitTry(int m, bool drury) const;
+    int mBalancedCueAnswer() const;
+    int mCueUnbalancedAnswer() const;
+    eSuit mOwnShownStrain() const;
+    // The judge among the candidate calls, each with its declarer and
+    // nothing assumed of doubles; INVALID_BID when it does not judge.
+    int mJudge(CTestMarks& marks, std::vector<int> const& calls, std::vector<ePlayer> const& declarers) const;
+    int mChosenMinor() const;
+    int mMinorValue() const;
+    eSuit mKingAskStrain() const;
+    void mKingsNeeded(int& needed, int& covered) const;
     // A family whose nodes this module does not have: the walk ends in Pass
     // at the family's first node.
     int mUnbuilt(std::string const& name) const { return mTerminal(name, PASS); }

@@ -107,6 +107,52 @@ private:
     void mControlAsk(int const& call, CCallInfo& info) const;
     void mBergenAsk(int const& call, CCallInfo& info) const;
     void mQueenAsk(int const& call, CCallInfo& info) const;
+    // Game tries and the Western and Eastern cuebids.
+    void mCuebidAnswer(int const& call, CCallInfo& info) const;
+    void mRecue(int const& call, CCallInfo& info) const;
+    void mGameTryAnswer(int const& call, CCallInfo& info) const;
+    void mShortSuitNamed(int const& call, CCallInfo& info) const;
+    void mDruryGameTryAnswer(int const& call, CCallInfo& info) const;
+    // Continuations in competition.
+    void mLimitRaiseCuebidAnswer(int const& call, CCallInfo& info, CTestMarks& marks) const;
+    void mTruscottAnswer(int const& call, CCallInfo& info) const;
+    void mSandwichAdvance(int const& call, CCallInfo& info) const;
+    // 5-5 hands and splinters over 1NT, the relay over 2NT and its slam tries.
+    void mFiveFiveMinors(int const& call, CCallInfo& info) const;
+    void mFiveFiveMajors(int const& call, CCallInfo& info) const;
+    void mNotrumpSplinterAnswer(int const& call, CCallInfo& info) const;
+    void mPickAMinor(int const& call, CCallInfo& info) const;
+    void mMinorSuitSet(int const& call, CCallInfo& info) const;
+    void mMinorSuitSetRebid(int const& call, CCallInfo& info) const;
+    void mTwoNotrumpRelay(int const& call, CCallInfo& info) const;
+    void mSingleSuitedSlamTry(int const& call, CCallInfo& info) const;
+    void mPickASlam(int const& call, CCallInfo& info) const;
+    void mBothMinorsSlamTry(int const& call, CCallInfo& info) const;
+    void mAfterToPlay(int const& call, CCallInfo& info) const;
+    // Puppet Stayman over 1NT.
+    void mPuppetStaymanOverOneNotrump(int const& call, CCallInfo& info) const;
+    void mThreeClubsPuppetAnswer(int const& call, CCallInfo& info) const;
+    void mThreeClubsPuppetRebid(int const& call, CCallInfo& info) const;
+    void mThreeClubsPuppetSecondAnswer(int const& call, CCallInfo& info) const;
+    // Specific-king asks, two-way Drury, the defence to Flannery.
+    void mKingShown(int const& call, CCallInfo& info) const;
+    void mKingFollowUpAnswer(int const& call, CCallInfo& info) const;
+    void mTwoWayDruryAnswer(int const& call, CCallInfo& info) const;
+    void mFlanneryDefenceAnswer(int const& call, CCallInfo& info) const;
+    // Hello, relay transfers, Forum D two-suiters, the lead-directing double.
+    void mHelloAnswer(int const& call, CCallInfo& info) const;
+    void mHelloRebid(int const& call, CCallInfo& info) const;
+    void mHelloMajorAndMinor(int const& call, CCallInfo& info) const;
+    void mHelloMinorNamed(int const& call, CCallInfo& info) const;
+    void mTransferToDiamonds(int const& call, CCallInfo& info) const;
+    void mRelayTransferAnswer(int const& call, CCallInfo& info) const;
+    void mNamedStrain(int const& call, CCallInfo& info) const;
+    void mRelayTransferRebid(int const& call, CCallInfo& info) const;
+    void mForumDTwoSuiterAnswer(int const& call, CCallInfo& info) const;
+    void mForumDUnknownSuitNamed(int const& call, CCallInfo& info) const;
+    void mLeadDirectingAdvance(int const& call, CCallInfo& info) const;
+    void mMeckwellMinorsPreference(int const& call, CCallInfo& info) const;
+    void mMeckwellRelayAnswer(int const& call, CCallInfo& info) const;
     void mFourthSuitAnswer(int const& call, CCallInfo& info) const;
     void mFourthSuitRebid(int const& call, CCallInfo& info, CTestMarks& marks) const;
     void mRunoutRelay(int const& call, CCallInfo& info) const;

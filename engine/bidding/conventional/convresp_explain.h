@@ -26,6 +26,8 @@ constexpr int kConvGerberKings = 24;
 constexpr int kConvJacobyPuppetResponse = 25;
 constexpr int kConvJacobySlamInterest = 26;
 constexpr int kConvBlackwood = 27;
+constexpr int kConvStrongReverseDruryResponse = 30;
+constexpr int kConvWeakReverseDruryResponse = 31;
 constexpr int kConvTexasPuppetResponse = 32;
 constexpr int kConvSplinter = 52;
 constexpr int kConvMinorSuitsShowing = 65;
@@ -41,13 +43,21 @@ constexpr int kConvControlAskingResponse = 125;
 constexpr int kConvPuppetStaymanResponse = 154;
 constexpr int kConvDOPI = 155;
 constexpr int kConv1430Response = 172;
+constexpr int kConvRelayTransferResponse = 178;
+constexpr int kConvUnknownSuitAsk = 180;
 constexpr int kConvKingShowing = 183;
+constexpr int kConvLongSuitGameTry = 184;
+constexpr int kConvShortSuitGameTry = 185;
+constexpr int kConvSpecificKingFollowUp = 194;
+constexpr int kConvCueBid = 195;
+constexpr int kConvShortSuitAsk = 202;
 constexpr int kConvConvertingRedouble = 217;
 constexpr int kConvTwoSuitedRunout = 218;
 constexpr int kConvHelvicRunout = 219;
 constexpr int kConvForcedRelay = 212;
 constexpr int kConvCompetingTransfer = 213;
 constexpr int kConvRunoutPassOrCorrect = 214;
+constexpr int kConvSlamInterest = 252;
 
 // Flags of an explanation.
 constexpr unsigned kForcing = 1, kGameForcing = 2, kAlert = 4;
@@ -72,6 +82,15 @@ inline void Nothing(CCallInfo& info, int type = 0, int label = 0, unsigned flags
 
 // The meaning shows the strain (also notrump).
 inline void Shows(CMeaning& meaning, int strain) { meaning.m_strainShown[strain] = true; }
+
+// A meaning that shows the suit with at least this many cards.
+inline CMeaning ShownSuit(int suit, int length)
+{
+    CMeaning m;
+    Shows(m, suit);
+    AtLeast(m.m_length[suit], length);
+    return m;
+}
 
 inline bool IsSuitBid(int call) { return mIsBid(call) && call % 16 <= SPADES; }
 inline bool IsNotrumpBid(int call) { return mIsBid(call) && call % 16 == NOTRUMP; }

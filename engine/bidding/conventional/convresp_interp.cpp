@@ -61,6 +61,51 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 97: mControlAsk(call, info); break;
     case 103: mBergenAsk(call, info); break;
     case 104: mQueenAsk(call, info); break;
+    case 151:
+    case 152: mCuebidAnswer(call, info); break;
+    case 160: mRecue(call, info); break;
+    case 153:
+    case 154: mGameTryAnswer(call, info); break;
+    case 166: mShortSuitNamed(call, info); break;
+    case 215: mDruryGameTryAnswer(call, info); break;
+    case 121: mLimitRaiseCuebidAnswer(call, info, marks); break;
+    case 128: mTruscottAnswer(call, info); break;
+    case 129: mSandwichAdvance(call, info); break;
+    case 191:
+    case 192: mFiveFiveMinors(call, info); break;
+    case 193:
+    case 194: mFiveFiveMajors(call, info); break;
+    case 196: mNotrumpSplinterAnswer(call, info); break;
+    case 197: mPickAMinor(call, info); break;
+    case 198: mMinorSuitSet(call, info); break;
+    case 199: mMinorSuitSetRebid(call, info); break;
+    case 212:
+    case 213: mTwoNotrumpRelay(call, info); break;
+    case 216: mSingleSuitedSlamTry(call, info); break;
+    case 217:
+    case 218: mBothMinorsSlamTry(call, info); break;
+    case 219: mAfterToPlay(call, info); break;
+    case 220: mPickASlam(call, info); break;
+    case 183: mPuppetStaymanOverOneNotrump(call, info); break;
+    case 195: mThreeClubsPuppetAnswer(call, info); break;
+    case 200: mThreeClubsPuppetRebid(call, info); break;
+    case 201: mThreeClubsPuppetSecondAnswer(call, info); break;
+    case 150: mKingShown(call, info); break;
+    case 159: mKingFollowUpAnswer(call, info); break;
+    case 214: mTwoWayDruryAnswer(call, info); break;
+    case 132: mFlanneryDefenceAnswer(call, info); break;
+    case 138: mHelloAnswer(call, info); break;
+    case 139: mHelloRebid(call, info); break;
+    case 140: mHelloMajorAndMinor(call, info); break;
+    case 141: mHelloMinorNamed(call, info); break;
+    case 145: mTransferToDiamonds(call, info); break;
+    case 143: mRelayTransferAnswer(call, info); break;
+    case 144: mRelayTransferRebid(call, info); break;
+    case 146: mForumDTwoSuiterAnswer(call, info); break;
+    case 147: mForumDUnknownSuitNamed(call, info); break;
+    case 181: mLeadDirectingAdvance(call, info); break;
+    case 236: mMeckwellMinorsPreference(call, info); break;
+    case 237: mMeckwellRelayAnswer(call, info); break;
     case 168: mFourthSuitAnswer(call, info); break;
     case 171:
     case 172:

@@ -358,3 +358,25 @@ void CConvrespInterpSituation::mQueenAsk(int const& call, CCallInfo& info) const
     }
     Nothing(info);
 }
+
+// ---------------------------------------------------------------------------
+// The specific-king ask after the answer
+
+// The asker's bid in a side suit after partner's king-showing answer asks
+// again.
+void CConvrespInterpSituation::mKingShown(int const& call, CCallInfo& info) const
+{
+    if (IsSuitBid(call) && StrainOf(call) != mAgreed()) return Nothing(info, 159, kConvSpecificKingFollowUp);
+    Nothing(info);
+}
+
+// The answer to the follow-up: six of a suit denies another king, anything
+// else shows one.
+void CConvrespInterpSituation::mKingFollowUpAnswer(int const& call, CCallInfo& info) const
+{
+    sRange const& shown = mOwnMeaning().m_kings;
+    CMeaning m;
+    if (mIsBid(call) && LevelOf(call) == 6) AtMost(m.m_kings, shown.m_max);
+    else AtLeast(m.m_kings, shown.m_min + 1);
+    Explain(info, {m}, 0);
+}

@@ -238,3 +238,43 @@ void CConvrespInterpSituation::mFlanneryRebid(int const& call, CCallInfo& info) 
     }
     Nothing(info, kRebid);
 }
+
+// The opener after partner's two-way reverse Drury: 2D shows a full opening,
+// two of the major a minimum, three of it slam interest, a new suit a
+// help-suit game try.
+void CConvrespInterpSituation::mTwoWayDruryAnswer(int const& call, CCallInfo& info) const
+{
+    const eSuit s = StrainOf(mOwnCall());
+    CMeaning m;
+    if (call == TWO_DIAMONDS) {
+        AtLeast(m.m_TP, 14);
+        return Explain(info, {m}, 0, kConvStrongReverseDruryResponse, kAlert | kForcing);
+    }
+    if (IsSuit(s) && call == Bid(2, s)) {
+        AtMost(m.m_HCP, 12);
+        AtMost(m.m_TP, 13);
+        return Explain(info, {m}, 0, kConvWeakReverseDruryResponse);
+    }
+    if (IsSuit(s) && call == Bid(3, s)) {
+        AtLeast(m.m_HCP, 17);
+        AtLeast(m.m_TP, 19);
+        return Explain(info, {m}, 225, kConvSlamInterest);
+    }
+    if (IsSuit(s) && call == Bid(4, s)) {
+        Between(m.m_TP, 15, 18);
+        return Explain(info, {m}, 0);
+    }
+    if (call == FOUR_NOTRUMPS) {
+        AtLeast(m.m_TP, 20);
+        return Explain(info, {m}, TYPE_ACE_ASK, kConvBlackwood);
+    }
+    // A pass (or a double or redouble of RHO's call) is no step of the
+    // sequence: it shows nothing.
+    if (!IsSuitBid(call)) return Nothing(info);
+    const eSuit strain = StrainOf(call);
+    Shows(m, strain);
+    AtLeast(m.m_length[strain], 3);
+    AtMost(m.m_suitHCP[strain], 4);
+    Between(m.m_TP, 14, 15);
+    Explain(info, {m}, 215, kConvLongSuitGameTry, kForcing);
+}

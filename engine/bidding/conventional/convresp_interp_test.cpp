@@ -286,8 +286,11 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
                          103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240,
-                         41, 42, 44, 45, 47, 48, 165, 167, 168, 169, 170, 172, 174, 175, 176, 177,
-                         178, 180, 182, 184, 185, 190, 206, 219, 221, 222, 223, 224, 234, 238, 239};
+                         41, 42, 44, 45, 47, 48, 165, 167, 168, 169, 170, 172, 174, 175, 176, 177, 178, 180, 182,
+                         184, 185, 190, 206, 219, 221, 222, 223, 224, 234, 238, 239, 121, 128, 129, 151, 152, 153,
+                         154, 160, 166, 215, 132, 138, 139, 140, 141, 143, 144, 145, 146, 147, 150, 159, 181, 183,
+                         191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 212, 213, 214, 216, 217, 218, 220,
+                         236, 237};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
         {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK},
@@ -297,8 +300,9 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
          {FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}},
         {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}, {NOTRUMP_RUNOUTS, HELVIC_RUNOUTS},
          {FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}},
+        {{GAME_TRIES, BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES}, {CUEBIDS_CONVENTION, IS_ON}, {SPLINTERS, IS_ON}},
     };
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         std::vector<sRespCall> calls;
         int lowest = ONE_CLUB;
         // Who made the last bid (-1: nobody) and whether it was doubled or

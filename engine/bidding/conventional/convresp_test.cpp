@@ -8,16 +8,6 @@
 
 namespace {
 
-// The walk of the Convresp flowchart itself, whichever chart the choice
-// would take: the call before the critics and the path.
-sRespChoice Walk(sConvAuction& auction, const char* hand)
-{
-    CBiddingSituation situation = auction.table.mAnalysed(hand);
-    sRespChoice choice;
-    choice.call = CConvrespComputeSituation(situation).mCompute(choice.marks, true, choice.path);
-    return choice;
-}
-
 std::string Letters(int count, char letter) { return std::string(count, letter); }
 
 }  // namespace
@@ -68,11 +58,10 @@ TEST(ConvrespChart, SuitabilityRulesInOrder)
 
 TEST(ConvrespChart, OnlyContinuedFamiliesAreChosen)
 {
-    // The limit-raise cuebid is one of the conventions, but its family does
-    // not choose or explain here: the charts leave the auction to the charts
-    // after them.
-    sConvAuction cuebid({{ONE_HEART, 1}, {ONE_SPADE}, {TWO_SPADES, 121}, {P}});
-    CBiddingSituation situation = cuebid.mAnalysedSituation();
+    // The rescue redouble is one of the conventions, but no family continues
+    // it here: the charts leave the auction to the charts after them.
+    sConvAuction rescue({{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 130}, {P}});
+    CBiddingSituation situation = rescue.mAnalysedSituation();
     CTestMarks marks;
     CConvrespInterpSituation view(situation);
     EXPECT_TRUE(view.mSuitable(marks));
@@ -112,13 +101,14 @@ TEST(ConvrespChart, DispatchChainsAndHandOverToConvres2)
         {"the queen ask is the last of Convresp's", FIVE_DIAMONDS, 104, FIVE_HEARTS, Letters(40, 'n') + "y"},
         {"Texas after Smolen reaches the Texas completion", FOUR_DIAMONDS, 61, FOUR_HEARTS,
          Letters(17, 'n') + "y"},
-        {"a Convres2 family ends at its first node", THREE_HEARTS, 128, P, Letters(41, 'n') + "nnnnny"},
+        {"a Convres2 family: the Truscott raise answered", TWO_NOTRUMPS, 128, THREE_HEARTS,
+         Letters(41, 'n') + "nnnnny" + "nn"},
         {"no family at all: Pass from Dummy", TWO_HEARTS, 3, P, Letters(41, 'n') + Letters(81, 'n')},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
         sConvAuction auction({{ONE_HEART, 1}, {P}, {c.partnerCall, c.type}, {P}}, plain, {15, 17}, Agreed(HEARTS));
-        const sRespChoice choice = Walk(auction, "32.K32.KJ32.Q432");
+        const sRespChoice choice = WalkConvresp(auction, "32.K32.KJ32.Q432");
         EXPECT_EQ(choice.call, c.call);
         EXPECT_EQ(choice.path, c.path);
     }
@@ -198,7 +188,7 @@ TEST(ConvrespStayman, HeartsOverRhosTwoHeartsWouldBeInsufficient)
 {
     // Four hearts alone: the cheapest heart bid is 3H, not the answer 2H.
     sConvAuction auction({{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {TWO_HEARTS}});
-    const sRespChoice choice = Walk(auction, "K32.AQ32.KJ2.Q32");
+    const sRespChoice choice = WalkConvresp(auction, "K32.AQ32.KJ2.Q32");
     EXPECT_EQ(choice.call, P);
     EXPECT_EQ(choice.path, "yyn");
 }
@@ -213,9 +203,9 @@ TEST(ConvrespStayman, SmolenAndCheckback)
     });
 
     sConvAuction checkback({{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}});
-    EXPECT_EQ(Walk(checkback, "K32.AQ32.KQ32.32").call, TWO_SPADES);
-    EXPECT_EQ(Walk(checkback, "32.AQ32.KQ32.K32").call, TWO_HEARTS);
-    EXPECT_EQ(Walk(checkback, "32.AQ2.KQ32.K432").call, TWO_DIAMONDS);
+    EXPECT_EQ(WalkConvresp(checkback, "K32.AQ32.KQ32.32").call, TWO_SPADES);
+    EXPECT_EQ(WalkConvresp(checkback, "32.AQ32.KQ32.K32").call, TWO_HEARTS);
+    EXPECT_EQ(WalkConvresp(checkback, "32.AQ2.KQ32.K432").call, TWO_DIAMONDS);
 }
 
 TEST(ConvrespTransfers, OpenerCompletesJacoby)
@@ -257,11 +247,11 @@ TEST(ConvrespTransfers, ResponderRebids)
     // After a super-accept the Jacoby chart, asked first, makes the responder's call;
     // Convresp's own walk gives the same pass.
     sConvAuction super(superAccepted);
-    EXPECT_EQ(Walk(super, "J6543.432.432.32").call, P);
+    EXPECT_EQ(WalkConvresp(super, "J6543.432.432.32").call, P);
     EXPECT_EQ(super.mChoose("J6543.432.432.32").call, P);
     sConvAuction texas({{ONE_NOTRUMP, 1}, {P}, {FOUR_DIAMONDS, 38}, {P}, {FOUR_HEARTS, 39}, {P}});
-    EXPECT_EQ(Walk(texas, "2.KQJ6543.AK32.2").call, FOUR_NOTRUMPS);
-    EXPECT_EQ(Walk(texas, "2.QJ86543.K32.32").call, P);
+    EXPECT_EQ(WalkConvresp(texas, "2.KQJ6543.AK32.2").call, FOUR_NOTRUMPS);
+    EXPECT_EQ(WalkConvresp(texas, "2.QJ86543.K32.32").call, P);
 }
 
 TEST(ConvrespSlam, KeycardAndAceAnswers)
@@ -301,7 +291,7 @@ TEST(ConvrespSlam, KeycardAndAceAnswers)
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
         sConvAuction auction(asked(c.rho), c.card, {12, 21}, Agreed(HEARTS));
-        EXPECT_EQ(Walk(auction, c.hand).call, c.call);
+        EXPECT_EQ(WalkConvresp(auction, c.hand).call, c.call);
     }
 }
 
@@ -313,13 +303,13 @@ TEST(ConvrespSlam, KingAsksGerberAndGrandSlamForce)
                             {{KING_ASK, SPECIFIC_KING_ASK}}, {12, 21}, Agreed(agreed));
     };
     auto heartsAgreed = kingAsk(HEARTS);
-    EXPECT_EQ(Walk(heartsAgreed, "K2.Q432.K32.Q432").call, SIX_DIAMONDS);
-    EXPECT_EQ(Walk(heartsAgreed, "K2.Q432.Q32.Q432").call, SIX_HEARTS);
+    EXPECT_EQ(WalkConvresp(heartsAgreed, "K2.Q432.K32.Q432").call, SIX_DIAMONDS);
+    EXPECT_EQ(WalkConvresp(heartsAgreed, "K2.Q432.Q32.Q432").call, SIX_HEARTS);
     auto clubsAgreed = kingAsk(CLUBS);
-    EXPECT_EQ(Walk(clubsAgreed, "Q2.K432.Q32.Q432").call, SIX_HEARTS);
+    EXPECT_EQ(WalkConvresp(clubsAgreed, "Q2.K432.Q32.Q432").call, SIX_HEARTS);
 
     sConvAuction gerber({{ONE_NOTRUMP, 1}, {P}, {FOUR_CLUBS, 16}, {P}});
-    EXPECT_EQ(Walk(gerber, "A32.A432.Q32.K32").call, FOUR_SPADES);
+    EXPECT_EQ(WalkConvresp(gerber, "A32.A432.Q32.K32").call, FOUR_SPADES);
 
     auto force = [](const char* hand, int agreed) {
         auto fit = [=](CMeaning& partner, CMeaning& own) {
@@ -328,7 +318,7 @@ TEST(ConvrespSlam, KingAsksGerberAndGrandSlamForce)
             own.m_length[agreed] = {3, 13};
         };
         sConvAuction auction({{ONE_SPADE, 1}, {P}, {FIVE_NOTRUMPS, 18}, {P}}, {}, {12, 21}, fit);
-        return Walk(auction, hand).call;
+        return WalkConvresp(auction, hand).call;
     };
     EXPECT_EQ(force("A432.32.K32.Q432", SPADES), SIX_CLUBS);
     EXPECT_EQ(force("Q432.32.K32.Q432", SPADES), SIX_DIAMONDS);
@@ -343,7 +333,7 @@ TEST(ConvrespSlam, ControlQueenAndMatheAsks)
     auto ask = [](int call, int type, const char* hand) {
         sConvAuction auction({{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {call, type}, {P}}, {}, {12, 21},
                              Agreed(HEARTS));
-        return Walk(auction, hand).call;
+        return WalkConvresp(auction, hand).call;
     };
     EXPECT_EQ(ask(FOUR_CLUBS, 97, "K2.KQ432.K32.A32"), FOUR_SPADES);
     EXPECT_EQ(ask(FOUR_CLUBS, 97, "A2.KQ432.A32.K32"), FOUR_HEARTS);
@@ -374,7 +364,7 @@ TEST(ConvrespSlam, VoluntaryFiveOfAMajor)
         if (calls.empty()) calls = {{ONE_SPADE, 1}, {P}, {THREE_SPADES, 3}, {P}, {FOUR_CLUBS, 52}, {P},
                                     {FOUR_HEARTS, 52}, {P}, {FIVE_SPADES, type}, {P}};
         sConvAuction auction(calls, {}, {12, 21}, meanings);
-        return Walk(auction, hand).call;
+        return WalkConvresp(auction, hand).call;
     };
     // Clubs and hearts controlled by partner, diamonds open.
     auto diamondsOpen = [](CMeaning& partner, CMeaning&) {
@@ -476,7 +466,7 @@ TEST(Convres2Relays, MinorSignOffAndPuppetStaymanOverTwoNotrump)
     });
     // RHO's overcall of the relay: the opener passes.
     sConvAuction overcalled({{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 123}, {THREE_HEARTS}});
-    EXPECT_EQ(Walk(overcalled, "K32.AQ32.KJ2.Q32").call, P);
+    EXPECT_EQ(WalkConvresp(overcalled, "K32.AQ32.KJ2.Q32").call, P);
 }
 
 TEST(ConvrespDefences, LandyAndDONTAnswers)
@@ -531,9 +521,9 @@ TEST(Convres2Gambling, AnswersAndCorrections)
     });
     const std::vector<sRespCall> corrected = {{P}, {THREE_NOTRUMPS, 126}, {P}, {FOUR_CLUBS, 127}, {P}};
     sConvAuction clubs(corrected);
-    EXPECT_EQ(Walk(clubs, "2.32.32.AKQJ5432").call, P);
+    EXPECT_EQ(WalkConvresp(clubs, "2.32.32.AKQJ5432").call, P);
     sConvAuction diamonds(corrected);
-    EXPECT_EQ(Walk(diamonds, "2.32.AKQJ5432.32").call, FOUR_DIAMONDS);
+    EXPECT_EQ(WalkConvresp(diamonds, "2.32.AKQJ5432.32").call, FOUR_DIAMONDS);
 }
 
 TEST(Convres2MinorTransfers, CompletionAndSuperAcceptance)
@@ -575,7 +565,7 @@ TEST(ConvrespDrury, AnswersAndRebids)
     });
     // RHO acted over 2C: a minimum passes.
     sConvAuction disturbed({{ONE_HEART, 1}, {P}, {TWO_CLUBS, 44}, {TWO_DIAMONDS}});
-    EXPECT_EQ(Walk(disturbed, "K32.AQ432.K32.32").call, P);
+    EXPECT_EQ(WalkConvresp(disturbed, "K32.AQ432.K32.32").call, P);
 }
 
 TEST(ConvrespFlannery, AnswersAndRebids)

@@ -124,6 +124,34 @@ inline CCallInfo ByTheModule(sConvAuction const& auction, int call)
     return CConvrespInterpSituation(situation).mInterpret(call, marks);
 }
 
+// The walk of the Convresp flowchart itself, whichever chart the choice
+// would take: the call before the critics and the path.
+inline sRespChoice WalkConvresp(sConvAuction& auction, const char* hand)
+{
+    CBiddingSituation situation = auction.table.mAnalysed(hand);
+    sRespChoice choice;
+    choice.call = CConvrespComputeSituation(situation).mCompute(choice.marks, true, choice.path);
+    return choice;
+}
+
+// Each hand makes the call by the walk itself, for families whose
+// explanations live with the charts after this one.
+struct sWalkCase {
+    const char* what;
+    std::vector<sRespCall> calls;
+    const char* hand;
+    int call;
+};
+
+inline void ExpectWalkedCalls(std::vector<sWalkCase> const& cases)
+{
+    for (sWalkCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sConvAuction auction(c.calls);
+        EXPECT_EQ(WalkConvresp(auction, c.hand).call, c.call);
+    }
+}
+
 inline CMeaning const& First(CCallInfo const& info) { return info.m_alternatives.front(); }
 
 // Shorthands of the auctions.
