@@ -18,6 +18,8 @@ protected:
     int mPartnerCall() const { return m_callBack[1]; }
     int mOwnCall() const { return m_callBack[3]; }
     int mPartnerPreviousCall() const { return m_callBack[5]; }
+    // The bidder's call before its previous one.
+    int mOwnEarlierCall() const { return m_callBack[7]; }
     bool mCardOn(eBiddingConventionCardSlot slot) const { return mCardIs(slot, IS_ON); }
     bool mMajeureOrForumD() const { return mSystem(LA_MAJEURE) || mSystem(FORUM_D); }
     CBiddingConventionCard const& mOurCard() const { return m_situation.m_ourProfile.m_conventionCard; }

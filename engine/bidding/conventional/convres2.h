@@ -246,10 +246,47 @@ public:
     int mFourSuitedSuperAcceptGameCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mFourSuitedForumDCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
+    // Fourth suit forcing.
+    int mFourthSuitForcingGameCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourthSuitForcingOneRoundCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mFourthSuitForcingResponseLogic(CTestMarks& marks) const;
+    int mFourthSuitForcingResponse2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mFourthSuitForcingResponse2Logic(CTestMarks& marks) const;
+    int mFourthSuitForcingResponse3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourthSuitForcingResponse4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mFourthSuitForcingResponse4Logic(CTestMarks& marks) const;
+    int mFourthSuitForcingRaiseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mFourthSuitForcingRebidSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
+    // Runouts after a doubled 1NT.
+    int mForcedRedoubleOpenerCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedRedoubleResponderCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedRedoubleResponderExitTransferCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mForcedRedoubleResponderHelvicCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSingleSuitedRunoutOpenerCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mSingleSuitedRunoutResponderCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+
 private:
     CBiddingSituation const& mS() const { return m_bidding; }
     CBiddingSituation const& m_bidding;
     // A family whose nodes this module does not have: the walk ends in Pass
     // at the family's first node.
     int mUnbuilt(std::string const& name) const { return mTerminal(name, PASS); }
+
+    // The bidder's length, stopper value and cheapest bid in a strain; 0 for
+    // a strain that has none (notrump, or the strain of a call that is not
+    // a bid), so that no rule indexes a suit table by a non-suit.
+    int mSuitLength(int strain) const;
+    int mStopperValue(int strain) const;
+    int mCheapestIn(int strain) const;
+
+    // The suits the fourth-suit nodes name: the opening suit, partner's
+    // suit, the own suit and the fourth suit (NO_SUIT for a non-bid).
+    struct sFourthSuit;
+    // For the answer: opening, partner's response, own rebid, partner's fourth suit.
+    sFourthSuit mFourthSuitAnswerSuits() const;
+    // For the continuation: opening, partner's rebid, own first suit, own fourth suit.
+    sFourthSuit mFourthSuitRebidSuits() const;
+    // The judge between four and six of the suit.
+    int mJudgeGameOrSlam(CTestMarks& marks, int suit) const;
 };

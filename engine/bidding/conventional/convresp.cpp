@@ -96,7 +96,17 @@ bool CConvrespInterpSituation::mContinued() const
            OneOf(t, 66, 73) ||
            OneOf(t, 76, 77, 78) ||
            OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 126, 127, 135, 136, 137,
-                 142, 149);
+                 142, 149) ||
+           OneOf(t, 165, 168, 171, 172, 173, 176, 177, 178, 223, 224) || mContinuedOwnSequence();
+}
+
+// The sequences that continue the bidder's own convention after partner's
+// relay: the runout after the forced redouble or after the 2C relay.
+bool CConvrespInterpSituation::mContinuedOwnSequence() const
+{
+    const int own = mOwnType();
+    return (own == TYPE_PASS_FORCING_REDOUBLE && mPartnerCall() == REDOUBLE) ||
+           (own == TYPE_SINGLE_SUITED_RUNOUT && mPartnerCall() == TWO_CLUBS);
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)

@@ -53,6 +53,7 @@ public:
     // mSuitable, so that a sequence without its family stays with the
     // charts after this one.
     bool mContinued() const;
+    bool mContinuedOwnSequence() const;
     // Sets the open control suit.
     void mInterpIntro(CTestMarks& marks);
     // mInterpIntro, then the explanation.
@@ -106,6 +107,13 @@ private:
     void mControlAsk(int const& call, CCallInfo& info) const;
     void mBergenAsk(int const& call, CCallInfo& info) const;
     void mQueenAsk(int const& call, CCallInfo& info) const;
+    void mFourthSuitAnswer(int const& call, CCallInfo& info) const;
+    void mFourthSuitRebid(int const& call, CCallInfo& info, CTestMarks& marks) const;
+    void mRunoutRelay(int const& call, CCallInfo& info) const;
+    void mHelvicRunout(int const& call, CCallInfo& info) const;
+    void mTwoSuitedRunout(int const& call, CCallInfo& info) const;
+    void mSplinterAnswer(int const& call, CCallInfo& info) const;
+    void mSplinterRebid(int const& call, CCallInfo& info) const;
     void mFallback(int const& call, CCallInfo& info) const;
     // The keycards a Pass shows when RHO's bid took the answers' room.
     int mKeycardsOverInterference(bool r1430) const;

@@ -16,6 +16,7 @@ using resp::Between;
 
 // Labels of the call-description table.
 constexpr int kConvGerber = 16;
+constexpr int kConvPreference = 17;
 constexpr int kConvStaymanResponse = 19;
 constexpr int kConvKeycardResponse = 20;
 constexpr int kConvAceShowing = 21;
@@ -44,6 +45,9 @@ constexpr int kConvKingShowing = 183;
 constexpr int kConvConvertingRedouble = 217;
 constexpr int kConvTwoSuitedRunout = 218;
 constexpr int kConvHelvicRunout = 219;
+constexpr int kConvForcedRelay = 212;
+constexpr int kConvCompetingTransfer = 213;
+constexpr int kConvRunoutPassOrCorrect = 214;
 
 // Flags of an explanation.
 constexpr unsigned kForcing = 1, kGameForcing = 2, kAlert = 4;

@@ -61,6 +61,15 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 97: mControlAsk(call, info); break;
     case 103: mBergenAsk(call, info); break;
     case 104: mQueenAsk(call, info); break;
+    case 168: mFourthSuitAnswer(call, info); break;
+    case 171:
+    case 172:
+    case 173: mRunoutRelay(call, info); break;
+    case 176: mHelvicRunout(call, info); break;
+    case 177: mTwoSuitedRunout(call, info); break;
+    case 178: mFourthSuitRebid(call, info, marks); break;
+    case 223: mSplinterAnswer(call, info); break;
+    case 224: mSplinterRebid(call, info); break;
     default: mFallback(call, info); break;
     }
     return info;

@@ -17,7 +17,6 @@ constexpr int kConvDONTResponse = 111;
 constexpr int kConvDONTRebid = 112;
 constexpr int kConvAstroResponse = 114;
 constexpr int kConvBrozelResponse = 120;
-constexpr int kConvPreference = 17;
 constexpr int kConvClubSuitShowing = 82;
 
 }  // namespace

@@ -149,7 +149,7 @@ void CConvrespInterpSituation::mDruryRebid(int const& call, CCallInfo& info, boo
 // transfer or directly, notrump without a fit.
 void CConvrespInterpSituation::mFlannery(int const& call, CCallInfo& info) const
 {
-    constexpr int kAnswer = 42, kConvSixDiamonds = 33, kConvPreference = 17, kConvMajorFit = 34;
+    constexpr int kAnswer = 42, kConvSixDiamonds = 33, kConvMajorFit = 34;
     constexpr int kConvFlanneryTransfer = 64;
     CMeaning m;
     auto noFit = [&](int hcp) {

@@ -278,7 +278,7 @@ TEST(ConvrespExplain, FallbackByTheOwnPreviousCall)
 
 TEST(ConvrespExplain, EveryLegalCallIsExplained)
 {
-    // Random auctions ending in partner's step of a convention (any type
+    // Random legal auctions ending in partner's step of a convention (any type
     // code this module reads, or none) and RHO's call, with random
     // agreements: every legal call of the player to act is explained by the
     // view and chosen by the flowchart without a failure.
@@ -286,17 +286,23 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
     const int types[] = {0,  12, 13, 14, 16,  18,  19,  32,  33,  38,  39,  59,  60,  61,  62,  63,  64,
                          65, 66, 73, 76, 77,  78,  84,  85,  86,  87,  88,  89,  92,  93,  95,  97,
                          103, 104, 123, 124, 125, 126, 127, 130, 135, 136, 137, 142, 149, 171, 173, 202, 212, 240,
-                         41, 42, 44, 45, 47, 48};
+                         41, 42, 44, 45, 47, 48, 165, 168, 172, 176, 177, 178, 223, 224};
     const char* const hands[] = {"AKQ2.KQ32.A2.K32", ".KQJ6543.AK32.32", "5432.5432.432.32", "A.K.QJT987654.A2"};
     const tSlotValues cards[] = {
-        {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK}},
+        {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}, {KING_ASK, SPECIFIC_KING_ASK},
+         {NOTRUMP_RUNOUTS, DONT_RUNOUTS}},
         {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {JACOBY_SUPER_ACCEPTS, IS_ON}, {NOTRUMP_RUNOUTS, EXIT_TRANSFERS}},
-        {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}},
-        {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}, {NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}},
+        {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN},
+         {FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME}},
+        {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}, {NOTRUMP_RUNOUTS, HELVIC_RUNOUTS},
+         {FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_ONE_ROUND}},
     };
     for (int round = 0; round < 1500; ++round) {
         std::vector<sRespCall> calls;
         int lowest = ONE_CLUB;
+        // Who made the last bid (-1: nobody) and whether it was doubled or
+        // redoubled: a double or redouble only where the auction allows it.
+        int lastBidder = -1, doubling = PASS;
         const int length = 4 + static_cast<int>(random() % 7);
         for (int i = 0; i < length; ++i) {
             const unsigned pick = random() % 6;
@@ -307,8 +313,17 @@ TEST(ConvrespExplain, EveryLegalCallIsExplained)
                 if (call > SEVEN_NOTRUMPS) call = PASS;
             } else if (pick == 2) {
                 call = DBL + static_cast<int>(random() % 2);
+                const bool opponents = lastBidder >= 0 && (i - lastBidder) % 2 == 1;
+                if (!(call == DBL ? opponents && doubling == PASS : !opponents && lastBidder >= 0 && doubling == DBL))
+                    call = PASS;
             }
-            if (mIsBid(call)) lowest = call % 16 == NOTRUMP ? call + 12 : call + 1;
+            if (mIsBid(call)) {
+                lowest = call % 16 == NOTRUMP ? call + 12 : call + 1;
+                lastBidder = i;
+                doubling = PASS;
+            } else if (call != PASS) {
+                doubling = call;
+            }
             calls.push_back({call, types[random() % std::size(types)]});
         }
         sConvAuction auction(calls, cards[random() % std::size(cards)], {12, 17},

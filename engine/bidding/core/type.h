@@ -237,6 +237,8 @@ enum eType : int {
     TYPE_CROWHURST = 167,
     // Fourth suit forcing (Constr1).
     TYPE_FOURTH_SUIT_FORCING = 168,
+    // The opener's answer to partner's fourth suit (Convresp).
+    TYPE_FOURTH_SUIT_ANSWER = 178,
     // The pass after a penalty double of partner's 1NT that forces his redouble (RespNT).
     TYPE_PASS_FORCING_REDOUBLE = 171,
     // An exit-transfer runout after a penalty double of partner's 1NT (RespNT).
@@ -249,6 +251,8 @@ enum eType : int {
     TYPE_HELVIC_TWO_SUITED = 176,
     // A D.O.N.T. two-suited runout after a penalty double of partner's 1NT (RespNT).
     TYPE_DONT_TWO_SUITED = 177,
+    // The relay to the next suit over partner's two-suited runout: pass or correct (Convresp).
+    TYPE_RUNOUT_RELAY = 179,
     // Mini Roman 2D: a 4-4-4-1 or 5-4-4-0 hand with 11-15 HCP.
     TYPE_MINI_ROMAN = 180,
     // A double of an artificial bid asking for the lead of its suit (Solo).
@@ -315,6 +319,9 @@ enum eType : int {
     TYPE_RESPONSIVE_DOUBLE = 67,
     // A double jump in a short suit after partner's one-level major response (OpenRbd).
     TYPE_SPLINTER_AFTER_RAISE = 223,
+    // The answer to partner's splinter, and the splinter bidder's game or
+    // slam try after it (Convresp).
+    TYPE_SPLINTER_ANSWER = 224,
     // The weak relay over the opener's reverse, 2NT or the fourth suit, weak
     // hand (Reverse, also Forc1NT over 1H - 1NT - 2S; "Relay After a Reverse").
     TYPE_REVERSE_RELAY = 226,
