@@ -12,9 +12,9 @@
 // and higher, whatever the right-hand opponent did, the answers to Multi and
 // Benjamin twos, natural and strong twos, the strong 2C, weak twos and
 // three-level preempts (four and higher are Constr1's). The
-// interpretation explains the responses to one-level openings, to weak twos
-// and to three-level preempts; the other higher openings keep Constr1's
-// explanations.
+// interpretation explains the responses to one-level openings, to every
+// two-level scheme and to three-level preempts; openings of four and higher
+// keep Constr1's explanations.
 #pragma once
 
 #include <initializer_list>
@@ -87,7 +87,13 @@ private:
     bool mRhoNaturalSuit() const;
     // RHO's type marks a two-suited overcall.
     bool mRhoTwoSuiter() const;
-    // Partner's two-level opening is a weak two (not Acol or La Majeure).
+    // The responses to a two-level opening under the schemes other than the
+    // weak twos (Multi, Acol, La Majeure and Forum D twos, the strong 2C's
+    // response schemes, Benjamin): true when one has explained the call.
+    bool mInterpTwoLevel(int const& call, CCallInfo& info) const;
+    void mInterpAceShowing(int const& call, CCallInfo& info) const;
+    bool mInterpBenjamin(int const& call, CCallInfo& info) const;
+    // Partner's two-level opening is a weak two.
     bool mWeakTwoOpening() const;
     // The responses to a weak two and to a three-level preempt: true when it
     // has explained the call into info.

@@ -185,3 +185,50 @@ TEST(RespSuitHighOpenings, ExplanationsOverWeakTwosAndPreempts)
     EXPECT_EQ(info.m_type, TYPE_NONE);
     EXPECT_EQ(info.mCombineMeanings().m_TP.m_max, CMeaning().m_TP.m_max);
 }
+
+// What the chart bids over partner's strong 2C is what its explanation says:
+// the hand lies within one of the explanation's alternatives.
+TEST(RespSuitHighOpenings, StrongClubResponsesAreExplainedAsMade)
+{
+    const std::vector<std::pair<sAgreements, eBiddingConventionCardValue>> cards{
+        {kWeakTwos, LA_MAJEURE}, {kControls, SAYC}, {kSteps, SAYC}};
+    for (auto const& [agreements, system] : cards)
+        for (const char* hand : {"K32.K32.5432.432", "Q32.QJ2.KQ32.J32", "A32.K32.5432.432", "A32.A32.5432.432",
+                                 "432.5432.5432.32", "K32.K32.K432.K32"}) {
+            SCOPED_TRACE(std::string(hand) + " system " + std::to_string(system));
+            sResponseAuction auction(agreements, system);
+            auction.mCalls({Opening(TWO_CLUBS, 0, {22, 30}), {PASS}});
+            const sRespChoice choice = auction.mChoose(hand);
+            const CBiddingSituation analysed = auction.table.mAnalysed(hand);
+            int aces = 0, kings = 0;
+            for (int suit = CLUBS; suit <= SPADES; ++suit) {
+                aces += (analysed.m_holding[suit] & 4096) != 0;
+                kings += (analysed.m_holding[suit] & 2048) != 0;
+            }
+            const CCallInfo info = auction.mExplain(choice.call);
+            bool within = false;
+            for (CMeaning const& m : info.m_alternatives)
+                within = within || (m.m_HCP.m_min <= analysed.m_HCP && analysed.m_HCP <= m.m_HCP.m_max &&
+                                    m.m_aces.m_min <= aces && aces <= m.m_aces.m_max && m.m_kings.m_min <= kings &&
+                                    kings <= m.m_kings.m_max);
+            EXPECT_TRUE(within) << "call " << choice.call;
+        }
+}
+
+// No legal call over a two-level opening throws, under every scheme.
+TEST(RespSuitHighOpenings, EveryCallOverATwoIsExplained)
+{
+    const std::vector<std::pair<sAgreements, eBiddingConventionCardValue>> cards{
+        {kMulti, ACOL},          {kBenjamin, ACOL},       {kBenjamin, LA_MAJEURE}, {kWeakTwos, LA_MAJEURE},
+        {kStrongTwos, SAYC},     {kWeakTwos, SAYC},       {kControls, SAYC},       {kSteps, SAYC},
+        {kDoubleNegative, SAYC}, {kBenjamin, SAYC},       {kControls, FORUM_D},    {kStrongTwos, FORUM_D},
+        {kMcCabe, SAYC},         {kStrongTwos, ACOL}};
+    for (int opening = TWO_CLUBS; opening <= TWO_SPADES; ++opening)
+        for (int rho : {PASS, DBL, opening + 1, TWO_NOTRUMPS})
+            for (auto const& [agreements, system] : cards) {
+                SCOPED_TRACE(std::to_string(opening) + " " + std::to_string(rho) + " system " + std::to_string(system));
+                sResponseAuction auction(agreements, system);
+                auction.mCalls({Opening(opening, 5, {6, 24}), {rho}});
+                ExpectEveryCallExplained(auction);
+            }
+}

@@ -53,6 +53,15 @@ enum eLabel : int {
     kOgustLabel = 162,
     kMcCabeLabel = 239,
     kGradedOgustLabel = 247,
+    kNegativeResponseLabel = 60,
+    kBothMajorsLabel = 76,
+    kHeartsNotSpadesLabel = 93,
+    kAceShowingLabel = 103,
+    kDoubleNegativeLabel = 189,
+    kStepResponseLabel = 190,
+    kControlResponseLabel = 191,
+    kPositiveHeartsLabel = 196,
+    kNegativeGameForcingLabel = 198,
 };
 
 constexpr int kForcingAnnouncement = 4;
@@ -199,9 +208,9 @@ CCallInfo CRespSuitInterpSituation::mDoInterp(int const& call, CTestMarks& marks
         }
     }
     if (m_openingLevel >= 2) {
-        // Weak twos and three-level preempts have rules of their own; the
-        // other two-level schemes keep Constr1's explanations.
-        if (mInterpPreempt(call, info)) return info;
+        // The two-level schemes, then the weak twos and three-level preempts;
+        // openings of four and higher keep Constr1's explanations.
+        if (mInterpTwoLevel(call, info) || mInterpPreempt(call, info)) return info;
         return CConstr1InterpSituation(m_situation).mInterpret(call, marks);
     }
     // One-level openings.
@@ -1230,14 +1239,407 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
     info.m_alternatives = shapes;
 }
 
+// ---- Two-level openings: the schemes other than the weak twos ----------------------------------
+
+namespace {
+
+void Aces(CMeaning& m, int aces) { m.m_aces = sRange{aces, aces}; }
+
+// A control response: aces, kings, HCP at least.
+CMeaning Controls(sRange aces, sRange kings, int hcp)
+{
+    CMeaning m;
+    m.m_aces = aces;
+    m.m_kings = kings;
+    AtLeast(m.m_HCP, hcp);
+    return m;
+}
+
+}  // namespace
+
+bool CRespSuitInterpSituation::mInterpTwoLevel(int const& call, CCallInfo& info) const
+{
+    const int opening = mOpening();
+    if (opening < TWO_CLUBS || opening > TWO_SPADES) return false;
+    const eSuit open = m_openingStrain, strain = StrainOf(call);
+    const bool bid = mIsBid(call);
+    const auto twos = mCard(TWO_LEVEL_OPENINGS);
+    const auto scheme = mCard(RESPONSE_TO_STRONG_TWO_CLUBS);
+    const auto artificial = mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS);
+    const bool weakTwos = twos == WEAK_TWOS;
+    const bool rhoQuiet = mRhoPassed() || mRhoDoubled();
+    const bool strongClub = opening == TWO_CLUBS && (mSystem(ACOL) || weakTwos);
+    const int raise = opening + 16;
+    CMeaning m;
+    if (twos == BENJAMIN) return opening <= TWO_DIAMONDS && mInterpBenjamin(call, info);
+
+    if (mSystem(ACOL) && opening == TWO_DIAMONDS &&
+        (artificial == MULTI || artificial == MINI_MULTI || artificial == MULTI_ROMAN)) {
+        if (call == TWO_HEARTS) {
+            Mark(info, TYPE_MULTI_RESPONSE, kWeakLabel);
+            AtMost(m.m_TP, 16);
+        } else if (call == TWO_SPADES) {
+            Mark(info, TYPE_MULTI_RESPONSE, kHeartsNotSpadesLabel);
+            Shows(m, HEARTS);
+            AtLeast(m.m_length[HEARTS], 3);
+            AtMost(m.m_length[SPADES], 2);
+            Between(m.m_TP, 14, 16);
+        } else if (call == TWO_NOTRUMPS) {
+            Mark(info, TYPE_MULTI_RESPONSE, kForcingLabel);
+            Between(m.m_TP, 14, 22);
+        } else if (call == FOUR_CLUBS || call == FOUR_DIAMONDS) {
+            Mark(info, TYPE_MULTI_RESPONSE, kBothMajorsLabel);
+            AtLeast(m.m_TP, 17);
+            AtLeast(m.m_length[SPADES], 3);
+            AtLeast(m.m_length[HEARTS], 3);
+        }
+        Only(info, m);
+        return true;
+    }
+
+    // Acol twos; the other notrump bids and bids in partner's suit go on.
+    const bool listed = call == raise || call == TWO_NOTRUMPS || call == THREE_NOTRUMPS;
+    if (mSystem(ACOL) && opening >= TWO_DIAMONDS && (listed || !(bid && (strain == NOTRUMP || strain == open)))) {
+        if (call == raise) {
+            Mark(info, TYPE_RAISE);
+            Shows(m, open);
+            AtLeast(m.m_length[open], 3);
+            for (eSuit suit : kSuits)
+                if (suit != open) AtLeast(m.m_length[suit], 1);
+        } else if (call == THREE_NOTRUMPS || call == TWO_NOTRUMPS) {
+            Mark(info, TYPE_NOTRUMP);
+            AtMost(m.m_length[open], 2);
+            if (call == THREE_NOTRUMPS)
+                Between(m.m_HCP, 10, 12);
+            else
+                AtMost(m.m_HCP, 5);
+        } else {
+            Mark(info, TYPE_NEW_SUIT);
+            if (bid) {
+                Shows(m, strain);
+                const bool high = call > raise;
+                AtLeast(m.m_length[strain], high ? 6 : 5);
+                AtLeast(m.m_HCP, high ? 9 : 7);
+            }
+        }
+        Only(info, m);
+        return true;
+    }
+
+    if (mSystem(LA_MAJEURE)) {
+        if (opening == TWO_CLUBS) {
+            if (call != PASS) mInterpAceShowing(call, info);
+            return true;
+        }
+        if (bid && call < BID(4, open) && mCheapest(call) && IsSuit(strain) && strain != open) {
+            Mark(info, TYPE_NEW_SUIT);
+            Shows(m, strain);
+            const int level = BID_LEVEL(call);
+            AtLeast(m.m_length[strain], level == 2 ? 4 : 5);
+            if (level == 4)
+                AtLeast(m.m_TP, 10);
+            else
+                AtLeast(m.m_HCP, level == 2 ? 4 : 8);
+        } else if (call == BID(3, open) || call == BID(4, open)) {
+            Mark(info, TYPE_RAISE);
+            Shows(m, open);
+            AtLeast(m.m_length[open], 3);
+            if (call == BID(3, open)) {
+                AtLeast(m.m_TP, 10);
+                for (eSuit suit : kSuits)
+                    if (suit != open) AtMost(m.m_length[suit], 4);
+            } else {
+                Between(m.m_TP, 7, 9);
+            }
+        } else if (call == THREE_NOTRUMPS) {
+            Mark(info, TYPE_NOTRUMP);
+            AtLeast(m.m_HCP, 9);
+            AtMost(m.m_length[open], 2);
+            for (eSuit suit : kSuits)
+                if (suit != open) AtMost(m.m_length[suit], 4);
+        } else if (call == TWO_NOTRUMPS) {
+            Mark(info, TYPE_GAMBLING_3NT_ESCAPE);
+            AtLeast(m.m_HCP, 4);
+        } else if (call == PASS && m_situation.m_cheapestBid[NOTRUMP] == TWO_NOTRUMPS) {
+            AtMost(m.m_HCP, 3);
+        }
+        Only(info, m);
+        return true;
+    }
+
+    if (opening == TWO_CLUBS && scheme == CONTROL_RESPONSES && rhoQuiet && mSystem(FORUM_D)) {
+        // Pass, double, redouble and notrump bids other than 2NT and 3NT have
+        // no rule of their own: they show nothing.
+        if (call == TWO_DIAMONDS) {
+            Mark(info, TYPE_NONE, 0, false, true);
+            AtMost(m.m_HCP, 7);
+            Aces(m, 0);
+        } else if (bid) {
+            Mark(info, TYPE_NONE, 0, false, true, true);
+            if (call == TWO_NOTRUMPS || call == THREE_NOTRUMPS) {
+                AtLeast(m.m_HCP, 8);
+                Aces(m, call == TWO_NOTRUMPS ? 0 : 2);
+            } else if (IsSuit(strain)) {
+                Aces(m, 1);
+                m.m_ace[strain] = KNOWLEDGE_YES;
+            }
+        }
+        Only(info, m);
+        return true;
+    }
+
+    if (mSystem(FORUM_D) && opening >= TWO_DIAMONDS && !weakTwos) {
+        const bool newSuit = bid && IsSuit(strain) && strain != open;
+        if (call == PASS && rhoQuiet) {
+            AtMost(m.m_TP, 3);
+        } else if (call == TWO_NOTRUMPS) {
+            Mark(info, TYPE_NOTRUMP, 0, false, true);
+            Shows(m, NOTRUMP);
+            AtLeast(m.m_TP, 4);
+            AtMost(m.m_length[open], 2);
+        } else if (newSuit && (BID_LEVEL(call) == 2 || (call > TWO_NOTRUMPS && mCheapest(call)))) {
+            const bool two = BID_LEVEL(call) == 2;
+            Mark(info, TYPE_NEW_SUIT, 0, false, true, !two);
+            Shows(m, strain);
+            AtLeast(m.m_TP, two ? 4 : 9);
+            AtLeast(m.m_length[strain], 5);
+            AtMost(m.m_length[open], 2);
+        } else if (call == THREE_NOTRUMPS) {
+            Mark(info, TYPE_NOTRUMP);
+            Shows(m, NOTRUMP);
+            Between(m.m_length[open], 2, 2);
+            Between(m.m_TP, 9, 10);
+        } else if (call == BID(3, open)) {
+            Mark(info, TYPE_RAISE, 0, false, true, true);
+            Shows(m, open);
+            AtLeast(m.m_TP, 10);
+            AtLeast(m.m_length[open], 3);
+        } else if ((IsMajor(open) && call == BID(4, open)) || (open == DIAMONDS && call == FIVE_DIAMONDS)) {
+            Mark(info, TYPE_RAISE);
+            Shows(m, open);
+            Between(m.m_TP, 5, 9);
+            AtLeast(m.m_length[open], 3);
+        }
+        Only(info, m);
+        return true;
+    }
+
+    if (strongClub && rhoQuiet && scheme == DOUBLE_NEGATIVE_CONVENTION) {
+        if (call == TWO_NOTRUMPS) {
+            Mark(info, TYPE_NEW_SUIT, kPositiveHeartsLabel, false, true, true);
+            Shows(m, HEARTS);
+            AtLeast(m.m_length[HEARTS], 5);
+            AtLeast(m.m_HCP, 8);
+        } else if (call == TWO_HEARTS) {
+            Mark(info, TYPE_DOUBLE_NEGATIVE, kDoubleNegativeLabel);
+            AtMost(m.m_HCP, 3);
+        } else if (call == TWO_DIAMONDS) {
+            Mark(info, TYPE_GAMBLING_3NT_ESCAPE, kNegativeGameForcingLabel, false, true, true);
+            AtLeast(m.m_HCP, 4);
+        } else if (bid) {
+            Mark(info, TYPE_NEW_SUIT, 0, false, true, true);
+            Shows(m, strain);
+            AtLeast(m.m_HCP, 8);
+            if (IsSuit(strain)) AtLeast(m.m_length[strain], 5);
+        }
+        Only(info, m);
+        return true;
+    }
+    if (strongClub && rhoQuiet && scheme == CONTROL_RESPONSES) {
+        // Pass, double and redouble are no control response.
+        if (!bid) return true;
+        Mark(info, TYPE_CONTROL_RESPONSE, kControlResponseLabel, false, call != TWO_DIAMONDS, call != TWO_DIAMONDS);
+        constexpr sRange none{0, 0}, one{1, 1}, two{2, 2}, three{3, 3}, four{4, 4};
+        if (call == TWO_DIAMONDS) {
+            m = Controls(none, {0, 1}, 0);
+            AtMost(m.m_HCP, 5);
+        } else if (call == TWO_HEARTS) {
+            m = Controls(none, {0, 1}, 6);
+        } else if (call == TWO_SPADES) {
+            m = Controls(one, none, 4);
+            Only(info, m);
+            info |= Controls(none, two, 6);
+            return true;
+        } else if (call == TWO_NOTRUMPS) {
+            m = Controls(none, three, 9);
+        } else if (call == THREE_CLUBS) {
+            m = Controls(one, one, 7);
+        } else if (call == THREE_DIAMONDS) {
+            Only(info, Controls(two, none, 8));
+            info |= Controls(none, four, 12);
+            info |= Controls(one, two, 10);
+            return true;
+        } else if (call == THREE_HEARTS) {
+            Only(info, Controls({3, 4}, {0, 4}, 12));
+            info |= Controls(one, {3, 4}, 13);
+            info |= Controls(two, {1, 4}, 11);
+            return true;
+        }
+        Only(info, m);
+        return true;
+    }
+    if (strongClub && rhoQuiet && scheme == STEP_RESPONSES) {
+        // Pass, double and redouble are no step.
+        if (!bid) return true;
+        Mark(info, TYPE_STEP_RESPONSE, kStepResponseLabel, false, call != TWO_DIAMONDS, call != TWO_DIAMONDS);
+        if (call == TWO_DIAMONDS)
+            AtMost(m.m_HCP, 3);
+        else if (call == TWO_HEARTS)
+            Between(m.m_HCP, 4, 6);
+        else if (call == TWO_SPADES)
+            Between(m.m_HCP, 7, 9);
+        else if (call == TWO_NOTRUMPS)
+            AtLeast(m.m_HCP, 10);
+        Only(info, m);
+        return true;
+    }
+    if (strongClub && call == TWO_DIAMONDS) {
+        Mark(info, TYPE_GAMBLING_3NT_ESCAPE, kNegativeResponseLabel);
+        Only(info, m);
+        return true;
+    }
+    if (!weakTwos && !(artificial == MULTI && opening >= TWO_HEARTS)) {
+        if (call == TWO_NOTRUMPS) {
+            Mark(info, TYPE_GAMBLING_3NT_ESCAPE, kNegativeResponseLabel);
+            AtMost(m.m_TP, 6);
+        } else if (call == raise) {
+            Mark(info, TYPE_RAISE);
+            Shows(m, open);
+            AtLeast(m.m_length[open], 3);
+            AtLeast(m.m_TP, 7);
+        } else if (bid) {
+            AtMost(m.m_length[open], 2);
+            AtLeast(m.m_TP, 7);
+            if (call == THREE_NOTRUMPS) {
+                Mark(info, TYPE_NOTRUMP);
+                for (eSuit suit : kSuits)
+                    if (suit != open) AtMost(m.m_length[suit], 4);
+            }
+        }
+        Only(info, m);
+        return true;
+    }
+    if (weakTwos && opening == TWO_CLUBS) {
+        if (bid) {
+            Mark(info, TYPE_NONE, 0, false, true, true);
+            AtLeast(m.m_TP, 8);
+            AtLeast(m.m_HCP, 8);
+            if (call == TWO_NOTRUMPS) {
+                info.m_type = TYPE_NOTRUMP;
+                Between(m.m_length[DIAMONDS], 2, 5);
+                Between(m.m_length[CLUBS], 2, 5);
+                Between(m.m_length[SPADES], 2, 4);
+                Between(m.m_length[HEARTS], 2, 4);
+            } else if (IsSuit(strain)) {
+                info.m_type = TYPE_NEW_SUIT;
+                Shows(m, strain);
+                AtLeast(m.m_length[strain], IsMajor(strain) ? 5 : 6);
+            }
+        }
+        Only(info, m);
+        return true;
+    }
+    return false;
+}
+
+void CRespSuitInterpSituation::mInterpAceShowing(int const& call, CCallInfo& info) const
+{
+    // La Majeure 2C: the aces by steps; 2NT also with two kings and no ace,
+    // as the response is made.
+    Mark(info, TYPE_ACE_SHOWING, kAceShowingLabel, false, true);
+    CMeaning m;
+    switch (call) {
+    case TWO_DIAMONDS:
+        AtMost(m.m_HCP, 7);
+        Aces(m, 0);
+        AtMost(m.m_kings, 1);
+        break;
+    case TWO_HEARTS:
+    case TWO_SPADES:
+        Aces(m, 1);
+        AtLeast(m.m_HCP, 4);
+        break;
+    case TWO_NOTRUMPS: {
+        Aces(m, 0);
+        CMeaning kings = m;
+        AtLeast(m.m_HCP, 8);
+        AtLeast(kings.m_kings, 2);
+        Only(info, m);
+        info |= kings;
+        return;
+    }
+    case THREE_HEARTS:
+    case THREE_SPADES:
+    case THREE_NOTRUMPS:
+        Aces(m, 2);
+        AtLeast(m.m_HCP, 8);
+        break;
+    default:
+        break;
+    }
+    Only(info, m);
+}
+
+bool CRespSuitInterpSituation::mInterpBenjamin(int const& call, CCallInfo& info) const
+{
+    const eSuit strain = StrainOf(call);
+    CMeaning m;
+    if (mOpening() == TWO_DIAMONDS && mSystem(LA_MAJEURE)) {
+        if (call == PASS) return true;
+        const bool suit = IsSuit(strain) && strain != CLUBS;
+        if ((suit && BID_LEVEL(call) == 3) || (IsSuit(strain) && BID_LEVEL(call) == 4)) {
+            const bool four = BID_LEVEL(call) == 4;
+            Mark(info, TYPE_NEW_SUIT);
+            Shows(m, strain);
+            AtLeast(m.m_length[strain], 6);
+            Aces(m, four ? 1 : 0);
+            AtLeast(m.m_HCP, four ? 9 : 5);
+            AtLeast(m.m_TP, four ? 12 : 8);
+        } else {
+            Mark(info, TYPE_ACE_SHOWING, kAceShowingLabel, false, true);
+            if (call == TWO_HEARTS) {
+                AtMost(m.m_HCP, 7);
+                Aces(m, 0);
+            } else if (call == TWO_SPADES) {
+                Between(m.m_HCP, 4, 7);
+                Aces(m, 1);
+            } else if (call == TWO_NOTRUMPS || call == THREE_CLUBS) {
+                AtLeast(m.m_HCP, 8);
+                Aces(m, call == THREE_CLUBS ? 1 : 0);
+            } else if (call == THREE_NOTRUMPS) {
+                Aces(m, 2);
+                AtLeast(m.m_HCP, 8);
+            }
+        }
+        Only(info, m);
+        return true;
+    }
+    // The negative is the next step: 2D over 2C, 2H over 2D.
+    const int negative = mOpening() + 1;
+    if (call == negative) {
+        Mark(info, TYPE_GAMBLING_3NT_ESCAPE, kNegativeResponseLabel);
+        if (!(mOpening() == TWO_CLUBS && mSystem(LA_MAJEURE))) AtMost(m.m_HCP, 7);
+    } else if (mIsBid(call)) {
+        AtLeast(m.m_HCP, 8);
+        Shows(m, strain);
+        if (strain == NOTRUMP) {
+            Mark(info, TYPE_NOTRUMP);
+            for (eSuit suit : kSuits) Between(m.m_length[suit], 1, 4);
+        } else {
+            Mark(info, TYPE_NEW_SUIT);
+            AtLeast(m.m_length[strain], 5);
+        }
+    }
+    Only(info, m);
+    return true;
+}
+
 // ---- Weak twos and three-level preempts ---------------------------------------------------
 
 bool CRespSuitInterpSituation::mWeakTwoOpening() const
 {
     const int opening = mOpening();
     if (opening < TWO_DIAMONDS || opening > TWO_SPADES) return false;
-    // The Acol and La Majeure twos have rules of their own that come first.
-    if (mSystem(ACOL) || mSystem(LA_MAJEURE)) return false;
     const auto twos = mCard(TWO_LEVEL_OPENINGS);
     if (twos == WEAK_TWOS) return true;
     return opening != TWO_DIAMONDS && (twos == BENJAMIN || mCard(ARTIFICIAL_TWO_LEVEL_OPENINGS) == MULTI);

@@ -215,6 +215,120 @@ TEST(RespSuitExplanations, NaturalResponses)
                     TWO_OVER_ONE);
 }
 
+const sAgreements kMulti{{{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI}}};
+const sAgreements kBenjamin{{{TWO_LEVEL_OPENINGS, BENJAMIN}}};
+const sAgreements kStrongTwos{{{TWO_LEVEL_OPENINGS, STRONG_TWOS}}};
+const sAgreements kWeakTwos{{{TWO_LEVEL_OPENINGS, WEAK_TWOS}}};
+const sAgreements kSteps{{{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {RESPONSE_TO_STRONG_TWO_CLUBS, STEP_RESPONSES}}};
+const sAgreements kControls{{{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {RESPONSE_TO_STRONG_TWO_CLUBS, CONTROL_RESPONSES}}};
+const sAgreements kDoubleNegative{
+    {{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {RESPONSE_TO_STRONG_TWO_CLUBS, DOUBLE_NEGATIVE_CONVENTION}}};
+// The responses to the two-level schemes other than the weak twos, under
+// the systems that play them.
+TEST(RespSuitExplanations, StrongAndArtificialTwos)
+{
+    const auto opened = [](int opening, int minLength) {
+        return std::vector<sRespCall>{Opening(opening, minLength, {16, 24}), {PASS}};
+    };
+    ExpectExplained(
+        {
+            {"Multi 2D - Pass - 2S: hearts, not spades", opened(TWO_DIAMONDS, 0), kMulti, TWO_SPADES,
+             TYPE_MULTI_RESPONSE, 93, "", 1,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(Len(i, HEARTS).m_min, 3);
+                 EXPECT_EQ(Len(i, SPADES).m_max, 2);
+                 EXPECT_EQ(TP(i), (sRange{14, 16}));
+             }},
+            {"Multi 2D - Pass - 4D: both majors", opened(TWO_DIAMONDS, 0), kMulti, FOUR_DIAMONDS, TYPE_MULTI_RESPONSE,
+             76, "", 1, [](CCallInfo const& i) { EXPECT_EQ(TP(i).m_min, 17); }},
+            {"Acol 2H - Pass - 2NT: the negative", opened(TWO_HEARTS, 5), kStrongTwos, TWO_NOTRUMPS, TYPE_NOTRUMP, 0,
+             "", 1,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(HCP(i).m_max, 5);
+                 EXPECT_EQ(Len(i, HEARTS).m_max, 2);
+             }},
+            {"Acol 2H - Pass - 3H", opened(TWO_HEARTS, 5), kStrongTwos, THREE_HEARTS, TYPE_RAISE, 0, "", 1,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(Len(i, HEARTS).m_min, 3);
+                 EXPECT_EQ(Len(i, CLUBS).m_min, 1);
+             }},
+            {"Acol 2H - Pass - Pass", opened(TWO_HEARTS, 5), kStrongTwos, PASS, TYPE_NEW_SUIT, 0, "", 1},
+            {"Acol 2S - Pass - 4C: a long suit", opened(TWO_SPADES, 5), kStrongTwos, FOUR_CLUBS, TYPE_NEW_SUIT, 0, "",
+             1, [](CCallInfo const& i) { EXPECT_EQ(Len(i, CLUBS).m_min, 6); }},
+        },
+        ACOL);
+    ExpectExplained(
+        {
+            {"2S - Pass - 2NT", opened(TWO_SPADES, 5), kWeakTwos, TWO_NOTRUMPS, TYPE_GAMBLING_3NT_ESCAPE, 0, "", 1,
+             [](CCallInfo const& i) { EXPECT_EQ(HCP(i).m_min, 4); }},
+            {"2S - Pass - 3S", opened(TWO_SPADES, 5), kWeakTwos, THREE_SPADES, TYPE_RAISE, 0, "", 1,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(TP(i).m_min, 10);
+                 EXPECT_EQ(Len(i, HEARTS).m_max, 4);
+             }},
+            {"2S - Pass - Pass", opened(TWO_SPADES, 5), kWeakTwos, PASS, TYPE_NONE, 0, "", 1,
+             [](CCallInfo const& i) { EXPECT_EQ(HCP(i).m_max, 3); }},
+            {"2C - Pass - 2NT: no ace, 8 HCP or two kings", opened(TWO_CLUBS, 0), kWeakTwos, TWO_NOTRUMPS,
+             TYPE_ACE_SHOWING, 103, "F", 2,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(i.m_alternatives[0].m_aces, (sRange{0, 0}));
+                 EXPECT_EQ(HCP(i, 0).m_min, 8);
+                 EXPECT_EQ(i.m_alternatives[1].m_kings.m_min, 2);
+             }},
+            {"2C - Pass - 2H: one ace", opened(TWO_CLUBS, 0), kWeakTwos, TWO_HEARTS, TYPE_ACE_SHOWING, 103, "F", 1},
+            {"Benjamin 2D - Pass - 3H: six hearts, no ace", opened(TWO_DIAMONDS, 0), kBenjamin, THREE_HEARTS,
+             TYPE_NEW_SUIT, 0, "", 1, [](CCallInfo const& i) { EXPECT_EQ(i.m_alternatives[0].m_aces.m_max, 0); }},
+            {"Benjamin 2D - Pass - 2S: one ace", opened(TWO_DIAMONDS, 0), kBenjamin, TWO_SPADES, TYPE_ACE_SHOWING, 103,
+             "F", 1, [](CCallInfo const& i) { EXPECT_EQ(HCP(i), (sRange{4, 7})); }},
+        },
+        LA_MAJEURE);
+    ExpectExplained(
+        {
+            {"controls, 2C - Pass - 2D", opened(TWO_CLUBS, 0), kControls, TWO_DIAMONDS, TYPE_CONTROL_RESPONSE, 191, "",
+             1,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(i.m_alternatives[0].m_aces, (sRange{0, 0}));
+                 EXPECT_EQ(i.m_alternatives[0].m_kings, (sRange{0, 1}));
+                 EXPECT_EQ(HCP(i).m_max, 5);
+             }},
+            {"controls, 2C - Pass - 3D: three ways", opened(TWO_CLUBS, 0), kControls, THREE_DIAMONDS,
+             TYPE_CONTROL_RESPONSE, 191, "G", 3},
+            {"steps, 2C - Pass - 2S", opened(TWO_CLUBS, 0), kSteps, TWO_SPADES, TYPE_STEP_RESPONSE, 190, "G", 1,
+             [](CCallInfo const& i) { EXPECT_EQ(HCP(i), (sRange{7, 9})); }},
+            {"double negative, 2C - Pass - 2H", opened(TWO_CLUBS, 0), kDoubleNegative, TWO_HEARTS,
+             TYPE_DOUBLE_NEGATIVE, 189, "", 1, [](CCallInfo const& i) { EXPECT_EQ(HCP(i).m_max, 3); }},
+            {"double negative, 2C - Pass - 2D", opened(TWO_CLUBS, 0), kDoubleNegative, TWO_DIAMONDS,
+             TYPE_GAMBLING_3NT_ESCAPE, 198, "G", 1},
+            {"weak twos, 2C - Pass - 2D: negative", opened(TWO_CLUBS, 0), kWeakTwos, TWO_DIAMONDS,
+             TYPE_GAMBLING_3NT_ESCAPE, 60, "", 1},
+            {"weak twos, 2C - Pass - 2NT: balanced positive", opened(TWO_CLUBS, 0), kWeakTwos, TWO_NOTRUMPS,
+             TYPE_NOTRUMP, 0, "G", 1, [](CCallInfo const& i) { EXPECT_EQ(Len(i, HEARTS), (sRange{2, 4})); }},
+            {"strong twos, 2H - Pass - 2NT: negative", opened(TWO_HEARTS, 5), kStrongTwos, TWO_NOTRUMPS,
+             TYPE_GAMBLING_3NT_ESCAPE, 60, "", 1, [](CCallInfo const& i) { EXPECT_EQ(TP(i).m_max, 6); }},
+            {"Benjamin 2D - Pass - 2H: negative", opened(TWO_DIAMONDS, 0), kBenjamin, TWO_HEARTS,
+             TYPE_GAMBLING_3NT_ESCAPE, 60, "", 1, [](CCallInfo const& i) { EXPECT_EQ(HCP(i).m_max, 7); }},
+        },
+        SAYC);
+    const sAgreements forumControls{
+        {{TWO_LEVEL_OPENINGS, WEAK_TWOS}, {RESPONSE_TO_STRONG_TWO_CLUBS, CONTROL_RESPONSES}}};
+    ExpectExplained(
+        {
+            {"controls, 2C - Pass - 3C: the club ace", opened(TWO_CLUBS, 0), forumControls, THREE_CLUBS, TYPE_NONE, 0,
+             "G", 1, [](CCallInfo const& i) { EXPECT_EQ(i.m_alternatives[0].m_ace[CLUBS], KNOWLEDGE_YES); }},
+            // No rule for a pass: it shows nothing and forces nothing.
+            {"controls, 2C - Pass - Pass", opened(TWO_CLUBS, 0), forumControls, PASS, TYPE_NONE, 0, "", 1},
+            // The cheapest notrump over their 2NT is 3NT, not a new suit.
+            {"2H - 2NT - 3NT", {Opening(TWO_HEARTS, 6, {6, 10}), {TWO_NOTRUMPS}}, kStrongTwos, THREE_NOTRUMPS,
+             TYPE_NOTRUMP, 0, "", 1,
+             [](CCallInfo const& i) {
+                 EXPECT_TRUE(i.m_alternatives[0].m_strainShown[NOTRUMP]);
+                 EXPECT_EQ(TP(i), (sRange{9, 10}));
+             }},
+        },
+        FORUM_D);
+}
+
+
 // No legal call of the responder throws, whatever the opening and the
 // opponent's call; higher openings are explained as before.
 TEST(RespSuitExplanations, EveryLegalCallIsExplained)
