@@ -52,8 +52,6 @@ enum eType : int {
     // A two-suited notrump overcall, given by the overcall chart with "Unusual".
     TYPE_UNUSUAL_NOTRUMP = 22,
     // 4C over partner's gambling 3NT (Acol, La Majeure): at most 9 HCP, pass or correct (RespNT).
-    // RespSuit gives it to the negative response to a strong or Benjamin two
-    // ("Negative Response") and to the La Majeure 2NT over a two-bid.
     TYPE_GAMBLING_3NT_ESCAPE = 23,
     // A take-out double of an opening bid (also the double of a notrump
     // opening under some defences), given by the overcall charts with "for
@@ -121,9 +119,6 @@ enum eType : int {
     // opponents have taken the contract (Constr1). Solo gives it to a run
     // from the player's own doubled contract while partner has only passed.
     TYPE_COMPETITIVE = 69,
-    // A response to partner's Acol Multi 2D: the weak 2H, the 2S that shows
-    // hearts, the forcing 2NT, the 4C and 4D with both majors (RespSuit).
-    TYPE_MULTI_RESPONSE = 70,
     // A Multi transfer: the weak two shown in the major above partner's 4C (OpenRbd).
     TYPE_MULTI_TRANSFER = 71,
     // A Roman 4-4-4-1 showing its singleton, after a Multi 2D (OpenRbd).
@@ -137,8 +132,6 @@ enum eType : int {
     TYPE_MICHAELS = 75,
     // Landy or Multi-Landy 2C over 1NT: both majors.
     TYPE_BOTH_MAJORS = 76,
-    // An ace-showing response to partner's La Majeure 2C or Benjamin 2D (RespSuit).
-    TYPE_ACE_SHOWING = 79,
     // A La Majeure two-suited overcall, given by the overcall chart with "La Majeure Two-Suiter".
     TYPE_LA_MAJEURE_TWO_SUITER = 80,
     // A stopper-showing bid (Constr1, under La Majeure only).
@@ -183,8 +176,6 @@ enum eType : int {
     // A double of the opponents' bid after the player's own bid with partner
     // and the right-hand opponent passing: the reopening double (Solo).
     TYPE_REOPENING_DOUBLE = 119,
-    // The double-negative 2H over partner's strong 2C: at most 3 HCP (RespSuit).
-    TYPE_DOUBLE_NEGATIVE = 120,
     // A cuebid of the overcall showing a limit raise or better (RespSuit).
     TYPE_LIMIT_RAISE_CUEBID = 121,
     // A support double or redouble: exactly three cards in partner's major (OpenRbd).
@@ -224,10 +215,6 @@ enum eType : int {
     TYPE_EASTERN_CUEBID = 151,
     // A Western cue-bid of the overcall (RespSuit).
     TYPE_WESTERN_CUEBID = 152,
-    // A step response to partner's strong 2C: HCP by steps (RespSuit).
-    TYPE_STEP_RESPONSE = 155,
-    // A control response to partner's strong 2C: aces and kings (RespSuit).
-    TYPE_CONTROL_RESPONSE = 156,
     // The Eastern 3NT over an overcall of a major (RespSuit).
     TYPE_EASTERN_3NT = 157,
     // A weak jump raise of a major in competition (RespSuit).

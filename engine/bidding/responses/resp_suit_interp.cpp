@@ -2,6 +2,7 @@
 // suit opening shows. One ordered chain of rules; the first that applies
 // builds the call info.
 #include <vector>
+#include "engine/bidding/responses/resp_suit_types.h"
 
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/constructive/slam.h"

@@ -1,6 +1,7 @@
 // What the responder's first call after partner's suit opening shows, as the
 // table asks for it: the first suitable interpretation chart and the critic.
 #include <gtest/gtest.h>
+#include "engine/bidding/responses/resp_suit_types.h"
 
 #include <functional>
 #include <string>
