@@ -313,14 +313,3 @@ int S::mPickAMinorSlamCall(CTestMarks&, bool const&, std::string&) const
     return mTerminal(name, Bid(6, mChosenMinor()));
 }
 
-// Partner's 4NT to play: pass unless the judge finds a better contract.
-int S::mFourNTToPlayCall(CTestMarks& marks, bool const&, std::string&) const
-{
-    static const std::string name = "FourNTToPlay";
-    mEnterNode(name);
-    CBiddingSituation const& s = mS();
-    const ePlayer me = s.m_player, partner = s.m_partner;
-    const int judged = mJudge(marks, {FOUR_NOTRUMPS, FIVE_CLUBS, FIVE_DIAMONDS, SIX_CLUBS, SIX_DIAMONDS, SIX_NOTRUMPS},
-                              {partner, me, me, me, me, partner});
-    return judged == INVALID_BID || judged == FOUR_NOTRUMPS ? PASS : judged;
-}

@@ -13,7 +13,7 @@ namespace {
 constexpr int kMiniRomanResponse = 169, kShortSuitShown = 170;
 
 constexpr int kConvForPenalty = 8, kConvMiniRomanPreference = 205, kConvPositiveResponse = 206,
-              kConvCooperativeDouble = 207, kConvShortSuitAsk = 208;
+              kConvCooperativeDouble = 207, kConvMiniRomanShortSuitAsk = 208;
 
 // The short suit of a three-suited hand: a singleton or void there, four or
 // five cards in each other suit, all shown.
@@ -118,7 +118,7 @@ void CConvrespInterpSituation::mMiniRomanAnswer(int const& call, CCallInfo& info
         if (!mIsBid(rho)) {
             if (IsSuit(strain)) {
                 ShortIn(m, strain);
-                return Explain(info, {m}, kShortSuitShown, kConvShortSuitAsk, kAlert);
+                return Explain(info, {m}, kShortSuitShown, kConvMiniRomanShortSuitAsk, kAlert);
             }
             // A notrump bid instead of the short suit: to play.
             if (strain == NOTRUMP) {
