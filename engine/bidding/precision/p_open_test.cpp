@@ -15,7 +15,6 @@ namespace {
 // the unbalanced branch.
 constexpr const char* kBalanced = "nnyy";       // balancedHand y, "openingBalancedHand"
 constexpr const char* kBalancedPass = "nnyn";   // balancedHand n, "Pass"
-constexpr const char* kStrong = "nnny";         // unbalancedHand y, "1C"
 constexpr const char* kMajor = "nnnnyy";        // lessThan16HCP y, normalOpening y
 constexpr const char* kTwoDiamonds = "nnnnyny"; // normalOpening n, tryPrecision2D y
 constexpr const char* kClubsOrOneD = "nnnnynn"; // tryPrecision2D n, "tryPrecision2C"
