@@ -15,6 +15,9 @@
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/responses/resp_test_fixture.h"
 
+// Each test fixture of this binary keeps its names apart from the others'.
+namespace strong_club_auction_cases {
+
 // The strong 1C opening: 16 HCP or more, nothing said of clubs.
 inline sRespCall Strong1C()
 {
@@ -201,3 +204,7 @@ void ExpectLegalWalks(sPrecisionAuction& auction, CHandSweep& hands, int count)
         EXPECT_TRUE(LegalNow(situation, call)) << call;
     }
 }
+
+}  // namespace strong_club_auction_cases
+
+using namespace strong_club_auction_cases;

@@ -15,6 +15,9 @@
 
 #include "engine/bidding/responses/resp_test_fixture.h"
 
+// Each test fixture of this binary keeps its names apart from the others'.
+namespace precision_fixture_cases {
+
 struct sPrecisionAuction : sResponseAuction {
     explicit sPrecisionAuction(std::vector<sRespCall> const& calls, eBiddingConventionCardValue system = PRECISION)
         : sResponseAuction({}, system)
@@ -134,3 +137,7 @@ void ExpectLegalWalks(std::vector<std::vector<sRespCall>> const& auctions, unsig
         ExpectEveryCallExplained(auction);
     }
 }
+
+}  // namespace precision_fixture_cases
+
+using namespace precision_fixture_cases;

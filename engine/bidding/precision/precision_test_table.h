@@ -10,6 +10,9 @@
 
 #include "engine/bidding/responses/resp_test_fixture.h"
 
+// Each test fixture of this binary keeps its names apart from the others'.
+namespace precision_table_cases {
+
 // A call of the given type showing its strain, at least the lengths given
 // and the points.
 inline sRespCall ShowsLengths(int call, int type, std::initializer_list<std::pair<eSuit, int>> lengths,
@@ -64,3 +67,7 @@ void ExpectPrecisionCalls(std::vector<sPrecisionCase> const& cases, std::string 
         }
     }
 }
+
+}  // namespace precision_table_cases
+
+using namespace precision_table_cases;

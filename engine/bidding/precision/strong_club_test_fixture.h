@@ -17,6 +17,9 @@
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/responses/resp_test_fixture.h"
 
+// Each test fixture of this binary keeps its names apart from the others'.
+namespace strong_club_cases {
+
 namespace strong_club_test {
 
 // The calls from the dealer (North) on; the first 1C of the auction carries
@@ -169,3 +172,7 @@ void ExpectLegalCalls(std::vector<int> const (&auctions)[N], std::vector<tSlotVa
 }
 
 }  // namespace strong_club_test
+
+}  // namespace strong_club_cases
+
+using namespace strong_club_cases;
