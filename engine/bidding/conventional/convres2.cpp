@@ -2,6 +2,8 @@
 // shared leaves and hand-overs.
 #include "engine/bidding/conventional/convres2.h"
 
+#include <algorithm>
+
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/constructive/forced.h"
 #include "engine/bidding/constructive/slam.h"
@@ -227,7 +229,21 @@ CONVRES2_TYPE_NODE(ConvResp119, 240, MeckwellMinorMajor, ConvResp120)
 CONVRES2_TYPE_NODE(ConvResp120, 236, MeckwellBothMinors, ConvResp121)
 CONVRES2_TYPE_NODE(ConvResp121, 237, MeckwellDblPuppet, ConvResp122)
 CONVRES2_TYPE_NODE(ConvResp122, 238, MeckwellMajorAsk, ConvResp123)
-CONVRES2_TYPE_NODE(ConvResp123, 239, MeckwellBothMajors, Dummy)
+CONVRES2_TYPE_NODE(ConvResp123, 239, MeckwellBothMajors, ConvResp124)
+
+int S::mConvResp124Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "ConvResp124";
+    return mGo(name, mType() == TYPE_RESCUE_REDOUBLE && mPartnerCall() == REDOUBLE, &S::mRescueRelayCall,
+               &S::mConvResp125Call, marks, recordPath, path);
+}
+
+int S::mConvResp125Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
+{
+    static const std::string name = "ConvResp125";
+    return mGo(name, mOwnType() == TYPE_RESCUE_REDOUBLE && mOwnCall() == REDOUBLE, &S::mRescueRunoutCall,
+               &S::mDummyCall, marks, recordPath, path);
+}
 
 #undef CONVRES2_TYPE_NODE
 
@@ -238,6 +254,28 @@ int S::mDummyCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "Dummy";
     return mTerminal(name, PASS);
+}
+
+// Partner's redouble asks to be taken out of 1NT redoubled: 2C, which
+// partner passes or corrects. When RHO has bid, the rescue is done.
+int S::mRescueRelayCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "RescueRelay";
+    return mTerminal(name, mRhoPassed() ? TWO_CLUBS : PASS);
+}
+
+// The rescuer after partner's 2C: clubs stay, the diamonds are bid; over
+// RHO's bid only a six-card minor competes at the three level.
+int S::mRescueRunoutCall(CTestMarks&, bool const&, std::string&) const
+{
+    static const std::string name = "RescueRunout";
+    mEnterNode(name);
+    if (mPartnerCall() != TWO_CLUBS) return PASS;
+    const int clubs = mSuitLength(CLUBS), diamonds = mSuitLength(DIAMONDS);
+    const int minor = diamonds > clubs ? DIAMONDS : CLUBS;
+    if (!mRhoBid()) return minor == DIAMONDS ? TWO_DIAMONDS : PASS;
+    const int bid = mCheapestIn(minor);
+    return std::max(clubs, diamonds) >= 6 && LevelOf(bid) == 3 ? bid : PASS;
 }
 
 int S::m2DCall(CTestMarks&, bool const&, std::string&) const

@@ -132,6 +132,12 @@ public:
     int mConvResp121Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mConvResp122Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mConvResp123Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    // The rescue redouble of partner's doubled 1NT: the relay, then the
+    // rescuer's minor.
+    int mConvResp124Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mConvResp125Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRescueRelayCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    int mRescueRunoutCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
     // Shared leaves and hand-overs.
     int mDummyCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;

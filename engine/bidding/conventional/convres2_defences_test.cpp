@@ -1,5 +1,5 @@
 // The continuations of the Meckwell defence to 1NT and of Leaping Michaels,
-// through the Convresp flowchart.
+// through the real choice and critics.
 #include <string>
 
 #include "engine/bidding/conventional/convresp_test_table.h"
@@ -21,7 +21,7 @@ std::vector<sRespCall> Meckwell(int call, int type)
 
 TEST(ConvresDefences, Meckwell)
 {
-    ExpectConvWalks({
+    ExpectConvCalls({
         {"double: six hearts, a singleton, three honours", Meckwell(DBL, 234), {}, "2.AKJ432.5432.32", TWO_HEARTS,
          kMeckwellDouble},
         {"double: six hearts, no shortness", Meckwell(DBL, 234), {}, "32.AKJ432.432.32", TWO_CLUBS,
@@ -54,7 +54,7 @@ TEST(ConvresDefences, LeapingMichaels)
         };
     };
     const std::vector<sRespCall> leap = {{P}, {TWO_HEARTS}, {FOUR_CLUBS, 202, spades(5)}, {P}};
-    ExpectConvWalks({
+    ExpectConvCalls({
         {"three spades, TP 12: game in spades", leap, {}, "K32.432.AQ32.Q32", FOUR_SPADES, kLeaping},
         {"four spades, TP 14, the heart king without the ace", leap, {}, "KJ32.K32.AQ32.32", FOUR_SPADES, kLeaping},
         {"five spades, the same: the cuebid", leap, {}, "KJ432.K32.AQ3.32", FOUR_HEARTS, kLeaping},
@@ -64,7 +64,7 @@ TEST(ConvresDefences, LeapingMichaels)
     // the raise; LHO's last call is a pass, so the suit they opened counts.
     const std::vector<sRespCall> balancing = {{P}, {TWO_HEARTS}, {P}, {THREE_HEARTS}, {P}, {P},
                                               {FOUR_CLUBS, 202, spades(5)}, {P}};
-    ExpectConvWalks({
+    ExpectConvCalls({
         {"no spade fit, three clubs and values: five clubs", balancing, {}, "32.A32.KQ32.Q432", FIVE_CLUBS,
          kLeaping},
     });
@@ -73,7 +73,7 @@ TEST(ConvresDefences, LeapingMichaels)
     auto rebid = [](int answer) {
         return std::vector<sRespCall>{{THREE_CLUBS, 202}, {P}, {answer}, {P}};
     };
-    ExpectConvWalks({
+    ExpectConvCalls({
         {"partner's 3NT: pass", rebid(THREE_NOTRUMPS), {}, "AKJ32.2.32.KQJ32", P, kLeapingRebid},
         {"partner's 3S: a long suit at 4C", rebid(THREE_SPADES), {}, "AK32.2.32.KQJ432", FOUR_CLUBS, kLeapingRebid},
     });

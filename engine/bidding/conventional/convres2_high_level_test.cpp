@@ -41,7 +41,7 @@ TEST(ConvresHighLevel, FourNotrumpTakeoutAndToPlay)
     const std::vector<sRespCall> clubsPreferred = {{P}, {FOUR_SPADES}, {FOUR_NOTRUMPS, 221}, {P}, {FIVE_CLUBS, 222},
                                                    {P}};
     const char* path = kTakeout.c_str();
-    ExpectConvWalks({
+    ExpectConvCalls({
         {"five clubs, three diamonds", takeout, {}, "32.432.K32.QJ432", FIVE_CLUBS, path},
         {"four-four, more in diamonds", takeout, {}, "32.432.KQ32.J432", FIVE_DIAMONDS, path},
         {"four-four, equal points", takeout, {}, "32.432.K432.K432", FIVE_CLUBS, path},

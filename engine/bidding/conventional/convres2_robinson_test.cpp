@@ -1,5 +1,5 @@
 // The Robinson defence to 1NT: the answers to partner's Robinson calls and
-// the Robinson bidder's rebid, through the Convresp flowchart.
+// the Robinson bidder's rebid, through the real choice and critics.
 #include <string>
 
 #include "engine/bidding/conventional/convresp_test_table.h"
@@ -25,7 +25,7 @@ TEST(ConvresRobinson, Answers)
 {
     const tSlotValues weak = {{ONE_NT_OPENING_RANGE, ONE_NT_12_14}};
     const tSlotValues strong = {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}};
-    ExpectConvWalks({
+    ExpectConvCalls({
         {"2C, four hearts, TP 9", Robinson(TWO_CLUBS), {}, "Q32.KJ32.K32.432", TWO_HEARTS, kAnswer + "y"},
         {"2C, four hearts, TP 13", Robinson(TWO_CLUBS), {}, "Q32.KJ32.K32.A32", TWO_NOTRUMPS, kAnswer + "y"},
         {"2C, four hearts, TP 17", Robinson(TWO_CLUBS), {}, "A32.KQJ2.K32.A32", FOUR_HEARTS, kAnswer + "y"},
@@ -49,7 +49,7 @@ TEST(ConvresRobinson, Answers)
 
 TEST(ConvresRobinson, Rebids)
 {
-    ExpectConvWalks({
+    ExpectConvCalls({
         {"own 2C, partner's 2NT, five spades and four hearts, minimum: 3D", Answered(TWO_CLUBS, TWO_NOTRUMPS), {},
          "KJ432.Q432.K2.32", THREE_DIAMONDS, kRebid},
         {"the same with 13: 4D", Answered(TWO_CLUBS, TWO_NOTRUMPS), {}, "KJ432.AQ32.K2.32", FOUR_DIAMONDS, kRebid},

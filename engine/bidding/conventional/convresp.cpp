@@ -18,7 +18,7 @@ CConvrespComputeChart::CConvrespComputeChart()
 bool CConvrespComputeChart::mSuitable(CBiddingSituation const& situation, CTestMarks& marks) const
 {
     CConvrespInterpSituation view(situation);
-    return view.mSuitable(marks) && view.mContinued();
+    return view.mSuitable(marks);
 }
 
 int CConvrespComputeChart::mCompute(CBiddingSituation const& situation, CTestMarks& marks, bool const& recordPath,
@@ -33,7 +33,7 @@ CConvrespInterpChart::CConvrespInterpChart() : CInterpChart(16000) {}
 bool CConvrespInterpChart::mSuitable(CInterpSituation const& situation, CTestMarks& marks) const
 {
     CConvrespInterpSituation view(situation);
-    return view.mSuitable(marks) && view.mContinued();
+    return view.mSuitable(marks);
 }
 
 CCallInfo CConvrespInterpChart::mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const
@@ -84,34 +84,6 @@ bool CConvrespInterpSituation::mSuitable(CTestMarks&) const
     if (t == 206) return rhoPassed;
     if (In(t, 191, 201) || In(t, 212, 224) || t == 234 || In(t, 236, 240)) return !rhoBid;
     return t == 165;
-}
-
-// The families that choose and explain their calls here. A sequence whose
-// family is not among them is left to the charts after this one, which
-// answered it before this module continued any sequence.
-bool CConvrespInterpSituation::mContinued() const
-{
-    const int t = mType();
-    return OneOf(t, 12, 14, 16, 18, 19, 32, 33, 38, 39, 41, 42, 44, 45, 47, 48, 59, 60, 61, 62, 63, 64, 65) ||
-           OneOf(t, 66, 73) ||
-           OneOf(t, 76, 77, 78) ||
-           OneOf(t, 84, 85, 86, 87, 88, 89, 92, 93, 95, 97, 103, 104, 123, 124, 125, 126, 127, 135, 136, 137,
-                 142, 149) ||
-           OneOf(t, 121, 128, 129, 132, 138, 139, 140, 141, 143, 144, 145, 146, 147, 150, 151, 152, 153, 154) ||
-           OneOf(t, 159, 160, 166, 181, 183, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201) ||
-           OneOf(t, 212, 213, 214, 215, 216, 217, 218, 219, 220, 236, 237) ||
-           OneOf(t, 165, 168, 169, 170, 171, 172, 173, 176, 177, 178, 180, 184, 185, 223, 224) || mContinuedOwnSequence();
-}
-
-// The sequences that continue the bidder's own convention after partner's
-// answer: the runout after the forced redouble or after the 2C relay, and
-// the Leaping Michaels bidder's rebid.
-bool CConvrespInterpSituation::mContinuedOwnSequence() const
-{
-    const int own = mOwnType();
-    return (own == TYPE_PASS_FORCING_REDOUBLE && mPartnerCall() == REDOUBLE) ||
-           (own == TYPE_SINGLE_SUITED_RUNOUT && mPartnerCall() == TWO_CLUBS) ||
-           (own == TYPE_LEAPING_MICHAELS && mRhoPassed());
 }
 
 void CConvrespInterpSituation::mInterpIntro(CTestMarks&)

@@ -48,12 +48,6 @@ public:
     // Whether the module continues the sequence of partner's last call (the
     // conventions' rules, in order).
     bool mSuitable(CTestMarks& marks) const;
-    // Whether the family that continues the sequence of partner's last type
-    // code chooses and explains calls here; the charts ask it beside
-    // mSuitable, so that a sequence without its family stays with the
-    // charts after this one.
-    bool mContinued() const;
-    bool mContinuedOwnSequence() const;
     // Sets the open control suit.
     void mInterpIntro(CTestMarks& marks);
     // mInterpIntro, then the explanation.
@@ -153,6 +147,16 @@ private:
     void mLeadDirectingAdvance(int const& call, CCallInfo& info) const;
     void mMeckwellMinorsPreference(int const& call, CCallInfo& info) const;
     void mMeckwellRelayAnswer(int const& call, CCallInfo& info) const;
+    // Robinson, Leaping Michaels, 4NT for takeout and the Meckwell sequences.
+    void mRobinsonAnswer(int const& call, CCallInfo& info) const;
+    void mRobinsonRebid(int const& call, CCallInfo& info) const;
+    void mLeapingMichaelsAnswer(int const& call, CCallInfo& info) const;
+    void mFourNotrumpTakeoutAnswer(int const& call, CCallInfo& info) const;
+    void mFourNotrumpTakeoutRebid(int const& call, CCallInfo& info) const;
+    void mMeckwellDoubleAnswer(int const& call, CCallInfo& info) const;
+    void mMeckwellMinorMajorAnswer(int const& call, CCallInfo& info) const;
+    void mMeckwellMajorNamed(int const& call, CCallInfo& info) const;
+    void mMeckwellBothMajorsAnswer(int const& call, CCallInfo& info) const;
     void mFourthSuitAnswer(int const& call, CCallInfo& info) const;
     void mFourthSuitRebid(int const& call, CCallInfo& info, CTestMarks& marks) const;
     void mRunoutRelay(int const& call, CCallInfo& info) const;

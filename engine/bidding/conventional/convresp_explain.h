@@ -38,6 +38,7 @@ constexpr int kConvTrumpControl = 69;
 constexpr int kConvTrumpQueen = 70;
 constexpr int kConvTrumpHonorDenying = 71;
 constexpr int kConvSuperAccept = 104;
+constexpr int kConvRelayForRescue = 159;
 constexpr int kConvExtendedStaymanResponse = 116;
 constexpr int kConvControlAskingResponse = 125;
 constexpr int kConvPuppetStaymanResponse = 154;

@@ -71,6 +71,11 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 121: mLimitRaiseCuebidAnswer(call, info, marks); break;
     case 128: mTruscottAnswer(call, info); break;
     case 129: mSandwichAdvance(call, info); break;
+    // Partner's rescue redouble: 2C is the relay; nothing else is known.
+    case 130:
+        if (call == TWO_CLUBS) Nothing(info, 131, kConvRelayForRescue);
+        else Nothing(info);
+        break;
     case 191:
     case 192: mFiveFiveMinors(call, info); break;
     case 193:
@@ -106,6 +111,15 @@ CCallInfo CConvrespInterpSituation::mDoInterp(int const& call, CTestMarks& marks
     case 181: mLeadDirectingAdvance(call, info); break;
     case 236: mMeckwellMinorsPreference(call, info); break;
     case 237: mMeckwellRelayAnswer(call, info); break;
+    case 174: mRobinsonAnswer(call, info); break;
+    case 175: mRobinsonRebid(call, info); break;
+    case 202: mLeapingMichaelsAnswer(call, info); break;
+    case 221: mFourNotrumpTakeoutAnswer(call, info); break;
+    case 222: mFourNotrumpTakeoutRebid(call, info); break;
+    case 234: mMeckwellDoubleAnswer(call, info); break;
+    case 238: mMeckwellMajorNamed(call, info); break;
+    case 239: mMeckwellBothMajorsAnswer(call, info); break;
+    case 240: mMeckwellMinorMajorAnswer(call, info); break;
     case 168: mFourthSuitAnswer(call, info); break;
     case 171:
     case 172:

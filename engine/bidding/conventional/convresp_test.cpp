@@ -10,6 +10,9 @@ namespace {
 
 std::string Letters(int count, char letter) { return std::string(count, letter); }
 
+// Every dispatch node of both chains answered no: Convresp's 41, Convres2's 83.
+const std::string kThroughBothChains = Letters(41 + 83, 'n');
+
 }  // namespace
 
 TEST(ConvrespChart, SuitabilityRulesInOrder)
@@ -56,16 +59,29 @@ TEST(ConvrespChart, SuitabilityRulesInOrder)
     }
 }
 
-TEST(ConvrespChart, OnlyContinuedFamiliesAreChosen)
+TEST(ConvrespChart, RescueRedoubleRelayedAndRunOut)
 {
-    // The rescue redouble is one of the conventions, but no family continues
-    // it here: the charts leave the auction to the charts after them.
-    sConvAuction rescue({{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 130}, {P}});
-    CBiddingSituation situation = rescue.mAnalysedSituation();
-    CTestMarks marks;
-    CConvrespInterpSituation view(situation);
-    EXPECT_TRUE(view.mSuitable(marks));
-    EXPECT_FALSE(view.mContinued());
+    // Partner's redouble of our doubled 1NT asks for 2C, the rescuer then
+    // passes with clubs or corrects to diamonds.
+    const std::string relay = Letters(41 + 81, 'n') + "y", runout = Letters(41 + 82, 'n') + "y";
+    const std::vector<sRespCall> rescue = {{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 130}, {P}};
+    const std::vector<sRespCall> relayed = {{P}, {ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 130}, {P}, {TWO_CLUBS, 131},
+                                            {P}};
+    const std::vector<sRespCall> overcalled = {{P}, {ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 130}, {P}, {TWO_CLUBS, 131},
+                                               {TWO_HEARTS}};
+    ExpectConvCalls({
+        {"the opener relays", rescue, {}, "K32.AQ32.KJ2.Q32", TWO_CLUBS, relay},
+        {"the rescuer with diamonds corrects", relayed, {}, "432.32.QJ86432.2", TWO_DIAMONDS, runout},
+        {"the rescuer with clubs passes", relayed, {}, "432.32.2.QJ86432", P, runout},
+        {"over RHO's 2H a six-card minor competes", overcalled, {}, "432.32.2.QJ86432", THREE_CLUBS, runout},
+        {"over RHO's 2H a five-card minor does not", overcalled, {}, "5432.432.2.QJ864", P, runout},
+    });
+
+    sConvAuction auction(rescue);
+    const CCallInfo info = auction.mExplain(TWO_CLUBS);
+    EXPECT_EQ(info.m_type, 131);
+    EXPECT_EQ(info.m_convention, 159);
+    EXPECT_EQ(auction.mExplain(TWO_DIAMONDS).m_type, TYPE_NONE);
 }
 
 TEST(ConvrespChart, RoadOfStaymanAnswered)
@@ -96,14 +112,14 @@ TEST(ConvrespChart, DispatchChainsAndHandOverToConvres2)
         {"Blackwood 4NT", FOUR_NOTRUMPS, 14, FIVE_CLUBS, "nynn"},
         {"the king ask after Blackwood", FIVE_NOTRUMPS, 14, SIX_HEARTS, "nnynn"},
         {"an ace ask at another call goes through both chains", FIVE_CLUBS, 14, P,
-         Letters(41, 'n') + Letters(81, 'n')},
-        {"Gerber at 4NT goes through both chains", FOUR_NOTRUMPS, 16, P, Letters(41, 'n') + Letters(81, 'n')},
+         kThroughBothChains},
+        {"Gerber at 4NT goes through both chains", FOUR_NOTRUMPS, 16, P, kThroughBothChains},
         {"the queen ask is the last of Convresp's", FIVE_DIAMONDS, 104, FIVE_HEARTS, Letters(40, 'n') + "y"},
         {"Texas after Smolen reaches the Texas completion", FOUR_DIAMONDS, 61, FOUR_HEARTS,
          Letters(17, 'n') + "y"},
         {"a Convres2 family: the Truscott raise answered", TWO_NOTRUMPS, 128, THREE_HEARTS,
          Letters(41, 'n') + "nnnnny" + "nn"},
-        {"no family at all: Pass from Dummy", TWO_HEARTS, 3, P, Letters(41, 'n') + Letters(81, 'n')},
+        {"no family at all: Pass from Dummy", TWO_HEARTS, 3, P, kThroughBothChains},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);

@@ -100,8 +100,7 @@ inline void ExpectConvExplanations(std::vector<sConvExplainCase> const& cases)
 }
 
 // Each hand makes the call by the path through the Convresp flowchart
-// itself, whichever chart the choice would take and before the critics:
-// for families whose calls are still explained by the charts after this one.
+// itself, before the critics: for walks entered by other modules' hand-overs.
 inline void ExpectConvWalks(std::vector<sConvCase> const& cases)
 {
     for (sConvCase const& c : cases) {
@@ -134,8 +133,8 @@ inline sRespChoice WalkConvresp(sConvAuction& auction, const char* hand)
     return choice;
 }
 
-// Each hand makes the call by the walk itself, for families whose
-// explanations live with the charts after this one.
+// Each hand makes the call, chosen by Convresp through the real choice and
+// critics, whatever the path.
 struct sWalkCase {
     const char* what;
     std::vector<sRespCall> calls;
@@ -148,7 +147,9 @@ inline void ExpectWalkedCalls(std::vector<sWalkCase> const& cases)
     for (sWalkCase const& c : cases) {
         SCOPED_TRACE(c.what);
         sConvAuction auction(c.calls);
-        EXPECT_EQ(WalkConvresp(auction, c.hand).call, c.call);
+        const sRespChoice choice = auction.mChoose(c.hand);
+        EXPECT_EQ(choice.call, c.call);
+        EXPECT_EQ(choice.chart, "Convresp");
     }
 }
 
