@@ -503,6 +503,30 @@ TEST(ConvrespDefences, LandyAndDONTAnswers)
         {"DONT double: seven good clubs", dont, {}, "2.32.J32.KQ86432", THREE_CLUBS, toDONT, nullptr, partner},
         {"DONT double: no long suit relays", dont, {}, "K432.Q432.J32.32", TWO_CLUBS, toDONT, nullptr, partner},
     });
+
+    // The Landy bidder after partner's answer; partner has shown 10-12.
+    const std::vector<sRespCall> landyAnswered = {{ONE_NOTRUMP, 1}, {TWO_CLUBS, 76}, {P}, {TWO_DIAMONDS, 77}, {P}};
+    const std::string toLandyRebid = Letters(27, 'n') + "y";
+    const sRange answer{10, 12};
+    ExpectConvCalls({
+        {"5-5 majors, joint TP 26: 4C", landyAnswered, {}, "AKQ32.KQ432.32.2", FOUR_CLUBS, toLandyRebid, nullptr,
+         answer},
+        {"5-5 majors, joint TP 25: 3 of the better major", landyAnswered, {}, "AKJ32.KQ432.32.2", THREE_SPADES,
+         toLandyRebid, nullptr, answer},
+        {"6-5 majors, joint TP 26: game in the six-card major", landyAnswered, {}, "AKJ432.KJ432.2.2", FOUR_SPADES,
+         toLandyRebid, nullptr, answer},
+    });
+    // The DONT bidder's 2D (diamonds and a major) answered by 2NT: a minimum
+    // names the major by the minor below it.
+    const std::vector<sRespCall> dontAsked = {{ONE_NOTRUMP, 1}, {TWO_DIAMONDS, 84}, {P}, {TWO_NOTRUMPS, 85}, {P}};
+    const std::string toDONTRebid = Letters(30, 'n') + "y";
+    ExpectConvCalls({
+        {"TP 12, longer hearts: 3C", dontAsked, {}, "2.KJ432.AJ432.32", THREE_CLUBS, toDONTRebid, nullptr, partner},
+        {"TP 12, longer spades: 3D", dontAsked, {}, "KJ432.2.AJ432.32", THREE_DIAMONDS, toDONTRebid, nullptr,
+         partner},
+        {"TP 13, hearts: 3H", dontAsked, {}, "2.KJ432.AQ432.32", THREE_HEARTS, toDONTRebid, nullptr, partner},
+        {"TP 13, spades: 3S", dontAsked, {}, "KJ432.2.AQ432.32", THREE_SPADES, toDONTRebid, nullptr, partner},
+    });
 }
 
 TEST(ConvrespDefences, AstroAndBrozelAnswers)
@@ -522,6 +546,12 @@ TEST(ConvrespDefences, AstroAndBrozelAnswers)
         // The level of the fit by the joint points: 4H, not 3H by the own 11.
         {"Brozel: a heart fit with game values between them", brozelHearts, {}, "K32.KQ32.Q32.J32", FOUR_HEARTS,
          toBrozel + "nyy", fourHearts, {18, 20}},
+        // Without values the minors go by their honours before their length.
+        {"Brozel 2NT: five small diamonds, K-Q of clubs: 3C", {{ONE_NOTRUMP, 1}, {TWO_NOTRUMPS, 92}, {P}}, {},
+         "J32.432.65432.KQ", THREE_CLUBS, toBrozel + "nyn", nullptr, {8, 12}},
+        // Three-suited: the highest of the longest suits outside partner's.
+        {"Brozel 3D: 4-4-1-4 and no values: 3S", {{ONE_NOTRUMP, 1}, {THREE_DIAMONDS, 92}, {P}}, {},
+         "K432.Q432.2.J432", THREE_SPADES, toBrozel + "nn", nullptr, {8, 12}},
     });
 }
 
@@ -554,6 +584,73 @@ TEST(Convres2MinorTransfers, CompletionAndSuperAcceptance)
         {"five clubs always super-accept", clubs, superOn, "A2.A32.K32.Q5432", TWO_NOTRUMPS, toTransfers + "y"},
         {"no super-acceptance played", clubs, superOff, "A2.A32.K32.Q5432", THREE_CLUBS, toTransfers + "n"},
     });
+
+    // A 15-17 notrump super-accepts with 16 HCP and TP 17, the top of its
+    // range, but not below either.
+    const std::vector<sRespCall> diamonds = {{ONE_NOTRUMP, 1}, {P}, {TWO_NOTRUMPS, 135}, {P}};
+    ExpectConvCalls({
+        {"K-x-x, 16 HCP, TP 17", clubs, superOn, "AJ32.A2.KJ32.K32", TWO_NOTRUMPS, toTransfers + "y"},
+        {"Q-x-x, 16 HCP, TP 17", clubs, superOn, "AQ32.A2.KJ32.Q32", THREE_CLUBS, toTransfers + "n"},
+        {"four clubs, 16 HCP, TP 17", clubs, superOn, "AJ32.A2.KJ2.K432", TWO_NOTRUMPS, toTransfers + "y"},
+        {"four clubs, 16 HCP, TP 16", clubs, superOn, "AJ32.AJ2.QJ2.K32", THREE_CLUBS, toTransfers + "n"},
+        {"four clubs, 15 HCP, TP 17", clubs, superOn, "AJ32.A.QJ32.K432", THREE_CLUBS, toTransfers + "n"},
+        {"diamonds: K-x-x, 16 HCP, TP 17", diamonds, superOn, "AJ32.A2.K32.KJ32", THREE_CLUBS, toTransfers + "y"},
+        {"diamonds: below the maximum", diamonds, superOn, "AJ32.A2.Q32.KJ32", THREE_DIAMONDS, toTransfers + "n"},
+        {"diamonds: no super-acceptance played", diamonds, superOff, "AJ32.A2.KJ32.K32", THREE_DIAMONDS,
+         toTransfers + "n"},
+    });
+
+    // The transfer bidder after the super-acceptance (his HCP and the
+    // notrump's lower limit, 15) and after a plain completion.
+    const std::vector<sRespCall> superAccepted = {{P}, {ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 135},
+                                                  {P}, {TWO_NOTRUMPS, 136}, {P}};
+    const std::vector<sRespCall> completed = {{P}, {ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 135},
+                                              {P}, {THREE_CLUBS, 137}, {P}};
+    const tSlotValues forumD = {{BIDDING_SYSTEM, FORUM_D}};
+    const std::string toSuper = Letters(41, 'n') + Letters(10, 'n') + "y";
+    const std::string toCompleted = Letters(41, 'n') + Letters(11, 'n') + "y";
+    ExpectConvCalls({
+        {"8 HCP: 3NT", superAccepted, {}, "32.J32.K32.KJ432", THREE_NOTRUMPS, toSuper + "n"},
+        {"8 HCP and a void: 5C", superAccepted, {}, ".J432.K32.KJ5432", FIVE_CLUBS, toSuper + "n"},
+        {"7 HCP, clubs headed by the ace, joint TP 27, shortness: 5C", superAccepted, {}, ".2.QJ32.A8765432",
+         FIVE_CLUBS, toSuper + "n"},
+        {"the same with K-J of clubs: 3NT", superAccepted, {}, ".2.QJ32.KJ765432", THREE_NOTRUMPS, toSuper + "n"},
+        {"7 HCP, ace-headed clubs, joint TP 25: 3C", superAccepted, {}, "2.J3.Q432.A65432", THREE_CLUBS,
+         toSuper + "n"},
+        {"10 HCP, joint TP 25: 3NT", superAccepted, {}, "32.Q32.K32.AJ432", THREE_NOTRUMPS, toSuper + "ynn"},
+        {"11 HCP and a void, joint TP 29: 5C", superAccepted, {}, ".K32.A432.KJ5432", FIVE_CLUBS, toSuper + "ynn"},
+        {"Forum D, 5-5 in the minors: 3D", superAccepted, forumD, "2.32.AQ432.KJ432", THREE_DIAMONDS,
+         toSuper + "yy"},
+        {"Forum D, six clubs and five diamonds: 4D", superAccepted, forumD, ".32.KQ432.AJ5432", FOUR_DIAMONDS,
+         toSuper + "yy"},
+        {"Forum D, three hearts and a singleton spade: 3H", superAccepted, forumD, "2.K32.AQ32.K5432", THREE_HEARTS,
+         toSuper + "yy"},
+        {"completed, 9 HCP facing 15: pass", completed, {}, "32.Q32.K32.KJ432", P, toCompleted + "y"},
+        {"completed, Forum D, 9 HCP facing 15: on", completed, forumD, "32.Q32.K32.KJ432", FOUR_CLUBS,
+         toCompleted + "ny"},
+    });
+    // Joint TP 32 after the super-acceptance: the slam chart goes on.
+    sConvAuction slam(superAccepted);
+    const sRespChoice slamTry = slam.mChoose(".K32.AQ32.KQ5432");
+    EXPECT_EQ(slamTry.path.substr(0, toSuper.size() + 3), toSuper + "yny");
+    EXPECT_EQ(slamTry.call, FOUR_NOTRUMPS);
+}
+
+TEST(ConvrespSlam, BergenAskNamesTheShortSuit)
+{
+    // 1H - 3S (a singleton somewhere) - 3NT asks; 1S - 3H - 3S asks.
+    const std::vector<sRespCall> hearts = {{ONE_HEART, 1}, {P}, {THREE_SPADES, 102}, {P}, {THREE_NOTRUMPS, 103}, {P}};
+    const std::vector<sRespCall> spades = {{ONE_SPADE, 1}, {P}, {THREE_HEARTS, 102}, {P}, {THREE_SPADES, 103}, {P}};
+    const std::string path = Letters(35, 'n') + "y";
+    ExpectConvCalls({
+        {"after 3NT, a singleton club: 4C", hearts, {}, "K32.KJ32.A5432.2", FOUR_CLUBS, path},
+        {"after 3NT, a singleton diamond: 4D", hearts, {}, "K32.KJ32.2.A5432", FOUR_DIAMONDS, path},
+        {"after 3NT, a singleton spade: 4H", hearts, {}, "2.KJ32.A432.K432", FOUR_HEARTS, path},
+        {"after 3NT, a void and no singleton: 4H", hearts, {}, "KJ3.K5432.A5432.", FOUR_HEARTS, path},
+        {"after 3S, a singleton club: 3NT", spades, {}, "KJ32.K32.A5432.2", THREE_NOTRUMPS, path},
+        {"after 3S, a singleton diamond: 4C", spades, {}, "KJ32.K32.2.A5432", FOUR_CLUBS, path},
+        {"after 3S, a void and no singleton: 4D", spades, {}, "KJ32.K432.A5432.", FOUR_DIAMONDS, path},
+    });
 }
 
 TEST(ConvrespDrury, AnswersAndRebids)
@@ -579,9 +676,55 @@ TEST(ConvrespDrury, AnswersAndRebids)
         {"reverse, after 2D: three spades and four hearts bid 2H", reverseAnswered, {}, "K32.KJ32.A32.432",
          TWO_HEARTS, Letters(14, 'n') + "yyn"},
     });
+
+    // The opener's strength: 13 TP is a minimum, 14 a full opening.
+    ExpectConvCalls({
+        {"Drury, 13 TP: 2D", drury, {}, "K32.AQ432.KJ2.32", TWO_DIAMONDS, toDrury + "ny"},
+        {"Drury, 14 TP: 2H", drury, {}, "K32.AQ432.K32.Q2", TWO_HEARTS, toDrury + "nnn"},
+        {"Drury after 1S, 13 TP: 2D", druryOverSpades, {}, "AQ432.K32.KJ2.32", TWO_DIAMONDS, toDrury + "ny"},
+        {"Drury after 1S, 14 TP and four hearts: 2H", druryOverSpades, {}, "AQ432.KJ32.K3.32", TWO_HEARTS,
+         toDrury + "nny"},
+        {"reverse Drury, 13 TP: 2S", reverse, {}, "AQ432.K32.KJ2.32", TWO_SPADES, toReverse + "nnn"},
+        {"reverse Drury, 13 TP and four hearts: 2H", reverse, {}, "AQ432.K432.K2.32", TWO_HEARTS, toReverse + "nny"},
+        {"reverse Drury, 14 TP and four hearts: 2D", reverse, {}, "AQ432.KJ32.K3.32", TWO_DIAMONDS, toReverse + "ny"},
+    });
+
+    // The Drury bidder's rebid: two cards in the major and six clubs show
+    // the clubs; three in the major support it.
+    const std::vector<sRespCall> minimum = {{P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 44}, {P}, {TWO_DIAMONDS, 45}, {P}};
+    const std::vector<sRespCall> reverseHearts = {{P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 47}, {P}, {TWO_HEARTS, 48},
+                                                  {P}};
+    const std::string afterDrury = Letters(12, 'n') + "y", afterReverse = Letters(14, 'n') + "y";
+    ExpectConvCalls({
+        {"after 2D: two spades and six clubs: 3C", minimum, {}, "32.K32.Q2.KQ5432", THREE_CLUBS, afterDrury + "yy"},
+        {"after 2D: three spades: 2S", minimum, {}, "432.K3.Q2.KQ5432", TWO_SPADES, afterDrury + "yn"},
+        {"after 2H: two spades, three hearts and six clubs: 3C", answered, {}, "32.K32.Q2.KQ5432", THREE_CLUBS,
+         afterDrury + "nyy"},
+        {"after 2H: four hearts are too many for 3C", answered, {}, "32.K432.2.KQ5432", THREE_HEARTS,
+         afterDrury + "nyn"},
+        {"after 2H: three spades and two hearts: 3S", answered, {}, "432.K3.Q2.KQ5432", THREE_SPADES,
+         afterDrury + "nyn"},
+        {"reverse, after 2D: 10 TP: 2S", reverseAnswered, {}, "K32.K32.A32.5432", TWO_SPADES, afterReverse + "yn"},
+        {"reverse, after 2D: 12 TP and three spades: 2NT", reverseAnswered, {}, "K32.K32.A32.Q432", TWO_NOTRUMPS,
+         afterReverse + "yn"},
+        {"reverse, after 2D: 12 TP and four spades: 3S", reverseAnswered, {}, "K432.K32.A32.Q32", THREE_SPADES,
+         afterReverse + "yn"},
+        {"reverse, after 2H: equal majors: 2S", reverseHearts, {}, "K32.K32.A32.5432", TWO_SPADES,
+         afterReverse + "nyn"},
+        {"reverse, after 2H: more hearts: pass", reverseHearts, {}, "K32.K432.A32.432", P, afterReverse + "nyn"},
+    });
+
     // RHO acted over 2C: a minimum passes.
     sConvAuction disturbed({{ONE_HEART, 1}, {P}, {TWO_CLUBS, 44}, {TWO_DIAMONDS}});
     EXPECT_EQ(WalkConvresp(disturbed, "K32.AQ432.K32.32").call, P);
+    // RHO doubled 2C: 13 TP passes; with 14 the opener's rebid module bids.
+    const std::vector<sRespCall> doubled = {{ONE_HEART, 1}, {P}, {TWO_CLUBS, 44}, {DBL}};
+    ExpectConvCalls({{"doubled, 13 TP: pass", doubled, {}, "K32.AQ432.KJ2.32", P, toDrury + "yy"}});
+    sConvAuction handedOver(doubled);
+    const sRespChoice rebid = handedOver.mChoose("K32.AQ432.K32.Q2");
+    EXPECT_EQ(rebid.chart, "Convresp");
+    EXPECT_EQ(rebid.path.substr(0, toDrury.size() + 2), toDrury + "yn");
+    EXPECT_NE(rebid.call, P);
 }
 
 TEST(ConvrespFlannery, AnswersAndRebids)
@@ -598,16 +741,58 @@ TEST(ConvrespFlannery, AnswersAndRebids)
     ExpectConvCalls({
         {"14 HCP without a fit: notrump", flannery, {}, "K32.32.AQJ32.KQ2", THREE_NOTRUMPS, toFlannery + "y", shape,
          opening},
-        {"three hearts and 9: 2H", flannery, {}, "32.K32.Q5432.Q32", TWO_HEARTS, toFlannery + "nyn", shape, opening},
-        {"three hearts and 11: 3H", flannery, {}, "32.K32.A5432.Q32", THREE_HEARTS, toFlannery + "nyn", shape,
+        {"three hearts and TP 8: 2H", flannery, {}, "32.K32.Q5432.Q32", TWO_HEARTS, toFlannery + "nyn", shape,
          opening},
-        {"three hearts and 17: 2NT asks", flannery, {}, "A2.K32.AK432.K32", TWO_NOTRUMPS, toFlannery + "nyy", shape,
+        {"three hearts and TP 10: 3H", flannery, {}, "32.K32.A5432.Q32", THREE_HEARTS, toFlannery + "nyn", shape,
          opening},
+        {"three hearts and TP 18: 2NT asks", flannery, {}, "A2.K32.AK432.K32", TWO_NOTRUMPS, toFlannery + "nyy", shape,
+         opening},
+        // The level's boundaries: TP 9, 10, 12, 13 and 17.
+        {"TP 9: 2H", flannery, {}, "32.K32.K5432.Q32", TWO_HEARTS, toFlannery + "nyn", shape, opening},
+        {"TP 12: 3H", flannery, {}, "32.A32.A5432.K32", THREE_HEARTS, toFlannery + "nyn", shape, opening},
+        {"TP 13, no tenace: 4C, the opener declares", flannery, {}, "Q32.Q32.A5432.A2", FOUR_CLUBS,
+         toFlannery + "nyn", shape, opening},
+        {"TP 13, a king alone in clubs: 4H", flannery, {}, "Q2.K32.A5432.K32", FOUR_HEARTS, toFlannery + "nyn", shape,
+         opening},
+        {"TP 13, ace-jack of clubs: 4H", flannery, {}, "32.Q32.AJ432.AJ2", FOUR_HEARTS, toFlannery + "nyn", shape,
+         opening},
+        {"TP 16, ace-queen of diamonds: 4H", flannery, {}, "A2.K32.AQ432.Q32", FOUR_HEARTS, toFlannery + "nyn", shape,
+         opening},
+        {"TP 17: 2NT asks", flannery, {}, "A2.K32.AK432.Q32", TWO_NOTRUMPS, toFlannery + "nyy", shape, opening},
+        // 4-3 in the majors: eight of each between them, and spades win the tie.
+        {"four spades, three hearts, TP 10: 3S", flannery, {}, "K432.Q32.A432.32", THREE_SPADES, toFlannery + "nyn",
+         shape, opening},
+        {"spades at game without a tenace: 4D", flannery, {}, "Q432.Q32.A432.A2", FOUR_DIAMONDS, toFlannery + "nyn",
+         shape, opening},
+        {"14 HCP with three hearts takes the fit", flannery, {}, "K32.Q32.AQ32.K32", FOUR_HEARTS, toFlannery + "nyn",
+         shape, opening},
         {"six diamonds, short majors: pass", flannery, {}, "432.2.QJ8432.K32", P, toFlannery + "nn", shape, opening},
     });
     const std::string toRebid = Letters(10, 'n') + "y";
     ExpectConvCalls({
         {"4-5-3-1 shows the three clubs", asked, {}, "AQ32.KQ432.2.432", THREE_CLUBS, toRebid + "yy"},
         {"4-5-2-2 with 12: 3H", asked, {}, "AQ32.KQ432.32.32", THREE_HEARTS, toRebid + "ynny"},
+        {"4-6-3-0 shows the three clubs", asked, {}, "AQ32.KQ5432..432", THREE_CLUBS, toRebid + "yy"},
+        {"4-5-1-3 shows the three diamonds", asked, {}, "AQ32.KQ432.432.2", THREE_DIAMONDS, toRebid + "yy"},
+        {"4-5-4-0 shows the four clubs", asked, {}, "AQ32.KQ432..5432", FOUR_CLUBS, toRebid + "yny"},
+        {"4-5-2-2, 13 and both minors held: 3NT", asked, {}, "AQ32.KQ432.J2.Q2", THREE_NOTRUMPS, toRebid + "ynnn"},
+        {"4-5-2-2, 13 and small diamonds: 3S", asked, {}, "AQ32.KQ432.32.K2", THREE_SPADES, toRebid + "ynnn"},
+    });
+    // Partner's notrump bids and invitations, by the opener's strength.
+    auto over = [](int call) {
+        return std::vector<sRespCall>{{P}, {TWO_DIAMONDS, 41}, {P}, {call, 42}, {P}};
+    };
+    ExpectConvCalls({
+        {"4NT with 12: pass", over(FOUR_NOTRUMPS), {}, "AQ32.KQ432.J2.32", P, toRebid + "ny"},
+        {"4NT with 13: 6NT", over(FOUR_NOTRUMPS), {}, "AQ32.KQ432.Q2.32", SIX_NOTRUMPS, toRebid + "ny"},
+        {"5NT with 12: 6NT", over(FIVE_NOTRUMPS), {}, "AQ32.KQ432.J2.32", SIX_NOTRUMPS, toRebid + "ny"},
+        {"5NT with 13: 7NT", over(FIVE_NOTRUMPS), {}, "AQ32.KQ432.Q2.32", SEVEN_NOTRUMPS, toRebid + "ny"},
+        {"6NT with 14: pass", over(SIX_NOTRUMPS), {}, "AQ32.KQ432.K2.32", P, toRebid + "ny"},
+        {"6NT with 15: 7NT", over(SIX_NOTRUMPS), {}, "AQ32.KQ432.K2.J2", SEVEN_NOTRUMPS, toRebid + "ny"},
+        {"the transfer to hearts completed", over(FOUR_CLUBS), {}, "AQ32.KQ432.32.32", FOUR_HEARTS, toRebid + "nnny"},
+        {"the sign-off in 2S stands", over(TWO_SPADES), {}, "AQ32.KQ432.K2.J2", P, toRebid + "nny"},
+        {"the 3H invitation with TP 15: pass", over(THREE_HEARTS), {}, "AQ32.KQ432.Q32.2", P, toRebid + "nnnny"},
+        {"the 3H invitation with TP 16: 4H", over(THREE_HEARTS), {}, "AQ32.KQ432.K32.2", FOUR_HEARTS,
+         toRebid + "nnnny"},
     });
 }
