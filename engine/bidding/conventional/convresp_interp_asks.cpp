@@ -234,12 +234,15 @@ void CConvrespInterpSituation::mVoluntary(int const& call, CCallInfo& info) cons
         m.m_secondRoundControl[c] = KNOWLEDGE_YES;
         return Explain(info, {m}, 0);
     }
-    if (call == REDOUBLE || call >= six || !IsSuitBid(call)) return Nothing(info);
-
-    // A cue bid below six: the suits skipped on the way deny first-round
-    // control. The walk starts at the strain of the lowest legal bid.
-    const eSuit cue = StrainOf(call);
+    // The cheapest bid in the asked suit shows its ace even when RHO's bid has
+    // pushed it above six of the agreed suit; any other bid from there up is
+    // no cue bid.
     const bool inAskedSuit = call == s.m_cheapestBid[c];
+    if (!inAskedSuit && (call == REDOUBLE || call >= six || !IsSuitBid(call))) return Nothing(info);
+
+    // A cue bid: the suits skipped on the way deny first-round control. The
+    // walk starts at the strain of the lowest legal bid.
+    const eSuit cue = StrainOf(call);
     const bool cueKnown = mOwnMeaning().m_firstRoundControl[cue] != KNOWLEDGE_UNKNOWN;
     int start = StrainOf(s.m_lowestBid);
     if (!IsSuit(static_cast<eSuit>(start))) start = CLUBS;

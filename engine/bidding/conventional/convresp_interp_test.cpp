@@ -127,6 +127,101 @@ TEST(ConvrespExplain, BlackwoodAndGerberAnswers)
     });
 }
 
+TEST(ConvrespExplain, AceAndKeycardAnswersByScheme)
+{
+    auto asked = [](int rho) {
+        return std::vector<sRespCall>{{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {FOUR_HEARTS}, {P},
+                                      {FOUR_NOTRUMPS, 14}, {rho}};
+    };
+    const tSlotValues plain = {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    const tSlotValues dopi = {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}};
+    const tSlotValues dopiRkc = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {DOPI_CONVENTION, IS_ON}};
+    const tSlotValues rkc = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    const tSlotValues r1430 = {{BLACKWOOD_TYPE, RKC1430_BLACKWOOD}, {DOPI_CONVENTION, IS_OFF}};
+    const std::vector<sRespCall> gerber = {{ONE_NOTRUMP, 1}, {P}, {FOUR_CLUBS, 16}, {P}};
+    auto queen = [](eKnowledge queen, int keycards) {
+        return [=](CCallInfo const& info) {
+            EXPECT_EQ(First(info).m_trumpQueen, queen);
+            EXPECT_EQ(First(info).m_keycards, (sRange{keycards, keycards}));
+        };
+    };
+    auto nothing = [](CCallInfo const& info) {
+        EXPECT_EQ(First(info).m_aces, (sRange{0, 4}));
+        EXPECT_EQ(First(info).m_kings, (sRange{0, 4}));
+        EXPECT_EQ(First(info).m_keycards, (sRange{0, 6}));
+    };
+    const tMeanings agreed = Agreed(HEARTS);
+    ExpectConvExplanations({
+        // Plain Blackwood: the steps from 5C, the bottom one also for four aces.
+        {"aces: 5C with 15 is none", asked(P), plain, FIVE_CLUBS, 15, 21, Aces(0), OwnTPAndAgreed(15, HEARTS)},
+        {"aces: 5C with 16 is four", asked(P), plain, FIVE_CLUBS, 15, 21, Aces(4), OwnTPAndAgreed(16, HEARTS)},
+        {"aces: 5S three", asked(P), plain, FIVE_SPADES, 15, 21, Aces(3)},
+        {"aces: 5NT shows nothing", asked(P), plain, FIVE_NOTRUMPS, 15, 0, nothing},
+        // DOPI over an overcall up to 5S: double none, pass one, then the steps.
+        {"DOPI: a pass is one ace", asked(FIVE_CLUBS), dopi, P, 0, 155, Aces(1)},
+        // (The review types these doubles for penalty too; the count stays.)
+        {"DOPI: a double is none", asked(FIVE_CLUBS), dopi, DBL, TYPE_PENALTY_DOUBLE, 155, Aces(0)},
+        {"DOPI: the lowest bid two", asked(FIVE_CLUBS), dopi, FIVE_DIAMONDS, 0, 155, Aces(2)},
+        {"DOPI: two steps up, four", asked(FIVE_CLUBS), dopi, FIVE_SPADES, 0, 155, Aces(4)},
+        {"DOPI: further up, nothing", asked(FIVE_CLUBS), dopi, FIVE_NOTRUMPS, 0, 155, nothing},
+        {"DOPI keycards: a pass with 15 is four", asked(FIVE_CLUBS), dopiRkc, P, 0, 155, Keycards(4),
+         OwnTPAndAgreed(15, HEARTS)},
+        {"DOPI keycards: a pass with 14 is one", asked(FIVE_CLUBS), dopiRkc, P, 0, 155, Keycards(1),
+         OwnTPAndAgreed(14, HEARTS)},
+        {"DOPI keycards: the lowest bid with 19 is five", asked(FIVE_CLUBS), dopiRkc, FIVE_DIAMONDS, 0, 155,
+         Keycards(5), OwnTPAndAgreed(19, HEARTS)},
+        {"DOPI keycards: the lowest bid with 18 is two", asked(FIVE_CLUBS), dopiRkc, FIVE_DIAMONDS, 0, 155,
+         Keycards(2), OwnTPAndAgreed(18, HEARTS)},
+        {"DOPI keycards: a double with 11 is three", asked(FIVE_CLUBS), dopiRkc, DBL, TYPE_PENALTY_DOUBLE, 155, Keycards(3),
+         OwnTPAndAgreed(11, HEARTS)},
+        {"DOPI keycards: another bid, nothing", asked(FIVE_CLUBS), dopiRkc, FIVE_HEARTS, 0, 155, nothing},
+        // Above 5S, or after a double, the answers are the scheme's own.
+        {"DOPI on, RHO's 5NT: a pass by the keycard rule", asked(FIVE_NOTRUMPS), dopiRkc, P, 15, 20, Keycards(5),
+         OwnTPAndAgreed(19, HEARTS)},
+        {"DOPI on, RHO's double: 5D one ace", asked(DBL), dopi, FIVE_DIAMONDS, 15, 21, Aces(1)},
+        // Roman keycard: 30/41 from the bottom, the queen in the next two.
+        {"RKC: 5C with 11 is three", asked(P), rkc, FIVE_CLUBS, 15, 20, Keycards(3), OwnTPAndAgreed(11, HEARTS)},
+        {"RKC: 5C with 10 is none", asked(P), rkc, FIVE_CLUBS, 15, 20, Keycards(0), OwnTPAndAgreed(10, HEARTS)},
+        {"RKC: 5D with 15 is four", asked(P), rkc, FIVE_DIAMONDS, 15, 20, Keycards(4), OwnTPAndAgreed(15, HEARTS)},
+        {"RKC: 5D with 14 is one", asked(P), rkc, FIVE_DIAMONDS, 15, 20, Keycards(1), OwnTPAndAgreed(14, HEARTS)},
+        {"RKC: 5S shows the queen", asked(P), rkc, FIVE_SPADES, 15, 20, queen(KNOWLEDGE_YES, 5),
+         OwnTPAndAgreed(22, HEARTS)},
+        {"RKC: 5S without an agreed suit is two", asked(P), rkc, FIVE_SPADES, 15, 20, queen(KNOWLEDGE_YES, 2),
+         OwnTPAndAgreed(25, NO_SUIT)},
+        // 1430: the bottom two steps swapped, five from 19.
+        {"1430: 5C with 15 is four", asked(P), r1430, FIVE_CLUBS, 15, 172, Keycards(4), OwnTPAndAgreed(15, HEARTS)},
+        {"1430: 5C with 14 is one", asked(P), r1430, FIVE_CLUBS, 15, 172, Keycards(1), OwnTPAndAgreed(14, HEARTS)},
+        {"1430: 5D with 11 is three", asked(P), r1430, FIVE_DIAMONDS, 15, 172, Keycards(3),
+         OwnTPAndAgreed(11, HEARTS)},
+        {"1430: 5H with 18 is two", asked(P), r1430, FIVE_HEARTS, 15, 172, queen(KNOWLEDGE_NO, 2),
+         OwnTPAndAgreed(18, HEARTS)},
+        // A pass over interference counts by what RHO's bid took away.
+        {"RKC: a pass over 5D with 11 is three", asked(FIVE_DIAMONDS), rkc, P, 15, 20, Keycards(3),
+         OwnTPAndAgreed(11, HEARTS)},
+        {"1430: a pass over 5D with 15 is four", asked(FIVE_DIAMONDS), r1430, P, 15, 172, Keycards(4),
+         OwnTPAndAgreed(15, HEARTS)},
+        {"1430: a pass over 5D with 14 is one", asked(FIVE_DIAMONDS), r1430, P, 15, 172, Keycards(1),
+         OwnTPAndAgreed(14, HEARTS)},
+        {"RKC: a pass over 5H with 11 is three", asked(FIVE_HEARTS), rkc, P, 15, 20, Keycards(3),
+         OwnTPAndAgreed(11, HEARTS)},
+        {"RKC: a pass over 5H with 3 is one", asked(FIVE_HEARTS), rkc, P, 15, 20, Keycards(1),
+         OwnTPAndAgreed(3, HEARTS)},
+        {"RKC: a pass over 5S with 19 and a suit is five", asked(FIVE_SPADES), rkc, P, 15, 20, Keycards(5),
+         OwnTPAndAgreed(19, HEARTS)},
+        {"RKC: a pass over 5S with 7 is two", asked(FIVE_SPADES), rkc, P, 15, 20, Keycards(2),
+         OwnTPAndAgreed(7, HEARTS)},
+        {"RKC: a pass over 5C shows nothing", asked(FIVE_CLUBS), rkc, P, 15, 20, nothing, agreed},
+        // Gerber: aces from 4D, kings from 5D.
+        {"Gerber: 4D with 16 is four aces", gerber, {}, FOUR_DIAMONDS, 17, 23, Aces(4), OwnTPAndAgreed(16, NO_SUIT)},
+        {"Gerber: 4NT three aces", gerber, {}, FOUR_NOTRUMPS, 17, 23, Aces(3)},
+        {"Gerber: 5D with 15 is no king", gerber, {}, FIVE_DIAMONDS, 17, 24,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{0, 0})); }, OwnTPAndAgreed(15, NO_SUIT)},
+        {"Gerber: 5NT three kings", gerber, {}, FIVE_NOTRUMPS, 17, 24,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{3, 3})); }},
+        {"Gerber: 6C shows nothing", gerber, {}, SIX_CLUBS, 17, 0, nothing},
+    });
+}
+
 TEST(ConvrespExplain, KingAsksAndTheGrandSlamForce)
 {
     const std::vector<sRespCall> kingAsk = {{ONE_HEART, 1}, {P}, {FOUR_NOTRUMPS, 14}, {P}, {FIVE_HEARTS, 15},
@@ -139,6 +234,19 @@ TEST(ConvrespExplain, KingAsksAndTheGrandSlamForce)
             EXPECT_EQ(First(info).m_oneOfTopTwoTrumps, one);
             EXPECT_EQ(First(info).m_trumpQueen, queen);
             EXPECT_TRUE(info.m_alert);
+        };
+    };
+    const tSlotValues keycardKings = {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {KING_ASK, STANDARD_KING_ASK}};
+    const tSlotValues plainKings = {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {KING_ASK, STANDARD_KING_ASK}};
+    // The keycard king answers count without the trump king: two
+    // alternatives, the second with it.
+    auto kingAlternatives = [](int kings, eKnowledge trumpKing, int withIt, eKnowledge trumpKingThen) {
+        return [=](CCallInfo const& info) {
+            ASSERT_EQ(info.m_alternatives.size(), 2u);
+            EXPECT_EQ(info.m_alternatives[0].m_kings, (sRange{kings, kings}));
+            EXPECT_EQ(info.m_alternatives[0].m_king[HEARTS], trumpKing);
+            EXPECT_EQ(info.m_alternatives[1].m_kings, (sRange{withIt, withIt}));
+            EXPECT_EQ(info.m_alternatives[1].m_king[HEARTS], trumpKingThen);
         };
     };
     constexpr eKnowledge Y = KNOWLEDGE_YES, N = KNOWLEDGE_NO, U = KNOWLEDGE_UNKNOWN;
@@ -159,11 +267,110 @@ TEST(ConvrespExplain, KingAsksAndTheGrandSlamForce)
         {"keycard king ask: 6D is one or two kings", kingAsk,
          {{BLACKWOOD_TYPE, RKC_BLACKWOOD}, {KING_ASK, STANDARD_KING_ASK}}, SIX_DIAMONDS, 15,
          22, [](CCallInfo const& info) { EXPECT_EQ(info.m_alternatives.size(), 2u); }, Agreed(HEARTS)},
+        {"specific king: 6NT three kings", kingAsk, specific, SIX_NOTRUMPS, 150, 183,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{3, 3})); }, Agreed(HEARTS)},
+        {"specific king: a pass shows nothing", kingAsk, specific, P, 15, 0,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_king[CLUBS], KNOWLEDGE_UNKNOWN); }, Agreed(HEARTS)},
+        {"keycard king ask: 6C none, or the trump king", kingAsk, keycardKings, SIX_CLUBS, 15, 22,
+         kingAlternatives(0, KNOWLEDGE_UNKNOWN, 1, KNOWLEDGE_YES), Agreed(HEARTS)},
+        {"keycard king ask: 6H two without the trump king, or three", kingAsk, keycardKings, SIX_HEARTS, 15, 22,
+         kingAlternatives(2, KNOWLEDGE_NO, 3, KNOWLEDGE_YES), Agreed(HEARTS)},
+        {"keycard king ask: 6S three without it, or all four", kingAsk, keycardKings, SIX_SPADES, 15, 22,
+         kingAlternatives(3, KNOWLEDGE_NO, 4, KNOWLEDGE_UNKNOWN), Agreed(HEARTS)},
+        {"keycard king ask without an agreed suit: one count", kingAsk, keycardKings, SIX_DIAMONDS, 15, 22,
+         [](CCallInfo const& info) {
+             ASSERT_EQ(info.m_alternatives.size(), 1u);
+             EXPECT_EQ(First(info).m_kings, (sRange{1, 1}));
+         }},
+        {"plain king ask: 6C with 12 is four", kingAsk, plainKings, SIX_CLUBS, 15, 22,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{4, 4})); },
+         OwnTPAndAgreed(12, HEARTS)},
+        {"plain king ask: 6C with 11 is none", kingAsk, plainKings, SIX_CLUBS, 15, 22,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{0, 0})); },
+         OwnTPAndAgreed(11, HEARTS)},
+        {"plain king ask: 6S three", kingAsk, plainKings, SIX_SPADES, 15, 22,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{3, 3})); }},
+        {"plain king ask: 6NT shows nothing", kingAsk, plainKings, SIX_NOTRUMPS, 15, 0,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{0, 4})); }},
         {"force: 6C one of the top two", force, {}, SIX_CLUBS, 19, 69, knowledge(N, Y, U), Agreed(SPADES)},
         {"force: 6D the queen", force, {}, SIX_DIAMONDS, 19, 70, knowledge(N, N, Y), Agreed(SPADES)},
         {"force: 6S none", force, {}, SIX_SPADES, 19, 71, knowledge(N, N, N), Agreed(SPADES)},
         {"force: 7S two of the top three", force, {}, SEVEN_SPADES, 19, 69, knowledge(Y, U, U), Agreed(SPADES)},
         {"force without an agreed suit", force, {}, SIX_SPADES, 19, 0, knowledge(U, U, U)},
+    });
+}
+
+TEST(ConvrespExplain, VoluntaryFiveOfAMajorAnswers)
+{
+    // 1H - 3H - 4H - 5H: partner asks about the open control suit, hearts
+    // agreed. The lowest legal bid is 5S and six of the suit is 6H.
+    auto voluntary = [](int rho = P) {
+        return std::vector<sRespCall>{{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {FOUR_HEARTS}, {P},
+                                      {FIVE_HEARTS, 65}, {rho}};
+    };
+    // Partner has shown the controls of the suits given (diamonds open when
+    // clubs and spades are shown), the bidder those given as his own.
+    auto controls = [](std::vector<int> const& partners, std::vector<int> const& owns = {}, int agreed = HEARTS) {
+        return [=](CMeaning& partner, CMeaning& own) {
+            partner.m_bestFit = static_cast<eSuit>(agreed);
+            for (int suit : partners) partner.m_firstRoundControl[suit] = KNOWLEDGE_YES;
+            for (int suit : owns) own.m_firstRoundControl[suit] = KNOWLEDGE_YES;
+        };
+    };
+    const tMeanings diamondsOpen = controls({CLUBS, SPADES});
+    const tMeanings trumpsOpen = controls({CLUBS, DIAMONDS, SPADES});
+    constexpr eKnowledge Y = KNOWLEDGE_YES, N = KNOWLEDGE_NO, U = KNOWLEDGE_UNKNOWN;
+    // First-round control of clubs, diamonds, hearts, spades in that order.
+    auto firstRound = [](eKnowledge c, eKnowledge d, eKnowledge h, eKnowledge s) {
+        return [=](CCallInfo const& info) {
+            const eKnowledge expected[4] = {c, d, h, s};
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                EXPECT_EQ(First(info).m_firstRoundControl[suit], expected[suit]) << "suit " << suit;
+        };
+    };
+    auto asked = [](int suit, eKnowledge first, eKnowledge second, int minLength = 0) {
+        return [=](CCallInfo const& info) {
+            EXPECT_EQ(First(info).m_firstRoundControl[suit], first);
+            EXPECT_EQ(First(info).m_secondRoundControl[suit], second);
+            for (int other = CLUBS; other <= SPADES; ++other) EXPECT_EQ(First(info).m_length[other].m_min, minLength);
+        };
+    };
+    ExpectConvExplanations({
+        // The open control suit is a side suit, diamonds.
+        {"a pass denies both controls of diamonds", voluntary(), {}, P, 0, 0, asked(DIAMONDS, N, N), diamondsOpen},
+        {"5NT: the king or a singleton, two cards everywhere", voluntary(), {}, FIVE_NOTRUMPS, 66, 66,
+         asked(DIAMONDS, N, Y, 2), diamondsOpen},
+        {"six of the suit: second-round control only", voluntary(), {}, SIX_HEARTS, 0, 0, asked(DIAMONDS, N, Y),
+         diamondsOpen},
+        {"above six of the suit: nothing", voluntary(), {}, SIX_SPADES, 0, 0, firstRound(U, U, U, U), diamondsOpen},
+        {"a pass when six of the suit is gone: nothing", voluntary(SIX_SPADES), {}, P, 0, 0, asked(DIAMONDS, U, U),
+         diamondsOpen},
+        // The cheapest bid in the asked suit cue-bids it even above six of
+        // the agreed suit; no suit is cheap enough to be denied on the way.
+        {"7D over RHO's 6S: the ace of diamonds", voluntary(SIX_SPADES), {}, SEVEN_DIAMONDS, 52, 66,
+         firstRound(U, Y, U, U), diamondsOpen},
+        {"7C over RHO's 6S: nothing", voluntary(SIX_SPADES), {}, SEVEN_CLUBS, 0, 0, firstRound(U, U, U, U),
+         diamondsOpen},
+        // The denial walk from the strain of the lowest bid, spades.
+        {"6D: the ace of diamonds, the cheaper suits denied", voluntary(), {}, SIX_DIAMONDS, 52, 66,
+         firstRound(N, Y, U, N), diamondsOpen},
+        {"5S, spades not yet shown: nothing skipped", voluntary(), {}, FIVE_SPADES, 52, 66, firstRound(U, Y, U, Y),
+         diamondsOpen},
+        {"5S, spades already shown: the rest denied", voluntary(), {}, FIVE_SPADES, 52, 66, firstRound(N, Y, U, Y),
+         controls({CLUBS, SPADES}, {SPADES})},
+        {"6C skips spades on the way up", voluntary(), {}, SIX_CLUBS, 52, 66, firstRound(Y, Y, U, N), diamondsOpen},
+        {"6C, spades already shown: spades not denied", voluntary(), {}, SIX_CLUBS, 52, 66, firstRound(Y, Y, U, U),
+         controls({CLUBS, SPADES}, {SPADES})},
+        // The open control suit is trumps.
+        {"trumps: a pass denies both", voluntary(), {}, P, 0, 0, asked(HEARTS, N, N), trumpsOpen},
+        {"trumps: 5NT shows both, no lengths", voluntary(), {}, FIVE_NOTRUMPS, 52, 66, asked(HEARTS, Y, Y),
+         trumpsOpen},
+        {"trumps: 6H the second round, not the first", voluntary(), {}, SIX_HEARTS, 0, 0, asked(HEARTS, N, Y),
+         trumpsOpen},
+        {"trumps: 6H over RHO's 6C, the second round only", voluntary(SIX_CLUBS), {}, SIX_HEARTS, 0, 0,
+         asked(HEARTS, U, Y), trumpsOpen},
+        {"no agreed suit: nothing", voluntary(), {}, FIVE_NOTRUMPS, 0, 0, asked(DIAMONDS, U, U),
+         controls({CLUBS, SPADES}, {}, NO_SUIT)},
     });
 }
 
@@ -274,6 +481,181 @@ TEST(ConvrespExplain, FallbackByTheOwnPreviousCall)
     // After the own Leaping Michaels: a pass of 4C shows seven clubs.
     const std::vector<sRespCall> leaping = {{P}, {ONE_SPADE, 1}, {FOUR_CLUBS, 202}, {P}, {FIVE_CLUBS}, {P}};
     EXPECT_EQ(First(explain(leaping, P)).m_length[CLUBS].m_min, 7);
+}
+
+TEST(ConvrespExplain, OwnTypeFallbackTables)
+{
+    // Partner's last call carries no code of its own (or the relay's 131),
+    // so the bidder's own previous call decides. Each of these auctions
+    // makes the module the one asked.
+    auto rescued = [](int rho) {
+        return std::vector<sRespCall>{{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 130}, {P}, {TWO_CLUBS, 131}, {rho}};
+    };
+    auto forcingPass = [](int rho = P) {
+        return std::vector<sRespCall>{{P}, {ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 171}, {P}, {REDOUBLE}, {rho}};
+    };
+    const std::vector<sRespCall> singleSuited = {{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 173}, {P}, {TWO_CLUBS}, {P}};
+    auto afterLeap = [](int partner) {
+        return std::vector<sRespCall>{{P}, {TWO_HEARTS}, {THREE_HEARTS, 202}, {P}, {partner}, {P}};
+    };
+    const tSlotValues exit = {{NOTRUMP_RUNOUTS, EXIT_TRANSFERS}};
+    const tSlotValues helvic = {{NOTRUMP_RUNOUTS, HELVIC_RUNOUTS}};
+    const tSlotValues dont = {{NOTRUMP_RUNOUTS, DONT_RUNOUTS}};
+    auto suit = [](int strain, int length) {
+        return [=](CCallInfo const& info) {
+            EXPECT_TRUE(First(info).m_strainShown[strain]);
+            EXPECT_EQ(First(info).m_length[strain], (sRange{length, 13}));
+        };
+    };
+    auto nothingKnown = [](CCallInfo const& info) {
+        ASSERT_EQ(info.m_alternatives.size(), 1u);
+        for (int strain = CLUBS; strain <= SPADES; ++strain) {
+            EXPECT_EQ(First(info).m_length[strain], (sRange{0, 13})) << "suit " << strain;
+            EXPECT_FALSE(First(info).m_strainShown[strain]) << "suit " << strain;
+        }
+        EXPECT_EQ(First(info).m_HCP.m_max, 37);
+    };
+    // Partner (15 HCP and TP) redoubled back: the runouts are limited by
+    // 22 less partner's TP, the other calls by 21 less his HCP.
+    auto runout = [](size_t alternatives, int second, int hcpMax = 7) {
+        return [=](CCallInfo const& info) {
+            ASSERT_EQ(info.m_alternatives.size(), alternatives);
+            for (CMeaning const& m : info.m_alternatives) EXPECT_EQ(m.m_HCP.m_max, hcpMax);
+            if (second != NO_SUIT) {
+                EXPECT_EQ(First(info).m_length[second].m_min, 4);
+            }
+            EXPECT_TRUE(info.m_alert);
+        };
+    };
+    auto hcpMax = [](int n) {
+        return [=](CCallInfo const& info) {
+            EXPECT_EQ(First(info).m_HCP, (sRange{0, n}));
+            EXPECT_FALSE(info.m_alert);
+        };
+    };
+    ExpectConvExplanations({
+        // 130: the rescue redouble, partner's 2C relay.
+        {"rescue: a pass of the relay shows clubs", rescued(P), {}, P, 0, 0, suit(CLUBS, 5)},
+        {"rescue: a pass over RHO's double shows nothing", rescued(DBL), {}, P, 0, 0, nothingKnown},
+        {"rescue: 2D five diamonds", rescued(P), {}, TWO_DIAMONDS, 0, 0, suit(DIAMONDS, 5)},
+        {"rescue: 2D five diamonds after RHO's double too", rescued(DBL), {}, TWO_DIAMONDS, 0, 0, suit(DIAMONDS, 5)},
+        {"rescue: 3D six diamonds", rescued(P), {}, THREE_DIAMONDS, 0, 0, suit(DIAMONDS, 6)},
+        {"rescue: 2H shows nothing", rescued(P), {}, TWO_HEARTS, 0, 0, nothingKnown},
+        // 171: the pass forcing a redouble, redoubled back.
+        {"forcing pass: exit transfer 2C, three shapes", forcingPass(), exit, TWO_CLUBS, 177, 218,
+         runout(3, SPADES)},
+        {"forcing pass: exit transfer 2D, two shapes", forcingPass(), exit, TWO_DIAMONDS, 177, 218,
+         runout(2, SPADES)},
+        {"forcing pass: exit transfer 2H, the majors", forcingPass(), exit, TWO_HEARTS, 177, 218,
+         runout(1, SPADES)},
+        {"forcing pass: exit transfers, 2S is no runout", forcingPass(), exit, TWO_SPADES, 0, 0, hcpMax(6)},
+        {"forcing pass: Helvic 2D, diamonds and spades", forcingPass(), helvic, TWO_DIAMONDS, 176, 219,
+         runout(1, SPADES, 6)},
+        {"forcing pass: other runouts, 2C is weakness only", forcingPass(), dont, TWO_CLUBS, 0, 0, hcpMax(6)},
+        // 173: the single-suited runout, partner's 2C relay.
+        {"single-suited: a pass shows clubs", singleSuited, {}, P, 0, 0, suit(CLUBS, 5)},
+        {"single-suited: 2H five hearts", singleSuited, {}, TWO_HEARTS, 0, 0, suit(HEARTS, 5)},
+        {"single-suited: 2NT shows nothing", singleSuited, {}, TWO_NOTRUMPS, 0, 0, nothingKnown},
+        // 202: the Leaping Michaels bidder's own long minor.
+        {"Leaping Michaels: a pass of 3NT shows nothing", afterLeap(THREE_NOTRUMPS), {}, P, 0, 0, nothingKnown},
+        {"Leaping Michaels: a pass of 4C shows seven clubs", afterLeap(FOUR_CLUBS), {}, P, 0, 0, suit(CLUBS, 7)},
+        {"Leaping Michaels: a pass of 4D shows nothing", afterLeap(FOUR_DIAMONDS), {}, P, 0, 0, nothingKnown},
+        {"Leaping Michaels: 5C seven clubs", afterLeap(FOUR_DIAMONDS), {}, FIVE_CLUBS, 0, 0, suit(CLUBS, 7)},
+        {"Leaping Michaels: 4H shows nothing", afterLeap(THREE_SPADES), {}, FOUR_HEARTS, 0, 0, nothingKnown},
+    });
+
+    // Where the condition of the own call fails, nothing is known. The
+    // module is not asked in these auctions; its own answer is checked.
+    const struct {
+        const char* what;
+        std::vector<sRespCall> calls;
+        int call;
+    } unmet[] = {
+        {"rescue code on a call other than Redouble",
+         {{ONE_NOTRUMP, 1}, {DBL}, {TWO_CLUBS, 130}, {DBL}, {P}, {P}}, TWO_DIAMONDS},
+        {"forcing pass, RHO did not pass", forcingPass(TWO_CLUBS), TWO_DIAMONDS},
+        {"single-suited, partner did not relay 2C",
+         {{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 173}, {P}, {TWO_DIAMONDS}, {P}}, TWO_HEARTS},
+        {"any other own code", {{P}, {TWO_HEARTS}, {THREE_HEARTS, 13}, {P}, {THREE_SPADES}, {P}}, FOUR_DIAMONDS},
+    };
+    for (auto const& c : unmet) {
+        SCOPED_TRACE(c.what);
+        const CCallInfo info = ByTheModule(sConvAuction(c.calls, exit), c.call);
+        EXPECT_EQ(info.m_type, TYPE_NONE);
+        EXPECT_EQ(info.m_convention, 0);
+        nothingKnown(info);
+    }
+}
+
+TEST(ConvrespExplain, DispatchOfTheLaterTypeCodes)
+{
+    // A representative code of each family of the later codes, with a call
+    // that the family's case explains in its own way.
+    const std::vector<sRespCall> kingShown = {{ONE_HEART, 1}, {P}, {THREE_HEARTS, 3}, {P}, {FIVE_NOTRUMPS}, {P},
+                                              {SIX_DIAMONDS, 150}, {P}};
+    auto alerted = [](bool forcing) {
+        return [=](CCallInfo const& info) {
+            EXPECT_TRUE(info.m_alert);
+            EXPECT_EQ(info.m_forcing, forcing);
+        };
+    };
+    auto opener = [](CMeaning& partner, CMeaning& own) {
+        partner.m_bestFit = HEARTS;
+        own.m_TP = {12, 21};
+    };
+    ExpectConvExplanations({
+        {"145 (runouts and Puppet): 2D completes the transfer",
+         {{ONE_HEART, 1}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 145}, {P}}, {}, TWO_DIAMONDS, 137, 166, alerted(false)},
+        {"173 (runouts and Puppet): 2C is the forced relay", {{ONE_NOTRUMP, 1}, {DBL}, {REDOUBLE, 173}, {P}}, {},
+         TWO_CLUBS, 0, 212, alerted(false)},
+        {"193 (5-5 hands): 4S three spades and a maximum", {{ONE_NOTRUMP, 1}, {P}, {THREE_HEARTS, 193}, {P}}, {},
+         FOUR_SPADES, 0, 0,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_length[SPADES].m_min, 3);
+             EXPECT_EQ(First(info).m_TP.m_min, 17);
+         }},
+        {"146 (defensive two-suiters): 2NT asks for the unknown suit", {{ONE_NOTRUMP, 1}, {TWO_DIAMONDS, 146}, {P}},
+         {}, TWO_NOTRUMPS, 147, 180, alerted(true)},
+        {"150 (suit openings): a side suit asks again", kingShown, {}, SIX_SPADES, 159, 194, nullptr,
+         Agreed(HEARTS)},
+        {"223 (suit openings): four of the suit signs off", {{ONE_HEART, 1}, {P}, {FOUR_CLUBS, 223}, {P}}, {},
+         FOUR_HEARTS, TYPE_SPLINTER_ANSWER, 0, [](CCallInfo const& info) { EXPECT_EQ(First(info).m_TP.m_max, 14); },
+         opener},
+        {"223 (suit openings): 4NT Blackwood, waste-free or extra", {{ONE_HEART, 1}, {P}, {FOUR_CLUBS, 223}, {P}}, {},
+         FOUR_NOTRUMPS, TYPE_ACE_ASK, 27, [](CCallInfo const& info) { EXPECT_EQ(info.m_alternatives.size(), 2u); },
+         opener},
+        {"184 (Namyats and the rest): 4NT Blackwood with values", {{FOUR_CLUBS, 184}, {P}}, {}, FOUR_NOTRUMPS,
+         TYPE_ACE_ASK, 27,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_HCP.m_min, 17);
+             EXPECT_EQ(First(info).m_TP.m_min, 19);
+             EXPECT_EQ(First(info).m_length[HEARTS].m_min, 1);
+         }},
+        {"149 is the king ask after Blackwood",
+         {{ONE_HEART, 1}, {P}, {FOUR_NOTRUMPS, 14}, {P}, {FIVE_HEARTS, 15}, {P}, {FIVE_NOTRUMPS, 149}, {P}},
+         {{BLACKWOOD_TYPE, STANDARD_BLACKWOOD}, {KING_ASK, STANDARD_KING_ASK}}, SIX_DIAMONDS, 15, 22,
+         [](CCallInfo const& info) { EXPECT_EQ(First(info).m_kings, (sRange{1, 1})); }},
+    });
+
+    // Partner's 3S after the bidder's Leaping Michaels 3H (so that the
+    // module is asked whatever the code): codes without a case of their own
+    // take the fallback path, where 4D shows seven diamonds.
+    auto afterLeap = [](int type) {
+        return std::vector<sRespCall>{{P}, {TWO_HEARTS}, {THREE_HEARTS, 202}, {P}, {THREE_SPADES, type}, {P}};
+    };
+    for (int type : {0, 11, 13, 58, 148, 155, 165, 179, 186, 203, 235, 241}) {
+        SCOPED_TRACE(type);
+        ExpectConvExplanations({{"fallback", afterLeap(type), {}, FOUR_DIAMONDS, 0, 0, Lengths(DIAMONDS, 7, 13)}});
+    }
+    ExpectConvExplanations({
+        {"146 in the same auction: a preference", afterLeap(146), {}, FOUR_DIAMONDS, TYPE_PREFERENCE, 17,
+         Lengths(DIAMONDS, 2, 13)},
+    });
+    // The Slam chart explains every call after its own code 225; the module
+    // alone takes the fallback path for it too.
+    const CCallInfo slamInterest = ByTheModule(sConvAuction(afterLeap(225)), FOUR_DIAMONDS);
+    EXPECT_EQ(slamInterest.m_type, TYPE_NONE);
+    Lengths(DIAMONDS, 7, 13)(slamInterest);
 }
 
 TEST(ConvrespExplain, EveryLegalCallIsExplained)
