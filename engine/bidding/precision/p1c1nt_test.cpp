@@ -1,14 +1,12 @@
 // The strong-club auctions after the 1NT positive: the opener's rebid and
 // responder's answers to the 2C relay.
-#include "engine/bidding/precision/strong_club_test_fixture.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 #include "engine/bidding/precision/precision_types.h"
 
 namespace {
 
-using namespace strong_club_test;
-
-const std::vector<int> kPositive = {ONE_CLUB, PASS, ONE_NOTRUMP, PASS};
-const std::vector<int> kRelay = {ONE_CLUB, PASS, ONE_NOTRUMP, PASS, TWO_CLUBS, PASS};
+const std::vector<sRespCall> kPositive = StrongClubCalls({ONE_CLUB, PASS, ONE_NOTRUMP, PASS});
+const std::vector<sRespCall> kRelay = StrongClubCalls({ONE_CLUB, PASS, ONE_NOTRUMP, PASS, TWO_CLUBS, PASS});
 const tSlotValues kTransfer = {{TRANSFER_STAYMAN, IS_ON}};
 const tSlotValues kPlain = {{TRANSFER_STAYMAN, IS_OFF}};
 
@@ -23,7 +21,7 @@ TEST(P1C1NT, OpenerRebids)
         {"seven clubs, 18 HCP", kPositive, {}, "K2.A2.K2.AKJ5432", TWO_NOTRUMPS, "ynn"},
         {"seven weak clubs, 20 HCP", kPositive, {}, "AK.AK.KQ.J765432", THREE_CLUBS, "yny"},
     };
-    ExpectChoices(cases, "P1C1NT");
+    ExpectPrecisionCalls(cases, "P1C1NT");
 }
 
 TEST(P1C1NT, AnswersToTheRelay)
@@ -44,7 +42,7 @@ TEST(P1C1NT, AnswersToTheRelay)
         {"four hearts", kRelay, kPlain, "K32.Q432.K32.432", TWO_HEARTS, "nn"},
         {"no major", kRelay, kPlain, "K32.Q32.K432.432", TWO_DIAMONDS, "nn"},
     };
-    ExpectChoices(cases, "P1C1NT");
+    ExpectPrecisionCalls(cases, "P1C1NT");
 }
 
 TEST(P1C1NT, TheRangeShownDecidesTheScheme)
@@ -69,41 +67,42 @@ TEST(P1C1NT, TheRangeShownDecidesTheScheme)
 
 TEST(P1C1NT, Explanations)
 {
-    const std::vector<sPrecisionMeaning> cases = {
+    const std::vector<sPrecisionExplanation> cases = {
         {"the relay, transfer Stayman", kPositive, kTransfer, TWO_CLUBS, TYPE_PRECISION_1NT_RELAY, 133,
-         [](CCallInfo const& info) { EXPECT_TRUE(info.m_alert); }},
+         [](CCallInfo const& info, CMeaning const&) { EXPECT_TRUE(info.m_alert); }},
         {"the relay, Stayman", kPositive, kPlain, TWO_CLUBS, TYPE_PRECISION_1NT_RELAY, 49,
-         [](CCallInfo const& info) { EXPECT_FALSE(info.m_alert); }},
+         [](CCallInfo const& info, CMeaning const&) { EXPECT_FALSE(info.m_alert); }},
         {"2NT shows clubs", kPositive, {}, TWO_NOTRUMPS, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[CLUBS].m_min, 5);
+         [](CCallInfo const& info, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[CLUBS].m_min, 5);
              EXPECT_TRUE(info.m_alert);
          }},
         {"3S strong", kPositive, {}, THREE_SPADES, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[SPADES].m_min, 6);
-             EXPECT_EQ(Only(info).m_HCP.m_min, 20);
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[SPADES].m_min, 6);
+             EXPECT_EQ(m.m_HCP.m_min, 20);
          }},
         {"2H transfer answer", kRelay, kTransfer, TWO_HEARTS, TYPE_NONE, 147,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[SPADES], (sRange{4, 4}));
-             EXPECT_EQ(Only(info).m_length[HEARTS].m_max, 3);
-             EXPECT_EQ(Only(info).m_HCP, (sRange{8, 10}));
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[SPADES], (sRange{4, 4}));
+             EXPECT_EQ(m.m_length[HEARTS].m_max, 3);
+             EXPECT_EQ(m.m_HCP, (sRange{8, 10}));
          }},
         {"3S transfer answer", kRelay, kTransfer, THREE_SPADES, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[CLUBS], (sRange{3, 3}));
-             EXPECT_EQ(Only(info).m_HCP.m_min, 11);
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[CLUBS], (sRange{3, 3}));
+             EXPECT_EQ(m.m_HCP.m_min, 11);
          }},
         {"2S Stayman answer", kRelay, kPlain, TWO_SPADES, TYPE_NONE, 19,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_length[SPADES], (sRange{4, 4})); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[SPADES], (sRange{4, 4})); }},
     };
-    ExpectMeanings(cases);
+    ExpectPrecisionExplanations(cases);
 }
 
 TEST(P1C1NT, EveryLegalCallIsExplainedAndEveryHandCallsLegally)
 {
-    const std::vector<int> auctions[] = {kPositive, kRelay, {ONE_CLUB, DBL, ONE_NOTRUMP, PASS}};
+    const std::vector<std::vector<sRespCall>> auctions = {kPositive, kRelay,
+                                                          StrongClubCalls({ONE_CLUB, DBL, ONE_NOTRUMP, PASS})};
     for (tSlotValues const& card : {kTransfer, kPlain}) {
         for (auto const& calls : auctions) {
             sPrecisionAuction auction(calls, card);
@@ -115,8 +114,9 @@ TEST(P1C1NT, EveryLegalCallIsExplainedAndEveryHandCallsLegally)
 
 TEST(P1C1NT, DeclinesOtherAuctions)
 {
-    EXPECT_NE(ChartFor({ONE_CLUB, PASS, ONE_NOTRUMP, TWO_DIAMONDS}, {}, "AK32.KQ32.A32.K2"), "P1C1NT");
-    EXPECT_NE(ChartFor({ONE_CLUB, PASS, ONE_NOTRUMP, PASS, TWO_CLUBS, DBL}, {}, "K432.Q432.K32.32"), "P1C1NT");
+    EXPECT_NE(ChartFor(StrongClubCalls({ONE_CLUB, PASS, ONE_NOTRUMP, TWO_DIAMONDS}), {}, "AK32.KQ32.A32.K2"), "P1C1NT");
+    EXPECT_NE(ChartFor(StrongClubCalls({ONE_CLUB, PASS, ONE_NOTRUMP, PASS, TWO_CLUBS, DBL}), {}, "K432.Q432.K32.32"),
+              "P1C1NT");
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // The strong-club auctions after the 2NT and 3NT positives: the opener's
 // rebid and responder's answers to the 3C relay.
-#include "engine/bidding/precision/strong_club_test_fixture.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 #include "engine/bidding/precision/precision_types.h"
 
 namespace {
 
-using namespace strong_club_test;
-
-const std::vector<int> k3NT = {ONE_CLUB, PASS, THREE_NOTRUMPS, PASS};
-const std::vector<int> k2NT = {ONE_CLUB, PASS, TWO_NOTRUMPS, PASS};
-const std::vector<int> kRelay = {ONE_CLUB, PASS, TWO_NOTRUMPS, PASS, THREE_CLUBS, PASS};
+const std::vector<sRespCall> k3NT = StrongClubCalls({ONE_CLUB, PASS, THREE_NOTRUMPS, PASS});
+const std::vector<sRespCall> k2NT = StrongClubCalls({ONE_CLUB, PASS, TWO_NOTRUMPS, PASS});
+const std::vector<sRespCall> kRelay = StrongClubCalls({ONE_CLUB, PASS, TWO_NOTRUMPS, PASS, THREE_CLUBS, PASS});
 const tSlotValues kOrvell = {{ORVELL, IS_ON}};
 const tSlotValues kStayman = {{ORVELL, IS_OFF}};
 const tSlotValues kImpossible = {{FOUR_FOUR_FOUR_ONE, IMPOSSIBLE_NEGATIVE_TWO_NT}};
@@ -30,7 +28,7 @@ TEST(P1C2NT, OpenerRebids)
         // Over the impossible negative.
         {"asks for the singleton", k2NT, kImpossible, "AK32.KQ2.A32.K32", THREE_CLUBS, "nyy"},
     };
-    ExpectChoices(cases, "P1C2NT");
+    ExpectPrecisionCalls(cases, "P1C2NT");
 }
 
 TEST(P1C2NT, AnswersToTheRelay)
@@ -47,52 +45,52 @@ TEST(P1C2NT, AnswersToTheRelay)
         {"singleton spade", kRelay, kImpossible, "2.KQ32.A432.Q432", THREE_HEARTS, "nyn"},
         {"singleton club", kRelay, kImpossible, "KQ32.A432.Q432.2", THREE_SPADES, "nyn"},
     };
-    ExpectChoices(cases, "P1C2NT");
+    ExpectPrecisionCalls(cases, "P1C2NT");
 }
 
 TEST(P1C2NT, Explanations)
 {
-    const std::vector<sPrecisionMeaning> cases = {
+    const std::vector<sPrecisionExplanation> cases = {
         {"Gerber", k3NT, {}, FOUR_CLUBS, TYPE_GERBER, 16,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_HCP.m_min, 18); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_HCP.m_min, 18); }},
         {"6NT", k3NT, {}, SIX_NOTRUMPS, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_HCP, (sRange{18, 20}));
-             EXPECT_EQ(Only(info).m_length[CLUBS], (sRange{2, 5}));
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_HCP, (sRange{18, 20}));
+             EXPECT_EQ(m.m_length[CLUBS], (sRange{2, 5}));
          }},
         {"4H natural", k3NT, {}, FOUR_HEARTS, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
+         [](CCallInfo const& info, CMeaning const& m) {
              EXPECT_TRUE(info.m_forcing);
-             EXPECT_EQ(Only(info).m_length[HEARTS].m_min, 5);
+             EXPECT_EQ(m.m_length[HEARTS].m_min, 5);
          }},
         {"3NT shows clubs", k2NT, {}, THREE_NOTRUMPS, TYPE_NONE, 0,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_length[CLUBS].m_min, 5); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[CLUBS].m_min, 5); }},
         {"3S over a natural 2NT", k2NT, {}, THREE_SPADES, TYPE_NONE, 0,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_length[SPADES].m_min, 5); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[SPADES].m_min, 5); }},
         {"4NT over a natural 2NT shows no length", k2NT, {}, FOUR_NOTRUMPS, TYPE_NONE, 0,
-         [](CCallInfo const& info) { EXPECT_TRUE(Only(info).m_strainShown[NOTRUMP]); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_TRUE(m.m_strainShown[NOTRUMP]); }},
         {"impossible negative: 4S", k2NT, kImpossible, FOUR_SPADES, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
+         [](CCallInfo const& info, CMeaning const& m) {
              EXPECT_FALSE(info.m_forcing);
-             EXPECT_EQ(Only(info).m_length[SPADES].m_min, 6);
+             EXPECT_EQ(m.m_length[SPADES].m_min, 6);
          }},
         {"3NT: singleton diamond", kRelay, kImpossible, THREE_NOTRUMPS, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[DIAMONDS], (sRange{1, 1}));
-             EXPECT_EQ(Only(info).m_length[CLUBS], (sRange{4, 4}));
+         [](CCallInfo const& info, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[DIAMONDS], (sRange{1, 1}));
+             EXPECT_EQ(m.m_length[CLUBS], (sRange{4, 4}));
              EXPECT_TRUE(info.m_alert);
          }},
         {"Orvell 3S", kRelay, kOrvell, THREE_SPADES, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[SPADES].m_min, 4);
-             EXPECT_EQ(Only(info).m_length[HEARTS].m_max, 3);
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[SPADES].m_min, 4);
+             EXPECT_EQ(m.m_length[HEARTS].m_max, 3);
          }},
         {"Orvell 3NT", kRelay, kOrvell, THREE_NOTRUMPS, TYPE_NONE, 0,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_length[CLUBS].m_min, 4); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[CLUBS].m_min, 4); }},
         {"Stayman 3D", kRelay, kStayman, THREE_DIAMONDS, TYPE_NONE, 19,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_length[SPADES].m_max, 3); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[SPADES].m_max, 3); }},
     };
-    ExpectMeanings(cases);
+    ExpectPrecisionExplanations(cases);
 }
 
 TEST(P1C2NT, TheRelayCarriesItsConvention)
@@ -115,7 +113,7 @@ TEST(P1C2NT, TheRelayCarriesItsConvention)
 
 TEST(P1C2NT, EveryLegalCallIsExplainedAndEveryHandCallsLegally)
 {
-    const std::vector<int> auctions[] = {k3NT, k2NT, kRelay};
+    const std::vector<std::vector<sRespCall>> auctions = {k3NT, k2NT, kRelay};
     for (tSlotValues const& card : {kOrvell, kStayman, kImpossible}) {
         for (auto const& calls : auctions) {
             sPrecisionAuction auction(calls, card);
@@ -127,9 +125,10 @@ TEST(P1C2NT, EveryLegalCallIsExplainedAndEveryHandCallsLegally)
 
 TEST(P1C2NT, DeclinesOtherAuctions)
 {
-    EXPECT_NE(ChartFor({ONE_CLUB, ONE_SPADE, TWO_NOTRUMPS, PASS}, {}, "AK32.KQ2.A32.K32"), "P1C2NT");
-    EXPECT_NE(ChartFor({ONE_CLUB, PASS, TWO_NOTRUMPS, THREE_DIAMONDS}, {}, "AK32.KQ2.A32.K32"), "P1C2NT");
-    EXPECT_NE(ChartFor({ONE_CLUB, PASS, TWO_NOTRUMPS, PASS}, {}, "AK32.KQ2.A32.K32", SAYC), "P1C2NT");
+    EXPECT_NE(ChartFor(StrongClubCalls({ONE_CLUB, ONE_SPADE, TWO_NOTRUMPS, PASS}), {}, "AK32.KQ2.A32.K32"), "P1C2NT");
+    EXPECT_NE(ChartFor(StrongClubCalls({ONE_CLUB, PASS, TWO_NOTRUMPS, THREE_DIAMONDS}), {}, "AK32.KQ2.A32.K32"),
+              "P1C2NT");
+    EXPECT_NE(ChartFor(StrongClubCalls({ONE_CLUB, PASS, TWO_NOTRUMPS, PASS}), {}, "AK32.KQ2.A32.K32", SAYC), "P1C2NT");
 }
 
 }  // namespace

@@ -5,19 +5,26 @@
 #include <vector>
 
 #include "engine/bidding/precision/p1d_rebid.h"
-#include "engine/bidding/precision/precision_test_table.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 
 namespace {
 
-const sAgreements kPrecision{{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {SUPPORT_DOUBLES, IS_ON}}};
+const tSlotValues kPrecision{{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {SUPPORT_DOUBLES, IS_ON}};
 
 // North opens a Precision 1D; the other calls follow.
-struct After : sResponseAuction {
-    explicit After(std::vector<sRespCall> const& rest, sAgreements const& ours = kPrecision)
-        : sResponseAuction(ours, PRECISION)
+std::vector<sRespCall> Opened(std::vector<sRespCall> const& rest)
+{
+    std::vector<sRespCall> calls{Opening(ONE_DIAMOND, 2, {11, 15})};
+    calls.insert(calls.end(), rest.begin(), rest.end());
+    return calls;
+}
+
+// ... both sides playing the system with the agreements.
+struct After : sPrecisionAuction {
+    explicit After(std::vector<sRespCall> const& rest, tSlotValues const& ours = kPrecision,
+                   eBiddingConventionCardValue system = PRECISION)
+        : sPrecisionAuction(Opened(rest), ours, system, system)
     {
-        mCall(Opening(ONE_DIAMOND, 2, {11, 15}));
-        for (sRespCall const& c : rest) mCall(c);
     }
 };
 
@@ -30,40 +37,28 @@ sRespCall FourCardMajor(int call)
             }};
 }
 
-void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCalls<After>(cases, "P1DRebid"); }
-
-CMeaning Only(CCallInfo const& info) { return OnlyMeaning(info); }
+// Every case is played with the agreements above.
+void ExpectCalls(std::vector<sPrecisionCase> cases)
+{
+    for (sPrecisionCase& c : cases) c.ours = kPrecision;
+    ExpectPrecisionCalls<After>(cases, "P1DRebid");
+}
 
 }  // namespace
 
 TEST(P1DRebidSuitability, TheOpenersSecondTurnBelowTwoNotrump)
 {
-    struct sSuit {
-        const char* what;
-        std::vector<sRespCall> calls;
-        eBiddingConventionCardValue system;
-        bool suitable;
-    } const cases[] = {
-        {"1D - 2S", {{PASS}, {TWO_SPADES}, {PASS}}, PRECISION, true},
-        {"1D - 2NT", {{PASS}, {TWO_NOTRUMPS}, {PASS}}, PRECISION, false},
-        {"1D (1S) pass (2S)", {{ONE_SPADE}, {PASS}, {TWO_SPADES}}, PRECISION, true},
-        {"another system", {{PASS}, {ONE_HEART}, {PASS}}, SAYC, false},
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sResponseAuction auction({}, c.system);
-        auction.mCall(Opening(ONE_DIAMOND, 2, {11, 15}));
-        auction.mCalls({c.calls[0], c.calls[1], c.calls[2]});
-        CBiddingSituation situation = auction.table.mAnalysed("K2.AQ84.KJ84.Q32");
-        CTestMarks marks;
-        EXPECT_EQ(CP1DRebidInterpSituation(situation).mSuitable(marks), c.suitable);
-    }
+    ExpectSuitability<After>(
+        {
+            {"1D - 2S", {{PASS}, {TWO_SPADES}, {PASS}}, PRECISION, true},
+            {"1D - 2NT", {{PASS}, {TWO_NOTRUMPS}, {PASS}}, PRECISION, false},
+            {"1D (1S) pass (2S)", {{ONE_SPADE}, {PASS}, {TWO_SPADES}}, PRECISION, true},
+            {"another system", {{PASS}, {ONE_HEART}, {PASS}}, SAYC, false},
+        },
+        "K2.AQ84.KJ84.Q32", ViewSuitable<CP1DRebidInterpSituation>);
     // An opening of 1D that was not typed as an opening is not the Precision 1D.
-    sResponseAuction auction({}, PRECISION);
-    auction.mCalls({{ONE_DIAMOND}, {PASS}, {ONE_HEART}, {PASS}});
-    CBiddingSituation situation = auction.table.mAnalysed("K2.AQ84.KJ84.Q32");
-    CTestMarks marks;
-    EXPECT_FALSE(CP1DRebidInterpSituation(situation).mSuitable(marks));
+    sPrecisionAuction auction({{ONE_DIAMOND}, {PASS}, {ONE_HEART}, {PASS}}, {}, PRECISION, PRECISION);
+    EXPECT_FALSE(ViewSuitable<CP1DRebidInterpSituation>(auction.table.mAnalysed("K2.AQ84.KJ84.Q32")));
 }
 
 TEST(P1DRebidCompute, QuietAuctions)
@@ -152,16 +147,9 @@ TEST(P1DRebidCompute, NotrumpInterventionNeverFailsAChoice)
         {{PASS}, {TWO_CLUBS}, {TWO_NOTRUMPS}},
     };
     std::mt19937 random(46);
-    const char* ranks = "AKQJT98765432";
     for (auto const& calls : auctions) {
         for (int deal = 0; deal < 60; ++deal) {
-            std::vector<int> deck(52);
-            for (int i = 0; i < 52; ++i) deck[i] = i;
-            std::shuffle(deck.begin(), deck.end(), random);
-            std::string suits[4];
-            std::sort(deck.begin(), deck.begin() + 13);
-            for (int i = 0; i < 13; ++i) suits[deck[i] / 13] += ranks[deck[i] % 13];
-            const std::string hand = suits[3] + "." + suits[2] + "." + suits[1] + "." + suits[0];
+            const std::string hand = RandomHand(random);
             SCOPED_TRACE(hand);
             After auction(calls);
             sRespChoice choice;
@@ -183,7 +171,7 @@ TEST(P1DRebidExplain, TheOpenersRebids)
     }
     {
         SCOPED_TRACE("1NT with a 12-14 notrump range: 15-16, alerted");
-        const sAgreements weak{{{ONE_NT_OPENING_RANGE, ONE_NT_12_14}}};
+        const tSlotValues weak{{ONE_NT_OPENING_RANGE, ONE_NT_12_14}};
         const CCallInfo info = After(oneHeart, weak).mExplain(ONE_NOTRUMP);
         EXPECT_EQ(Only(info).m_HCP, (sRange{15, 16}));
         EXPECT_EQ(Only(info).m_TP, (sRange{15, 17}));

@@ -18,22 +18,24 @@ std::vector<sRespCall> Respond(int rho = PASS) { return {k2C, {rho}}; }
 // The opener after responder's answer, both opponents passing.
 std::vector<sRespCall> Rebid(sRespCall answer) { return {k2C, {PASS}, answer, {PASS}}; }
 
-void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCalls("P2C", cases); }
+void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCalls(cases, "P2C"); }
 
 }  // namespace
 
 TEST(P2CSuitability, ResponderAndUncontestedRebidOnly)
 {
-    ExpectSuitability<CP2CInterpSituation>({
-        {"the responder", Respond(), PRECISION, true},
-        {"the responder over an overcall", Respond(THREE_SPADES), PRECISION, true},
-        {"another system", Respond(), STANDARD_AMERICAN, false},
-        {"2C that is no opening", {{PASS}, {TWO_CLUBS}}, PRECISION, false},
-        {"the opener after the relay", Rebid(kRelay), PRECISION, true},
-        {"the opener after 2C was doubled", {k2C, {DBL}, {TWO_HEARTS}, {PASS}}, PRECISION, false},
-        {"the opener when RHO bid over the answer", {k2C, {PASS}, {TWO_HEARTS}, {TWO_SPADES}}, PRECISION, false},
-        {"the responder's second turn", {k2C, {PASS}, {TWO_HEARTS}, {PASS}, {PASS}, {PASS}}, PRECISION, false},
-    });
+    ExpectSuitability(
+        {
+            {"the responder", Respond(), PRECISION, true},
+            {"the responder over an overcall", Respond(THREE_SPADES), PRECISION, true},
+            {"another system", Respond(), STANDARD_AMERICAN, false},
+            {"2C that is no opening", {{PASS}, {TWO_CLUBS}}, PRECISION, false},
+            {"the opener after the relay", Rebid(kRelay), PRECISION, true},
+            {"the opener after 2C was doubled", {k2C, {DBL}, {TWO_HEARTS}, {PASS}}, PRECISION, false},
+            {"the opener when RHO bid over the answer", {k2C, {PASS}, {TWO_HEARTS}, {TWO_SPADES}}, PRECISION, false},
+            {"the responder's second turn", {k2C, {PASS}, {TWO_HEARTS}, {PASS}, {PASS}, {PASS}}, PRECISION, false},
+        },
+        "K842.Q842.J4.432", ViewSuitable<CP2CInterpSituation>);
 }
 
 TEST(P2CResponder, Uncontested)

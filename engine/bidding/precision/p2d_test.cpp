@@ -19,23 +19,25 @@ std::vector<sRespCall> Respond(int rho = PASS) { return {k2D, {rho}}; }
 // The opener after the left-hand opponent's call and responder's answer.
 std::vector<sRespCall> Continue(sRespCall answer, int lho = PASS) { return {k2D, {lho}, answer, {PASS}}; }
 
-void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCalls("P2D", cases); }
+void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCalls(cases, "P2D"); }
 
 }  // namespace
 
 TEST(P2DSuitability, RightHandOpponentPassed)
 {
-    ExpectSuitability<CP2DInterpSituation>({
-        {"the responder", Respond(), PRECISION, true},
-        {"the responder over an overcall", Respond(TWO_SPADES), PRECISION, false},
-        {"another system", Respond(), STANDARD_AMERICAN, false},
-        {"the opener after the relay", Continue(kShapeRelay), PRECISION, true},
-        {"the opener after 3H over an overcall", Continue({THREE_HEARTS}, TWO_SPADES), PRECISION, true},
-        {"the opener after 4NT", Continue({FOUR_NOTRUMPS}), PRECISION, false},
-        {"the opener after 5D", Continue({FIVE_DIAMONDS}), PRECISION, false},
-        {"the opener when RHO bid over the answer", {k2D, {PASS}, {THREE_HEARTS}, {THREE_SPADES}}, PRECISION,
-         false},
-    });
+    ExpectSuitability(
+        {
+            {"the responder", Respond(), PRECISION, true},
+            {"the responder over an overcall", Respond(TWO_SPADES), PRECISION, false},
+            {"another system", Respond(), STANDARD_AMERICAN, false},
+            {"the opener after the relay", Continue(kShapeRelay), PRECISION, true},
+            {"the opener after 3H over an overcall", Continue({THREE_HEARTS}, TWO_SPADES), PRECISION, true},
+            {"the opener after 4NT", Continue({FOUR_NOTRUMPS}), PRECISION, false},
+            {"the opener after 5D", Continue({FIVE_DIAMONDS}), PRECISION, false},
+            {"the opener when RHO bid over the answer", {k2D, {PASS}, {THREE_HEARTS}, {THREE_SPADES}}, PRECISION,
+             false},
+        },
+        "K842.Q842.J4.432", ViewSuitable<CP2DInterpSituation>);
 }
 
 TEST(P2DResponder, ByStrengthAndShape)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/bidding/precision/p_cuebid.h"
-#include "engine/bidding/precision/precision_test_table.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 
 namespace {
 
@@ -17,13 +17,14 @@ sRespCall Shows(int call, int type, eSuit suit, int length, sRange tp = {0, 37},
 const sRespCall kStrongClub{ONE_CLUB, TYPE_OPENING_BID};
 
 // North opens; the calls are the whole auction, and the player to act
-// (South after an even number of pairs of calls) answers.
-struct sCueAuction : sResponseAuction {
-    explicit sCueAuction(std::vector<sRespCall> const& calls) : sResponseAuction({}, PRECISION)
+// (South after an even number of pairs of calls) answers. Both sides play
+// the system; the strong club's response forced to game.
+struct sCueAuction : sPrecisionAuction {
+    explicit sCueAuction(std::vector<sRespCall> const& calls, tSlotValues const& ours = {},
+                         eBiddingConventionCardValue system = PRECISION)
+        : sPrecisionAuction(calls, ours, system, system)
     {
-        for (sRespCall const& c : calls) mCall(c);
-        // The strong club's response forced to game.
-        if (table.m_numCalls > 2) (*table.m_callInfos)[2].m_gameForcing = true;
+        mForcedToGame(2);
     }
 };
 
@@ -62,38 +63,27 @@ TEST(PCuebidSuitability, AgreedTrumpsOrTheSidesCueBids)
         all.insert(all.end(), calls.begin(), calls.end());
         return all;
     };
-    struct sSuit {
-        const char* what;
-        std::vector<sRespCall> calls;
-        bool suitable;
-    } const cases[] = {
-        {"partner agreed a trump suit", SpadesAgreed(), true},
-        {"partner agreed a trump suit at game", {kStrongClub, {PASS}, {ONE_HEART}, {PASS},
-                                                  {FOUR_HEARTS, TYPE_SUIT_SETTING_JUMP}, {PASS}}, true},
-        {"the side's cue bids", AfterTwoCueBids(), true},
-        {"the player's own cue bid, partner below game", then({{THREE_SPADES}, {PASS}}), true},
-        {"the player's own cue bid, partner bid game", then({{FOUR_HEARTS}, {PASS}}), false},
-        {"no cue bid", {kStrongClub, {PASS}, {ONE_HEART}, {PASS}, {TWO_HEARTS}, {PASS}}, false},
-        {"only an opponent cue-bid", {kStrongClub, {TWO_CLUBS, TYPE_STRENGTH_CUEBID}, {TWO_HEARTS}, {PASS}}, false},
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sCueAuction auction(c.calls);
-        CBiddingSituation situation = auction.table.mAnalysed("KQ873.K2.KQ4.Q84");
-        CTestMarks marks;
-        EXPECT_EQ(CPCuebidInterpSituation(situation).mSuitable(marks), c.suitable);
-    }
+    ExpectSuitability<sCueAuction>(
+        {
+            {"partner agreed a trump suit", SpadesAgreed(), true},
+            {"partner agreed a trump suit at game", {kStrongClub, {PASS}, {ONE_HEART}, {PASS},
+                                                      {FOUR_HEARTS, TYPE_SUIT_SETTING_JUMP}, {PASS}}, true},
+            {"the side's cue bids", AfterTwoCueBids(), true},
+            {"the player's own cue bid, partner below game", then({{THREE_SPADES}, {PASS}}), true},
+            {"the player's own cue bid, partner bid game", then({{FOUR_HEARTS}, {PASS}}), false},
+            {"no cue bid", {kStrongClub, {PASS}, {ONE_HEART}, {PASS}, {TWO_HEARTS}, {PASS}}, false},
+            {"only an opponent cue-bid", {kStrongClub, {TWO_CLUBS, TYPE_STRENGTH_CUEBID}, {TWO_HEARTS}, {PASS}}, false},
+        },
+        "KQ873.K2.KQ4.Q84", ViewSuitable<CPCuebidInterpSituation>);
 }
 
 // A strength cue bid of the opponents' suit in a standard auction is no
 // control cue bid: the cue-bidding chart leaves the overcaller's rebid alone.
 TEST(PCuebidSuitability, AStrengthCueBidWithoutAGameForceIsNoControl)
 {
-    sResponseAuction auction({}, SAYC);
-    auction.mCalls({{ONE_CLUB, TYPE_OPENING_BID}, {ONE_HEART}, {PASS}, {TWO_CLUBS, TYPE_STRENGTH_CUEBID}, {PASS}});
-    CBiddingSituation situation = auction.table.mAnalysed("K2.AQJ84.K84.842");
-    CTestMarks marks;
-    EXPECT_FALSE(CPCuebidInterpSituation(situation).mSuitable(marks));
+    sPrecisionAuction auction(
+        {{ONE_CLUB, TYPE_OPENING_BID}, {ONE_HEART}, {PASS}, {TWO_CLUBS, TYPE_STRENGTH_CUEBID}, {PASS}}, {}, SAYC, SAYC);
+    EXPECT_FALSE(ViewSuitable<CPCuebidInterpSituation>(auction.table.mAnalysed("K2.AQJ84.K84.842")));
 }
 
 TEST(PCuebidCompute, FirstRoundControls)
@@ -131,19 +121,18 @@ TEST(PCuebidCompute, SecondRoundControlsAndSignOff)
 
 TEST(PCuebidExplain, CueBidsShowControls)
 {
-    auto only = OnlyMeaning;
     {
         SCOPED_TRACE("the first cue bid: first-round control");
         const CCallInfo info = sCueAuction(SpadesAgreed()).mExplain(FOUR_CLUBS);
         EXPECT_EQ(info.m_type, TYPE_STRENGTH_CUEBID);
-        EXPECT_EQ(only(info).m_firstRoundControl[CLUBS], KNOWLEDGE_YES);
+        EXPECT_EQ(Only(info).m_firstRoundControl[CLUBS], KNOWLEDGE_YES);
     }
     {
         SCOPED_TRACE("after cue bids: second-round control");
         const CCallInfo info = sCueAuction(AfterTwoCueBids()).mExplain(FOUR_CLUBS);
         EXPECT_EQ(info.m_type, TYPE_STRENGTH_CUEBID);
-        EXPECT_EQ(only(info).m_secondRoundControl[CLUBS], KNOWLEDGE_YES);
-        EXPECT_EQ(only(info).m_firstRoundControl[CLUBS], KNOWLEDGE_UNKNOWN);
+        EXPECT_EQ(Only(info).m_secondRoundControl[CLUBS], KNOWLEDGE_YES);
+        EXPECT_EQ(Only(info).m_firstRoundControl[CLUBS], KNOWLEDGE_UNKNOWN);
     }
     EXPECT_EQ(sCueAuction(AfterTwoCueBids()).mExplain(FOUR_NOTRUMPS).m_type, TYPE_ACE_ASK);
     EXPECT_EQ(sCueAuction(AfterTwoCueBids()).mExplain(FOUR_HEARTS).m_type, TYPE_NONE);

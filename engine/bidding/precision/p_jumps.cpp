@@ -54,18 +54,11 @@ bool CPJumpsInterpSituation::mSuitable(CTestMarks&) const
     return jump >= TWO_HEARTS && jump <= THREE_SPADES && m_callBack[2] == PASS && m_callBack[0] == PASS;
 }
 
-void CPJumpsInterpSituation::mSetPartnerStrain() { m_partnerStrain = StrainOf(m_callBack[1]); }
-
-CCallInfo CPJumpsInterpSituation::mInterpret(int const& call, CTestMarks& marks)
-{
-    mSetPartnerStrain();
-    return mDoInterp(call, marks);
-}
-
 // ---- The walk ------------------------------------------------------------------------------
 
 CPJumpsComputeSituation::CPJumpsComputeSituation(CBiddingSituation const& situation)
-    : CPJumpsInterpSituation(situation), CResponseNodes<CPJumpsComputeSituation>(situation), m_bidding(situation)
+    : CPJumpsInterpSituation(situation), CResponseNodes<CPJumpsComputeSituation>(situation),
+      COpenerRebidHand(situation)
 {
 }
 

@@ -15,6 +15,7 @@
 #include "engine/bidding/core/call_info.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
+#include "engine/bidding/precision/opener_rebid_view.h"
 #include "engine/bidding/responses/resp_common.h"
 
 class CPJumpsComputeChart : public CComputeChart {
@@ -34,19 +35,15 @@ public:
 };
 
 // The module's view of an interpretation situation (analysed).
-class CPJumpsInterpSituation : public CResponseInterpView {
+class CPJumpsInterpSituation : public COpenerRebidView<CPJumpsInterpSituation> {
 public:
-    explicit CPJumpsInterpSituation(CInterpSituation const& situation) : CResponseInterpView(situation) {}
+    explicit CPJumpsInterpSituation(CInterpSituation const& situation) : COpenerRebidView(situation) {}
 
     // The own 1C opening four calls back, partner's jump (2H to 3S) since,
     // both opponents passing, and the strong-club card.
     bool mSuitable(CTestMarks& marks) const;
-    CCallInfo mInterpret(int const& call, CTestMarks& marks);
     CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
-    void mSetPartnerStrain();
 
-    // The strain of partner's jump, NO_SUIT before it is set.
-    eSuit m_partnerStrain = NO_SUIT;
 
 protected:
     bool mUnusualPositive() const { return m_typeBack[1] == TYPE_UNUSUAL_POSITIVE; }
@@ -58,7 +55,9 @@ private:
 };
 
 // One walk of the PJumps chart for the opener.
-class CPJumpsComputeSituation : public CPJumpsInterpSituation, public CResponseNodes<CPJumpsComputeSituation> {
+class CPJumpsComputeSituation : public CPJumpsInterpSituation,
+                                public CResponseNodes<CPJumpsComputeSituation>,
+                                public COpenerRebidHand {
 public:
     explicit CPJumpsComputeSituation(CBiddingSituation const& situation);
 
@@ -90,14 +89,9 @@ public:
     // The ace, king and queen held in partner's suit.
     int mTopHonours() const;
 
-    CBiddingSituation const& m_bidding;
-
 private:
-    CBiddingSituation const& mS() const { return m_bidding; }
-    int mLen(int suit) const { return IsSuit(static_cast<eSuit>(suit)) ? mS().m_length[suit] : 0; }
     int mLenP() const { return mLen(m_partnerStrain); }
     int mJoint(int suit) const { return mS().m_combinedLength[suit].m_min; }
-    int mCheapOrPass(int strain) const { return mS().m_cheapestBid[strain] != 0 ? mS().m_cheapestBid[strain] : PASS; }
     // Game in the suit: four of a major, five of a minor.
     int mGame(eSuit suit) const;
     // Bid at the level in partner's strain, when it is still legal.

@@ -3,7 +3,7 @@
 // and critic, and what its rebids show.
 #include "engine/bidding/precision/p_jumps.h"
 #include "engine/bidding/precision/precision_types.h"
-#include "engine/bidding/precision/p_test_auction.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(PJumpsSuitability, OwnStrongClubAndAnUncontestedJump)
         CTestMarks marks;
         return CPJumpsInterpSituation(situation).mSuitable(marks);
     };
-    ExpectSuitability(
+    ExpectSuitability<sPrecisionStory>(
         {
             {"1C-2H", Jump(TWO_HEARTS), true},
             {"1C-3S", Jump(THREE_SPADES), true},
@@ -53,15 +53,15 @@ TEST(PJumpsSuitability, OwnStrongClubAndAnUncontestedJump)
             {"the jump is partner's later call",
              {Strong1C(), kP, Typed(ONE_DIAMOND, 0), kP, Typed(ONE_HEART, 0), kP, WeakJump(TWO_SPADES), kP}, false},
         },
-        test);
-    sPrecisionAuction other(Jump(TWO_HEARTS));
+        "AK43.KQ4.AJ4.K43", test);
+    sPrecisionStory other(Jump(TWO_HEARTS));
     other.table.m_profiles[NORTH_SOUTH].m_conventionCard.mResetToRequiredConventionsForSystem(SAYC);
     EXPECT_FALSE(test(other.table.mAnalysed("AK43.KQ4.AJ4.K43")));
 }
 
 TEST(PJumpsCompute, OverAWeakJump)
 {
-    ExpectPrecisionCalls(
+    ExpectPrecisionCalls<sPrecisionStory>(
         {
             // Two-level support: trump value 8 with no top spade, side value from the aces and a king.
             {"two small spades, 18 HCP, side value 5: pass", Jump(TWO_SPADES), {}, "32.AQJ4.AQJ4.KJ4", PASS, "nyy"},
@@ -92,7 +92,7 @@ TEST(PJumpsCompute, OverAWeakJump)
 
 TEST(PJumpsCompute, OverAnUnusualPositive)
 {
-    ExpectPrecisionCalls(
+    ExpectPrecisionCalls<sPrecisionStory>(
         {
             {"AQ10x of partner's short hearts: notrump", Unusual(TWO_HEARTS), {}, "K43.AQT4.KQ3.A43", TWO_NOTRUMPS,
              "ynn"},
@@ -107,7 +107,7 @@ TEST(PJumpsCompute, OverAnUnusualPositive)
 
 TEST(PJumpsExplain, WhatTheRebidsShow)
 {
-    ExpectPrecisionExplanations<CPJumpsInterpSituation>({
+    ExpectViewExplanations<CPJumpsInterpSituation>({
         {"3S over 2S: a fit, 18-21", Jump(TWO_SPADES), {}, THREE_SPADES, 0, 0, false,
          [](CMeaning const& m) {
              EXPECT_EQ(m.m_length[SPADES].m_min, 2);
@@ -165,7 +165,7 @@ TEST(PJumpsSweep, LegalCallsAndExplanations)
     };
     CHandSweep hands(105);
     for (auto const& calls : auctions) {
-        sPrecisionAuction auction(calls);
+        sPrecisionStory auction(calls);
         ExpectEveryCallExplained(auction);
         ExpectLegalWalks<CPJumpsComputeSituation>(auction, hands, 60);
     }

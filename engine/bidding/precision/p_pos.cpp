@@ -49,18 +49,11 @@ bool CPPosInterpSituation::mSuitable(CTestMarks&) const
     return response == ONE_HEART || response == ONE_SPADE || response == TWO_CLUBS || response == TWO_DIAMONDS;
 }
 
-void CPPosInterpSituation::mSetPartnerStrain() { m_partnerStrain = StrainOf(m_callBack[1]); }
-
-CCallInfo CPPosInterpSituation::mInterpret(int const& call, CTestMarks& marks)
-{
-    mSetPartnerStrain();
-    return mDoInterp(call, marks);
-}
-
 // ---- The walk ------------------------------------------------------------------------------
 
 CPPosComputeSituation::CPPosComputeSituation(CBiddingSituation const& situation)
-    : CPPosInterpSituation(situation), CResponseNodes<CPPosComputeSituation>(situation), m_bidding(situation)
+    : CPPosInterpSituation(situation), CResponseNodes<CPPosComputeSituation>(situation),
+      COpenerRebidHand(situation)
 {
 }
 

@@ -13,6 +13,7 @@
 #include "engine/bidding/core/call_info.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
+#include "engine/bidding/precision/opener_rebid_view.h"
 #include "engine/bidding/responses/resp_common.h"
 
 class CPPosComputeChart : public CComputeChart {
@@ -32,19 +33,15 @@ public:
 };
 
 // The module's view of an interpretation situation (analysed).
-class CPPosInterpSituation : public CResponseInterpView {
+class CPPosInterpSituation : public COpenerRebidView<CPPosInterpSituation> {
 public:
-    explicit CPPosInterpSituation(CInterpSituation const& situation) : CResponseInterpView(situation) {}
+    explicit CPPosInterpSituation(CInterpSituation const& situation) : COpenerRebidView(situation) {}
 
     // The own 1C opening four calls back, partner's positive suit response
     // since, and the strong-club card.
     bool mSuitable(CTestMarks& marks) const;
-    CCallInfo mInterpret(int const& call, CTestMarks& marks);
     CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
-    void mSetPartnerStrain();
 
-    // The strain of partner's response; set before anything reads it.
-    eSuit m_partnerStrain = NO_SUIT;
 
 protected:
     // An opponent's last call is not a pass.
@@ -59,7 +56,9 @@ private:
 };
 
 // One walk of the PPos chart for the opener.
-class CPPosComputeSituation : public CPPosInterpSituation, public CResponseNodes<CPPosComputeSituation> {
+class CPPosComputeSituation : public CPPosInterpSituation,
+                              public CResponseNodes<CPPosComputeSituation>,
+                              public COpenerRebidHand {
 public:
     explicit CPPosComputeSituation(CBiddingSituation const& situation);
 
@@ -84,19 +83,11 @@ public:
     int mbalancedInCompetition2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int munbalancedInCompetitionCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
 
-    CBiddingSituation const& m_bidding;
-
 private:
-    CBiddingSituation const& mS() const { return m_bidding; }
-    int mLen(int suit) const { return IsSuit(static_cast<eSuit>(suit)) ? mS().m_length[suit] : 0; }
     int mLenP() const { return mLen(m_partnerStrain); }
     bool mPMajor() const { return IsMajor(m_partnerStrain); }
-    // The cheapest bid in the strain, 0 when none is left.
-    int mCheap(int strain) const { return mS().m_cheapestBid[strain]; }
     // ... when one is left and it is at most the bid given.
     bool mCheapAtMost(int strain, int bid) const { return mCheap(strain) != 0 && mCheap(strain) <= bid; }
-    // The cheapest bid in the strain, or Pass when none is left.
-    int mCheapOrPass(int strain) const { return mCheap(strain) != 0 ? mCheap(strain) : PASS; }
     // No five-card major, no singleton or void, at most one doubleton.
     bool mNotrumpShape() const;
     // A double of the right-hand opponent's call, or Pass where doubling is not allowed.

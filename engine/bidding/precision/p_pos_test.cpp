@@ -3,7 +3,7 @@
 // and critic, and what its rebids show.
 #include "engine/bidding/precision/p_pos.h"
 #include "engine/bidding/precision/precision_types.h"
-#include "engine/bidding/precision/p_test_auction.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 #include "engine/bidding/precision/precision_common.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST(PPosSuitability, OwnStrongClubAndAPositiveSuitResponse)
         CTestMarks marks;
         return CPPosInterpSituation(situation).mSuitable(marks);
     };
-    ExpectSuitability(
+    ExpectSuitability<sPrecisionStory>(
         {
             {"1C-1H", Uncontested(ONE_HEART), true},
             {"1C-2D", Uncontested(TWO_DIAMONDS), true},
@@ -35,15 +35,15 @@ TEST(PPosSuitability, OwnStrongClubAndAPositiveSuitResponse)
             {"1C in third seat", {kP, kP, Strong1C(), kP, Positive(ONE_HEART), kP}, true},
             {"partner's 1C", {Strong1C(), kP, Positive(ONE_HEART), kP, Typed(TWO_HEARTS, 0), kP}, false},
         },
-        test);
-    sPrecisionAuction other(Uncontested(ONE_HEART));
+        "AK43.KQ4.AJ4.K43", test);
+    sPrecisionStory other(Uncontested(ONE_HEART));
     other.table.m_profiles[NORTH_SOUTH].m_conventionCard.mResetToRequiredConventionsForSystem(SAYC);
     EXPECT_FALSE(test(other.table.mAnalysed("AK43.KQ4.AJ4.K43")));
 }
 
 TEST(PPosCompute, UncontestedRebids)
 {
-    ExpectPrecisionCalls(
+    ExpectPrecisionCalls<sPrecisionStory>(
         {
             // Notrump by strength: the 15-17 card puts the line at 20.
             {"balanced 18: 1NT", Uncontested(ONE_HEART), kRange15, "AQ4.KJ3.KJ52.A43", ONE_NOTRUMP, "ny"},
@@ -74,7 +74,7 @@ TEST(PPosCompute, RebidsInCompetition)
     const std::vector<sRespCall> overcall2C = {Strong1C(), kP, Positive(ONE_HEART), Typed(TWO_CLUBS, 20)};
     const std::vector<sRespCall> lhoSpades = {Strong1C(), Typed(ONE_SPADE, 20), Positive(TWO_DIAMONDS), kP};
     const std::vector<sRespCall> lhoDoubled = {Strong1C(), Typed(DBL, 24), Positive(ONE_HEART), kP};
-    ExpectPrecisionCalls(
+    ExpectPrecisionCalls<sPrecisionStory>(
         {
             {"stopper and three hearts: raise", overcall2C, kRange15, "AQ4.K43.KJ5.KJ43", TWO_HEARTS, "yyy"},
             {"stopper without three hearts: notrump", overcall2C, kRange15, "AQ43.K4.KJ5.KJ43", TWO_NOTRUMPS,
@@ -109,7 +109,7 @@ TEST(PPosCompute, NoDoubleWhereDoublingIsNotAllowed)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        sPrecisionAuction auction(doubled, kRange15);
+        sPrecisionStory auction(doubled, kRange15);
         CBiddingSituation situation = auction.table.mAnalysed(c.hand);
         CTestMarks marks;
         std::string path;
@@ -127,7 +127,7 @@ TEST(PPosExplain, WhatTheRebidsShow)
     const std::vector<sRespCall> overcall1D = {Strong1C(), Typed(ONE_DIAMOND, 20), Positive(ONE_HEART), kP};
     const tSlotValues twoNT22 = {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {TWO_NT_OPENING_RANGE, TWO_NT_22_24}};
     const tSlotValues twoNT21 = {{ONE_NT_OPENING_RANGE, ONE_NT_15_17}, {TWO_NT_OPENING_RANGE, TWO_NT_21_23}};
-    ExpectPrecisionExplanations<CPPosInterpSituation>(
+    ExpectViewExplanations<CPPosInterpSituation>(
         {
             {"1NT over 1H, 15-17 card: 18-20", Uncontested(ONE_HEART), kRange15, ONE_NOTRUMP, 0, 0, false,
              [](CMeaning const& m) {
@@ -198,7 +198,7 @@ TEST(PPosSweep, LegalCallsAndExplanations)
     CHandSweep hands(46);
     for (auto const& calls : auctions) {
         for (tSlotValues const& ours : {kRange15, kGamma}) {
-            sPrecisionAuction auction(calls, ours);
+            sPrecisionStory auction(calls, ours);
             ExpectEveryCallExplained(auction);
             ExpectLegalWalks<CPPosComputeSituation>(auction, hands, 40);
         }

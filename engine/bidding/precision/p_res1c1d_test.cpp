@@ -1,13 +1,11 @@
 // The negative responder's second call after 1C - 1D and partner's suit
 // rebid: the calls through the real chooser and critic, and their
 // explanations.
-#include "engine/bidding/precision/strong_club_test_fixture.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 
 namespace {
 
-using namespace strong_club_test;
-
-std::vector<int> Rebid(int call) { return {ONE_CLUB, PASS, ONE_DIAMOND, PASS, call, PASS}; }
+std::vector<sRespCall> Rebid(int call) { return StrongClubCalls({ONE_CLUB, PASS, ONE_DIAMOND, PASS, call, PASS}); }
 
 TEST(PRes1C1D, ResponderRebids)
 {
@@ -44,14 +42,14 @@ TEST(PRes1C1D, ResponderRebids)
         {"3H: king of spades", Rebid(THREE_HEARTS), {}, "K432.5432.432.32", THREE_SPADES, "nyn"},
         {"3S: no control", Rebid(THREE_SPADES), {}, "5432.5432.432.32", FOUR_SPADES, "nyn"},
     };
-    ExpectChoices(cases, "PRes1C1D");
+    ExpectPrecisionCalls(cases, "PRes1C1D");
 }
 
 TEST(PRes1C1D, DeclinesOtherAuctions)
 {
-    const std::vector<int> auctions[] = {
-        {ONE_CLUB, PASS, ONE_DIAMOND, ONE_SPADE, TWO_HEARTS, PASS},
-        {ONE_CLUB, PASS, ONE_DIAMOND, PASS, ONE_HEART, ONE_SPADE},
+    const std::vector<std::vector<sRespCall>> auctions = {
+        StrongClubCalls({ONE_CLUB, PASS, ONE_DIAMOND, ONE_SPADE, TWO_HEARTS, PASS}),
+        StrongClubCalls({ONE_CLUB, PASS, ONE_DIAMOND, PASS, ONE_HEART, ONE_SPADE}),
         Rebid(ONE_NOTRUMP),
         Rebid(TWO_NOTRUMPS),
         Rebid(THREE_NOTRUMPS),
@@ -62,57 +60,57 @@ TEST(PRes1C1D, DeclinesOtherAuctions)
 
 TEST(PRes1C1D, Explanations)
 {
-    const std::vector<sPrecisionMeaning> cases = {
+    const std::vector<sPrecisionExplanation> cases = {
         {"pass", Rebid(ONE_HEART), {}, PASS, TYPE_NONE, 0,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_HCP.m_max, 3); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_HCP.m_max, 3); }},
         {"impossible negative 2NT", Rebid(ONE_HEART), {}, TWO_NOTRUMPS, TYPE_NONE, 246,
-         [](CCallInfo const& info) {
+         [](CCallInfo const& info, CMeaning const& m) {
              EXPECT_TRUE(info.m_gameForcing);
              EXPECT_TRUE(info.m_alert);
-             EXPECT_EQ(Only(info).m_length[HEARTS], (sRange{1, 1}));
-             EXPECT_EQ(Only(info).m_length[SPADES], (sRange{4, 4}));
-             EXPECT_EQ(Only(info).m_HCP.m_min, 8);
+             EXPECT_EQ(m.m_length[HEARTS], (sRange{1, 1}));
+             EXPECT_EQ(m.m_length[SPADES], (sRange{4, 4}));
+             EXPECT_EQ(m.m_HCP.m_min, 8);
          }},
         {"impossible negative 3C", Rebid(ONE_HEART), {}, THREE_CLUBS, TYPE_NONE, 246,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[CLUBS], (sRange{1, 1}));
-             EXPECT_EQ(Only(info).m_TP.m_min, 11);
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[CLUBS], (sRange{1, 1}));
+             EXPECT_EQ(m.m_TP.m_min, 11);
          }},
         {"simple raise", Rebid(ONE_SPADE), {}, TWO_SPADES, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_HCP, (sRange{2, 4}));
-             EXPECT_EQ(Only(info).m_length[SPADES].m_min, 3);
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_HCP, (sRange{2, 4}));
+             EXPECT_EQ(m.m_length[SPADES].m_min, 3);
          }},
         {"1S over 1H", Rebid(ONE_HEART), {}, ONE_SPADE, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
-             EXPECT_EQ(Only(info).m_length[SPADES].m_min, 4);
-             EXPECT_EQ(Only(info).m_length[HEARTS].m_max, 2);
+         [](CCallInfo const&, CMeaning const& m) {
+             EXPECT_EQ(m.m_length[SPADES].m_min, 4);
+             EXPECT_EQ(m.m_length[HEARTS].m_max, 2);
          }},
         {"new suit", Rebid(ONE_HEART), {}, TWO_DIAMONDS, TYPE_NONE, 0,
-         [](CCallInfo const& info) {
+         [](CCallInfo const& info, CMeaning const& m) {
              EXPECT_TRUE(info.m_forcing);
-             EXPECT_EQ(Only(info).m_length[DIAMONDS].m_min, 5);
+             EXPECT_EQ(m.m_length[DIAMONDS].m_min, 5);
          }},
         {"2S negative over 2H", Rebid(TWO_HEARTS), {}, TWO_SPADES, TYPE_NONE, 54,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_TP.m_max, 3); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_TP.m_max, 3); }},
         {"3H over 2H", Rebid(TWO_HEARTS), {}, THREE_HEARTS, TYPE_RAISE, 0,
-         [](CCallInfo const& info) {
+         [](CCallInfo const& info, CMeaning const& m) {
              EXPECT_TRUE(info.m_gameForcing);
-             EXPECT_EQ(Only(info).m_TP.m_min, 5);
+             EXPECT_EQ(m.m_TP.m_min, 5);
          }},
         {"2NT over 2S", Rebid(TWO_SPADES), {}, TWO_NOTRUMPS, TYPE_NOTRUMP, 0,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_length[SPADES].m_max, 2); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[SPADES].m_max, 2); }},
         {"control bid over 3D", Rebid(THREE_DIAMONDS), {}, THREE_HEARTS, TYPE_STRENGTH_CUEBID, 66,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_secondRoundControl[HEARTS], KNOWLEDGE_YES); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_secondRoundControl[HEARTS], KNOWLEDGE_YES); }},
         {"no control over 3D", Rebid(THREE_DIAMONDS), {}, FIVE_DIAMONDS, TYPE_NONE, 0,
-         [](CCallInfo const& info) { EXPECT_EQ(Only(info).m_firstRoundControl[CLUBS], KNOWLEDGE_NO); }},
+         [](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_firstRoundControl[CLUBS], KNOWLEDGE_NO); }},
     };
-    ExpectMeanings(cases);
+    ExpectPrecisionExplanations(cases);
 }
 
 TEST(PRes1C1D, EveryLegalCallIsExplainedAndEveryHandCallsLegally)
 {
-    const std::vector<int> auctions[] = {
+    const std::vector<std::vector<sRespCall>> auctions = {
         Rebid(ONE_HEART), Rebid(ONE_SPADE), Rebid(TWO_CLUBS), Rebid(TWO_DIAMONDS),
         Rebid(TWO_HEARTS), Rebid(TWO_SPADES), Rebid(THREE_CLUBS), Rebid(THREE_SPADES),
     };

@@ -5,7 +5,7 @@
 #include "engine/bidding/precision/precision_types.h"
 
 #include "engine/bidding/constructive/constr1.h"
-#include "engine/bidding/precision/p_test_auction.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 #include "engine/bidding/precision/p_tr_ask.h"
 #include "engine/bidding/precision/precision_common.h"
 
@@ -58,7 +58,7 @@ TEST(PTrAskSuitability, PartnersAskOrAnswerAndAPass)
     const auto afterPositive = [](sRespCall const& opener, sRespCall const& rho) {
         return std::vector<sRespCall>{Strong1C(), kP, Positive(ONE_HEART), kP, opener, rho};
     };
-    ExpectSuitability(
+    ExpectSuitability<sPrecisionStory>(
         {
             {"answer a trump ask", AskedIn(ONE_HEART), true},
             {"after the answer", Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), true},
@@ -69,9 +69,9 @@ TEST(PTrAskSuitability, PartnersAskOrAnswerAndAPass)
             {"the type above the dialogue", afterPositive(Typed(TWO_HEARTS, 111), kP), false},
             {"the dialogue's type on the first call", {Typed(ONE_HEART, TYPE_GAMMA_TRUMP_ASK)}, false},
         },
-        test);
+        "AK43.KQ4.AJ4.K43", test);
     // The card is not read: a partnership of another system in the same dialogue.
-    sPrecisionAuction other(AskedIn(ONE_HEART));
+    sPrecisionStory other(AskedIn(ONE_HEART));
     other.table.m_profiles[NORTH_SOUTH].m_conventionCard.mResetToRequiredConventionsForSystem(SAYC);
     EXPECT_EQ(other.mChoose("432.AQ432.K43.43").chart, "PTrAsk");
 }
@@ -83,7 +83,7 @@ TEST(PTrAskCompute, Answers)
     const auto repeatControlAsk =
         Then(ControlAskedInSpades(),
              {Typed(FOUR_DIAMONDS, TYPE_EPSILON_RESPONSE), Typed(FOUR_SPADES, TYPE_REPEATED_ASK)});
-    ExpectPrecisionCalls(
+    ExpectPrecisionCalls<sPrecisionStory>(
         {
             // The trump ask in hearts at 2H: steps 2S, 2NT, 3C, 3D, 3H, 3S.
             {"no top honour", AskedIn(ONE_HEART), {}, "432.96532.K43.AQ", TWO_SPADES, "y"},
@@ -119,7 +119,7 @@ TEST(PTrAskCompute, TheAskersContinuations)
     const auto controlAnswered = Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE),
                                                           Typed(FOUR_CLUBS, TYPE_EPSILON_ASK),
                                                           Typed(FOUR_DIAMONDS, TYPE_EPSILON_RESPONSE)});
-    ExpectPrecisionCalls(
+    ExpectPrecisionCalls<sPrecisionStory>(
         {
             {"third step and Kxxxx: ask in the side suit with the most losers", answered(ONE_HEART, THREE_CLUBS),
              kEpsilon, "AKQ.K5432.AK.432", FOUR_CLUBS, "nyy"},
@@ -147,7 +147,7 @@ TEST(PTrAskCompute, HandsOverToConstructiveBidding)
 {
     for (const char* hand : {"AKQ.K5432.AK.432", "AQ4.K432.A4.K432"}) {
         SCOPED_TRACE(hand);
-        sPrecisionAuction auction(Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}),
+        sPrecisionStory auction(Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}),
                                   kNoEpsilon);
         const sRespChoice choice = auction.mChoose(hand);
         CBiddingSituation situation = auction.table.mAnalysed(hand);
@@ -167,7 +167,7 @@ TEST(PTrAskCompute, NoSignOffBelowTheAuction)
     const auto calls = Then(ControlAskedInSpades(), {Typed(FOUR_DIAMONDS, TYPE_EPSILON_RESPONSE),
                                                      Typed(FOUR_SPADES, TYPE_REPEATED_ASK),
                                                      Typed(FIVE_CLUBS, TYPE_EPSILON_RESPONSE)});
-    sPrecisionAuction full(calls, kEpsilon);
+    sPrecisionStory full(calls, kEpsilon);
     const char* hand = "AK4.KQ43.AK4.432";
     CBiddingSituation situation = full.table.mAnalysed(hand);
     CTestMarks marks;
@@ -179,7 +179,7 @@ TEST(PTrAskCompute, NoSignOffBelowTheAuction)
 
 TEST(PTrAskExplain, WhatTheDialoguesCallsShow)
 {
-    ExpectPrecisionExplanations<CPTrAskInterpSituation>({
+    ExpectViewExplanations<CPTrAskInterpSituation>({
         // Answers to the trump ask in hearts.
         {"first step: nothing of the length", AskedIn(ONE_HEART), {}, TWO_SPADES, TYPE_GAMMA_TRUMP_RESPONSE,
          CONVENTION_GAMMA_TRUMP_RESPONSE, true,
@@ -250,7 +250,7 @@ TEST(PTrAskExplain, WhatTheDialoguesCallsShow)
 
 TEST(PTrAskExplain, WithoutTheControlAskTheConstructiveChartExplains)
 {
-    sPrecisionAuction auction(Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), kNoEpsilon);
+    sPrecisionStory auction(Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), kNoEpsilon);
     CBiddingSituation situation = auction.table.mAnalysed("AK43.KQ4.AJ4.K43");
     for (int call : {THREE_DIAMONDS, THREE_SPADES}) {
         CTestMarks marks;
@@ -268,7 +268,7 @@ TEST(PTrAskSweep, AnswersFitTheirExplanations)
                                                           AskedIn(TWO_CLUBS), ControlAskedInSpades()};
     CHandSweep hands(111);
     for (auto const& calls : auctions) {
-        sPrecisionAuction auction(calls);
+        sPrecisionStory auction(calls);
         ExpectEveryCallExplained(auction);
         const eSuit asked = static_cast<eSuit>(calls[calls.size() - 2].call % 16);
         for (int i = 0; i < 60; ++i) {
@@ -295,7 +295,7 @@ TEST(PTrAskSweep, AnswersFitTheirExplanations)
     }
     // The asker's continuations, with and without the control ask.
     for (tSlotValues const& ours : {kEpsilon, kNoEpsilon}) {
-        sPrecisionAuction auction(Then(AskedIn(TWO_DIAMONDS), {Typed(FOUR_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), ours);
+        sPrecisionStory auction(Then(AskedIn(TWO_DIAMONDS), {Typed(FOUR_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), ours);
         ExpectEveryCallExplained(auction);
         ExpectLegalWalks<CPTrAskComputeSituation>(auction, hands, 40);
     }
@@ -306,12 +306,13 @@ TEST(PTrAskSweep, AnswersFitTheirExplanations)
 // line of their own.
 TEST(PTrAskTrace, TheHandOverContinuesTheListing)
 {
-    sPrecisionAuction auction(Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), kNoEpsilon);
+    sPrecisionStory auction(Then(AskedIn(ONE_HEART), {Typed(THREE_CLUBS, TYPE_GAMMA_TRUMP_RESPONSE)}), kNoEpsilon);
     auction.table.m_profiles[NORTH_SOUTH].m_traceFlowcharts = true;
     testing::internal::CaptureStdout();
     const sRespChoice choice = auction.mChoose("AKQ.K5432.AK.432");
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(trace.rfind("flowchart PTrAsk\nRootNode\ncheckGammaResponse\ngammaResponse\nconstructiveBidding\n", 0), 0u)
+    EXPECT_EQ(trace.rfind("flowchart PTrAsk\nRootNode\ncheckGammaResponse\ngammaResponse\nconstructiveBidding\n", 0),
+              0u)
         << trace;
     EXPECT_EQ(trace.find("flowchart", 1), std::string::npos) << trace;
     EXPECT_GT(trace.size(), std::string("flowchart PTrAsk\nRootNode\ncheckGammaResponse\ngammaResponse\n"

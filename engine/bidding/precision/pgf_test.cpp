@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/bidding/precision/pgf.h"
-#include "engine/bidding/precision/precision_test_table.h"
+#include "engine/bidding/precision/precision_test_fixture.h"
 
 namespace {
 
@@ -20,15 +20,14 @@ sRespCall Shows(int call, std::initializer_list<std::pair<eSuit, int>> lengths, 
 
 const sRespCall kStrongClub{ONE_CLUB, TYPE_OPENING_BID};
 
-// The calls in turn from North; the call at gameForcing carries the
-// game-forcing flag.
-struct sGFAuction : sResponseAuction {
-    explicit sGFAuction(std::vector<sRespCall> const& calls, int gameForcing = 2,
-                        eBiddingConventionCardValue system = PRECISION)
-        : sResponseAuction({}, system)
+// The calls in turn from North, both sides playing the system; the call at
+// gameForcing carries the game-forcing flag.
+struct sGFAuction : sPrecisionAuction {
+    explicit sGFAuction(std::vector<sRespCall> const& calls, tSlotValues const& ours = {},
+                        eBiddingConventionCardValue system = PRECISION, int gameForcing = 2)
+        : sPrecisionAuction(calls, ours, system, system)
     {
-        for (sRespCall const& c : calls) mCall(c);
-        if (gameForcing < table.m_numCalls) (*table.m_callInfos)[gameForcing].m_gameForcing = true;
+        mForcedToGame(gameForcing);
     }
 };
 
@@ -47,33 +46,21 @@ void ExpectCalls(std::vector<sPrecisionCase> const& cases) { ExpectPrecisionCall
 TEST(PGFSuitability, AGameForceOfTheSideAfterTheStrongClub)
 {
     const sRespCall hearts = Shows(TWO_HEARTS, {{HEARTS, 5}}, kPositive, kPositive);
-    struct sSuit {
-        const char* what;
-        std::vector<sRespCall> calls;
-        eBiddingConventionCardValue system;
-        bool suitable;
-    } const cases[] = {
-        {"responder after opener's 2S", Responder(hearts, {TWO_SPADES}), PRECISION, true},
-        {"partner's 4C keeps it", Responder(hearts, {FOUR_CLUBS}), PRECISION, true},
-        {"partner's 3NT is game", Responder(hearts, {THREE_NOTRUMPS}), PRECISION, false},
-        {"partner's 4H is game", Responder(hearts, {FOUR_HEARTS}), PRECISION, false},
-        {"opener's notrump rebid", Responder(hearts, {TWO_NOTRUMPS}), PRECISION, false},
-        {"another system", Responder(hearts, {TWO_SPADES}), SAYC, false},
-        {"another opening", {{ONE_DIAMOND, TYPE_OPENING_BID}, {PASS}, hearts, {PASS}, {TWO_SPADES}, {PASS}},
-         PRECISION, false},
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sGFAuction auction(c.calls, 2, c.system);
-        CBiddingSituation situation = auction.table.mAnalysed("KQ84.AQJ84.84.84");
-        CTestMarks marks;
-        EXPECT_EQ(CPGFInterpSituation(situation).mSuitable(marks), c.suitable);
-    }
+    ExpectSuitability<sGFAuction>(
+        {
+            {"responder after opener's 2S", Responder(hearts, {TWO_SPADES}), PRECISION, true},
+            {"partner's 4C keeps it", Responder(hearts, {FOUR_CLUBS}), PRECISION, true},
+            {"partner's 3NT is game", Responder(hearts, {THREE_NOTRUMPS}), PRECISION, false},
+            {"partner's 4H is game", Responder(hearts, {FOUR_HEARTS}), PRECISION, false},
+            {"opener's notrump rebid", Responder(hearts, {TWO_NOTRUMPS}), PRECISION, false},
+            {"another system", Responder(hearts, {TWO_SPADES}), SAYC, false},
+            {"another opening", {{ONE_DIAMOND, TYPE_OPENING_BID}, {PASS}, hearts, {PASS}, {TWO_SPADES}, {PASS}},
+             PRECISION, false},
+        },
+        "KQ84.AQJ84.84.84", ViewSuitable<CPGFInterpSituation>);
     // Only the opponents forced.
-    sGFAuction theirs({kStrongClub, {TWO_DIAMONDS}, {PASS}, {PASS}}, 1);
-    CBiddingSituation situation = theirs.table.mAnalysed("KQ84.AQJ84.84.84");
-    CTestMarks marks;
-    EXPECT_FALSE(CPGFInterpSituation(situation).mSuitable(marks));
+    sGFAuction theirs({kStrongClub, {TWO_DIAMONDS}, {PASS}, {PASS}}, {}, PRECISION, 1);
+    EXPECT_FALSE(ViewSuitable<CPGFInterpSituation>(theirs.table.mAnalysed("KQ84.AQJ84.84.84")));
 }
 
 TEST(PGFCompute, SuitsAndMajorFits)
@@ -114,28 +101,27 @@ TEST(PGFExplain, FitsCueBidsAndSuits)
 {
     const auto raised = Responder(Shows(TWO_HEARTS, {{HEARTS, 5}}, kPositive, kPositive),
                                   Shows(THREE_HEARTS, {{HEARTS, 3}}, {16, 37}));
-    auto only = OnlyMeaning;
     {
         const CCallInfo info = sGFAuction(raised).mExplain(FOUR_CLUBS);
         EXPECT_EQ(info.m_type, TYPE_STRENGTH_CUEBID);
         EXPECT_EQ(info.m_convention, 66);
-        EXPECT_EQ(only(info).m_firstRoundControl[CLUBS], KNOWLEDGE_YES);
-        EXPECT_EQ(only(info).m_TP.m_min, 14);
+        EXPECT_EQ(Only(info).m_firstRoundControl[CLUBS], KNOWLEDGE_YES);
+        EXPECT_EQ(Only(info).m_TP.m_min, 14);
     }
     {
         const CCallInfo info = sGFAuction(raised).mExplain(FOUR_NOTRUMPS);
         EXPECT_EQ(info.m_type, TYPE_ACE_ASK);
-        EXPECT_EQ(only(info).m_TP.m_min, 11);
+        EXPECT_EQ(Only(info).m_TP.m_min, 11);
     }
     {
         SCOPED_TRACE("a suit partner has shown: the length for eight together");
         const auto spades = Responder(Shows(TWO_HEARTS, {{HEARTS, 5}}, kPositive, kPositive),
                                       Shows(TWO_SPADES, {{SPADES, 5}}, {16, 37}));
-        EXPECT_EQ(only(sGFAuction(spades).mExplain(THREE_SPADES)).m_length[SPADES].m_min, 3);
-        EXPECT_EQ(only(sGFAuction(spades).mExplain(THREE_HEARTS)).m_length[HEARTS].m_min, 6);
-        EXPECT_EQ(only(sGFAuction(spades).mExplain(THREE_CLUBS)).m_length[CLUBS].m_min, 4);
+        EXPECT_EQ(Only(sGFAuction(spades).mExplain(THREE_SPADES)).m_length[SPADES].m_min, 3);
+        EXPECT_EQ(Only(sGFAuction(spades).mExplain(THREE_HEARTS)).m_length[HEARTS].m_min, 6);
+        EXPECT_EQ(Only(sGFAuction(spades).mExplain(THREE_CLUBS)).m_length[CLUBS].m_min, 4);
         // A pass shows no clubs.
-        EXPECT_EQ(only(sGFAuction(spades).mExplain(PASS)).m_length[CLUBS].m_min, 0);
+        EXPECT_EQ(Only(sGFAuction(spades).mExplain(PASS)).m_length[CLUBS].m_min, 0);
     }
     sGFAuction auction(raised);
     ExpectEveryCallExplained(auction);
