@@ -218,6 +218,34 @@ TEST(ConvrespStayman, SmolenAndCheckback)
         {"Smolen: two spades, 3NT", smolen, {}, "K2.AQ32.KQ32.432", THREE_NOTRUMPS, Letters(15, 'n') + "y"},
     });
 
+    // The Smolen bidder after the opener's 3NT (15-17); the judge gives no
+    // answer here, so the six-card major and the joint HCP decide.
+    auto denied = [](int smolenBid, int rho = P) {
+        return std::vector<sRespCall>{{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}, {TWO_DIAMONDS, 13},
+                                      {P}, {smolenBid, 59}, {P}, {THREE_NOTRUMPS, 60}, {rho}};
+    };
+    const std::string toRebid = Letters(16, 'n') + "y";
+    ExpectConvCalls({
+        {"six spades: transfer with 4H", denied(THREE_HEARTS), {}, "KQ8432.AJ32.32.2", FOUR_HEARTS, toRebid},
+        {"six hearts: transfer with 4D", denied(THREE_SPADES), {}, "AJ32.KQ8432.32.2", FOUR_DIAMONDS, toRebid},
+        {"six spades and slam values: still the transfer", denied(THREE_HEARTS), {}, "AK8432.AQ32.K2.2", FOUR_HEARTS,
+         toRebid},
+        {"joint 25: 3NT stands", denied(THREE_HEARTS), {}, "KQ432.AJ32.32.32", P, toRebid},
+        {"joint 28: the halves judged without an answer, 3NT stands", denied(THREE_HEARTS), {}, "KQ432.AJ32.K2.32", P,
+         toRebid},
+        {"joint 30: 3NT stands", denied(THREE_HEARTS), {}, "KQ432.AJ32.K2.Q2", P, toRebid},
+        {"joint 31: 4NT invites", denied(THREE_HEARTS), {}, "AK432.AQ32.K2.32", FOUR_NOTRUMPS, toRebid},
+        {"joint 33: 6NT", denied(THREE_HEARTS), {}, "AK432.AQ32.K2.Q2", SIX_NOTRUMPS, toRebid},
+        {"joint 35: 5NT invites the grand", denied(THREE_HEARTS), {}, "AK432.AQ32.AK.32", FIVE_NOTRUMPS, toRebid},
+        {"joint 38: 7NT", denied(THREE_HEARTS), {}, "AK432.AKQ2.AK.32", SEVEN_NOTRUMPS, toRebid},
+        {"six hearts over RHO's 4D: no transfer left, pass", denied(THREE_SPADES, FOUR_DIAMONDS), {},
+         "AJ32.KQ8432.32.2", P, toRebid},
+        {"six hearts and joint 32 over RHO's 4D: 4NT", denied(THREE_SPADES, FOUR_DIAMONDS), {}, "AJ32.AKQ843.K2.2",
+         FOUR_NOTRUMPS, toRebid},
+        {"joint 31 over RHO's 4D: 4NT", denied(THREE_HEARTS, FOUR_DIAMONDS), {}, "AK432.AQ32.K2.32", FOUR_NOTRUMPS,
+         toRebid},
+    });
+
     sConvAuction checkback({{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 73}, {P}});
     EXPECT_EQ(WalkConvresp(checkback, "K32.AQ32.KQ32.32").call, TWO_SPADES);
     EXPECT_EQ(WalkConvresp(checkback, "32.AQ32.KQ32.K32").call, TWO_HEARTS);
@@ -342,6 +370,41 @@ TEST(ConvrespSlam, KingAsksGerberAndGrandSlamForce)
     EXPECT_EQ(force("J432.32.K32.Q432", SPADES), SIX_SPADES);
     EXPECT_EQ(force("32.32.K5432.Q432", DIAMONDS), SIX_CLUBS);
     EXPECT_EQ(force("32.32.Q5432.K432", DIAMONDS), SIX_DIAMONDS);
+
+    // The asker after the answer, through the real choice; spades agreed,
+    // partner has five of them and has shown (or denied) the honours.
+    auto honours = [](eKnowledge topTwo, eKnowledge queen) {
+        return [=](CMeaning& partner, CMeaning&) {
+            partner.m_bestFit = SPADES;
+            partner.m_length[SPADES] = {5, 13};
+            partner.m_oneOfTopTwoTrumps = topTwo;
+            partner.m_trumpQueen = queen;
+        };
+    };
+    auto after = [](int answer) {
+        return std::vector<sRespCall>{{ONE_SPADE, 1}, {P}, {FIVE_NOTRUMPS, 18}, {P}, {answer, 19}, {P}};
+    };
+    const auto Y = KNOWLEDGE_YES, N = KNOWLEDGE_NO, U = KNOWLEDGE_UNKNOWN;
+    const std::string toRebid = Letters(22, 'n') + "y";
+    const sRange shown{12, 21};
+    ExpectConvCalls({
+        {"partner has bid the grand: pass", after(SEVEN_SPADES), {}, "A432.AK2.AK2.AK2", P, toRebid,
+         honours(U, U), shown},
+        {"top honour shown, ace and queen held: 7S", after(SIX_CLUBS), {}, "AQ32.AK2.AK2.K32", SEVEN_SPADES, toRebid,
+         honours(Y, N), shown},
+        {"top honour shown, king and ten trumps: 7S", after(SIX_CLUBS), {}, "K5432.AK2.AK2.K2", SEVEN_SPADES, toRebid,
+         honours(Y, N), shown},
+        {"top honour shown, ace alone and nine trumps: 6S", after(SIX_CLUBS), {}, "A432.AK2.AK2.K32", SIX_SPADES,
+         toRebid, honours(Y, N), shown},
+        {"top honour shown, queen alone: 6S", after(SIX_CLUBS), {}, "Q5432.AK2.AK2.A2", SIX_SPADES, toRebid,
+         honours(Y, N), shown},
+        {"queen shown, ace and king held: 7S", after(SIX_DIAMONDS), {}, "AK32.AK2.K32.K32", SEVEN_SPADES, toRebid,
+         honours(N, Y), shown},
+        {"queen shown, ace alone: 6S", after(SIX_DIAMONDS), {}, "A432.AK2.AK2.K32", SIX_SPADES, toRebid,
+         honours(N, Y), shown},
+        {"the answer 6S denies the king: six is bid already, pass", after(SIX_SPADES), {}, "AQ32.AK2.AK2.K32", P,
+         toRebid, honours(N, N), shown},
+    });
 }
 
 TEST(ConvrespSlam, ControlQueenAndMatheAsks)
@@ -434,6 +497,22 @@ TEST(ConvrespMinors, MinorSuitStayman)
     const sRespChoice choice = rebid.mChoose("2.32.KQ432.KJ432");
     EXPECT_EQ(choice.call, THREE_CLUBS);
     EXPECT_EQ(choice.path, Letters(19, 'n') + "yn");
+
+    // The opener after partner's 3C, both minors: 3D with the better
+    // diamonds, else the pass leaves clubs.
+    auto both = [](int rho) {
+        return std::vector<sRespCall>{{ONE_NOTRUMP, 1}, {P}, {TWO_SPADES, 62}, {P},
+                                      {TWO_NOTRUMPS, 63}, {P}, {THREE_CLUBS, 64}, {rho}};
+    };
+    const std::string toPreference = Letters(20, 'n') + "y";
+    ExpectConvCalls({
+        {"longer diamonds: 3D", both(P), {}, "AQ2.K32.KJ32.Q32", THREE_DIAMONDS, toPreference},
+        {"equal minors, better diamonds: 3D", both(P), {}, "AQ.KQ2.KJ32.Q432", THREE_DIAMONDS, toPreference},
+        {"equal minors, equal points: clubs", both(P), {}, "AQ.KQ2.KJ32.KJ32", P, toPreference},
+        {"longer clubs: pass", both(P), {}, "AQ2.KQ2.K32.J432", P, toPreference},
+        {"over RHO's double 3D is still there", both(DBL), {}, "AQ2.K32.KJ32.Q32", THREE_DIAMONDS, toPreference},
+        {"over RHO's 3D: pass", both(THREE_DIAMONDS), {}, "AQ2.K32.KJ32.Q32", P, toPreference},
+    });
 }
 
 TEST(ConvrespMinors, NewMinorForcing)
@@ -527,6 +606,58 @@ TEST(ConvrespDefences, LandyAndDONTAnswers)
         {"TP 13, hearts: 3H", dontAsked, {}, "2.KJ432.AQ432.32", THREE_HEARTS, toDONTRebid, nullptr, partner},
         {"TP 13, spades: 3S", dontAsked, {}, "KJ432.2.AQ432.32", THREE_SPADES, toDONTRebid, nullptr, partner},
     });
+
+    // The Landy advancer after the Landy bidder's rebid: the cheapest bid in
+    // the longer major, hearts unless the spades have more points.
+    auto landyRebid = [](int rebid) {
+        return std::vector<sRespCall>{{P}, {ONE_NOTRUMP, 1}, {TWO_CLUBS, 76}, {P},
+                                      {TWO_DIAMONDS, 77}, {P}, {rebid, 78}, {P}};
+    };
+    const std::string toLandyAdvancer = Letters(28, 'n') + "y";
+    ExpectConvCalls({
+        {"after 3D: longer hearts", landyRebid(THREE_DIAMONDS), {}, "32.K32.Q5432.432", THREE_HEARTS,
+         toLandyAdvancer},
+        {"after 3D: longer spades", landyRebid(THREE_DIAMONDS), {}, "432.32.Q5432.K32", THREE_SPADES,
+         toLandyAdvancer},
+        {"after 3D: equal, better spades", landyRebid(THREE_DIAMONDS), {}, "K32.432.Q432.432", THREE_SPADES,
+         toLandyAdvancer},
+        {"after 3D: equal, equal points: hearts", landyRebid(THREE_DIAMONDS), {}, "K32.K32.432.5432", THREE_HEARTS,
+         toLandyAdvancer},
+        {"after 4C: game in the longer major", landyRebid(FOUR_CLUBS), {}, "K432.32.Q5432.32", FOUR_SPADES,
+         toLandyAdvancer},
+    });
+
+    // The DONT advancer after 2D - 2NT and the minimum's 3C (four hearts) or
+    // 3D (four spades): partner has five diamonds, 8-10 HCP and 8-12 TP.
+    auto dontMinimum = [](int rebid) {
+        return std::vector<sRespCall>{{P}, {ONE_NOTRUMP, 1}, {TWO_DIAMONDS, 84}, {P},
+                                      {TWO_NOTRUMPS, 85}, {P}, {rebid, 86}, {P}};
+    };
+    auto majorShown = [](int major, int tp) {
+        return [=](CMeaning& partner, CMeaning&) {
+            partner.m_length[DIAMONDS] = {5, 13};
+            partner.m_length[major] = {4, 13};
+            partner.m_TP = {tp, 12};
+        };
+    };
+    const std::string toDONTAdvancer = Letters(31, 'n') + "y";
+    const sRange dontPartner{8, 10};
+    ExpectConvCalls({
+        {"3C: four hearts, joint TP 26 and joint HCP 25: 4H", dontMinimum(THREE_CLUBS), {}, "AK2.KQ32.32.AJ32",
+         FOUR_HEARTS, toDONTAdvancer, majorShown(HEARTS, 8), dontPartner},
+        {"3C: three hearts and joint HCP 26: 3NT", dontMinimum(THREE_CLUBS), {}, "AQ32.K32.K2.AQ32", THREE_NOTRUMPS,
+         toDONTAdvancer, majorShown(HEARTS, 8), dontPartner},
+        {"3C: three hearts, joint TP 26 and joint HCP 22: 4H", dontMinimum(THREE_CLUBS), {}, "AK32.K32.2.KJ432",
+         FOUR_HEARTS, toDONTAdvancer, majorShown(HEARTS, 12), dontPartner},
+        {"3C: the diamond fit", dontMinimum(THREE_CLUBS), {}, "AQ32.32.K32.KQ32", THREE_DIAMONDS, toDONTAdvancer,
+         majorShown(HEARTS, 8), dontPartner},
+        {"3C: seven hearts and seven diamonds: the lower suit", dontMinimum(THREE_CLUBS), {}, "AQ32.K32.32.KQ32",
+         THREE_DIAMONDS, toDONTAdvancer, majorShown(HEARTS, 8), dontPartner},
+        {"3D: the diamond fit is bid already: pass", dontMinimum(THREE_DIAMONDS), {}, "32.AQ32.K32.KQJ2", P,
+         toDONTAdvancer, majorShown(SPADES, 8), dontPartner},
+        {"3D: the spade fit", dontMinimum(THREE_DIAMONDS), {}, "K432.AQ2.32.KQ32", THREE_SPADES, toDONTAdvancer,
+         majorShown(SPADES, 8), dontPartner},
+    });
 }
 
 TEST(ConvrespDefences, AstroAndBrozelAnswers)
@@ -552,6 +683,50 @@ TEST(ConvrespDefences, AstroAndBrozelAnswers)
         // Three-suited: the highest of the longest suits outside partner's.
         {"Brozel 3D: 4-4-1-4 and no values: 3S", {{ONE_NOTRUMP, 1}, {THREE_DIAMONDS, 92}, {P}}, {},
          "K432.Q432.2.J432", THREE_SPADES, toBrozel + "nn", nullptr, {8, 12}},
+    });
+
+    // The Astro bidder after partner's answer: five cards in the anchor
+    // major, a pass in partner's suit or notrump, else the four-card suit.
+    auto astroAnswered = [](int astroBid, int answer) {
+        return std::vector<sRespCall>{{P}, {ONE_NOTRUMP, 1}, {astroBid, 87}, {P}, {answer, 88}, {P}};
+    };
+    const std::string toAstroRebid = Letters(33, 'n') + "y";
+    ExpectConvCalls({
+        {"2C - 2D: five hearts", astroAnswered(TWO_CLUBS, TWO_DIAMONDS), {}, "32.KQJ32.2.KJ432", TWO_HEARTS,
+         toAstroRebid},
+        {"2C - 2D: four hearts and long clubs", astroAnswered(TWO_CLUBS, TWO_DIAMONDS), {}, "2.KQJ3.32.KJ5432",
+         THREE_CLUBS, toAstroRebid},
+        {"2C - 2D: four hearts and long diamonds stay", astroAnswered(TWO_CLUBS, TWO_DIAMONDS), {},
+         "2.KQJ3.KJ5432.32", P, toAstroRebid},
+        {"2C - 2D: 4-4 in the majors name the hearts", astroAnswered(TWO_CLUBS, TWO_DIAMONDS), {},
+         "KJ32.KQJ3.432.32", TWO_HEARTS, toAstroRebid},
+        {"2D - 2H: four spades and five diamonds", astroAnswered(TWO_DIAMONDS, TWO_HEARTS), {}, "KQJ3.2.KJ432.432",
+         THREE_DIAMONDS, toAstroRebid},
+        {"2D - 2H: four hearts stay", astroAnswered(TWO_DIAMONDS, TWO_HEARTS), {}, "KQJ3.5432.KJ4.32", P,
+         toAstroRebid},
+        {"2D - 2NT: five spades still bid", astroAnswered(TWO_DIAMONDS, TWO_NOTRUMPS), {}, "KQJ32.2.KJ432.32",
+         THREE_SPADES, toAstroRebid},
+        {"2D - 2NT: four spades pass", astroAnswered(TWO_DIAMONDS, TWO_NOTRUMPS), {}, "KQJ3.2.KJ5432.32", P,
+         toAstroRebid},
+    });
+
+    // The Brozel bidder after partner's answer: over the relay the single
+    // suit (a pass with clubs), over 2NT the minor.
+    auto brozelAnswered = [](int brozelBid, int answer) {
+        return std::vector<sRespCall>{{P}, {ONE_NOTRUMP, 1}, {brozelBid, 92}, {P}, {answer, 93}, {P}};
+    };
+    const std::string toBrozelRebid = Letters(37, 'n') + "y";
+    ExpectConvCalls({
+        {"double - 2C: clubs pass", brozelAnswered(DBL, TWO_CLUBS), {}, "2.32.K32.AKJ5432", P, toBrozelRebid},
+        {"double - 2C: spades", brozelAnswered(DBL, TWO_CLUBS), {}, "AKJ5432.32.K32.2", TWO_SPADES, toBrozelRebid},
+        {"double - 2C: diamonds", brozelAnswered(DBL, TWO_CLUBS), {}, "2.32.AKJ5432.K32", TWO_DIAMONDS,
+         toBrozelRebid},
+        {"2S - 2NT: the clubs", brozelAnswered(TWO_SPADES, TWO_NOTRUMPS), {}, "KQJ32.2.432.AJ32", THREE_CLUBS,
+         toBrozelRebid},
+        {"2S - 2NT: equal minors bid clubs", brozelAnswered(TWO_SPADES, TWO_NOTRUMPS), {}, "KQJ32..AJ32.5432",
+         THREE_CLUBS, toBrozelRebid},
+        {"2S - 2NT: the diamonds", brozelAnswered(TWO_SPADES, TWO_NOTRUMPS), {}, "KQJ32.2.QJ432.32", THREE_DIAMONDS,
+         toBrozelRebid},
     });
 }
 
