@@ -71,13 +71,6 @@ bool CBalanceComputeSituation::mEnoughTricks() const
     return mS().m_PTX2 >= needed;
 }
 
-bool CBalanceComputeSituation::mUnbidMajorsFour() const
-{
-    for (int major : {HEARTS, SPADES})
-        if (mS().m_unbid[major] && mLen(major) < 4) return false;
-    return true;
-}
-
 int CBalanceComputeSituation::mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "RootNode";
@@ -209,7 +202,7 @@ bool CBalanceComputeSituation::m1X7Logic(CTestMarks&) const
     CBiddingSituation const& s = mS();
     for (int suit = CLUBS; suit <= SPADES; ++suit)
         if (s.m_unbid[suit] && mLen(suit) >= 6) return s.m_PTX2 >= 16;
-    return mUnbidMajorsFour() && s.m_PTX2 >= 16;
+    return !mShortUnbidMajor() && s.m_PTX2 >= 16;
 }
 
 // ---- 1NT ------------------------------------------------------------------------------
@@ -387,10 +380,7 @@ bool CBalanceComputeSituation::mWeakTwo4Logic(CTestMarks&) const
 
 bool CBalanceComputeSituation::mWeakTwo7Logic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && (mLen(suit) >= 6 || (IsMajorSuit(suit) && mLen(suit) >= 5))) return s.m_PTX2 >= 18;
-    return mUnbidMajorsFour() && s.m_PTX2 >= 18;
+    return (mLongUnbidSuit() || !mShortUnbidMajor()) && mS().m_PTX2 >= 18;
 }
 
 int CBalanceComputeSituation::m3X1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -479,19 +469,6 @@ int CBalanceComputeSituation::m3X4Call(CTestMarks&, bool const&, std::string&) c
     }
     const int call = BID(std::min(level, 7), suit);
     return call < s.m_lowestBid ? mCheapest(suit) : call;
-}
-
-bool CBalanceComputeSituation::m4Level1Logic(CTestMarks&) const
-{
-    CBiddingSituation const& s = mS();
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        if (suit == m_openingStrain || s.m_suitPTX2[suit] < 10) continue;
-        // A legal bid in the suit must exist: over a seven-level opening
-        // there is none, and no bid can be made at all.
-        const int cheapest = mCheapest(suit);
-        if (cheapest != 0 && s.m_PTX2 / 2 >= BID_LEVEL(cheapest) + 6) return true;
-    }
-    return false;
 }
 
 bool CBalanceComputeSituation::m4Level3Logic(CTestMarks&) const

@@ -111,13 +111,10 @@ public:
     bool m3X2Logic(CTestMarks& marks) const;
     bool m3X3Logic(CTestMarks& marks) const;
     bool m3XDblLogic(CTestMarks& marks) const;
-    bool m4Level1Logic(CTestMarks& marks) const override;
     bool m4Level3Logic(CTestMarks& marks) const override;
 
 private:
     // The bid is worth making by playing tricks: 10, 12 when the suit ranks
     // below the opening or when vulnerable, 14 when both.
     bool mEnoughTricks() const;
-    // Every unbid major holds at least four cards.
-    bool mUnbidMajorsFour() const;
 };

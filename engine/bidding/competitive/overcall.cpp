@@ -80,13 +80,6 @@ bool COvercallComputeSituation::mLeapingMinorKept() const
     return mIsOn(LEAPING_MICHAELS) && (last == TWO_HEARTS || last == TWO_SPADES) && IsMinorSuit(mS().m_longestSuit);
 }
 
-bool COvercallComputeSituation::mShortUnbidMajor() const
-{
-    for (int major : {HEARTS, SPADES})
-        if (mS().m_unbid[major] && mLen(major) <= 3) return true;
-    return false;
-}
-
 // ---- Root and dispatch -----------------------------------------------------------
 
 int COvercallComputeSituation::mRootNodeCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -428,9 +421,7 @@ bool COvercallComputeSituation::m1X2Logic(CTestMarks&) const
         return mLen(o) <= 2;
     }
     if (m_overcallLength > 5) return false;
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && mLen(suit) < 3) return false;
-    return true;
+    return mThreeInEveryUnbidSuit();
 }
 
 bool COvercallComputeSituation::m1XDblLogic(CTestMarks&) const
@@ -471,13 +462,7 @@ bool COvercallComputeSituation::m1X5Logic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
     if (!mIsOn(WEAK_JUMP_OVERCALLS)) return s.m_PTX2 < 14;
-    bool longSuit = false;
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && (mLen(suit) >= 6 || (IsMajorSuit(suit) && mLen(suit) >= 5))) longSuit = true;
-    if (!longSuit) {
-        for (int major : {HEARTS, SPADES})
-            if (s.m_unbid[major] && mLen(major) < 4) return true;
-    }
+    if (!mLongUnbidSuit() && mShortUnbidMajor()) return true;
     return s.m_TP < 18 || s.m_PTX2 < 18;
 }
 
@@ -901,15 +886,8 @@ bool COvercallComputeSituation::mWeakTwo5Logic(CTestMarks&) const
 bool COvercallComputeSituation::mWeakTwo7Logic(CTestMarks&) const
 {
     if (mLeapingMichaelsApplies()) return false;
-    CBiddingSituation const& s = mS();
-    bool longSuit = false;
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && (mLen(suit) >= 6 || (IsMajorSuit(suit) && mLen(suit) >= 5))) longSuit = true;
-    if (!longSuit) {
-        for (int major : {HEARTS, SPADES})
-            if (s.m_unbid[major] && mLen(major) < 4) return false;
-    }
-    return s.m_TP >= 20 || s.m_PTX2 >= 18;
+    if (!mLongUnbidSuit() && mShortUnbidMajor()) return false;
+    return mS().m_TP >= 20 || mS().m_PTX2 >= 18;
 }
 
 int COvercallComputeSituation::mMakeLeapingMichaelsBidCall(CTestMarks&, bool const&, std::string&) const
@@ -1025,8 +1003,7 @@ bool COvercallComputeSituation::mKestor3X5Logic(CTestMarks&) const
     const int o = m_openingStrain;
     if (s.m_openingBid > mTakeoutLimit())
         return s.m_HCP >= 14 && mLen(o) >= 4 && mHon(o) >= 2 && mPts(o) >= 4;
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (s.m_unbid[suit] && mLen(suit) < 3) return false;
+    if (!mThreeInEveryUnbidSuit()) return false;
     if (IsMajorSuit(o)) {
         const int otherMajor = o == HEARTS ? SPADES : HEARTS;
         if (mLen(otherMajor) < 4 || s.m_TP < 15) return false;
@@ -1113,17 +1090,6 @@ int COvercallComputeSituation::m2X3Call(CTestMarks&, bool const&, std::string&) 
     const int level = mTrickLevel(m_overcallSuit, 0);
     if (level >= 3 || (level == 2 && chosen > m_openingStrain)) return BID(level, chosen);
     return PASS;
-}
-
-bool COvercallComputeSituation::m4Level1Logic(CTestMarks&) const
-{
-    CBiddingSituation const& s = mS();
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        if (suit == m_openingStrain || s.m_suitPTX2[suit] < 10) continue;
-        const int cheapest = mCheapest(suit);
-        if (cheapest != 0 && s.m_PTX2 / 2 >= BID_LEVEL(cheapest) + 6) return true;
-    }
-    return false;
 }
 
 bool COvercallComputeSituation::m4Level3Logic(CTestMarks&) const

@@ -178,7 +178,6 @@ public:
     bool mKestor3X6Logic(CTestMarks& marks) const;
     bool m2X1Logic(CTestMarks& marks) const;
     bool m2X2Logic(CTestMarks& marks) const;
-    bool m4Level1Logic(CTestMarks& marks) const override;
     bool m4Level3Logic(CTestMarks& marks) const override;
 
 private:
@@ -200,6 +199,4 @@ private:
     bool mFourCardOvercall(int suit) const;
     // The short-honour deduction of the strong one-suiter test.
     int mShortHonourDeduction() const;
-    // An unbid major of three cards or fewer.
-    bool mShortUnbidMajor() const;
 };

@@ -60,6 +60,27 @@ void COvercallFamilyComputeSituation::mChooseOvercallSuit(int shownStrain)
     }
 }
 
+bool COvercallFamilyComputeSituation::mLongUnbidSuit() const
+{
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (mS().m_unbid[suit] && (mLen(suit) >= 6 || (IsMajorSuit(suit) && mLen(suit) >= 5))) return true;
+    return false;
+}
+
+bool COvercallFamilyComputeSituation::mShortUnbidMajor() const
+{
+    for (int major : {HEARTS, SPADES})
+        if (mS().m_unbid[major] && mLen(major) <= 3) return true;
+    return false;
+}
+
+bool COvercallFamilyComputeSituation::mThreeInEveryUnbidSuit() const
+{
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (mS().m_unbid[suit] && mLen(suit) < 3) return false;
+    return true;
+}
+
 bool COvercallFamilyComputeSituation::mHonourGuard(int length, int holding, int two, int three, int four)
 {
     if (length < 2) return false;
@@ -663,9 +684,7 @@ bool COvercallFamilyComputeSituation::mWeakTwoSevenFourthsLogic(CTestMarks&) con
 bool COvercallFamilyComputeSituation::mWeakTwo2Logic(CTestMarks&) const
 {
     if (mS().m_longestLength > 5) return false;
-    for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (mS().m_unbid[suit] && mLen(suit) < 3) return false;
-    return true;
+    return mThreeInEveryUnbidSuit();
 }
 
 // ---- Openings at the four level and higher -------------------------------------------
@@ -699,4 +718,17 @@ int COvercallFamilyComputeSituation::m4Level2Call(CTestMarks&, bool const&, std:
     // double, not a bid.
     if (level < 1) return PASS;
     return BID(std::min(level, 7), suit);
+}
+
+bool COvercallFamilyComputeSituation::m4Level1Logic(CTestMarks&) const
+{
+    CBiddingSituation const& s = mS();
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        if (suit == m_openingStrain || s.m_suitPTX2[suit] < 10) continue;
+        // A legal bid in the suit must exist: over a seven-level opening
+        // there is none, and no bid can be made at all.
+        const int cheapest = mCheapest(suit);
+        if (cheapest != 0 && s.m_PTX2 / 2 >= BID_LEVEL(cheapest) + 6) return true;
+    }
+    return false;
 }

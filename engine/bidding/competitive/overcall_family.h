@@ -3,8 +3,9 @@
 // the same shape; the nodes here are the ones that are the same in both
 // charts (the shared leaves, the defences against 1NT from
 // "1NTConsiderCappelletti" down, and the Call nodes of the take-out double,
-// the weak-two defence and the four-level openings whose tests differ), and
-// each chart supplies the tests and the successors that are its own.
+// the weak-two defence and the four-level openings whose tests differ), with
+// the tests and the hand predicates that are the same; each chart supplies
+// the tests and the successors that are its own.
 #pragma once
 
 #include <string>
@@ -110,7 +111,7 @@ public:
     int m4Level3Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int m4Level2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     virtual int m4Level4Call(CTestMarks& marks, bool const& recordPath, std::string& path) const = 0;
-    virtual bool m4Level1Logic(CTestMarks& marks) const = 0;
+    bool m4Level1Logic(CTestMarks& marks) const;
     virtual bool m4Level3Logic(CTestMarks& marks) const = 0;
 
 protected:
@@ -143,6 +144,12 @@ protected:
     // The level of a natural bid by playing tricks: PT/2 less 4 (5 when
     // vulnerable), at most 5, and at most 4 in a major.
     int mTrickLevel(int suit, int extraHalfTricks) const;
+    // An unbid suit of six cards or more, or an unbid major of five or more.
+    bool mLongUnbidSuit() const;
+    // An unbid major of three cards or fewer.
+    bool mShortUnbidMajor() const;
+    // Three cards or more in every unbid suit.
+    bool mThreeInEveryUnbidSuit() const;
 
     // Chooses m_overcallSuit and m_overcallLength: the longest suit; when it
     // is the strain shown, the longest other suit (the higher-ranking of
