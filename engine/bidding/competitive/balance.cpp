@@ -316,21 +316,12 @@ int CBalanceComputeSituation::mMakeLeapingMichaelsBidCall(CTestMarks& marks, boo
 
 bool CBalanceComputeSituation::mWeakTwo1Logic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    const int o = m_openingStrain;
-    if (s.m_HCP < 15 || s.m_HCP > 18 || !mHonourGuard(mLen(o), mHolding(o), 2047, 1023, 511)) return false;
-    if (s.m_shortestLength < 2 || s.m_longestLength > 5) return false;
-    return s.m_longerMajorLength <= 4 || mCheapest(s.m_longerMajor) > TWO_SPADES;
+    return mNotrumpOverWeakTwo(15, 18, 2047, 1023, 511, mS().m_longestLength);
 }
 
 bool CBalanceComputeSituation::mWeakTwo1AndAHalfLogic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    const int o = m_openingStrain;
-    if (s.m_HCP < 20 || s.m_HCP > 22) return false;
-    if (!mHonourGuard(mLen(o), mHolding(o), 6143, 2559, 1535)) return false;
-    if (s.m_shortestLength < 2 || s.m_longestLength > 5) return false;
-    return s.m_longerMajorLength <= 4 || mCheapest(s.m_longerMajor) > TWO_SPADES;
+    return mNotrumpOverWeakTwo(20, 22, 6143, 2559, 1535, mS().m_longestLength);
 }
 
 bool CBalanceComputeSituation::mWeakTwoCheckLeapingMichaelsLogic(CTestMarks&) const
@@ -348,23 +339,7 @@ bool CBalanceComputeSituation::mWeakTwoCheckLeapingMichaelsLogic(CTestMarks&) co
 
 bool CBalanceComputeSituation::mWeakTwoDblLogic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    const int o = m_openingStrain;
-    const int a = s.m_HCP - mPts(o);
-    if (a <= 9) return false;
-    int shortest = 13, threeOrFewer = 0;
-    bool majorsFour = true;
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        if (suit == o) continue;
-        shortest = std::min(shortest, mLen(suit));
-        threeOrFewer += mLen(suit) <= 3 ? 1 : 0;
-        if (IsMajorSuit(suit) && mLen(suit) < 4) majorsFour = false;
-    }
-    if (shortest >= 4) return true;
-    if (a <= 11) return false;
-    if (shortest >= 3 && majorsFour) return true;
-    if (a == 12) return false;
-    return threeOrFewer <= 1 || s.m_HCP >= 16;
+    return mTakeoutShape(mS().m_HCP - mPts(m_openingStrain), 10, false);
 }
 
 bool CBalanceComputeSituation::mWeakTwo4Logic(CTestMarks&) const

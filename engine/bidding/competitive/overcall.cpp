@@ -432,22 +432,7 @@ bool COvercallComputeSituation::m1XDblLogic(CTestMarks&) const
     int points = s.m_HCP - mPts(o);
     if (mHolding(o) & ACE) points += 4;
     if (mLen(o) >= 2 && (mHolding(o) & KING)) points += 3;
-    if (points < 10) return false;
-    int shortest = 13, threes = 0, belowFour = 0;
-    bool majorsFour = true;
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        if (suit == o) continue;
-        shortest = std::min(shortest, mLen(suit));
-        threes += mLen(suit) == 3 ? 1 : 0;
-        belowFour += mLen(suit) < 4 ? 1 : 0;
-        if (IsMajorSuit(suit) && mLen(suit) < 4) majorsFour = false;
-    }
-    if (shortest >= 4) return true;
-    if (points < 12) return false;
-    if (shortest >= 3 && (majorsFour || threes <= 1)) return true;
-    if (points == 12) return false;
-    if (belowFour <= 1) return true;
-    return s.m_HCP >= 16;
+    return mTakeoutShape(points, 10, true);
 }
 
 bool COvercallComputeSituation::mCheckNatural2CLogic(CTestMarks&) const
@@ -470,7 +455,7 @@ bool COvercallComputeSituation::m1X4Logic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
     const int r = s.m_ourProfile.m_overcallingRiskiness;
-    const int b = mAdjustedHCP(), c = b + r;
+    const int c = mAdjustedHCP() + r;
     const int h = mPts(m_overcallSuit), t = mHon(m_overcallSuit), length = m_overcallLength, tp = s.m_TP;
     if (m_overcallSuit > m_openingStrain) {
         if (r + tp >= 13 || (c >= 10 && length >= 6)) return true;
@@ -481,25 +466,7 @@ bool COvercallComputeSituation::m1X4Logic(CTestMarks&) const
         }
         return false;
     }
-    if (r == 2) {
-        if (tp >= 13) return true;
-        if (b <= 9) return false;
-        if (length >= 6) return true;
-        return length == 5 && h >= 1;
-    }
-    if (r >= -1) {
-        if (r + tp >= 15) return true;
-        if (r + tp == 14 && h >= 2 && t >= 2) return true;
-        if (c >= 11 && length >= 6 && h >= 2) return true;
-        if (c >= 12 && length == 5 && h >= 2 && t >= 2) return true;
-        if (c >= 13 && length == 5 && h >= 1) return true;
-        if (c <= 9) return false;
-        return length >= 6 && h >= 6;
-    }
-    if (tp >= 16) return true;
-    if (tp == 15 && h >= 2 && t >= 2) return true;
-    if (b >= 13 && length >= 6 && h >= 2) return true;
-    return b >= 14 && length == 5 && h >= 1;
+    return mTwoLevelOvercallStrength(true);
 }
 
 bool COvercallComputeSituation::mFourCardOvercall(int suit) const
@@ -772,21 +739,12 @@ int COvercallComputeSituation::mWeakTwo6Call(CTestMarks& marks, bool const& reco
 
 bool COvercallComputeSituation::mWeakTwo1Logic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    const int o = m_openingStrain;
-    if (s.m_HCP < 16 || s.m_HCP > 19 || !mHonourGuard(mLen(o), mHolding(o), 2047, 1023, 511)) return false;
-    if (s.m_shortestLength < 2 || s.m_longestLength > 5) return false;
-    return s.m_longerMajorLength < 5 || mCheapest(s.m_longerMajor) > TWO_SPADES;
+    return mNotrumpOverWeakTwo(16, 19, 2047, 1023, 511, mS().m_longestLength);
 }
 
 bool COvercallComputeSituation::mWeakTwo1AndAHalfLogic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    const int o = m_openingStrain, length = mLen(o), holding = mHolding(o);
-    if (s.m_HCP < 20 || s.m_HCP > 22) return false;
-    if (!mHonourGuard(length, holding, 6143, 2559, 1535)) return false;
-    if (s.m_shortestLength < 2 || m_overcallLength > 5) return false;
-    return s.m_longerMajorLength < 5 || mCheapest(s.m_longerMajor) > TWO_SPADES;
+    return mNotrumpOverWeakTwo(20, 22, 6143, 2559, 1535, m_overcallLength);
 }
 
 bool COvercallComputeSituation::mWeakTwoCheckLeapingMichaelsLogic(CTestMarks& marks) const
@@ -824,51 +782,16 @@ bool COvercallComputeSituation::mWeakTwoCheckLeapingMichaelsLogic(CTestMarks& ma
 
 bool COvercallComputeSituation::mWeakTwoDblLogic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    const int o = m_openingStrain;
-    const int d = s.m_HCP - mPts(o);
-    if (d < 12) return false;
-    int shortest = 13, belowFour = 0;
-    bool majorsFour = true;
-    for (int suit = CLUBS; suit <= SPADES; ++suit) {
-        if (suit == o) continue;
-        shortest = std::min(shortest, mLen(suit));
-        belowFour += mLen(suit) < 4 ? 1 : 0;
-        if (IsMajorSuit(suit) && mLen(suit) < 4) majorsFour = false;
-    }
-    if (shortest >= 4) return true;
-    if (d < 14) return false;
-    if (shortest >= 3 && majorsFour) return true;
-    if (d == 14) return false;
-    if (belowFour <= 1) return true;
-    return s.m_HCP >= 18;
+    return mTakeoutShape(mS().m_HCP - mPts(m_openingStrain), 12, false);
 }
 
 bool COvercallComputeSituation::mWeakTwo4Logic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
+    if (m_overcallSuit > m_openingStrain) return mTwoLevelOvercallStrength(false);
     const int r = s.m_ourProfile.m_overcallingRiskiness;
-    const int b = mAdjustedHCP(), c = r + b, tp = s.m_TP, length = m_overcallLength;
+    const int c = r + mAdjustedHCP(), tp = s.m_TP, length = m_overcallLength;
     const int h = mPts(m_overcallSuit), t = mHon(m_overcallSuit);
-    if (m_overcallSuit > m_openingStrain) {
-        if (r == 2) {
-            if (tp >= 13) return true;
-            if (b <= 9) return false;
-            if (length >= 6) return true;
-            return length == 5 && h >= 1;
-        }
-        if (r >= -1) {
-            if (r + tp >= 15) return true;
-            if (r + tp == 14 && h >= 2 && t >= 2) return true;
-            if (c >= 11 && length >= 6 && h >= 2) return true;
-            if (c >= 12 && length == 5 && h >= 2 && t >= 2) return true;
-            return c >= 13 && length == 5 && h >= 1;
-        }
-        if (tp >= 16) return true;
-        if (tp == 15 && h >= 2 && t >= 2) return true;
-        if (b >= 13 && length >= 6 && h >= 2) return true;
-        return b >= 14 && length == 5 && h >= 1;
-    }
     if (length >= 6) return t >= 2 && (c >= 13 || r + tp >= 15);
     return (t >= 3 || h >= 6) && (c >= 14 || r + tp >= 16);
 }

@@ -81,6 +81,62 @@ bool COvercallFamilyComputeSituation::mThreeInEveryUnbidSuit() const
     return true;
 }
 
+bool COvercallFamilyComputeSituation::mTakeoutShape(int points, int base, bool oneThreeWillDo) const
+{
+    if (points < base) return false;
+    const int o = m_openingStrain;
+    int shortest = 13, threes = 0, belowFour = 0;
+    bool majorsFour = true;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        if (suit == o) continue;
+        shortest = std::min(shortest, mLen(suit));
+        threes += mLen(suit) == 3 ? 1 : 0;
+        belowFour += mLen(suit) < 4 ? 1 : 0;
+        if (IsMajorSuit(suit) && mLen(suit) < 4) majorsFour = false;
+    }
+    if (shortest >= 4) return true;
+    if (points < base + 2) return false;
+    if (shortest >= 3 && (majorsFour || (oneThreeWillDo && threes <= 1))) return true;
+    if (points == base + 2) return false;
+    return belowFour <= 1 || mS().m_HCP >= base + 6;
+}
+
+bool COvercallFamilyComputeSituation::mTwoLevelOvercallStrength(bool longGoodSuitWillDo) const
+{
+    CBiddingSituation const& s = mS();
+    const int r = s.m_ourProfile.m_overcallingRiskiness;
+    const int b = mAdjustedHCP(), c = b + r;
+    const int h = mPts(m_overcallSuit), t = mHon(m_overcallSuit), length = m_overcallLength, tp = s.m_TP;
+    if (r == 2) {
+        if (tp >= 13) return true;
+        if (b <= 9) return false;
+        if (length >= 6) return true;
+        return length == 5 && h >= 1;
+    }
+    if (r >= -1) {
+        if (r + tp >= 15) return true;
+        if (r + tp == 14 && h >= 2 && t >= 2) return true;
+        if (c >= 11 && length >= 6 && h >= 2) return true;
+        if (c >= 12 && length == 5 && h >= 2 && t >= 2) return true;
+        if (c >= 13 && length == 5 && h >= 1) return true;
+        return longGoodSuitWillDo && c >= 10 && length >= 6 && h >= 6;
+    }
+    if (tp >= 16) return true;
+    if (tp == 15 && h >= 2 && t >= 2) return true;
+    if (b >= 13 && length >= 6 && h >= 2) return true;
+    return b >= 14 && length == 5 && h >= 1;
+}
+
+bool COvercallFamilyComputeSituation::mNotrumpOverWeakTwo(int lowHCP, int highHCP, int two, int three, int four,
+                                                          int longest) const
+{
+    CBiddingSituation const& s = mS();
+    const int o = m_openingStrain;
+    if (s.m_HCP < lowHCP || s.m_HCP > highHCP || !mHonourGuard(mLen(o), mHolding(o), two, three, four)) return false;
+    if (s.m_shortestLength < 2 || longest > 5) return false;
+    return s.m_longerMajorLength <= 4 || mCheapest(s.m_longerMajor) > TWO_SPADES;
+}
+
 bool COvercallFamilyComputeSituation::mHonourGuard(int length, int holding, int two, int three, int four)
 {
     if (length < 2) return false;

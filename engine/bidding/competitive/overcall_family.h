@@ -159,6 +159,22 @@ protected:
     // A guard in the opener's suit for notrump: with two, three or four cards
     // a holding above the given value, with five or more anything.
     static bool mHonourGuard(int length, int holding, int two, int three, int four);
+    // The take-out double by points and shape outside the opening suit:
+    // below base points never; four cards in every other suit from base;
+    // three in each with both other majors four (or, when oneThreeWillDo, only
+    // one suit of three) from base + 2; above base + 2 at most one suit below
+    // four, or base + 6 HCP.
+    bool mTakeoutShape(int points, int base, bool oneThreeWillDo) const;
+    // The strength for an overcall at the two level by the partnership's
+    // overcalling riskiness; with longGoodSuitWillDo, at a middling riskiness
+    // six cards with 6 points in the suit and 10 points with the riskiness
+    // also do.
+    bool mTwoLevelOvercallStrength(bool longGoodSuitWillDo) const;
+    // Notrump over a weak two-bid: HCP from lowHCP to highHCP, a guard in the
+    // opener's suit (mHonourGuard's values), no doubleton or shorter suit, a
+    // longest suit of five at most, and no five-card major biddable at the
+    // two level.
+    bool mNotrumpOverWeakTwo(int lowHCP, int highHCP, int two, int three, int four, int longest) const;
     // The penalty double of a 1NT opening: never under DONT, Brozel,
     // Robinson or Meckwell; otherwise by strength against the opponents'
     // range, by a long strong suit, or by playing tricks.
