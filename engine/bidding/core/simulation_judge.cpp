@@ -16,6 +16,20 @@ constexpr int kGiveUpMark = 765;
 constexpr int kNoTimeLimits = 1000;
 
 uint32_t Now() { return static_cast<uint32_t>(ClockTicks()); }
+
+// Adds one deal's scores to the running averages of the candidates still in
+// play, in the bidding or the play decision record.
+template <class tDecisionData>
+void RecordDealScores(tDecisionData& data, int n, int k, int const* score, bool const* skippable, double* totalScore)
+{
+    data.m_dealsConsidered = k;
+    for (int c = 0; c < n; ++c) {
+        if (skippable[c]) continue;
+        totalScore[c] += score[c];
+        ++data.m_dealsScored[c];
+        data.m_averageScore[c] = totalScore[c] / k;
+    }
+}
 }  // namespace
 
 CSimulationJudge::CSimulationJudge(CBiddingSituation const& situation)
@@ -54,6 +68,22 @@ bool CSimulationJudge::mSignificant(long sum, long sumOfSquares, int k)
     if (k < 2) return false;
     const double x = static_cast<double>(sum) * static_cast<double>(sum) / k;
     return x > kSignificance * (static_cast<double>(sumOfSquares) - x) / (k - 1);
+}
+
+void CSimulationJudge::mCompareScores(int n, int const* score, bool const* skippable,
+                                      long (*impsvs)[kMaxLeadCandidates], long (*squareimpsvs)[kMaxLeadCandidates],
+                                      bool (*firstDominatesSecond)[kMaxLeadCandidates]) const
+{
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            if (skippable[i] || skippable[j]) continue;
+            const int d = mDifference(score[i], score[j]);
+            impsvs[i][j] += d;
+            squareimpsvs[i][j] += static_cast<long>(d) * d;
+            if (!firstDominatesSecond) continue;
+            if (d > 0) firstDominatesSecond[j][i] = false;
+            if (d < 0) firstDominatesSecond[i][j] = false;
+        }
 }
 
 int CSimulationJudge::mChooseWinner(int n, bool const* skippable, long const (*impsvs)[kMaxLeadCandidates])
@@ -179,21 +209,8 @@ std::pair<int, ePlayer> CSimulationJudge::mNewJudgeCall(CTestMarks& marks, std::
             score[c] = ours == NORTH_SOUTH ? raw : -raw;
         }
 
-        for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j) {
-                if (skippable[i] || skippable[j]) continue;
-                const int d = mDifference(score[i], score[j]);
-                impsvs[i][j] += d;
-                squareimpsvs[i][j] += static_cast<long>(d) * d;
-            }
-
-        data.m_dealsConsidered = k;
-        for (int c = 0; c < n; ++c) {
-            if (skippable[c]) continue;
-            totalCallScore[c] += score[c];
-            ++data.m_dealsScored[c];
-            data.m_averageScore[c] = totalCallScore[c] / k;
-        }
+        mCompareScores(n, score, skippable, impsvs, squareimpsvs, nullptr);
+        RecordDealScores(data, n, k, score, skippable, totalCallScore);
         s.m_communicator.mUpdateBiddingDecisionData(data);
 
         if (k >= kMaxCallDeals) {
@@ -349,24 +366,10 @@ sCard CSimulationJudge::mJudgePlay(CTestMarks& marks, sCard const& ruleCard, ePl
                     if (!skippable[e]) score[e] = scoreOf(mScorePossiblePlay(marks, candidates[e], k, n));
         }
 
-        for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j) {
-                if (skippable[i] || skippable[j]) continue;
-                const int d = mDifference(score[i], score[j]);
-                impsvs[i][j] += d;
-                squareimpsvs[i][j] += static_cast<long>(d) * d;
-                if (d > 0) firstDominatesSecond[j][i] = false;
-                if (d < 0) firstDominatesSecond[i][j] = false;
-            }
+        mCompareScores(n, score, skippable, impsvs, squareimpsvs, firstDominatesSecond);
         if (timeFree && k >= kTestLeadDeals) return ruleCard;
 
-        data.m_dealsConsidered = k;
-        for (int c = 0; c < n; ++c) {
-            if (skippable[c]) continue;
-            totalCardScore[c] += score[c];
-            ++data.m_dealsScored[c];
-            data.m_averageScore[c] = totalCardScore[c] / k;
-        }
+        RecordDealScores(data, n, k, score, skippable, totalCardScore);
         s.m_communicator.mUpdatePlayDecisionData(data);
 
         if (k > kMaxLeadDeals) {

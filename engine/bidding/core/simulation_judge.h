@@ -77,6 +77,13 @@ private:
     // under matchpoints, else its IMPs.
     int mDifference(int a, int b) const;
     static bool mSignificant(long sum, long sumOfSquares, int k);
+    // Adds one deal's scores to the comparison of every pair of candidates
+    // still in play: the sum and the sum of squares of their differences and,
+    // when firstDominatesSecond is given, whether the first of each ordered
+    // pair has never scored below the second.
+    void mCompareScores(int n, int const* score, bool const* skippable, long (*impsvs)[kMaxLeadCandidates],
+                        long (*squareimpsvs)[kMaxLeadCandidates],
+                        bool (*firstDominatesSecond)[kMaxLeadCandidates]) const;
     // Candidate i beats the winner so far unless the winner leads it by at least 1.
     static int mChooseWinner(int n, bool const* skippable, long const (*impsvs)[kMaxLeadCandidates]);
     CPlayOut& mPlayOut();
