@@ -426,20 +426,14 @@ bool CFOpeningComputeSituation::mCheckStrongTwoLogic(CTestMarks&) const
 
 bool CFOpeningComputeSituation::mOneLevelOpeningLogic(CTestMarks&) const
 {
+    if (const std::optional<bool> rungs = mFirstOpeningRungs()) return *rungs;
     CBiddingSituation const& s = mS();
     const int o = m_facts.m_openingRiskiness;
-    const int lower1NT = mRanges().mLower1NTLimit();
     const int hcp = s.m_HCP;
     const int tp = s.m_TP;
     const int qt = s.m_quickTricksX2;
     const int m = s.m_longerMajorLength;
 
-    if (lower1NT <= 12 && hcp < lower1NT && s.m_longestLength <= 4) return false;
-    if (hcp >= 13) return true;
-    if (o == -2) return false;
-    if (tp >= 14 && hcp >= 12) return true;
-    if (mThirdSeat() && hcp >= 11 && m >= 5) return true;
-    if (o == -1) return false;
     if (hcp == 12 || tp >= 13) return true;
     if (hcp >= 10 && s.m_length[SPADES] >= 5 && s.m_length[HEARTS] >= 5) return true;
     if (qt >= 5 || (qt >= 4 && m >= 5)) return true;

@@ -405,21 +405,10 @@ bool CLOpeningComputeSituation::mPreempt2Logic(CTestMarks&) const
 
 bool CLOpeningComputeSituation::mTry1OfSuitLogic(CTestMarks&) const
 {
+    if (const std::optional<bool> rungs = mFirstOpeningRungs()) return *rungs;
     CBiddingSituation const& s = mS();
     const int o = m_facts.m_openingRiskiness;
-    const int hcp = s.m_HCP;
-    const int tp = s.m_TP;
-    const int qt = s.m_quickTricksX2;
-    const int m = s.m_longerMajorLength;
-
-    if (mRanges().mLower1NTLimit() <= 12 && hcp < mRanges().mLower1NTLimit() && s.m_longestLength <= 4) return false;
-    if (hcp >= 13) return true;
-    if (o == -2) return false;
-    if (hcp == 12 && tp >= 14) return true;
-    if (mThirdSeat() && hcp >= 11 && m >= 5) return true;
-    if (o == -1) return false;
-    if (tp >= 14) return true;
-    if (hcp == 12) {
+    if (s.m_HCP == 12) {
         // Suits with good intermediates, read suit by suit as the notrump
         // bonus reads them: jack and ten, or failing that queen, ten and nine.
         int withIntermediates = 0;
@@ -435,11 +424,7 @@ bool CLOpeningComputeSituation::mTry1OfSuitLogic(CTestMarks&) const
             return true;
     }
     if (o == 0) return false;
-    if (qt >= 4 && (tp >= 13 || hcp >= 12)) return true;
-    if (s.m_length[SPADES] >= 5 && s.m_length[HEARTS] >= 5 && hcp >= 10) return true;
-    if (qt >= 4 && tp >= 12 && m >= 5) return true;
-    if (mThirdSeat() && hcp >= 10 && (qt >= 4 || m >= 5)) return true;
-    if (mFourthSeat() && s.m_length[SPADES] >= 5 && hcp + s.m_length[SPADES] >= 15) return true;
+    if (mLightOpeningRungs()) return true;
     if (o == 1) return false;
     eSuit first, second;
     if (mRuleOfTwentyCount(true, first, second) < 20 || s.m_length[first] < 5) return false;

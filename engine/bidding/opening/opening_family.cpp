@@ -158,33 +158,51 @@ void COpeningFamilyComputeSituation::mTwoLongestSuits(eSuit& first, eSuit& secon
 
 bool COpeningFamilyComputeSituation::mOpeningHand(bool fullSingletonPoints) const
 {
-    CBiddingSituation const& s = m_situation;
+    if (const std::optional<bool> rungs = mFirstOpeningRungs()) return *rungs;
+    if (mLightOpeningRungs()) return true;
     const int o = m_facts.m_openingRiskiness;
-    const int lower1NT = mRanges().mLower1NTLimit();
-    const int hcp = s.m_HCP;
-    const int tp = s.m_TP;
-    const int qt = s.m_quickTricksX2;
-    const int m = s.m_longerMajorLength;
-
-    if (lower1NT <= 12 && hcp < lower1NT && s.m_longestLength <= 4) return false;
-    if (hcp >= 13) return true;
-    if (o == -2) return false;
-    if (hcp == 12 && tp >= 14) return true;
-    if (mThirdSeat() && hcp >= 11 && m >= 5) return true;
-    if (o == -1) return false;
-    if (tp >= 14) return true;
-    if (qt >= 4 && (tp == 13 || hcp == 12)) return true;
-    if (s.m_length[HEARTS] >= 5 && s.m_length[SPADES] >= 5 && hcp >= 10) return true;
-    if (qt >= 4 && tp >= 12 && m >= 5) return true;
-    if (mThirdSeat() && hcp >= 10 && (qt >= 4 || m >= 5)) return true;
-    if (mFourthSeat() && s.m_length[SPADES] >= 5 && hcp + s.m_length[SPADES] >= 15) return true;
     if (o == 0) return false;
 
+    CBiddingSituation const& s = m_situation;
     eSuit first, second;
     if (mRuleOfTwentyCount(fullSingletonPoints, first, second) < 20) return false;
     if (o >= 2) return true;
     if (first == CLUBS && second == DIAMONDS) return false;
     return s.m_length[first] >= 5;
+}
+
+std::optional<bool> COpeningFamilyComputeSituation::mFirstOpeningRungs() const
+{
+    CBiddingSituation const& s = m_situation;
+    const int o = m_facts.m_openingRiskiness;
+    const int lower1NT = mRanges().mLower1NTLimit();
+    const int hcp = s.m_HCP;
+    const int tp = s.m_TP;
+
+    if (lower1NT <= 12 && hcp < lower1NT && s.m_longestLength <= 4) return false;
+    if (hcp >= 13) return true;
+    if (o == -2) return false;
+    if (hcp == 12 && tp >= 14) return true;
+    if (mThirdSeat() && hcp >= 11 && s.m_longerMajorLength >= 5) return true;
+    if (o == -1) return false;
+    if (tp >= 14) return true;
+    return std::nullopt;
+}
+
+bool COpeningFamilyComputeSituation::mLightOpeningRungs() const
+{
+    CBiddingSituation const& s = m_situation;
+    const int hcp = s.m_HCP;
+    const int tp = s.m_TP;
+    const int qt = s.m_quickTricksX2;
+    const int m = s.m_longerMajorLength;
+
+    // Below the first rungs the TP are at most 13 and the HCP at most 12.
+    if (qt >= 4 && (tp == 13 || hcp == 12)) return true;
+    if (s.m_length[HEARTS] >= 5 && s.m_length[SPADES] >= 5 && hcp >= 10) return true;
+    if (qt >= 4 && tp >= 12 && m >= 5) return true;
+    if (mThirdSeat() && hcp >= 10 && (qt >= 4 || m >= 5)) return true;
+    return mFourthSeat() && s.m_length[SPADES] >= 5 && hcp + s.m_length[SPADES] >= 15;
 }
 
 int COpeningFamilyComputeSituation::mRuleOfTwentyCount(bool fullSingletonPoints, eSuit& first, eSuit& second) const

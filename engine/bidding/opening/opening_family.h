@@ -6,7 +6,7 @@
 #pragma once
 
 #include <initializer_list>
-
+#include <optional>
 #include <string>
 
 #include "engine/bidding/core/bidding_situation.h"
@@ -134,6 +134,20 @@ protected:
     // than the ace and the jack costs one point, or, with
     // fullSingletonPoints, every singleton but the ace costs its points.
     bool mOpeningHand(bool fullSingletonPoints) const;
+    // The first rungs of every opening chart's one-level rule: with no suit
+    // longer than four, a hand below a 1NT range that starts at 12 or less
+    // passes; 13 HCP opens; riskiness -2 passes the rest; 12 HCP with 14 TP,
+    // or in third seat 11 HCP with a five-card major, opens; riskiness -1
+    // passes the rest; 14 TP opens. Empty when the chart's own rungs are to
+    // decide.
+    std::optional<bool> mFirstOpeningRungs() const;
+    // The light rungs of the standard, Acol and La Majeure rules, once the
+    // first rungs leave the hand open: two quick tricks with 13 TP or 12 HCP,
+    // both majors of five with 10 HCP, two quick tricks with 12 TP and a
+    // five-card major, in third seat 10 HCP with two quick tricks or a
+    // five-card major, and in fourth seat five spades with HCP and spades
+    // adding to 15 or more.
+    bool mLightOpeningRungs() const;
     // The rule of twenty's count: the high-card points, less those of short
     // honours, plus the lengths of the two longest suits.
     int mRuleOfTwentyCount(bool fullSingletonPoints, eSuit& first, eSuit& second) const;
