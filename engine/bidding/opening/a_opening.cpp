@@ -348,13 +348,7 @@ bool CAOpeningComputeSituation::mCheckRomanMulti2DLogic(CTestMarks&) const
 
 bool CAOpeningComputeSituation::mCheckNamyatsLogic(CTestMarks&) const { return mNamyatsHand(); }
 
-bool CAOpeningComputeSituation::mTry2H2SLogic(CTestMarks&) const
-{
-    CBiddingSituation const& s = mS();
-    if ((mL() != HEARTS && mL() != SPADES) || mN() != 6) return false;
-    if (s.m_HCP > 10 || s.m_TP > 13 || s.m_HCP < 3 || (mFourthSeat() && s.m_HCP < 9)) return false;
-    return mWeakTwoSuit(4, false);
-}
+bool CAOpeningComputeSituation::mTry2H2SLogic(CTestMarks&) const { return mBenjaminWeakMajor(3, 4, false); }
 
 bool CAOpeningComputeSituation::mTryGameForceLogic(CTestMarks&) const { return mGameForceHand(23); }
 

@@ -396,10 +396,7 @@ bool CFOpeningComputeSituation::mCheckBenjamin2CLogic(CTestMarks&) const
 bool CFOpeningComputeSituation::mCheckWeakTwoFourthSeatLogic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
-    if (!mTwoLevel(WEAK_TWOS) && !mTwoLevel(BENJAMIN)) return false;
-    if (!mFourthSeat() || mN() != 6 || mL() == CLUBS) return false;
-    if (mL() == DIAMONDS && (mTwoLevel(BENJAMIN) || mArtificial(FLANNERY_CONVENTION) || mArtificial(MINI_ROMAN)))
-        return false;
+    if (!mWeakTwoInLOnCard() || !mFourthSeat() || mN() != 6 || mL() == CLUBS) return false;
     if (s.m_HCP < 10 || s.m_HCP > 14 || s.m_TP > 16) return false;
     if (mTopHonours() < 2 || mH() < 3 || mOtherSuitWithAtLeast(4)) return false;
     const bool twoSpades = s.m_length[SPADES] >= 2;
@@ -454,10 +451,7 @@ bool CFOpeningComputeSituation::mOneLevelOpeningLogic(CTestMarks&) const
 
 bool CFOpeningComputeSituation::mWeakTwoLogic(CTestMarks&) const
 {
-    if (!mTwoLevel(WEAK_TWOS) && !mTwoLevel(BENJAMIN)) return false;
-    if (mN() != 6 || mL() == CLUBS) return false;
-    if (mL() != DIAMONDS) return true;
-    return !mTwoLevel(BENJAMIN) && !mArtificial(FLANNERY_CONVENTION) && !mArtificial(MINI_ROMAN);
+    return mWeakTwoInLOnCard() && mN() == 6 && mL() != CLUBS;
 }
 
 // ---- The interpretation --------------------------------------------------------

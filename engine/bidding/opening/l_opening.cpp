@@ -365,14 +365,7 @@ bool CLOpeningComputeSituation::mCheckFlanneryLogic(CTestMarks&) const { return 
 
 bool CLOpeningComputeSituation::mCheckMiniRomanLogic(CTestMarks&) const { return mMiniRomanHand(); }
 
-bool CLOpeningComputeSituation::mTry2H2SLogic(CTestMarks&) const
-{
-    CBiddingSituation const& s = mS();
-    if ((mL() != HEARTS && mL() != SPADES) || mN() != 6) return false;
-    if (s.m_HCP > 10 || s.m_TP > 13 || s.m_HCP < 4 || (mFourthSeat() && s.m_HCP < 9)) return false;
-    if (mOtherMajorWithAtLeast(4)) return false;
-    return mWeakTwoSuit(5, false);
-}
+bool CLOpeningComputeSituation::mTry2H2SLogic(CTestMarks&) const { return mBenjaminWeakMajor(4, 5, true); }
 
 bool CLOpeningComputeSituation::mTryStrongTwoLogic(CTestMarks&) const
 {

@@ -472,10 +472,7 @@ bool COpeningComputeSituation::mOpening2Logic(CTestMarks&) const
 
 bool COpeningComputeSituation::mOpening4Logic(CTestMarks&) const
 {
-    if (!mTwoLevel(WEAK_TWOS) && !mTwoLevel(BENJAMIN)) return false;
-    if (mL() == DIAMONDS && (mTwoLevel(BENJAMIN) || mArtificial(FLANNERY_CONVENTION) || mArtificial(MINI_ROMAN)))
-        return false;
-    return mFourthSeatTwoBidHand();
+    return mWeakTwoInLOnCard() && mFourthSeatTwoBidHand();
 }
 
 bool COpeningComputeSituation::m5CardMajor1Logic(CTestMarks&) const

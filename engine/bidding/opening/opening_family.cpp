@@ -313,6 +313,21 @@ bool COpeningFamilyComputeSituation::mWeakTwoSuitAvailable() const
     return m_situation.m_longerMajorLength >= 6;
 }
 
+bool COpeningFamilyComputeSituation::mWeakTwoInLOnCard() const
+{
+    if (!mTwoLevel(WEAK_TWOS) && !mTwoLevel(BENJAMIN)) return false;
+    return !(mL() == DIAMONDS && (mTwoLevel(BENJAMIN) || mArtificial(FLANNERY_CONVENTION) || mArtificial(MINI_ROMAN)));
+}
+
+bool COpeningFamilyComputeSituation::mBenjaminWeakMajor(int minHCP, int soundHCP, bool otherMajorRefuses) const
+{
+    CBiddingSituation const& s = m_situation;
+    if ((mL() != HEARTS && mL() != SPADES) || mN() != 6) return false;
+    if (s.m_HCP > 10 || s.m_TP > 13 || s.m_HCP < minHCP || (mFourthSeat() && s.m_HCP < 9)) return false;
+    if (otherMajorRefuses && mOtherMajorWithAtLeast(4)) return false;
+    return mWeakTwoSuit(soundHCP, false);
+}
+
 int COpeningFamilyComputeSituation::mWeakTwoBid(bool fiveForSound) const
 {
     const int hcp = m_situation.m_HCP;

@@ -125,6 +125,14 @@ protected:
     bool mFourthSeatWeakTwoHand() const;
     // A six-card diamond suit that 2D may show, or a six-card major.
     bool mWeakTwoSuitAvailable() const;
+    // The card plays a weak two-bid in L: weak twos or Benjamin, and in
+    // diamonds neither Benjamin nor Flannery nor Mini Roman takes 2D.
+    bool mWeakTwoInLOnCard() const;
+    // A Benjamin weak two in a major: L a six-card major with minHCP to 10
+    // HCP (9 or more in fourth seat) and at most 13 TP, with no four cards in
+    // the other major when otherMajorRefuses, then the weak-two checks from
+    // soundHCP.
+    bool mBenjaminWeakMajor(int minHCP, int soundHCP, bool otherMajorRefuses) const;
     // The weak two in L, or pass: 3+ HCP (9+ in fourth seat), then the
     // weak-two checks (fiveForSound as in mWeakTwoTable).
     int mWeakTwoBid(bool fiveForSound = true) const;
