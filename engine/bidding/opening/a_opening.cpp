@@ -413,17 +413,12 @@ CCallInfo CAOpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) cons
 {
     CCallInfo info;
     if (call == PASS) {
-        CMeaning b;
-        mAtMost(b.m_TP, 12);
-        mAtMost(b.m_HCP, 11);
-        info = mOnly(b);
+        info = mOnly(mPassMeaning());
     } else if (mIsBid(call)) {
         const int level = call / 16;
         const int x = call % 16;
         if (call == ONE_NOTRUMP) {
-            info = mOnly(mNotrumpMeaning(m_card.mLower1NTLimit(), m_card.mUpper1NTLimit(), 5, mNotrumpMajorMost(),
-                                         true));
-            info.m_announcement = 1;
+            info = mOneNotrumpMeaning(5, false);
         } else if (level == 1) {
             CMeaning b;
             b.m_strainShown[x] = true;
@@ -445,9 +440,7 @@ CCallInfo CAOpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) cons
         } else if (call == FOUR_NOTRUMPS) {
             info = mAceAskMeaning(false);
         } else if (call == BID(5, NOTRUMP)) {
-            CMeaning b;
-            b.m_strainShown[NOTRUMP] = true;
-            info = mOnly(b);
+            info = mFiveNotrumpMeaning();
         } else if (level >= 6 || call == FIVE_HEARTS || call == FIVE_SPADES) {
             info = mOnly(mHighLevelMeaning(call, true));
         } else if (level == 4 && mIsOn(NAMYATS_BIDS)) {
@@ -467,15 +460,9 @@ CCallInfo CAOpeningInterpSituation::mTwoLevel(int const& call) const
     const int x = call % 16;
     const eBiddingConventionCardValue twoLevel = m_ourCard[TWO_LEVEL_OPENINGS];
     const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
-    if (call == TWO_DIAMONDS && artificial == FLANNERY_CONVENTION) return mFlanneryMeaning(true);
-    if (call == TWO_DIAMONDS && artificial == MINI_ROMAN) return mMiniRomanMeaning();
+    if (const std::optional<CCallInfo> twoDiamonds = mFlanneryOrMiniRomanMeaning(call, true)) return *twoDiamonds;
+    if (twoLevel == WEAK_TWOS) return mWeakTwosMeaning(call, sRange{6, 6});
     CCallInfo info;
-    if (twoLevel == WEAK_TWOS) {
-        if (call == TWO_CLUBS) return mStrongTwoClubsMeaning();
-        info = mOnly(mFourthSeat() ? mFourthSeatTwoBidMeaning(x) : mWeakTwoMeaning(x, sRange{6, 6}));
-        info.m_convention = 42;
-        return info;
-    }
     if (call == TWO_DIAMONDS && artificial == MULTI) return mMulti(90, false);
     if (call == TWO_DIAMONDS && artificial == MINI_MULTI) return mMulti(91, true);
     if (call == TWO_DIAMONDS && artificial == MULTI_ROMAN) return mMulti(92, false);
@@ -499,9 +486,7 @@ CCallInfo CAOpeningInterpSituation::mTwoLevel(int const& call) const
     }
     if (twoLevel == BENJAMIN) {
         if (mFourthSeat()) {
-            b = mFourthSeatTwoBidMeaning(x);
-            for (int suit = CLUBS; suit <= SPADES; ++suit)
-                if (suit != x) mAtMost(b.m_length[suit], 3);
+            b = mFourthSeatBenjaminMeaning(x);
         } else {
             b = mWeakTwoMeaning(x, sRange{6, 6});
             mAtLeast(b.m_TP, b.m_HCP.m_min + 2);

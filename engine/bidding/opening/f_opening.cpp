@@ -465,13 +465,14 @@ CCallInfo CFOpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) cons
         info = mPass();
     } else if (mIsBid(call)) {
         const int level = call / 16;
-        if (call == ONE_NOTRUMP || call == TWO_NOTRUMPS) {
-            const int lo = level == 1 ? m_card.mLower1NTLimit() : m_card.mLower2NTLimit();
-            const int hi = level == 1 ? m_card.mUpper1NTLimit() : m_card.mUpper2NTLimit();
-            CMeaning b = mNotrumpMeaning(lo, hi, 5, level == 1 ? mNotrumpMajorMost() : 5, true);
+        if (call == ONE_NOTRUMP) {
+            info = mOneNotrumpMeaning(5, true);
+        } else if (call == TWO_NOTRUMPS) {
+            const int lo = m_card.mLower2NTLimit();
+            const int hi = m_card.mUpper2NTLimit();
+            CMeaning b = mNotrumpMeaning(lo, hi, 5, 5, true);
             mBetween(b.m_TP, lo, hi + 1);
             info = mOnly(b);
-            if (level == 1) info.m_announcement = 1;
         } else if (level == 1) {
             info = mOneOfASuit(call);
         } else if (level == 2) {
@@ -537,7 +538,6 @@ CCallInfo CFOpeningInterpSituation::mTwoLevel(int const& call) const
 {
     const int x = call % 16;
     const eBiddingConventionCardValue twoLevel = m_ourCard[TWO_LEVEL_OPENINGS];
-    const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
     CMeaning b;
     CCallInfo info;
     const bool benjaminStrong = twoLevel == BENJAMIN && (call == TWO_CLUBS || call == TWO_DIAMONDS);
@@ -564,8 +564,7 @@ CCallInfo CFOpeningInterpSituation::mTwoLevel(int const& call) const
         info.m_convention = 43;
         return info;
     }
-    if (call == TWO_DIAMONDS && artificial == FLANNERY_CONVENTION) return mFlanneryMeaning(false);
-    if (call == TWO_DIAMONDS && artificial == MINI_ROMAN) return mMiniRomanMeaning();
+    if (const std::optional<CCallInfo> twoDiamonds = mFlanneryOrMiniRomanMeaning(call, false)) return *twoDiamonds;
     if (call == TWO_CLUBS) {
         mAtLeast(b.m_TP, 22);
         info = mOnly(b);

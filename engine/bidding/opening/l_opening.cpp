@@ -437,17 +437,12 @@ CCallInfo CLOpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) cons
 {
     CCallInfo info;
     if (call == PASS) {
-        CMeaning b;
-        mAtMost(b.m_TP, 12);
-        mAtMost(b.m_HCP, 11);
-        info = mOnly(b);
+        info = mOnly(mPassMeaning());
     } else if (mIsBid(call)) {
         const int level = call / 16;
         const int x = call % 16;
         if (call == ONE_NOTRUMP) {
-            info = mOnly(mNotrumpMeaning(m_card.mLower1NTLimit(), m_card.mUpper1NTLimit(), 5, mNotrumpMajorMost(),
-                                         true));
-            info.m_announcement = 1;
+            info = mOneNotrumpMeaning(5, false);
         } else if (level == 1) {
             info = mOneOfASuit(call);
         } else if (call == TWO_NOTRUMPS) {
@@ -461,9 +456,7 @@ CCallInfo CLOpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) cons
         } else if (call == FOUR_NOTRUMPS) {
             info = mAceAskMeaning(false);
         } else if (call == BID(5, NOTRUMP)) {
-            CMeaning b;
-            b.m_strainShown[NOTRUMP] = true;
-            info = mOnly(b);
+            info = mFiveNotrumpMeaning();
         } else if (level == 4 && mIsOn(NAMYATS_BIDS)) {
             info = mNamyatsMeaning(call);
         } else if (call == FOUR_HEARTS || call == FOUR_SPADES) {
@@ -500,16 +493,9 @@ CCallInfo CLOpeningInterpSituation::mTwoLevel(int const& call) const
 {
     const int x = call % 16;
     const eBiddingConventionCardValue twoLevel = m_ourCard[TWO_LEVEL_OPENINGS];
-    const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
-    if (call == TWO_DIAMONDS && artificial == FLANNERY_CONVENTION) return mFlanneryMeaning(true);
-    if (call == TWO_DIAMONDS && artificial == MINI_ROMAN) return mMiniRomanMeaning();
+    if (const std::optional<CCallInfo> twoDiamonds = mFlanneryOrMiniRomanMeaning(call, true)) return *twoDiamonds;
+    if (twoLevel == WEAK_TWOS) return mWeakTwosMeaning(call, sRange{6, 6});
     CCallInfo info;
-    if (twoLevel == WEAK_TWOS) {
-        if (call == TWO_CLUBS) return mStrongTwoClubsMeaning();
-        info = mOnly(mFourthSeat() ? mFourthSeatTwoBidMeaning(x) : mWeakTwoMeaning(x, sRange{6, 6}));
-        info.m_convention = 42;
-        return info;
-    }
     CMeaning b;
     const bool benjamin = twoLevel == BENJAMIN;
     if (call == TWO_CLUBS) {
@@ -537,9 +523,7 @@ CCallInfo CLOpeningInterpSituation::mTwoLevel(int const& call) const
     }
     if (benjamin) {
         if (mFourthSeat()) {
-            b = mFourthSeatTwoBidMeaning(x);
-            for (int suit = CLUBS; suit <= SPADES; ++suit)
-                if (suit != x) mAtMost(b.m_length[suit], 3);
+            b = mFourthSeatBenjaminMeaning(x);
         } else {
             b = mWeakTwoMeaning(x, sRange{6, 6});
             mNoOtherFourCardMajor(b, x);

@@ -530,7 +530,7 @@ CCallInfo COpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) const
     } else if (mIsBid(call)) {
         const int level = call / 16;
         if (call == ONE_NOTRUMP)
-            info = mOneNotrump();
+            info = mOneNotrumpMeaning(mIsOn(ONE_NT_WITH_SIX_CARD_MINOR) ? 6 : 5, true);
         else if (level == 1)
             info = mOneOfASuit(call);
         else if (level == 2)
@@ -543,17 +543,6 @@ CCallInfo COpeningInterpSituation::mDoInterp(int const& call, CTestMarks&) const
         if (info.m_type == TYPE_NONE) info.m_type = TYPE_OPENING_BID;
     }
     info.m_call = call;
-    return info;
-}
-
-CCallInfo COpeningInterpSituation::mOneNotrump() const
-{
-    const int lo = m_card.mLower1NTLimit();
-    const int hi = m_card.mUpper1NTLimit();
-    CMeaning b = mNotrumpMeaning(lo, hi, mIsOn(ONE_NT_WITH_SIX_CARD_MINOR) ? 6 : 5, mNotrumpMajorMost(), true);
-    mBetween(b.m_TP, lo, hi + 1);
-    CCallInfo info = mOnly(b);
-    info.m_announcement = 1;
     return info;
 }
 
@@ -648,11 +637,9 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
 {
     const int x = call % 16;
     const eBiddingConventionCardValue twoLevel = m_ourCard[TWO_LEVEL_OPENINGS];
-    const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
     CCallInfo info;
     CMeaning b;
-    if (call == TWO_DIAMONDS && artificial == FLANNERY_CONVENTION) return mFlanneryMeaning(true);
-    if (call == TWO_DIAMONDS && artificial == MINI_ROMAN) return mMiniRomanMeaning();
+    if (const std::optional<CCallInfo> twoDiamonds = mFlanneryOrMiniRomanMeaning(call, true)) return *twoDiamonds;
     if (call == TWO_NOTRUMPS) {
         const int lo = m_card.mLower2NTLimit();
         const int hi = m_card.mUpper2NTLimit();
@@ -684,21 +671,14 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
         return info;
     }
     if (twoLevel == WEAK_TWOS) {
-        if (call == TWO_CLUBS) return mStrongTwoClubsMeaning();
-        if (m_facts.m_seat == 3) {
-            info |= mFourthSeatTwoBidMeaning(x);
-        } else {
-            sRange length{0, 13};
-            switch (m_ourCard[WEAK_TWO_LENGTH]) {
-            case ALWAYS_SIX_CARDS: length = sRange{6, 6}; break;
-            case ALWAYS_FIVE_CARDS: length = sRange{5, 6}; break;
-            case FIVE_CARDS_IN_THIRD_SEAT: length = sRange{mThirdSeat() ? 5 : 6, 6}; break;
-            default: break;
-            }
-            info |= mWeakTwoMeaning(x, length);
+        sRange length{0, 13};
+        switch (m_ourCard[WEAK_TWO_LENGTH]) {
+        case ALWAYS_SIX_CARDS: length = sRange{6, 6}; break;
+        case ALWAYS_FIVE_CARDS: length = sRange{5, 6}; break;
+        case FIVE_CARDS_IN_THIRD_SEAT: length = sRange{mThirdSeat() ? 5 : 6, 6}; break;
+        default: break;
         }
-        info.m_convention = 42;
-        return info;
+        return mWeakTwosMeaning(call, length);
     }
     b.m_strainShown[x] = true;
     mAtLeast(b.m_length[x], 5);
@@ -781,10 +761,7 @@ CCallInfo COpeningInterpSituation::mPass() const
     };
 
     CCallInfo info;
-    CMeaning b;
-    mAtMost(b.m_TP, 12);
-    mAtMost(b.m_HCP, 11);
-    info |= b;
+    info |= mPassMeaning();
 
     if (twoLevel == WEAK_TWOS || twoLevel == BENJAMIN) {
         const int first = diamondsNotWeak ? HEARTS : DIAMONDS;

@@ -39,7 +39,6 @@ public:
     CCallInfo mDoInterp(int const& call, CTestMarks& marks) const;
 
 private:
-    CCallInfo mOneNotrump() const;
     CCallInfo mOneOfASuit(int const& call) const;
     CCallInfo mTwoLevel(int const& call) const;
     CCallInfo mThreeLevel(int const& call) const;

@@ -536,6 +536,21 @@ CCallInfo COpeningFamilyInterpSituation::mOnly(CMeaning const& meaning)
     return info;
 }
 
+CMeaning COpeningFamilyInterpSituation::mPassMeaning()
+{
+    CMeaning b;
+    mAtMost(b.m_TP, 12);
+    mAtMost(b.m_HCP, 11);
+    return b;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mFiveNotrumpMeaning()
+{
+    CMeaning b;
+    b.m_strainShown[NOTRUMP] = true;
+    return mOnly(b);
+}
+
 CMeaning COpeningFamilyInterpSituation::mNotrumpMeaning(int lo, int hi, int minorMost, int majorMost,
                                                         bool balanced) const
 {
@@ -548,6 +563,17 @@ CMeaning COpeningFamilyInterpSituation::mNotrumpMeaning(int lo, int hi, int mino
     mBetween(b.m_length[SPADES], 2, majorMost);
     if (balanced && !mIsOn(ALLOW_FIVE_FOUR_TWO_TWO_NT)) b.m_balanced = KNOWLEDGE_YES;
     return b;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mOneNotrumpMeaning(int minorMost, bool tpInRange) const
+{
+    const int lo = m_card.mLower1NTLimit();
+    const int hi = m_card.mUpper1NTLimit();
+    CMeaning b = mNotrumpMeaning(lo, hi, minorMost, mNotrumpMajorMost(), true);
+    if (tpInRange) mBetween(b.m_TP, lo, hi + 1);
+    CCallInfo info = mOnly(b);
+    info.m_announcement = 1;
+    return info;
 }
 
 CCallInfo COpeningFamilyInterpSituation::mFlanneryMeaning(bool spadesShown) const
@@ -580,6 +606,16 @@ CCallInfo COpeningFamilyInterpSituation::mMiniRomanMeaning() const
     info.m_convention = 204;
     info.m_alert = true;
     return info;
+}
+
+std::optional<CCallInfo> COpeningFamilyInterpSituation::mFlanneryOrMiniRomanMeaning(int call,
+                                                                                  bool spadesShown) const
+{
+    if (call != TWO_DIAMONDS) return std::nullopt;
+    const eBiddingConventionCardValue artificial = m_ourCard[ARTIFICIAL_TWO_LEVEL_OPENINGS];
+    if (artificial == FLANNERY_CONVENTION) return mFlanneryMeaning(spadesShown);
+    if (artificial == MINI_ROMAN) return mMiniRomanMeaning();
+    return std::nullopt;
 }
 
 CCallInfo COpeningFamilyInterpSituation::mStrongTwoClubsMeaning() const
@@ -638,6 +674,14 @@ CMeaning COpeningFamilyInterpSituation::mFourthSeatTwoBidMeaning(int suit) const
     return b;
 }
 
+CMeaning COpeningFamilyInterpSituation::mFourthSeatBenjaminMeaning(int suit) const
+{
+    CMeaning b = mFourthSeatTwoBidMeaning(suit);
+    for (int other = CLUBS; other <= SPADES; ++other)
+        if (other != suit) mAtMost(b.m_length[other], 3);
+    return b;
+}
+
 CMeaning COpeningFamilyInterpSituation::mWeakTwoMeaning(int x, sRange length) const
 {
     CMeaning b;
@@ -681,6 +725,15 @@ CMeaning COpeningFamilyInterpSituation::mWeakTwoMeaning(int x, sRange length) co
     }
     }
     return b;
+}
+
+CCallInfo COpeningFamilyInterpSituation::mWeakTwosMeaning(int call, sRange length) const
+{
+    if (call == TWO_CLUBS) return mStrongTwoClubsMeaning();
+    const int x = call % 16;
+    CCallInfo info = mOnly(mFourthSeat() ? mFourthSeatTwoBidMeaning(x) : mWeakTwoMeaning(x, length));
+    info.m_convention = 42;
+    return info;
 }
 
 CCallInfo COpeningFamilyInterpSituation::mGamblingMeaning(int hcpMin, int hcpMax, int suitHCP) const
@@ -759,9 +812,9 @@ CCallInfo COpeningFamilyInterpSituation::mFourLevelAndAbove(int call) const
     const bool we = m_situation.m_weVulnerable;
     const bool they = m_situation.m_theyVulnerable;
     if (call == FOUR_NOTRUMPS) return mAceAskMeaning(true);
+    if (call == BID(5, NOTRUMP)) return mFiveNotrumpMeaning();
     CMeaning b;
     b.m_strainShown[x] = true;
-    if (x == NOTRUMP && level == 5) return mOnly(b);
     if (level == 4) {
         if (mIsOn(NAMYATS_BIDS)) return mNamyatsMeaning(call);
         mAtLeast(b.m_length[x], 7);

@@ -223,6 +223,10 @@ protected:
     static void mNoOtherFourCardMajor(CMeaning& meaning, int suit);
     // A call explained by one meaning.
     static CCallInfo mOnly(CMeaning const& meaning);
+    // A pass while nobody has opened: at most 12 TP and 11 HCP.
+    static CMeaning mPassMeaning();
+    // 5NT: notrump shown, nothing more.
+    static CCallInfo mFiveNotrumpMeaning();
 
     // Notrump shown with lo-hi HCP, the minors 2 to minorMost cards and the
     // majors 2 to majorMost; balanced unless the card lets 5-4-2-2 in when
@@ -230,10 +234,17 @@ protected:
     CMeaning mNotrumpMeaning(int lo, int hi, int minorMost, int majorMost, bool balanced) const;
     // The longest a major may be in a 1NT opening: five when the card allows it.
     int mNotrumpMajorMost() const { return mIsOn(ALLOW_FIVE_CARD_MAJOR_1NT) ? 5 : 4; }
+    // 1NT in the card's range, announced: balanced, the minors 2 to minorMost
+    // cards and the majors as the card allows; with tpInRange also the TP in
+    // the range or one above it.
+    CCallInfo mOneNotrumpMeaning(int minorMost, bool tpInRange) const;
     // Flannery 2D: five hearts and four spades, 11-15 HCP.
     CCallInfo mFlanneryMeaning(bool spadesShown) const;
     // Mini Roman 2D: one short suit and four or five cards in each other.
     CCallInfo mMiniRomanMeaning() const;
+    // The 2D of Flannery (as mFlanneryMeaning) or Mini Roman when the card
+    // plays one; empty for other calls and agreements.
+    std::optional<CCallInfo> mFlanneryOrMiniRomanMeaning(int call, bool spadesShown) const;
     // The strong 2C over weak twos: three ways to be strong, no suit shown.
     CCallInfo mStrongTwoClubsMeaning() const;
     // One of a suit with five-card majors, each alternative a copy of b: 1C
@@ -242,9 +253,15 @@ protected:
     static CCallInfo mFiveCardMajorOneBid(int call, CMeaning const& b);
     // A fourth-seat two-bid: six good cards and 10-14 HCP.
     CMeaning mFourthSeatTwoBidMeaning(int suit) const;
+    // A fourth-seat Benjamin two-bid: the fourth-seat two-bid with at most
+    // three cards in each other suit.
+    CMeaning mFourthSeatBenjaminMeaning(int suit) const;
     // A weak two in the suit with that length, refined by the adjusted
     // preempting riskiness and the vulnerability.
     CMeaning mWeakTwoMeaning(int suit, sRange length) const;
+    // A two-bid of a card with weak twos: 2C the strong 2C, any other the
+    // weak two with that length, or in fourth seat the fourth-seat two-bid.
+    CCallInfo mWeakTwosMeaning(int call, sRange length) const;
     // Gambling 3NT: a solid seven-card minor and no ace or king outside.
     CCallInfo mGamblingMeaning(int hcpMin, int hcpMax, int suitHCP) const;
     // Namyats on: 4C and 4D a strong seven-card major, 4H and 4S a weaker one.
