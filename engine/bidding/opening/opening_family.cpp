@@ -640,25 +640,19 @@ CCallInfo COpeningFamilyInterpSituation::mFiveCardMajorOneBid(int call, CMeaning
     const int x = call % 16;
     CCallInfo info;
     CMeaning longer = b, shorter = b;
-    switch (x) {
-    case CLUBS:
-        mAtLeast(longer.m_length[CLUBS], 5);
-        mBetween(shorter.m_length[CLUBS], 3, 4);
-        mAtMost(shorter.m_length[DIAMONDS], 3);
+    if (x == CLUBS || x == DIAMONDS) {
+        // The longer form from five clubs or four diamonds; the shorter one
+        // three or four clubs, or three diamonds, with at most three cards
+        // in the other minor.
+        const bool clubs = x == CLUBS;
+        mAtLeast(longer.m_length[x], clubs ? 5 : 4);
+        mBetween(shorter.m_length[x], 3, clubs ? 4 : 3);
+        mAtMost(shorter.m_length[clubs ? DIAMONDS : CLUBS], 3);
         info |= longer;
         info |= shorter;
-        break;
-    case DIAMONDS:
-        mAtLeast(longer.m_length[DIAMONDS], 4);
-        mBetween(shorter.m_length[DIAMONDS], 3, 3);
-        mAtMost(shorter.m_length[CLUBS], 3);
-        info |= longer;
-        info |= shorter;
-        break;
-    default:
+    } else {
         mAtLeast(longer.m_length[x], 5);
         info |= longer;
-        break;
     }
     return info;
 }
