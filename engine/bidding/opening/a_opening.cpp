@@ -466,21 +466,13 @@ CCallInfo CAOpeningInterpSituation::mTwoLevel(int const& call) const
     if (call == TWO_DIAMONDS && artificial == MULTI) return mMulti(90, false);
     if (call == TWO_DIAMONDS && artificial == MINI_MULTI) return mMulti(91, true);
     if (call == TWO_DIAMONDS && artificial == MULTI_ROMAN) return mMulti(92, false);
+    if (twoLevel == BENJAMIN && (call == TWO_CLUBS || call == TWO_DIAMONDS)) return mBenjaminStrongMeaning(call, false);
     CMeaning b;
-    if (call == TWO_CLUBS && twoLevel == BENJAMIN) {
-        mBetween(b.m_TP, 20, 23);
-        info = mOnly(b);
-        info.m_forcing = true;
-        info.m_alert = true;
-        info.m_convention = 2;
-        return info;
-    }
-    if (call == TWO_CLUBS || (call == TWO_DIAMONDS && twoLevel == BENJAMIN)) {
+    if (call == TWO_CLUBS) {
         mAtLeast(b.m_TP, 23);
         mAtLeast(b.m_PTX2, 18);
         info = mOnly(b);
         info.m_gameForcing = true;
-        info.m_alert = call == TWO_DIAMONDS;
         info.m_convention = 2;
         return info;
     }

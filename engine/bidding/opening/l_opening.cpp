@@ -496,27 +496,13 @@ CCallInfo CLOpeningInterpSituation::mTwoLevel(int const& call) const
     if (const std::optional<CCallInfo> twoDiamonds = mFlanneryOrMiniRomanMeaning(call, true)) return *twoDiamonds;
     if (twoLevel == WEAK_TWOS) return mWeakTwosMeaning(call, sRange{6, 6});
     CCallInfo info;
-    CMeaning b;
     const bool benjamin = twoLevel == BENJAMIN;
+    if (benjamin && (call == TWO_CLUBS || call == TWO_DIAMONDS)) return mBenjaminStrongMeaning(call, false);
+    CMeaning b;
     if (call == TWO_CLUBS) {
-        if (benjamin) {
-            mBetween(b.m_TP, 20, 23);
-        } else {
-            mAtLeast(b.m_HCP, 23);
-            mAtLeast(b.m_TP, 24);
-        }
+        mAtLeast(b.m_HCP, 23);
+        mAtLeast(b.m_TP, 24);
         info = mOnly(b);
-        info.m_alert = benjamin;
-        info.m_forcing = benjamin;
-        info.m_gameForcing = !benjamin;
-        info.m_convention = 2;
-        return info;
-    }
-    if (benjamin && call == TWO_DIAMONDS) {
-        mAtLeast(b.m_PTX2, 18);
-        mAtLeast(b.m_TP, 23);
-        info = mOnly(b);
-        info.m_alert = true;
         info.m_gameForcing = true;
         info.m_convention = 2;
         return info;

@@ -648,25 +648,13 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
         return mOnly(nt);
     }
     if (twoLevel == BENJAMIN) {
+        if (call == TWO_CLUBS || call == TWO_DIAMONDS) return mBenjaminStrongMeaning(call, true);
         b.m_strainShown[x] = true;
-        if (call == TWO_CLUBS) {
-            mBetween(b.m_TP, 20, 23);
-            info.m_forcing = true;
-            info.m_alert = true;
-            info.m_convention = 2;
-        } else if (call == TWO_DIAMONDS) {
-            mAtLeast(b.m_PTX2, 18);
-            mAtLeast(b.m_TP, 23);
-            info.m_gameForcing = true;
-            info.m_alert = true;
-            info.m_convention = 2;
-        } else {
-            mAtLeast(b.m_length[x], 6);
-            const int least = m_facts.m_seat == 3 ? 9 : 5;
-            mBetween(b.m_HCP, least, 13);
-            mBetween(b.m_TP, least + 2, 15);
-            info.m_convention = 42;
-        }
+        mAtLeast(b.m_length[x], 6);
+        const int least = m_facts.m_seat == 3 ? 9 : 5;
+        mBetween(b.m_HCP, least, 13);
+        mBetween(b.m_TP, least + 2, 15);
+        info.m_convention = 42;
         info |= b;
         return info;
     }

@@ -635,6 +635,25 @@ CCallInfo COpeningFamilyInterpSituation::mStrongTwoClubsMeaning() const
     return info;
 }
 
+CCallInfo COpeningFamilyInterpSituation::mBenjaminStrongMeaning(int call, bool suitShown) const
+{
+    CMeaning b;
+    if (suitShown) b.m_strainShown[call % 16] = true;
+    CCallInfo info;
+    if (call == TWO_CLUBS) {
+        mBetween(b.m_TP, 20, 23);
+        info.m_forcing = true;
+    } else {
+        mAtLeast(b.m_PTX2, 18);
+        mAtLeast(b.m_TP, 23);
+        info.m_gameForcing = true;
+    }
+    info |= b;
+    info.m_alert = true;
+    info.m_convention = 2;
+    return info;
+}
+
 CCallInfo COpeningFamilyInterpSituation::mFiveCardMajorOneBid(int call, CMeaning const& b)
 {
     const int x = call % 16;

@@ -247,6 +247,9 @@ protected:
     std::optional<CCallInfo> mFlanneryOrMiniRomanMeaning(int call, bool spadesShown) const;
     // The strong 2C over weak twos: three ways to be strong, no suit shown.
     CCallInfo mStrongTwoClubsMeaning() const;
+    // Benjamin's strong 2C (20-23 TP, forcing) or 2D (23 TP or nine playing
+    // tricks, game forcing), alerted; the bid's own suit shown when suitShown.
+    CCallInfo mBenjaminStrongMeaning(int call, bool suitShown) const;
     // One of a suit with five-card majors, each alternative a copy of b: 1C
     // five clubs, or three or four with at most three diamonds; 1D four
     // diamonds, or three with at most three clubs; 1H and 1S five cards.
