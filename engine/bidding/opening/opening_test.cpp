@@ -298,4 +298,42 @@ TEST(OpeningChart, TraceNamesTheChartAndEveryNode)
     EXPECT_EQ(path, "");
 }
 
+// The first rungs of the one-level rule are shared by every opening chart:
+// at riskiness -1 a hand of 12 HCP opens with 14 TP and passes with 13, but
+// in third seat 11 HCP with a five-card major opens; riskiness -2 passes
+// these hands. (The charts count TP their own way: the hands are chosen to
+// stand on the same side of 14 in each.)
+TEST(OpeningFamily, FirstRungsOfTheOneLevelRuleInEveryChart)
+{
+    struct sRungCase {
+        const char* what;
+        const char* hand;
+        int seat;
+        int riskiness;
+        int call;
+    };
+    const sRungCase cases[] = {
+        {"12 HCP, 14 TP or more", "KQJ432.A32.Q2.32", 0, -1, ONE_SPADE},
+        {"12 HCP, 13 TP", "KQJ43.A32.Q32.32", 0, -1, PASS},
+        {"12 HCP, 13 TP, five spades in third seat", "KQJ43.A32.Q32.32", 2, -1, ONE_SPADE},
+        {"11 HCP, five spades in third seat", "KQ432.A32.Q32.32", 2, -1, ONE_SPADE},
+        {"11 HCP, five spades in third seat, sound", "KQ432.A32.Q32.32", 2, -2, PASS},
+        {"12 HCP, 13 or 14 TP, sound", "KQJ43.A32.Q432.2", 0, -2, PASS},
+    };
+    const std::pair<eBiddingConventionCardValue, const char*> charts[] = {
+        {SAYC, "Opening"}, {ACOL, "AOpening"}, {LA_MAJEURE, "LOpening"}, {FORUM_D, "FOpening"}};
+    for (auto const& [system, chart] : charts) {
+        for (sRungCase const& c : cases) {
+            SCOPED_TRACE(std::string(chart) + ": " + c.what);
+            sSituationTable table;
+            SetUpTable(table, c.seat, sAgreements{{}, c.riskiness}, kNone, system);
+            CBiddingSituation situation = table.mAnalysed(c.hand);
+            CTestMarks marks;
+            std::string chartName, path;
+            EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
+            EXPECT_EQ(chartName, chart);
+        }
+    }
+}
+
 }  // namespace
