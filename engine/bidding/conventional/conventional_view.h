@@ -45,6 +45,21 @@ protected:
         }
         return {first, second};
     }
+    // The opponents' suit under partner's jump overcall: RHO opened and has
+    // not bid since, or else LHO acted last, in the strain of LHO's last bid
+    // (the suit they opened when that call is a pass or double).
+    bool mRhoOpenedLast() const
+    {
+        const int rhoPrevious = m_callBack[4];
+        return m_situation.m_opener == m_situation.m_rho && mIsBid(rhoPrevious) &&
+               rhoPrevious == m_situation.m_openingBid;
+    }
+    eSuit mLhoSuit() const
+    {
+        const int lhoLast = m_callBack[2];
+        return mIsBid(lhoLast) ? StrainOf(lhoLast) : StrainOf(m_situation.m_openingBid);
+    }
+
     // The keycard forms of Blackwood are played.
     bool mKeycards() const
     {

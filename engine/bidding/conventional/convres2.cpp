@@ -2,8 +2,6 @@
 // shared leaves and hand-overs.
 #include "engine/bidding/conventional/convres2.h"
 
-#include <algorithm>
-
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/constructive/forced.h"
 #include "engine/bidding/constructive/slam.h"
@@ -271,11 +269,10 @@ int S::mRescueRunoutCall(CTestMarks&, bool const&, std::string&) const
     static const std::string name = "RescueRunout";
     mEnterNode(name);
     if (mPartnerCall() != TWO_CLUBS) return PASS;
-    const int clubs = mSuitLength(CLUBS), diamonds = mSuitLength(DIAMONDS);
-    const int minor = diamonds > clubs ? DIAMONDS : CLUBS;
+    const int minor = mSuitLength(DIAMONDS) > mSuitLength(CLUBS) ? DIAMONDS : CLUBS;
     if (!mRhoBid()) return minor == DIAMONDS ? TWO_DIAMONDS : PASS;
     const int bid = mCheapestIn(minor);
-    return std::max(clubs, diamonds) >= 6 && LevelOf(bid) == 3 ? bid : PASS;
+    return mSuitLength(minor) >= 6 && LevelOf(bid) == 3 ? bid : PASS;
 }
 
 int S::m2DCall(CTestMarks&, bool const&, std::string&) const

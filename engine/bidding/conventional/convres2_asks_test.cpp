@@ -55,7 +55,7 @@ TEST(Convres2Relays, WolffRelay)
                                           {P}};
     const std::vector<sRespCall> relayD = {{ONE_DIAMOND, 1}, {P}, {ONE_HEART}, {P}, {TWO_NOTRUMPS}, {P},
                                            {THREE_DIAMONDS, 182}, {P}};
-    ExpectWalkedCalls({
+    ExpectChosenCalls({
         {"Wolff 3C: three spades: 3S", wolff, "K32.AQ2.K32.AQ32", THREE_SPADES},
         {"Wolff 3C: two spades: 3D", wolff, "K2.AQ32.K32.AQ32", THREE_DIAMONDS},
         {"Wolff 3D: three hearts: 3H", relayD, "K32.AQ2.AQ32.K32", THREE_HEARTS},

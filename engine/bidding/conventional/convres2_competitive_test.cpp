@@ -73,7 +73,7 @@ TEST(Convres2Competitive, SandwichAdvances)
 
 TEST(Convres2Competitive, CrowhurstMcCabeAndLeadDirectingDouble)
 {
-    ExpectWalkedCalls({
+    ExpectChosenCalls({
         {"Crowhurst with 15: 2NT even with three spades",
          {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE}, {P}, {ONE_NOTRUMP}, {P}, {TWO_CLUBS, 167}, {P}}, "K32.AQ2.KQ32.Q32",
          TWO_NOTRUMPS},

@@ -87,14 +87,12 @@ int S::mLeapingMichaelsCall(CTestMarks&, bool const&, std::string&) const
     auto len = [&](int suit) { return s.m_length[suit]; };
     auto holds = [&](int suit, int card) { return (s.m_holding[suit] & card) != 0; };
 
-    // The opponents' suit: RHO's opening, else LHO's last bid. LHO's last
-    // call may be a pass or a double: then the suit they opened.
-    const int rhoPrevious = m_callBack[4], lhoLast = m_callBack[2];
+    // The opponents' suit: RHO's opening, else LHO's.
     eSuit theirs = NO_SUIT;
-    if (s.m_opener == s.m_rho && mIsBid(rhoPrevious) && rhoPrevious == s.m_openingBid) {
-        theirs = StrainOf(rhoPrevious);
+    if (mRhoOpenedLast()) {
+        theirs = StrainOf(s.m_openingBid);
     } else {
-        theirs = mIsBid(lhoLast) ? StrainOf(lhoLast) : StrainOf(s.m_openingBid);
+        theirs = mLhoSuit();
         // Partner's jump cuebid asks for a stopper.
         if (IsSuit(theirs) && mPartnerCall() == Bid(3, theirs)) {
             if (s.m_stopper[theirs] == STOPPER_FULL) return THREE_NOTRUMPS;

@@ -121,12 +121,6 @@ void CConvrespInterpSituation::mRobinsonRebid(int const& call, CCallInfo& info) 
     const int own = mOwnCall(), partner = mPartnerCall();
     const eSuit strain = StrainOf(call);
     CMeaning m;
-    auto majors = [&](int hearts, int spades, bool heartsAtLeast, bool spadesAtLeast) {
-        if (heartsAtLeast) AtLeast(m.m_length[HEARTS], hearts);
-        else AtMost(m.m_length[HEARTS], hearts);
-        if (spadesAtLeast) AtLeast(m.m_length[SPADES], spades);
-        else AtMost(m.m_length[SPADES], spades);
-    };
     auto strength = [&](int level) {
         if (level == 3) AtMost(m.m_TP, 12);
         else AtLeast(m.m_TP, 13);
@@ -146,10 +140,16 @@ void CConvrespInterpSituation::mRobinsonRebid(int const& call, CCallInfo& info) 
     if (own == TWO_CLUBS && partner == TWO_NOTRUMPS && (level == 3 || level == 4)) {
         // The step names the majors: clubs both, diamonds the spades,
         // hearts the hearts; the level the strength.
-        if (strain == CLUBS) majors(5, 5, true, true);
-        else if (strain == DIAMONDS) majors(4, 5, false, true);
-        else if (strain == HEARTS) majors(5, 4, true, false);
-        else return Nothing(info);
+        if (strain == CLUBS) {
+            AtLeast(m.m_length[HEARTS], 5);
+            AtLeast(m.m_length[SPADES], 5);
+        } else if (strain == DIAMONDS || strain == HEARTS) {
+            const int longer = strain == DIAMONDS ? SPADES : HEARTS;
+            AtLeast(m.m_length[longer], 5);
+            AtMost(m.m_length[OtherMajor(longer)], 4);
+        } else {
+            return Nothing(info);
+        }
         strength(level);
         return Explain(info, {m}, 0);
     }
@@ -185,12 +185,10 @@ void CConvrespInterpSituation::mLeapingMichaelsAnswer(int const& call, CCallInfo
     const eSuit strain = StrainOf(call);
     CMeaning m;
 
-    // LHO opened or acted: partner's three-level cuebid of LHO's suit asks
-    // for a stopper. LHO's last call may be a pass or a double: then the
-    // suit they opened counts.
-    const int rhoPrevious = m_callBack[4], lhoLast = m_callBack[2];
-    if (rhoPrevious != opening) {
-        const eSuit theirs = mIsBid(lhoLast) ? StrainOf(lhoLast) : StrainOf(opening);
+    // LHO acted: partner's three-level cuebid of LHO's suit asks for a
+    // stopper.
+    if (!mRhoOpenedLast()) {
+        const eSuit theirs = mLhoSuit();
         if (IsSuit(theirs) && mPartnerCall() == Bid(3, theirs)) {
             if (call == THREE_NOTRUMPS) {
                 m.m_stoppers[theirs].m_min = STOPPER_FULL;

@@ -135,16 +135,16 @@ inline sRespChoice WalkConvresp(sConvAuction& auction, const char* hand)
 
 // Each hand makes the call, chosen by Convresp through the real choice and
 // critics, whatever the path.
-struct sWalkCase {
+struct sChosenCase {
     const char* what;
     std::vector<sRespCall> calls;
     const char* hand;
     int call;
 };
 
-inline void ExpectWalkedCalls(std::vector<sWalkCase> const& cases)
+inline void ExpectChosenCalls(std::vector<sChosenCase> const& cases)
 {
-    for (sWalkCase const& c : cases) {
+    for (sChosenCase const& c : cases) {
         SCOPED_TRACE(c.what);
         sConvAuction auction(c.calls);
         const sRespChoice choice = auction.mChoose(c.hand);
