@@ -1,0 +1,29 @@
+// Card pictures drawn by our own code, shared by both programs: a card's
+// face for a face set ("ENG", "FRA", "DEU", "ESP", "Symbols"), the back and
+// the plain outline, at any size; the suit symbols and their red. Main thread
+// only (the drawing uses fonts).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace NCardArt {
+
+// The red of hearts and diamonds on the faces.
+QColor RedInk();
+// A transparent picture of that size (32-bit, premultiplied alpha).
+QImage NewImage(QSize size);
+// The suit symbol of clubs 0, diamonds 1, hearts 2, spades 3.
+QString SuitSymbol(int suit);
+// A face: rankIndex 0 the two ... 12 the ace; suit clubs 0 ... spades 3.
+QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder);
+QImage DrawBack(QSize size);
+// The card's shape filled white, without a border.
+QImage DrawOutline(QSize size);
+// How far the top-left corner index (rank over suit) of a face reaches right
+// and down from the card's corner, for the widest rank of any face set.
+QSize IndexSize(QSize cardSize);
+
+}  // namespace NCardArt
