@@ -462,6 +462,7 @@ bool CDealSampler::mHandTrumpConditions(int hand, bool afterQueens) const
 bool CDealSampler::mRelaxedDeal()
 {
     CBiddingSituation const& s = m_situation;
+    if (m_possibleHoldings.empty()) return false;
     // A honour split drawn with its probability.
     const double r = mRandom() / 65536.0 * m_totalHoldingsWeight;
     auto it = std::lower_bound(m_possibleHoldings.begin(), m_possibleHoldings.end(), r,
@@ -519,11 +520,14 @@ bool CDealSampler::mRelaxedDeal()
                 if (count == 0 || m_cardsSpecified[h] == 13) return false;
                 mPlaceCard(h, unplaced[mRandom() % static_cast<uint32_t>(count)]);
             }
-    // Maximum lengths: cards a hand cannot take go to the other two.
+    // Maximum lengths: cards a hand cannot take go to the other two. A hand
+    // already past its maximum (the right-hand opponent takes the honours
+    // the others did not draw) cannot meet it: the layout is refused.
     for (int h = 0; h < 3; ++h)
-        for (int suit = 0; suit < 4; ++suit)
+        for (int suit = 0; suit < 4; ++suit) {
+            if (m_curLength[h][suit] > m_lenConstraints[h][suit].m_max) return false;
             while (unplacedOfSuit(suit) > m_lenConstraints[h][suit].m_max - m_curLength[h][suit]) {
-                const int card = unplaced[mRandom() % unplaced.size()];
+                const int card = unplaced[mRandom() % static_cast<uint32_t>(unplaced.size())];
                 const int others[2] = {(h + 1) % 3, (h + 2) % 3};
                 double w[2];
                 for (int i = 0; i < 2; ++i) {
@@ -535,6 +539,7 @@ bool CDealSampler::mRelaxedDeal()
                 const double pick = mRandom() / 65536.0 * (w[0] + w[1]);
                 mPlaceCard(pick < w[0] || w[1] <= 0 ? others[0] : others[1], card);
             }
+        }
     // The rest at random.
     for (int h = 0; h < 2; ++h)
         while (m_cardsSpecified[h] < 13) {
@@ -542,7 +547,7 @@ bool CDealSampler::mRelaxedDeal()
             for (int index = 0; index < m_cardsOut; ++index)
                 if (m_owner[index] < 0) unplaced.push_back(index);
             if (unplaced.empty()) return false;
-            mPlaceCard(h, unplaced[mRandom() % unplaced.size()]);
+            mPlaceCard(h, unplaced[mRandom() % static_cast<uint32_t>(unplaced.size())]);
         }
     for (int index = 0; index < m_cardsOut; ++index)
         if (m_owner[index] < 0) mPlaceCard(2, index);

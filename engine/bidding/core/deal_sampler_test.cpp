@@ -198,6 +198,30 @@ TEST_F(SamplerTest, SwitchesToGuidedDealsAfter19000StrictFailuresForGood)
     }
 }
 
+TEST_F(SamplerTest, GuidedDealsRefuseAHandDealtPastItsMaximum)
+{
+    // East has shown at most one spade but may hold any honours: guided
+    // construction hands him the honours the others did not draw, spade
+    // honours among them. Such a layout cannot meet his length and is
+    // refused; the draw goes on to layouts that can.
+    CMeaning impossible;
+    impossible.m_HCP = {30, 37};
+    table.m_interpretations[WEST].m_alternatives = {impossible, impossible};
+    table.m_meanings[EAST].m_HCP = {0, 37};
+    table.m_meanings[EAST].m_length[SPADES] = {0, 1};
+    table.m_meanings[WEST].m_length[SPADES] = {5, 6};
+    CBiddingSituation situation = mSituation();
+    CDealSampler sampler(situation);
+    CTestMarks marks;
+    sampler.mSetUpPossibleHoldings(marks, true);
+    ASSERT_GT(sampler.m_numPossibleHoldings, 0);
+    for (auto const& [deal, relaxed] : mDraw(sampler, 30)) {
+        EXPECT_TRUE(relaxed);
+        EXPECT_LE(deal[EAST].m_lengths[SPADES], 1);
+        EXPECT_TRUE(InRange(deal[WEST].m_lengths[SPADES], {5, 6}));
+    }
+}
+
 TEST_F(SamplerTest, ContradictoryMeaningsLeaveNoLayout)
 {
     struct Case {
