@@ -5,7 +5,8 @@
 // Prints one line per game, games counted from 0 in each file:
 //   <index> ok <deal from North> <dealer N/E/S/W> <None|NS|EW|Both> <calls> <contract>-<declarer> <cards played>
 //   <index> refused <code> <why>
-// The contract is written like 4SX or 3NTXX; a passed-out game shows Pass.
+// The contract is written like 4SX or 3NTXX; a passed-out game shows Pass,
+// a deal with neither auction nor contract (a hand record) shows -.
 // Standard error gets a count of the games read and refused. The exit status
 // is 0 when every game was read or cleanly refused, 1 when a file cannot be
 // opened, 2 on a wrong command line.
@@ -22,7 +23,7 @@ const char kSeatLetters[] = "NESW";
 
 std::string ContractText(sDealRecord const& record)
 {
-    if (record.m_contract == 0) return "Pass";
+    if (record.m_contract == 0) return record.m_numberOfCalls == 0 ? "-" : "Pass";
     std::string text = std::to_string(record.m_contract / 16) + sCard::mGetStrainStr(record.m_trumpSuit);
     if (record.m_doubling == DOUBLED) text += "X";
     if (record.m_doubling == REDOUBLED) text += "XX";

@@ -10,6 +10,11 @@ if(ORVELL_BUILD_TESTS)
   add_test(NAME orvell_pbn.generated
     COMMAND sh -c "out=$(\"$1\" \"$2/club-session.pbn\" \"$2/online-tables.pbn\" \"$2/minimal-export.pbn\" 2>/dev/null) && test $(printf '%s\\n' \"$out\" | grep -c '^[0-9]* ok ') -eq 580 && ! printf '%s\\n' \"$out\" | grep -q refused"
             sh $<TARGET_FILE:orvell_pbn> ${pbn_data})
+  # Deals alone import as deals to bid, each with its board's dealer and
+  # vulnerability where the tags are missing (board n is the n-th game).
+  add_test(NAME orvell_pbn.hand_records
+    COMMAND sh -c [=["$1" "$2/hand-records.pbn" 2>/dev/null | awk 'BEGIN { split("None NS EW Both NS EW Both None EW Both None NS Both None NS EW", v, " ") } $2 != "ok" || $(NF-4) != substr("NESW", $1 % 4 + 1, 1) || $(NF-3) != v[$1 % 16 + 1] || $(NF-2) != 0 || $(NF-1) != "-" || $NF != 0 { bad++ } END { exit !(NR == 48 && bad == 0) }']=]
+            sh $<TARGET_FILE:orvell_pbn> ${pbn_data})
   add_test(NAME orvell_pbn.refused
     COMMAND sh -c "out=$(\"$1\" \"$2/refused-games.pbn\" 2>/dev/null) && test $(printf '%s\\n' \"$out\" | grep -c '^[0-9]* refused 4 ') -eq 8"
             sh $<TARGET_FILE:orvell_pbn> ${pbn_data})

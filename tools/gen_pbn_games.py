@@ -11,7 +11,9 @@ line ends, a byte-order mark, passed-out boards, "AP", claimed play.
     tools/gen_pbn_games.py OUTPUT_FOLDER
     tools/gen_pbn_games.py --games N FILE
 
-Writes club-session.pbn, online-tables.pbn, minimal-export.pbn and
+Writes club-session.pbn, online-tables.pbn, minimal-export.pbn,
+hand-records.pbn (deals alone, as hand records and dealing programs write
+them: no auction, no contract, often no Board, Dealer or Vulnerable tag) and
 refused-games.pbn (games every reader must refuse). With --games, one file
 of N club games that also copy tag values of the game before with "#" and
 leave out Contract and Declarer tags that the auction gives (for measuring
@@ -380,6 +382,30 @@ def write_refused(path):
         f.write("% PBN 2.1\n% EXPORT\n\n" + "\n\n".join(chunks) + "\n")
 
 
+def write_hand_records(path, rng, boards, first_number):
+    """Deals alone: a club's hand records (Board, Dealer, Vulnerable, Deal),
+    a dealing program's output (Dealer, Vulnerable and Deal) and single deals
+    saved by another program (the Deal tag only). Board n is the n-th game of
+    the file, so a reader that takes missing values from the game's place
+    gets the board's own."""
+    chunks = []
+    for board in range(1, boards + 1):
+        hands = deal_of_number(first_number + 7919 * board)
+        dealer = (board - 1) % 4
+        shape = rng.choice(["hand record", "dealer program", "deal only"])
+        tags = []
+        if shape == "hand record":
+            tags = [("Event", "Hand records"), ("Board", str(board))]
+        if shape != "deal only":
+            tags += [("Dealer", SEATS[dealer]), ("Vulnerable", VULNERABILITY[(board - 1) % 16])]
+        tags.append(("Deal", deal_text(hands, rng.randint(0, 3) if shape == "dealer program" else dealer)))
+        if shape == "hand record" and rng.random() < 0.3:
+            tags.append(("DoubleDummyTricks", "".join(rng.choice("0123456789abcd") for _ in range(20))))
+        chunks.append("\n".join('[%s "%s"]' % tag for tag in tags))
+    with open(path, "w", newline="\n") as f:
+        f.write("% PBN 2.1\n% EXPORT\n\n" + "\n\n".join(chunks) + "\n")
+
+
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "--games" and sys.argv[2].isdigit() and 1 <= int(sys.argv[2]) <= 1000000:
         # Deal numbers stay 32-bit: 7919 x N above 1 fits for any N allowed.
@@ -395,6 +421,7 @@ def main():
                crlf=True, bom=True, header=["% PBN 2.1", "% EXPORT", "% Creator: online tables"])
     write_file(os.path.join(folder, "minimal-export.pbn"), random.Random(1703), "minimal", 120, 90000,
                crlf=False, bom=False, header=["% PBN 1.0", "% EXPORT"])
+    write_hand_records(os.path.join(folder, "hand-records.pbn"), random.Random(1706), 48, 300000)
     write_refused(os.path.join(folder, "refused-games.pbn"))
 
 

@@ -4,6 +4,13 @@
 // before the games are read. Tags may come in any order. A game is imported
 // whole or not at all: the deal, auction and play are checked as the deal
 // library checks them, so every imported game can be stored and read back.
+//
+// Only the Deal tag is needed. Hand records and the output of dealing
+// programs leave the rest out: a missing Board tag is the game's place in
+// the file, a missing Dealer tag the first caller of the auction or else the
+// dealer of the board number, a missing Vulnerable tag the vulnerability of
+// the board number, and a game with neither a Contract tag nor an auction is
+// a deal to be bid and played, with no result.
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -12,6 +19,7 @@
 
 #include "engine/model/deal_text.h"
 #include "engine/model/file_reading.h"
+#include "engine/model/vector_of_digits.h"
 #include "engine/scoring/auction_tracker.h"
 #include "engine/scoring/deal_record.h"
 
@@ -109,11 +117,33 @@ bool ReadTag(std::string const& line, std::size_t& at, sPbnTag& tag)
     return true;
 }
 
-bool HasTag(tPbnGame const& game, std::string const& name)
+const sPbnTag* FindTag(tPbnGame const& game, std::string const& name)
 {
     for (const sPbnTag& tag : game)
-        if (tag.m_name == name) return true;
-    return false;
+        if (tag.m_name == name) return &tag;
+    return nullptr;
+}
+
+bool HasTag(tPbnGame const& game, std::string const& name) { return FindTag(game, name) != nullptr; }
+
+// The game's name in the deal list: its Board tag as it stands, or one made
+// from its place in the file (counted from 1) when it has none.
+std::string BoardLine(tPbnGame const& game, int place)
+{
+    if (const sPbnTag* board = FindTag(game, "Board")) return board->m_line;
+    return "[Board \"" + std::to_string(place) + "\"]";
+}
+
+// The board number that gives a missing dealer and vulnerability: the Board
+// tag's value when it is a whole number from 1, the game's place without the
+// tag, 0 when the tag holds something else.
+long BoardNumber(tPbnGame const& game, int place)
+{
+    const sPbnTag* board = FindTag(game, "Board");
+    if (!board) return place;
+    const std::string& value = board->m_value;
+    if (value.empty() || value.size() > 9 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stol(value);
 }
 
 // The games of a file, in file order; each has at least one tag.
@@ -272,7 +302,11 @@ bool CardOfToken(std::string const& token, sCard& card)
 // The parts of a game read into a record; false with the reason on any fault.
 class CPbnGameReader {
 public:
-    CPbnGameReader(tPbnGame const& game, sDealRecord& record) : m_game(game), m_record(record) {}
+    // `place` is the game's place in the file, counted from 1.
+    CPbnGameReader(tPbnGame const& game, int place, sDealRecord& record)
+        : m_game(game), m_place(place), m_record(record)
+    {
+    }
 
     bool mRead(std::string& why)
     {
@@ -284,11 +318,9 @@ public:
             for (const sPbnTag& tag : m_game) count += tag.m_name == name;
             if (count > 1) return mFail(why, std::string("the ") + name + " tag is given twice");
         }
-        // Contract and declarer may instead follow from a complete auction.
-        for (const char* name : {"Board", "Deal", "Dealer", "Vulnerable"})
-            if (!mFind(name)) return mFail(why, std::string("the ") + name + " tag is missing");
+        if (!mFind("Deal")) return mFail(why, "the Deal tag is missing");
 
-        m_record.m_dealName = mFind("Board")->m_line;
+        m_record.m_dealName = BoardLine(m_game, m_place);
         if (!mReadDeal(mFind("Deal")->m_value, why) || !mReadDealer(why) || !mReadVulnerability(why) ||
             !mReadContract(why))
             return false;
@@ -306,6 +338,8 @@ public:
         if (const sPbnTag* auctionTag = mFind("Auction"))
             if (!mReadAuction(*auctionTag, auction, why)) return false;
         if (!mSettleContract(auction, why)) return false;
+        // A deal without a contract has no declarer's tricks.
+        if (m_record.m_contract == 0) m_record.m_declarerTricks = -1;
         mReadFootnotes();
         m_record.mStartPlay();
         if (const sPbnTag* play = mFind("Play"))
@@ -327,6 +361,7 @@ public:
 
 private:
     tPbnGame const& m_game;
+    const int m_place;
     sDealRecord& m_record;
     // Note references of the auction: the note's number and the index of the call it follows.
     std::vector<std::pair<std::string, int>> m_callNotes;
@@ -359,16 +394,32 @@ private:
         return true;
     }
 
+    // A missing Dealer tag is the auction's first caller, else the board's dealer.
     bool mReadDealer(std::string& why)
     {
-        const int dealer = SeatOfLetter(mFind("Dealer")->m_value);
+        const sPbnTag* tag = mFind("Dealer");
+        if (!tag && mFind("Auction")) tag = mFind("Auction");
+        if (!tag) {
+            const long board = BoardNumber(m_game, m_place);
+            if (board == 0) return mFail(why, "the Dealer tag is missing and the board has no number");
+            m_record.m_dealer = mDealerOfDealNumber(board);
+            return true;
+        }
+        const int dealer = SeatOfLetter(tag->m_value);
         if (dealer < 0) return mFail(why, "the dealer is not a seat");
         m_record.m_dealer = static_cast<ePlayer>(dealer);
         return true;
     }
 
+    // A missing Vulnerable tag is the board's vulnerability.
     bool mReadVulnerability(std::string& why)
     {
+        if (!mFind("Vulnerable")) {
+            const long board = BoardNumber(m_game, m_place);
+            if (board == 0) return mFail(why, "the Vulnerable tag is missing and the board has no number");
+            m_record.m_vulnerability = mVulnerabilityOfDealNumber(board);
+            return true;
+        }
         const std::string& value = mFind("Vulnerable")->m_value;
         bool ns = false;
         bool ew = false;
@@ -423,11 +474,12 @@ private:
 
     // A missing Contract tag is taken from a complete auction, and so is a
     // missing Declarer tag of a game with a contract (a passed-out game needs
-    // none); what the tags give must be what the auction reached.
+    // none); what the tags give must be what the auction reached. Without
+    // Contract tag and calls the deal is still to be bid: it has no contract.
     bool mSettleContract(CAuctionTracker const& auction, std::string& why)
     {
         const bool ended = auction.mEnded();
-        if (!mFind("Contract")) {
+        if (!mFind("Contract") && auction.mNumberOfCalls() > 0) {
             if (!ended) return mFail(why, "the Contract tag is missing and the auction is not complete");
             m_record.m_contract = auction.mContract();
             m_record.m_doubling = auction.mDoubling();
@@ -539,11 +591,11 @@ private:
     }
 };
 
-// One game into a fresh record: 0, or 4 with the reason.
-int ReadGame(tPbnGame const& game, sDealRecord& record, std::string& why)
+// One game, at its place in the file from 1, into a fresh record: 0, or 4 with the reason.
+int ReadGame(tPbnGame const& game, int place, sDealRecord& record, std::string& why)
 {
     try {
-        if (!CPbnGameReader(game, record).mRead(why)) return DEAL_RECORD_BAD_DATA;
+        if (!CPbnGameReader(game, place, record).mRead(why)) return DEAL_RECORD_BAD_DATA;
     } catch (...) {
         why = "the game cannot be read";
         return DEAL_RECORD_BAD_DATA;
@@ -568,11 +620,8 @@ int sDealRecord::mVectorOfTitlesFromPBN1Point0ExportFile(std::string const& file
     if (!ReadGames(fileName, games)) return DEAL_RECORD_CANNOT_OPEN;
     names.clear();
     descriptions.clear();
-    for (const tPbnGame& game : games) {
-        std::string name;
-        for (const sPbnTag& tag : game)
-            if (tag.m_name == "Board") name = tag.m_line;
-        names.push_back(name);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        names.push_back(BoardLine(games[i], static_cast<int>(i) + 1));
         descriptions.emplace_back();
     }
     return DEAL_RECORD_OK;
@@ -596,7 +645,7 @@ int sDealRecord::mReadFromPBN1Point0ExportFile(std::string const& fileName, int 
         return DEAL_RECORD_NO_SUCH_DEAL;
     }
     sDealRecord record;
-    const int result = ReadGame(games[static_cast<std::size_t>(index)], record, why);
+    const int result = ReadGame(games[static_cast<std::size_t>(index)], index + 1, record, why);
     if (result == DEAL_RECORD_OK) *this = record;
     return result;
 }
@@ -608,7 +657,7 @@ int sDealRecord::mReadAllFromPBN1Point0ExportFile(std::string const& fileName, t
     for (std::size_t i = 0; i < games.size(); ++i) {
         sDealRecord record;
         std::string why;
-        const int result = ReadGame(games[i], record, why);
+        const int result = ReadGame(games[i], static_cast<int>(i) + 1, record, why);
         take(static_cast<int>(i), result, why, record);
     }
     return DEAL_RECORD_OK;

@@ -241,7 +241,6 @@ TEST_F(PbnImport, RefusesBadGamesWhole)
         {"a vulnerability that is none", Game(deal, fourSpades + "[Vulnerable \"Al\"]\n"), "given twice"},
         {"a dealer that is no seat", Replaced(Game(deal, fourSpades), "[Dealer \"N\"]", "[Dealer \"Q\"]"), "dealer"},
         {"the Deal tag missing", "[Event \"\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n" + fourSpades, "Deal tag is missing"},
-        {"the Board tag missing", "[Event \"\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal + "\"]\n" + fourSpades, "Board tag is missing"},
         {"a contract without a declarer", Game(deal, Contract("4S", "")), "without a declarer"},
         {"a declarer without a contract", Game(deal, Contract("Pass", "S")), "without a contract"},
         {"a contract that is no bid", Game(deal, Contract("8S", "N")), "not a bid"},
@@ -355,7 +354,10 @@ TEST_F(PbnImport, ContractAndDeclarerFollowFromACompleteAuction)
          NO_PLAYER, ""},
         {"no Contract tag, the auction not complete", "[Declarer \"N\"]\n", "1S Pass 2S", DEAL_RECORD_BAD_DATA, 0,
          UNDOUBLED, NO_PLAYER, "Contract tag is missing"},
-        {"neither tag nor auction", "", "", DEAL_RECORD_BAD_DATA, 0, UNDOUBLED, NO_PLAYER, "Contract tag is missing"},
+        {"neither tag nor auction: a deal to bid", "", "", DEAL_RECORD_OK, 0, UNDOUBLED, NO_PLAYER, ""},
+        {"neither tag, an auction without calls", "", "*", DEAL_RECORD_OK, 0, UNDOUBLED, NO_PLAYER, ""},
+        {"a Declarer tag without contract or auction", "[Declarer \"W\"]\n", "", DEAL_RECORD_BAD_DATA, 0,
+         UNDOUBLED, NO_PLAYER, "without a contract"},
         {"a contract without Declarer tag or auction", "[Contract \"4S\"]\n", "", DEAL_RECORD_BAD_DATA, 0, UNDOUBLED,
          NO_PLAYER, "Declarer tag is missing"},
         {"a Declarer tag the auction contradicts", "[Declarer \"S\"]\n", "1S Pass 2S AP", DEAL_RECORD_BAD_DATA, 0,
@@ -383,6 +385,96 @@ TEST_F(PbnImport, ContractAndDeclarerFollowFromACompleteAuction)
             EXPECT_EQ(record.m_playerToAct, (c.declarer + 1) % 4);
         }
     }
+}
+
+TEST_F(PbnImport, HandRecordsImportAsDealsToBidAndPlay)
+{
+    // Hand records and dealing programs' files: the Deal tag, with or without
+    // Board, Dealer and Vulnerable. Games are separated by empty lines only.
+    const std::string deal = std::string("[Deal \"") + kDealFromNorth + "\"]\n";
+    const struct {
+        const char* why;
+        std::string game;
+        const char* name;
+        ePlayer dealer;
+        bool ns, ew;
+    } cases[] = {
+        // Place 1 in the file, so board 1.
+        {"the deal alone", deal, "[Board \"1\"]", NORTH, false, false},
+        {"dealer and vulnerability given", "[Dealer \"W\"]\n[Vulnerable \"All\"]\n" + deal, "[Board \"2\"]", WEST,
+         true, true},
+        {"a board number, nothing else", "[Board \"6\"]\n" + deal, "[Board \"6\"]", EAST, false, true},
+        {"a board number past the cycle", "[Event \"Hand records\"]\n[Board \"29\"]\n" + deal, "[Board \"29\"]",
+         NORTH, true, true},
+        {"a Dealer tag, the vulnerability of board 5", "[Dealer \"S\"]\n" + deal, "[Board \"5\"]", SOUTH, true, false},
+        {"the vulnerability given, the dealer of board 6", "[Vulnerable \"NS\"]\n" + deal, "[Board \"6\"]", EAST,
+         true, false},
+        // A result says nothing without a contract.
+        {"a result but no contract", "[Board \"3\"]\n" + deal + "[Result \"9\"]\n", "[Board \"3\"]", SOUTH, false,
+         true},
+    };
+    std::string file = "% PBN 2.1\n\n";
+    for (const auto& c : cases) file += c.game + "\n";
+    const std::string path = Path("hands.pbn");
+    Write(path, file);
+    std::vector<std::string> names, descriptions;
+    ASSERT_EQ(sDealRecord::mVectorOfTitlesFromPBN1Point0ExportFile(path, names, descriptions), DEAL_RECORD_OK);
+    ASSERT_EQ(names.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(names[i], c.name);
+        sDealRecord record;
+        std::string why;
+        ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, static_cast<int>(i), why), DEAL_RECORD_OK) << why;
+        EXPECT_EQ(record.m_dealName, c.name);
+        EXPECT_EQ(FormatPbnDeal(record), kDealFromNorth);
+        EXPECT_EQ(record.m_dealer, c.dealer);
+        EXPECT_EQ(record.m_vulnerability[NORTH_SOUTH], c.ns);
+        EXPECT_EQ(record.m_vulnerability[EAST_WEST], c.ew);
+        // Nothing bid or played yet: the dealer is to call.
+        EXPECT_EQ(record.m_numberOfCalls, 0);
+        EXPECT_EQ(record.m_contract, 0);
+        EXPECT_EQ(record.m_declarer, NO_PLAYER);
+        EXPECT_EQ(record.m_declarerTricks, -1);
+        EXPECT_EQ(record.m_currentTrick, 0);
+        EXPECT_EQ(record.m_playerToAct, c.dealer);
+    }
+
+    // What cannot be a deal is refused all the same, with its reason.
+    const struct {
+        const char* why;
+        std::string game;
+        const char* because;
+    } refused[] = {
+        {"a hand of twelve", "[Deal \"N:AKQJ.T98.765.43 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n",
+         "13 cards"},
+        {"a bad card", "[Deal \"N:AKQJ.T98.765.43X T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n",
+         "bad character"},
+        {"no deal", "[Board \"4\"]\n[Dealer \"N\"]\n", "Deal tag is missing"},
+        {"a board that is no number, no dealer", "[Board \"4a\"]\n[Vulnerable \"None\"]\n" + deal, "Dealer tag is missing"},
+        {"a board that is no number, no vulnerability", "[Board \"\"]\n[Dealer \"N\"]\n" + deal,
+         "Vulnerable tag is missing"},
+        {"an auction begun, no contract", "[Auction \"N\"]\n1S Pass\n" + deal, "auction is not complete"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.why);
+        Write(path, deal + "\n" + c.game);
+        sDealRecord record;
+        std::string why;
+        ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 0, why), DEAL_RECORD_OK) << why;
+        EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 1, why), DEAL_RECORD_BAD_DATA);
+        EXPECT_NE(why.find(c.because), std::string::npos) << why;
+    }
+
+    // The dealer of a game with an auction but no Dealer tag is its first caller.
+    Write(path, "[Board \"1\"]\n" + deal + "[Auction \"W\"]\n1S AP\n");
+    sDealRecord record;
+    std::string why;
+    ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 0, why), DEAL_RECORD_OK) << why;
+    EXPECT_EQ(record.m_dealer, WEST);
+    EXPECT_EQ(record.m_contract, ONE_SPADE);
+    EXPECT_EQ(record.m_declarer, WEST);
 }
 
 TEST_F(PbnImport, CopiedValuesAndNotes)
