@@ -1,6 +1,7 @@
 #include "orvell/app/application.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPageLayout>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QRectF>
 #include <QScreen>
+#include <QUrl>
 
 #include "engine/supervisor/table_supervisor.h"
 #include "kit/localization.h"
@@ -332,6 +334,8 @@ int CApplication::DoEventCommandProcess(NCommand const& command) {
         case kTableTextColor: return OpenWindow(kWindowGameOptions, static_cast<int>(code));
         case kAbout: return CommandAbout();
         case kQuit: return CommandQuit();
+        case kWebSite: return OpenShippedPage(QStringLiteral("orvell"));
+        case kReleaseNotes: return OpenShippedPage(QStringLiteral("release"));
         case kOnlinePlay:
             // The online-play program does not exist on this platform: say so.
             if (!uOnlinePlayInstalled()) {
@@ -383,6 +387,31 @@ eCommandStatus CApplication::GetCommandStatus(NCommand const& command, NCommandS
         case kPreferences: return enabledIf(HasWindow(kWindowGameOptions));
         default: return kCommandDefault;
     }
+}
+
+namespace {
+CApplication::tPageOpener& PageOpener() {
+    static CApplication::tPageOpener opener;
+    return opener;
+}
+}  // namespace
+
+void CApplication::SetPageOpener(tPageOpener opener) { PageOpener() = std::move(opener); }
+
+int CApplication::OpenShippedPage(QString const& name) {
+    NFile const page = NFileUtilities::FindResource(NString("html"), NString(name.toStdString()), "html");
+    if (!page.IsValid()) {
+        NMessageBox::Show(NBundleString(QStringLiteral("The page %1 is missing from this installation.")).arg(name),
+                          kMessageBoxOK | kMessageBoxIconCaution);
+        return kCommandHandled;
+    }
+    QString const path = QString::fromStdString(page.GetPath().string());
+    bool const opened = PageOpener() ? PageOpener()(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened) {
+        NMessageBox::Show(NBundleString(QStringLiteral("No application of the desktop could open the page %1.")).arg(path),
+                          kMessageBoxOK | kMessageBoxIconCaution);
+    }
+    return kCommandHandled;
 }
 
 int CApplication::CommandAbout() {

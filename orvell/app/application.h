@@ -53,6 +53,8 @@ inline constexpr tFourCharCode kPreferences = FourCharCode("pref");
 inline constexpr tFourCharCode kQuit = FourCharCode("quit");
 inline constexpr tFourCharCode kOnlinePlay = FourCharCode("POnl");
 inline constexpr tFourCharCode kPlayBridge = FourCharCode("PBri");
+inline constexpr tFourCharCode kWebSite = FourCharCode("WebS");
+inline constexpr tFourCharCode kReleaseNotes = FourCharCode("RelN");
 // 'CdF0' .. 'CdF6': the card faces of the digit.
 constexpr tFourCharCode CardFacesCommand(int faces) { return FourCharCode("CdF0") + static_cast<tFourCharCode>(faces); }
 }  // namespace OrvellCommands
@@ -139,6 +141,14 @@ public:
     CMainWindowBase* GetMainWindow();
     void SetWindowOpener(eWindow window, tWindowOpener opener) { m_windowOpeners[window] = std::move(opener); }
     void SetLevelsDialog(tLevelsDialog dialog) { m_levelsDialog = std::move(dialog); }
+    // Opens the page "<name>.html" of the shipped resources' "html" folder with
+    // the desktop's default application ('WebS' the page "orvell", 'RelN'
+    // "release"); a page that is missing or cannot be opened is said so.
+    static int OpenShippedPage(QString const& name);
+    // What opens a page: the desktop's default application; tests replace it
+    // to see what is opened. Null restores the desktop's.
+    using tPageOpener = std::function<bool(QString const& path)>;
+    static void SetPageOpener(tPageOpener opener);
     // Whether the online-play program is installed (never on this platform).
     static bool uOnlinePlayInstalled() { return false; }
 

@@ -150,7 +150,9 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "cards",    "Web Site", " (Dbld)",  " (Rdbld)",
                                                  "About box description text",
                                                  "The unreadable file was kept as %1.", "Can't find score file!",
-                                                 "MissingOVNet"};
+                                                 "MissingOVNet",
+                                                 "The page %1 is missing from this installation.",
+                                                 "No application of the desktop could open the page %1."};
     // The labels of the toolbar and of the opening screen's buttons are looked up by key.
     auto const lookedUpLabel = [](std::string const& key) {
         static std::set<std::string> const labels = {

@@ -1,5 +1,6 @@
 #include "orvell/app/start_view.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -167,6 +168,23 @@ void CStartView::paintEvent(QPaintEvent*) {
     painter.setClipRect(QRectF(x, 0, m_background.width() - 2, m_background.height()));
     painter.drawImage(QPointF(x, 0), m_background);
     m_originX = static_cast<int>(shown - m_designWidth) / 2;
+    // The buttons that cannot be chosen now, dimmed.
+    for (int part = 1; part <= kButtons; ++part) {
+        if (IsButtonEnabled(part)) continue;
+        sArea const& area = m_buttonRects[static_cast<std::size_t>(part - 1)];
+        sButton const& button = uButtons()[static_cast<std::size_t>(part - 1)];
+        double const design = m_designWidth / 1632.0;
+        QRectF const face(m_originX + button.x * design, area.top, (button.r - button.x) * design, area.bottom - area.top);
+        QPainterPath path;
+        path.addRoundedRect(face, face.height() / 4, face.height() / 4);
+        painter.fillPath(path, QColor(40, 40, 40, 150));
+    }
+}
+
+bool CStartView::IsButtonEnabled(int part) const {
+    if (part < 1 || part > kButtons) return false;
+    tFourCharCode const code = uButtons()[static_cast<std::size_t>(part - 1)].command;
+    return NCommands::GetDispatcher().GetState(NCommand{code, true}).enabled;
 }
 
 int CStartView::HitTest(QPoint point) const {
@@ -190,6 +208,11 @@ int CStartView::Hit(int part) {
     }
     m_ready = true;
     sButton const& button = uButtons()[static_cast<std::size_t>(part - 1)];
+    // A button whose window the program does not have is drawn dimmed and refuses the click.
+    if (!IsButtonEnabled(part)) {
+        QApplication::beep();
+        return 0;
+    }
     COrvellState* const state = CApplication::GetOrvellState();
     if (state != nullptr) {
         state->m_gameMode = static_cast<eGameMode>(button.gameMode);

@@ -49,7 +49,10 @@ public:
     // The button (1-17) under a point of the view, or 0.
     int HitTest(QPoint point) const;
     // Carries out a click on a button: game mode, update-check mark, command.
+    // A button whose command cannot be chosen now (its window is not part of
+    // the program, or the command is disabled) is drawn dimmed and refuses.
     int Hit(int part);
+    bool IsButtonEnabled(int part) const;
 
     // The opening-screen picture of a size: the shipped one when there is one,
     // else the one our own code paints (the buttons at their click areas).

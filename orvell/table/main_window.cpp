@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -15,7 +14,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
@@ -454,11 +452,15 @@ int CMainWindow::mDispatchCommand(tFourCharCode code) {
     if (m_playNowPanel && code != FourCharCode("Now!")) return kCommandHandled;
     if (m_worker.joinable() && code != FourCharCode("Now!") && code != FourCharCode("clos") &&
         code != FourCharCode("quit") &&
-        (uFindCommandRule(code) != nullptr || code == FourCharCode("OVVw") || code == FourCharCode("Clik"))) {
+        (uFindCommandRule(code) != nullptr || uFindWindowCommand(code) != nullptr || code == FourCharCode("OVVw") ||
+         code == FourCharCode("Clik"))) {
         return kCommandHandled;
     }
     sCommandRule const* rule = uFindCommandRule(code);
     if (rule != nullptr && rule->tested && !uCommandEnabled(code, mTableFacts())) return kCommandHandled;
+    // A command of a window the program does not have does nothing; a registered one runs its window's handler.
+    if (uAwaitsWindow(code)) return kCommandHandled;
+    if (tWindowCommand const* handler = uFindWindowCommand(code)) return (*handler)(*this);
     switch (code) {
         case FourCharCode("AVis"): ToggleAllVisible(); return kCommandHandled;
         case FourCharCode("NSVs"): ToggleNorthSouthHands(); return kCommandHandled;
@@ -468,17 +470,6 @@ int CMainWindow::mDispatchCommand(tFourCharCode code) {
         case FourCharCode("Clik"): DoUserClicked(); return kCommandHandled;
         case FourCharCode("Now!"): DoRequestStopThinking(false); return kCommandHandled;
         case FourCharCode("RtMM"): AbortDeal(); return kCommandHandled;
-        case FourCharCode("RelN"):
-        case FourCharCode("WebS"): {
-            NFile const resources = NFileUtilities::GetResourcesFolder();
-            NFile const page = resources.IsValid() ? resources.GetChild(NString("html")).GetChild(
-                                                         NString(code == FourCharCode("RelN") ? "release.html" : "orvell.html"))
-                                                   : NFile();
-            if (page.IsValid() && page.Exists()) {
-                QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.GetPath().string())));
-            }
-            return kCommandHandled;
-        }
         case FourCharCode("prnt"):
             // The application prints; this window is what it prints.
             if (CApplication* app = CApplication::GetApp()) app->SetPrintable(this);

@@ -196,6 +196,8 @@ public:
     void OnNextDeal();
     void OnShowLastTrick();
     void OnActionsDisplayComment();
+    // The score so far on the sheet of the table's scoring ('DsSc'): duplicate or rubber.
+    void mDisplayScore();
     // The last-trick panel follows the trick just completed.
     void mRefreshLastTrick();
     // The review and next-deal commands; kEventNotHandled for others.

@@ -321,8 +321,27 @@ int CMainWindow::mDoReviewCommand(tFourCharCode code) {
             ShowOverTable(CReviewPlayPanel::GetInstance(*this), m_orvellView->geometry());
             return kCommandHandled;
         case FourCharCode("LTrk"): OnShowLastTrick(); return kCommandHandled;
+        case FourCharCode("DsSc"): mDisplayScore(); return kCommandHandled;
         case FourCharCode("RCom"): OnActionsDisplayComment(); return kCommandHandled;
         default: return kEventNotHandled;
+    }
+}
+
+void CMainWindow::mDisplayScore() {
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
+    if (table == nullptr) return;
+    switch (uScoreSheet(table->m_scoreType)) {
+        case SCORE_SHEET_DUPLICATE: {
+            CScoreDuplicate sheet(table->m_duplicateScore, GetWindow());
+            sheet.WaitForCommand();
+            return;
+        }
+        case SCORE_SHEET_RUBBER: {
+            CScoreRubber sheet(table->m_rubberScore, GetWindow());
+            sheet.WaitForCommand();
+            return;
+        }
+        default: return;  // no sheet for the other scorings
     }
 }
 

@@ -193,6 +193,118 @@ TEST_F(TableWindowFixture, TableMenusFollowTheRulesAndTheirShortcutsReachTheWind
     EXPECT_TRUE(action("AVis")->isChecked());
 }
 
+// The opening screen's button of a part (1-17): a point inside it.
+static QPoint ButtonPoint(CStartView& start, int part) {
+    for (int y = 0; y < start.height(); y += 3) {
+        for (int x = 0; x < start.width(); x += 3) {
+            if (start.HitTest(QPoint(x, y)) == part) return QPoint(x + 4, y + 4);
+        }
+    }
+    return QPoint();
+}
+
+// Commands carried out by windows the program may not have: dimmed in the
+// menus and on the opening screen and inert by any road until their window
+// registers them; then their rule decides and their handler runs.
+TEST_F(TableWindowFixture, CommandsOfWindowsNotInTheProgramAreDimmedUntilRegistered) {
+    NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
+    CStartView* start = window->GetStartView();
+    struct Case {
+        tFourCharCode code;
+        int button;  // on the opening screen
+    } const cases[] = {{FourCharCode("DGen"), 3}, {FourCharCode("DLib"), 4}, {FourCharCode("LCon"), 5},
+                       {FourCharCode("LCha"), 6}, {FourCharCode("CTrn"), 7}, {FourCharCode("CMat"), 8}};
+    int runs = 0;
+    for (Case const& c : cases) {
+        QPoint const at = ButtonPoint(*start, c.button);
+        std::string const name = FourCharCodeText(c.code);
+        ASSERT_FALSE(at.isNull()) << name;
+        EXPECT_FALSE(start->IsButtonEnabled(c.button)) << name;
+        QTest::mouseClick(start, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE) << name << ": a dimmed button changed the game mode";
+        uRegisterWindowCommand(c.code, [&](CMainWindow&) { ++runs; return kCommandHandled; });
+        EXPECT_TRUE(start->IsButtonEnabled(c.button)) << name;
+        int const before = runs;
+        QTest::mouseClick(start, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, before + 1) << name;
+        uRegisterWindowCommand(c.code, nullptr);
+        Session().m_gameMode = GAME_MODE_NONE;
+    }
+    NScreenshot::Save(*window->GetWindow(), "table-opening-screen-dimmed");
+
+    // The table's menu items of such windows, in a deal where their rules hold.
+    StartDeal();
+    Step(CV_AUTOMATIC_NEXT);  // a call made: the auction interpretation's rule holds
+    window->mUpdateMenus();
+    auto action = [&](tFourCharCode code) {
+        return window->GetMainWindow()->findChild<QAction*>(QStringLiteral("action") +
+                                                            QString::fromStdString(FourCharCodeText(code)));
+    };
+    for (tFourCharCode code : {FourCharCode("Copy"), FourCharCode("AInt"), FourCharCode("Eval"), FourCharCode("Flow")}) {
+        std::string const name = FourCharCodeText(code);
+        ASSERT_NE(action(code), nullptr) << name;
+        EXPECT_FALSE(action(code)->isEnabled()) << name;
+        EXPECT_EQ(window->DoEventCommandProcess(NCommand{code}), kCommandHandled) << name;
+        uRegisterWindowCommand(code, [&](CMainWindow& w) {
+            EXPECT_EQ(&w, window.get());
+            ++runs;
+            return kCommandHandled;
+        });
+        window->mUpdateMenus();
+        EXPECT_TRUE(action(code)->isEnabled()) << name;
+        int const before = runs;
+        action(code)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, before + 1) << name;
+        uRegisterWindowCommand(code, nullptr);
+    }
+    // A registered command still follows its rule: the double-dummy panel only in the play.
+    uRegisterWindowCommand(FourCharCode("DblD"), [&](CMainWindow&) { return kCommandHandled; });
+    window->mUpdateMenus();
+    EXPECT_FALSE(action(FourCharCode("DblD"))->isEnabled());
+    uRegisterWindowCommand(FourCharCode("DblD"), nullptr);
+}
+
+// The opening screen's web buttons open the shipped page "orvell" with the
+// desktop's application, 'RelN' the page "release"; a missing page is said.
+TEST_F(TableWindowFixture, TheShippedPagesOpenWithTheDesktopsApplication) {
+    NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
+    std::vector<QString> opened;
+    CApplication::SetPageOpener([&](QString const& path) {
+        opened.push_back(path);
+        return true;
+    });
+    CStartView* start = window->GetStartView();
+    for (int part = 15; part <= 17; ++part) {
+        QTest::mouseClick(start, Qt::LeftButton, {}, ButtonPoint(*start, part));
+        QCoreApplication::processEvents();
+    }
+    NCommands::GetDispatcher().Process(NCommand{FourCharCode("RelN")});
+    ASSERT_EQ(opened.size(), 4u);
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        EXPECT_TRUE(opened[i].endsWith(i < 3 ? QStringLiteral("/html/orvell.html") : QStringLiteral("/html/release.html")))
+            << opened[i].toStdString();
+        QFile page(opened[i]);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << opened[i].toStdString();
+        EXPECT_TRUE(page.readAll().contains("<title>Bridge Orvell"));
+    }
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    // The desktop cannot open it; then no page at all.
+    CApplication::SetPageOpener([](QString const&) { return false; });
+    NCommands::GetDispatcher().Process(NCommand{FourCharCode("WebS")});
+    NFileUtilities::SetResourcesFolder(NFile(dir.path()));
+    NCommands::GetDispatcher().Process(NCommand{FourCharCode("WebS")});
+    NFileUtilities::SetResourcesFolder(NFile());
+    CApplication::SetPageOpener(nullptr);
+    std::vector<QString> const said = boxes.GetTexts();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("orvell.html"))) << said[0].toStdString();
+    EXPECT_TRUE(said[1].contains(QStringLiteral("orvell"))) << said[1].toStdString();
+    EXPECT_NE(said[0], said[1]);
+}
+
 TEST_F(TableWindowFixture, PreferencesChangeOnlyWhatTheyName) {
     QColor const before = window->GetContent()->palette().color(QPalette::Window);
     EXPECT_EQ(before, QColor::fromRgbF(0, 0.5, 0, 1));

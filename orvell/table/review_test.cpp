@@ -369,6 +369,12 @@ TEST_F(ReviewFixture, ReplayScoreDealAndNextDeal) {
     ASSERT_TRUE(Wait([&] { return Table().m_dealNumber != firstDeal && Session().m_tableState >= START_OF_AUCTION; }));
     EXPECT_EQ(Table().m_rubberScore, promised);
     EXPECT_TRUE(sheetText.contains(QString::number(promised.m_aRubberTotal[EAST_WEST])));
+    // Display Score shows the same sheet while the next deal is under way.
+    QString const scored = sheetText;
+    sheetText.clear();
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    window->DoEventCommandProcess(NCommand{FourCharCode("DsSc")});
+    EXPECT_EQ(sheetText, scored);
 
     PlayToDealComplete();
     CRubberScore const before = Table().m_rubberScore;

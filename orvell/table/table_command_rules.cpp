@@ -1,6 +1,8 @@
 #include "orvell/table/table_command_rules.h"
 
+#include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -69,6 +71,24 @@ constexpr sCommandRule kRules[] = {
     {FourCharCode("quit"), 0, 0, NotWorking, false},
 };
 
+// The commands whose windows join the table by registering them.
+constexpr tFourCharCode kWindowCommands[] = {
+    FourCharCode("Copy"),  // the deal number copied (deal-number panels)
+    FourCharCode("LScr"),  // a score file loaded
+    FourCharCode("prSD"),  // a set of deals printed
+    FourCharCode("DblD"), FourCharCode("Eval"), FourCharCode("ParC"),  // the analysis panels
+    FourCharCode("AInt"),  // the auction interpretation
+    FourCharCode("Flow"),  // the bidding flowcharts
+    FourCharCode("CMat"),  // bridge matches
+    FourCharCode("CTrn"), FourCharCode("LCha"),  // tournaments and challenges
+    FourCharCode("LCon"), FourCharCode("DGen"), FourCharCode("DLib"), FourCharCode("PplS"),  // practice, generator, library
+};
+
+std::map<tFourCharCode, tWindowCommand>& WindowCommands() {
+    static std::map<tFourCharCode, tWindowCommand> commands;
+    return commands;
+}
+
 bool Holds(sCommandRule const& rule, sTableFacts const& f) {
     if (rule.states != 0 && (f.state < 0 || f.state > 31 || (rule.states & (1u << f.state)) == 0)) return false;
     unsigned const c = rule.conditions;
@@ -93,7 +113,26 @@ sCommandRule const* uFindCommandRule(tFourCharCode code) {
     return nullptr;
 }
 
+void uRegisterWindowCommand(tFourCharCode code, tWindowCommand handler) {
+    if (handler) {
+        WindowCommands()[code] = std::move(handler);
+    } else {
+        WindowCommands().erase(code);
+    }
+}
+
+tWindowCommand const* uFindWindowCommand(tFourCharCode code) {
+    auto const found = WindowCommands().find(code);
+    return found == WindowCommands().end() ? nullptr : &found->second;
+}
+
+bool uAwaitsWindow(tFourCharCode code) {
+    return std::find(std::begin(kWindowCommands), std::end(kWindowCommands), code) != std::end(kWindowCommands) &&
+           uFindWindowCommand(code) == nullptr;
+}
+
 bool uCommandEnabled(tFourCharCode code, sTableFacts const& facts) {
+    if (uAwaitsWindow(code)) return false;
     sCommandRule const* rule = uFindCommandRule(code);
     return rule == nullptr || Holds(*rule, facts);
 }
@@ -105,6 +144,7 @@ eCommandStatus uCommandStatus(tFourCharCode code, sTableFacts const& facts, NCom
         if (code == FourCharCode("NSVs")) state->checked = u[NORTH] && u[SOUTH] && !u[EAST] && !u[WEST];
         if (code == FourCharCode("EWVs")) state->checked = u[EAST] && u[WEST] && !u[NORTH] && !u[SOUTH];
     }
+    if (uAwaitsWindow(code)) return kCommandDisabled;
     sCommandRule const* rule = uFindCommandRule(code);
     if (rule == nullptr) return kCommandDefault;
     bool const enabled = Holds(*rule, facts);

@@ -4,6 +4,7 @@
 // table, so a command that arrives by a key or a posted event is checked too.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/model/fixed_len_vec.h"
@@ -72,3 +73,19 @@ sCommandRule const* uFindCommandRule(tFourCharCode code);
 eCommandStatus uCommandStatus(tFourCharCode code, sTableFacts const& facts, NCommandState* state = nullptr);
 // True when the rule of a command holds (a command without a row: true).
 bool uCommandEnabled(tFourCharCode code, sTableFacts const& facts);
+
+// Commands carried out by windows that join the table on their own (the
+// analysis panels, the game modes of the opening screen, the deal-number
+// copy, ...). Until its window registers the command, such a command is
+// disabled wherever it is offered (menus, toolbar, opening screen) and does
+// nothing when it arrives by another road; once registered, its rule decides
+// and the window's handler runs. A window joins with one line, where the
+// program is put together (orvell/main.cpp) and in its own tests:
+//     uRegisterWindowCommand(FourCharCode("DblD"), [](CMainWindow& w) { ...; return kCommandHandled; });
+class CMainWindow;
+using tWindowCommand = std::function<int(CMainWindow&)>;
+void uRegisterWindowCommand(tFourCharCode code, tWindowCommand handler);
+// The handler of a registered command, or null.
+tWindowCommand const* uFindWindowCommand(tFourCharCode code);
+// A command that waits for its window: listed above, and not registered.
+bool uAwaitsWindow(tFourCharCode code);

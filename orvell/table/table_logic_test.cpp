@@ -245,10 +245,26 @@ std::string Enabled(sTableFacts const& f) {
     return text;
 }
 
+// The commands of windows that join the table, registered for the rules'
+// tests; unregistered again at the end.
+class WindowsRegistered {
+public:
+    WindowsRegistered() {
+        for (tFourCharCode code : kCodes) uRegisterWindowCommand(code, [](CMainWindow&) { return 0; });
+    }
+    ~WindowsRegistered() {
+        for (tFourCharCode code : kCodes) uRegisterWindowCommand(code, nullptr);
+    }
+    static constexpr tFourCharCode kCodes[] = {FourCharCode("Copy"), FourCharCode("LScr"), FourCharCode("prSD"),
+                                               FourCharCode("DblD"), FourCharCode("Eval"), FourCharCode("ParC"),
+                                               FourCharCode("AInt"), FourCharCode("Flow")};
+};
+
 }  // namespace
 
 // (table state, game mode) -> the commands enabled, with a person to act and nothing running.
 TEST(CommandRules, EnabledCommandsByStateAndMode) {
+    WindowsRegistered const windows;
     struct Case {
         int state;
         eGameMode mode;
@@ -275,6 +291,7 @@ TEST(CommandRules, EnabledCommandsByStateAndMode) {
 }
 
 TEST(CommandRules, WorkersPanelsAndSituations) {
+    WindowsRegistered const windows;
     sTableFacts f = Facts(7, GAME_MODE_PLAY_BRIDGE);
     f.playNowPanel = true;
     f.busy = true;
@@ -317,6 +334,30 @@ TEST(CommandRules, WorkersPanelsAndSituations) {
     f = Facts(7, GAME_MODE_PLAY_BRIDGE);
     f.autoPlay = true;
     EXPECT_EQ(Enabled(f), "AVis Copy Deal EWVs LTrk NSVs RtMM prnt ");
+}
+
+// A command whose window is not part of the program is disabled whatever its
+// rule says, and its window's registration alone brings the rule back.
+TEST(CommandRules, CommandsAwaitingTheirWindowsAreDisabled) {
+    sTableFacts const f = Facts(4, GAME_MODE_PLAY_BRIDGE);
+    EXPECT_EQ(Enabled(f), "AAtB AAtP AVis Back ChBd Deal DsSc EWVs Hint NSVs RtMM RvBd prnt ");
+    for (tFourCharCode code : WindowsRegistered::kCodes) {
+        EXPECT_TRUE(uAwaitsWindow(code)) << FourCharCodeText(code);
+        EXPECT_FALSE(uCommandEnabled(code, f)) << FourCharCodeText(code);
+    }
+    // The game modes of the opening screen, which have no rule of their own.
+    sTableFacts const opening = Facts(0, GAME_MODE_NONE);
+    for (tFourCharCode code : {FourCharCode("DGen"), FourCharCode("LCon"), FourCharCode("CMat")}) {
+        EXPECT_EQ(uCommandStatus(code, opening), kCommandDisabled) << FourCharCodeText(code);
+        uRegisterWindowCommand(code, [](CMainWindow&) { return 0; });
+        EXPECT_EQ(uCommandStatus(code, opening), kCommandDefault) << FourCharCodeText(code);
+        EXPECT_NE(uFindWindowCommand(code), nullptr);
+        uRegisterWindowCommand(code, nullptr);
+        EXPECT_TRUE(uAwaitsWindow(code));
+    }
+    // Commands that are no window's wait for nothing.
+    EXPECT_FALSE(uAwaitsWindow(FourCharCode("Hint")));
+    EXPECT_FALSE(uAwaitsWindow(FourCharCode("PBri")));
 }
 
 TEST(CommandRules, ShowHandsCheckMarks) {
