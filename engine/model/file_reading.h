@@ -1,10 +1,45 @@
 // Reading an outside file whole. A folder, or a path that opens but cannot be
 // read, is refused like a missing file: the readers of outside files return
 // their own error code for it instead of reading nothing or throwing.
+//
+// Every read is bounded: a file larger than its reader allows, or a text file
+// with a line longer than its format allows, is refused as soon as the bound
+// is passed, so an endless input (a device, a pipe, a file still growing)
+// ends in a refusal instead of taking all memory.
 #pragma once
 
+#include <cstddef>
+#include <iosfwd>
+#include <limits>
 #include <string>
 
-// True with the file's bytes; false, with `bytes` untouched, when the path
-// names no regular file or reading it fails part way.
-bool ReadWholeFile(std::string const& path, std::string& bytes);
+// What a reader accepts of a file: its size, and the bytes of one line (the
+// bytes before a line feed, a carriage return included).
+struct sFileBounds {
+    static constexpr std::size_t kAnyLineLength = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t(256) << 20;
+
+    std::size_t m_maxBytes = kDefaultMaxBytes;
+    std::size_t m_maxLineLength = kAnyLineLength;
+};
+
+enum class eFileRead { READ, CANNOT_READ, TOO_LARGE, LINE_TOO_LONG };
+
+// The file's bytes, or why not; `bytes` is untouched unless READ. A path that
+// names no regular file, or whose reading fails part way, is CANNOT_READ.
+eFileRead ReadFileWithin(std::string const& path, std::string& bytes, sFileBounds const& bounds = {});
+
+// The bounds of the project's own text files (statistics, score sheets,
+// tournament scores and saves, practice data): lines of at most 64 KiB.
+inline constexpr sFileBounds kTextFileBounds{.m_maxLineLength = std::size_t(1) << 16};
+
+// True when ReadFileWithin reads the file.
+bool ReadWholeFile(std::string const& path, std::string& bytes, sFileBounds const& bounds = {});
+
+enum class eLineRead { LINE, END_OF_INPUT, TOO_LONG };
+
+// Reads one line of a stream into `line`, without its line feed and without a
+// carriage return before it. TOO_LONG when the line holds more than
+// maxLength characters; at most maxLength + 2 characters of such a line are
+// taken from the stream, so an endless stream without line ends is refused.
+eLineRead ReadLineWithin(std::istream& in, std::string& line, std::size_t maxLength);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <streambuf>
 #include <string>
 
 // The text an action throws, or "" when it throws nothing.
@@ -14,3 +15,18 @@ inline std::string ThrownText(const std::function<void()>& action)
     }
     return "";
 }
+
+
+// A stream buffer that never ends: zero bytes without a line end, as a device
+// or a pipe may give them.
+class CEndlessZeros : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        setg(m_zeros, m_zeros, m_zeros + sizeof m_zeros);
+        return traits_type::to_int_type(m_zeros[0]);
+    }
+
+private:
+    char m_zeros[4096] = {};
+};

@@ -519,30 +519,6 @@ std::ostream& operator<<(std::ostream& out, const CBiddingConventionCard& card)
     return out;
 }
 
-namespace {
-
-enum class eLineRead { LINE, END_OF_INPUT, TOO_LONG };
-
-// Reads one line of at most kMaxLineLength characters (a final carriage
-// return is dropped); never reads more than one character past the limit.
-eLineRead ReadLine(std::istream& in, std::string& line)
-{
-    line.clear();
-    char c = 0;
-    bool any = false;
-    while (in.get(c)) {
-        any = true;
-        if (c == '\n') break;
-        line.push_back(c);
-        if (line.size() > kMaxLineLength + 1) return eLineRead::TOO_LONG;
-    }
-    if (!any) return eLineRead::END_OF_INPUT;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line.size() > kMaxLineLength ? eLineRead::TOO_LONG : eLineRead::LINE;
-}
-
-}  // namespace
-
 const char* CBiddingConventionCard::mReadConventionCardBlock(std::istream& in)
 {
     // A stream set to throw on failure must not carry an exception out of
@@ -572,7 +548,7 @@ const char* CBiddingConventionCard::mReadBlockFrom(std::istream& in)
     std::string line;
     std::vector<std::pair<std::string, std::string>> applied;
     while (true) {
-        const eLineRead read = ReadLine(in, line);
+        const eLineRead read = ReadLineWithin(in, line, kMaxLineLength);
         if (read == eLineRead::END_OF_INPUT) break;
         if (read == eLineRead::TOO_LONG) return refuse(kLineTooLongText);
 
@@ -630,8 +606,19 @@ std::istream& operator>>(std::istream& in, CBiddingConventionCard& card)
 
 const char* CBiddingConventionCard::mSetConventionCardFromFile(std::string fileName)
 {
+    // The file is refused at its first line too long for the block (with a
+    // carriage return before its line feed), before any more is read.
     std::string text;
-    if (!ReadWholeFile(fileName, text)) return kCannotOpenText;
+    switch (ReadFileWithin(fileName, text, {.m_maxLineLength = kMaxLineLength + 1})) {
+    case eFileRead::READ:
+        break;
+    case eFileRead::LINE_TOO_LONG:
+        return kLineTooLongText;
+    case eFileRead::TOO_LARGE:
+        return kUnreadableText;
+    case eFileRead::CANNOT_READ:
+        return kCannotOpenText;
+    }
     std::istringstream file(text);
     CBiddingConventionCard fresh;
     const char* reason = fresh.mReadConventionCardBlock(file);

@@ -80,6 +80,10 @@ std::string RecordBytesAt(std::string const& file, int index)
 
 const std::string kSignatureBytes("\x01\x04", 2);
 
+// A library holds at most 65536 deals: a larger file, or an endless one, is refused.
+constexpr sFileBounds kLibraryBounds{
+    .m_maxBytes = sDealRecord::kSignatureSize + std::size_t(sDealRecord::kRecordSize) * 65536};
+
 // The number of whole records in a library file of `size` bytes.
 int RecordCount(std::size_t size)
 {
@@ -90,7 +94,7 @@ int RecordCount(std::size_t size)
 // The whole library file, when record `index` exists and the signature is known.
 int ReadLibrary(std::string const& fileName, int index, std::string& file)
 {
-    if (!ReadWholeFile(fileName, file)) return DEAL_RECORD_CANNOT_OPEN;
+    if (!ReadWholeFile(fileName, file, kLibraryBounds)) return DEAL_RECORD_CANNOT_OPEN;
     if (index < 0 || index >= RecordCount(file.size())) return DEAL_RECORD_NO_SUCH_DEAL;
     if (!KnownSignature(file)) return DEAL_RECORD_BAD_SIGNATURE;
     return DEAL_RECORD_OK;
@@ -345,7 +349,7 @@ void sDealRecord::mInsertDealRecordAtCurrentPutPosition(std::ostream& out) const
 int sDealRecord::mNumDealsInPPLFile(std::string const& fileName)
 {
     std::string file;
-    return ReadWholeFile(fileName, file) ? RecordCount(file.size()) : -1;
+    return ReadWholeFile(fileName, file, kLibraryBounds) ? RecordCount(file.size()) : -1;
 }
 
 int sDealRecord::mReadFromPPLFile(std::string const& fileName, int const& index)
@@ -359,7 +363,7 @@ int sDealRecord::mVectorOfTitlesFromPPLFile(std::string const& fileName, std::ve
                                             std::vector<std::string>& descriptions)
 {
     std::string file;
-    if (!ReadWholeFile(fileName, file)) return DEAL_RECORD_CANNOT_OPEN;
+    if (!ReadWholeFile(fileName, file, kLibraryBounds)) return DEAL_RECORD_CANNOT_OPEN;
     if (file.size() % kRecordSize != kSignatureSize) return DEAL_RECORD_BAD_DATA;
     const int count = static_cast<int>(file.size() / kRecordSize);
     names.clear();
@@ -377,7 +381,7 @@ int sDealRecord::mAppendToPPLFile(std::string const& fileName) const
     std::string bytes;
     if (!mEncode(bytes)) return DEAL_RECORD_BAD_DATA;
     std::string file;
-    if (!ReadWholeFile(fileName, file)) {
+    if (!ReadWholeFile(fileName, file, kLibraryBounds)) {
         std::error_code error;
         if (std::filesystem::exists(fileName, error)) return DEAL_RECORD_CANNOT_WRITE;
         file.clear();

@@ -6,7 +6,7 @@
 
 #include "engine/model/deal_text.h"
 #include "engine/scoring/deal_record.h"
-#include "engine/scoring/scratch_folder_test_support.h"
+#include "engine/model/scratch_folder_test_support.h"
 
 // Failure messages show the record's game, not only its hands.
 inline void PrintTo(sDealRecord const& r, std::ostream* out)

@@ -72,7 +72,7 @@ bool CMasterStatistics::mReadFromFileName(std::string const& path)
 {
     m_fileName = path;
     std::string text;
-    if (!ReadWholeFile(path, text)) return false;
+    if (!ReadWholeFile(path, text, kTextFileBounds)) return false;
     std::istringstream in(text);
     return mReadFromFileStream(in);
 }

@@ -1,6 +1,7 @@
 // Every reader of outside files, given a path that is no readable file (a
-// missing file, a folder, a file that opens but fails when read), returns its
-// own error code: nothing is thrown and no count is made up.
+// missing file, a folder, a file that opens but fails when read, a file that
+// never ends), returns its own error code: nothing is thrown and no count is
+// made up.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,11 +10,11 @@
 #include <vector>
 
 #include "engine/model/generation/conv_practice_db.h"
+#include "engine/model/scratch_folder_test_support.h"
 #include "engine/profiles/bidding_convention_card.h"
 #include "engine/scoring/deal_record.h"
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/score_file.h"
-#include "engine/scoring/scratch_folder_test_support.h"
 #include "engine/scoring/tournament_session.h"
 
 namespace {
@@ -27,6 +28,8 @@ struct sReaderCase {
     const char* reader;
     tReader read;
     std::string code;
+    // The answer to an endless file, where it says more than `code`.
+    std::string endless = {};
 };
 
 std::vector<sReaderCase> Readers()
@@ -70,7 +73,7 @@ std::vector<sReaderCase> Readers()
              const char* why = CBiddingConventionCard().mSetConventionCardFromFile(p);
              return std::string(why ? why : "read");
          },
-         "Convention card file could not be opened."},
+         "Convention card file could not be opened.", "Convention card line too long. Unable to read conventions."},
         {"practice deals",
          [](auto& p) {
              const char* why = CConvPracticeDB(p, {0}, false, profiles).mError();
@@ -113,6 +116,25 @@ TEST_F(OutsideFileReaders, PathsThatAreNoReadableFileGiveTheReadersCode)
         }
     }
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "folder.ppl"));
+}
+
+TEST_F(OutsideFileReaders, AnEndlessFileIsRefusedWithinItsReadersBounds)
+{
+    // Zero bytes without end and without a line end: every reader stops at
+    // its bound instead of running out of memory.
+    const std::string endless = "/dev/zero";
+    if (!std::filesystem::exists(endless)) GTEST_SKIP() << "no " << endless;
+    for (sReaderCase const& reader : Readers()) {
+        SCOPED_TRACE(reader.reader);
+        std::string answer;
+        try {
+            answer = reader.read(endless);
+        } catch (...) {
+            ADD_FAILURE() << "threw";
+            continue;
+        }
+        EXPECT_EQ(answer, reader.endless.empty() ? reader.code : reader.endless);
+    }
 }
 
 }  // namespace

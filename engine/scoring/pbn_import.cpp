@@ -212,8 +212,9 @@ void ExpandCopiedValues(std::vector<tPbnGame>& games)
 
 bool ReadGames(std::string const& fileName, std::vector<tPbnGame>& games)
 {
+    // Exporters keep lines short; commentary may run long, but not to a megabyte.
     std::string text;
-    if (!ReadWholeFile(fileName, text)) return false;
+    if (!ReadWholeFile(fileName, text, {.m_maxLineLength = std::size_t(1) << 20})) return false;
     games = SplitGames(text);
     ExpandCopiedValues(games);
     return true;

@@ -67,7 +67,7 @@ eScoreFileError CScoreFile::mRead(std::string const& path, eDealScoreType& score
                                   CDuplicateScore& duplicate)
 {
     std::string text;
-    if (!ReadWholeFile(path, text)) return SCORE_FILE_CANNOT_OPEN;
+    if (!ReadWholeFile(path, text, kTextFileBounds)) return SCORE_FILE_CANNOT_OPEN;
     std::istringstream in(text);
     return mRead(in, scoreType, rubber, duplicate);
 }

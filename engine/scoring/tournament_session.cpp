@@ -91,7 +91,7 @@ CTournamentSession::CTournamentSession(std::string const& scoreFilePath, std::st
                                        CFixedLenVecPlayer4<CMasterStatistics>& statistics)
 {
     std::string text;
-    const bool readable = ReadWholeFile(scoreFilePath, text);
+    const bool readable = ReadWholeFile(scoreFilePath, text, kTextFileBounds);
     mConstruct(text, readable, saveFilePath, method, statistics);
 }
 
@@ -201,7 +201,7 @@ bool CTournamentSession::mReadScoreText(std::string const& text)
 void CTournamentSession::mReadSaveFile()
 {
     std::string text;
-    if (!ReadWholeFile(m_saveFileName, text)) return;
+    if (!ReadWholeFile(m_saveFileName, text, kTextFileBounds)) return;
     std::istringstream in(text);
     int played = 0;
     if (!(in >> played) || played < 1 || played > m_numberOfBoards) return;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scoring/scratch_folder_test_support.h"
+#include "engine/model/scratch_folder_test_support.h"
 
 namespace {
 

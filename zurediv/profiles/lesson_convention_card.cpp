@@ -4,6 +4,8 @@
 #include <fstream>
 #include <istream>
 
+#include "engine/model/file_reading.h"
+
 namespace {
 
 // The playing program's slots and values that the lesson player's card has.
@@ -239,9 +241,10 @@ void CLessonConventionCard::mReadCardBlock(std::istream& in, int& line)
     line = 0;
     bool inBlock = false;
     std::string text;
-    while (std::getline(in, text)) {
+    for (eLineRead read; (read = ReadLineWithin(in, text, kLongestCardLine)) != eLineRead::END_OF_INPUT;) {
         ++line;
-        if (text.size() > kLongestCardLine) throw kLessonCardLineTooLong;
+        // Refused before more of it is read: the file may never end.
+        if (read == eLineRead::TOO_LONG) throw kLessonCardLineTooLong;
         text = text.substr(0, text.find(';'));
         // Blanks, tabs and a carriage return around the line say nothing.
         const std::size_t first = text.find_first_not_of(" \t\r");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/test_support.h"
+
 namespace {
 
 // The text a call throws, or "" when it returns.
@@ -180,6 +182,11 @@ TEST(LessonCardFile, ReadsTheBlockSkippingPointCountAndStopsAtTheFirstBadLine)
     int line = 0;
     EXPECT_EQ(Thrown([&] { card.mReadCardBlock(tooLong, line); }), kLessonCardLineTooLong);
     EXPECT_EQ(line, 3);
+    // A stream without end or line end is refused at its first line.
+    CEndlessZeros zeros;
+    std::istream endless(&zeros);
+    EXPECT_EQ(Thrown([&] { card.mReadCardBlock(endless, line); }), kLessonCardLineTooLong);
+    EXPECT_EQ(line, 1);
     // A file that does not open leaves the card as it was.
     card.mSet(TEXAS_TRANSFERS, IS_ON, false);
     EXPECT_FALSE(card.mSetConventionCardFromFile("/nonexistent/IBL16.ovp", line));

@@ -265,7 +265,7 @@ CConvPracticeDB::CConvPracticeDB(std::string const& path, std::vector<eDGDealTyp
                                  bool const& nearMisses, CFixedLenVecPartnership2<sPairProfile>& profiles)
 {
     std::string text;
-    if (!ReadWholeFile(path, text)) {
+    if (!ReadWholeFile(path, text, kTextFileBounds)) {
         m_error = kCannotOpen;
         return;
     }
@@ -343,7 +343,7 @@ void CConvPracticeDB::mRead(std::istream& in, std::vector<eDGDealType> const& ty
 std::string CConvPracticeStringDB::mGetStringFromSubType(eDGDealSubType const& subType) const
 {
     std::string text;
-    if (!ReadWholeFile(m_fileName, text)) return "";
+    if (!ReadWholeFile(m_fileName, text, kTextFileBounds)) return "";
     std::istringstream in(text);
     return mGetStringFromStream(in, subType);
 }
