@@ -1,0 +1,244 @@
+// The lesson content: call maps, end-of-play lists, the lesson file of our
+// own form, stepping back out of a live deal, and the confinement of the
+// lesson's file names to its data folder.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "zurediv/lesson/qztml_parser.h"
+
+namespace {
+
+QString Or(std::optional<QString> const& name) { return name ? *name : QStringLiteral("<none>"); }
+
+TEST(CallMap, TheFirstCallTextThatNamesTheCallGivesTheSnapshot)
+{
+    CallMap const map(R"(2H "Raise" 3h "jump" 4h "next" default "other")");
+    struct sCase {
+        const char* call;
+        const char* target;
+    };
+    const sCase cases[] = {{"2h", "raise"}, {"3h", "jump"}, {"4h", "<none>"}, {"1n", "other"}, {"", "other"}};
+    for (sCase const& c : cases) EXPECT_EQ(Or(map.getNextSnapShot(c.call)), c.target) << c.call;
+    EXPECT_EQ(Or(CallMap(R"(2h "raise")").getNextSnapShot("3h")), "<none>");
+    EXPECT_EQ(Or(CallMap().getNextSnapShot("3h")), "<none>");
+    // A text with an odd quote: the unpaired last call text has no target.
+    EXPECT_EQ(Or(CallMap(R"(2h "raise" 3h)").getNextSnapShot("3h")), "<none>");
+}
+
+TEST(CallMap, TheEndOfAuctionMapAlsoMatchesTheDeclarersSeat)
+{
+    CallMap const map(R"( 4s "game" n "north plays" s "south plays" default "other")");
+    struct sCase {
+        const char* contract;
+        const char* declarer;
+        const char* target;
+    };
+    const sCase cases[] = {
+        {"4s", "South", "game"},           {"3n", "North", "north plays"}, {"3n", "South", "south plays"},
+        {"3n", "East", "other"},           {"", "", "other"},
+    };
+    for (sCase const& c : cases) EXPECT_EQ(Or(map.getNextSnapShot(c.contract, c.declarer)), c.target) << c.contract;
+    EXPECT_EQ(Or(CallMap(R"(4s "game")").getNextSnapShot("", "")), "<none>");
+}
+
+TEST(EndPlay, EntriesForExactlyAtLeastAndAtMost)
+{
+    struct sCase {
+        const char* entry;
+        int tricks;
+        const char* target;
+    };
+    const sCase cases[] = {{"9=Made", 9, "made"},  {"9=made", 10, "<none>"}, {"g9=over", 10, "over"},
+                           {"g9=over", 9, "over"}, {"g9=over", 8, "<none>"}, {"l8=down", 8, "down"},
+                           {"l8=down", 3, "down"}, {"l8=down", 9, "<none>"}, {"x8=down", 8, "<none>"},
+                           {"=down", 8, "<none>"}, {"9=", 9, "<none>"}};
+    for (sCase const& c : cases) EXPECT_EQ(Or(EndPlay(c.entry).getNextSnapShot(c.tricks)), c.target) << c.entry;
+}
+
+const char* const kLesson = R"(<?xml version="1.0" encoding="UTF-8"?>
+<lesson title="A lesson">
+  <description>What it teaches.</description>
+  <chapter title="One">
+    <page name="Intro"><text><![CDATA[<p>Welcome</p>]]></text></page>
+    <page name="deal">
+      <text>The deal.</text>
+      <table killts="yes" showdealer="yes" rotate="90">
+        <loaddeal guidedplay="deal.txt" dealer="w" vul="ew"/>
+        <forcebid color="y">1H</forcebid>
+        <forceplay>sa, HK</forceplay>
+        <startplay single="yes" requiredplay="SA,SK"/>
+      </table>
+    </page>
+    <page name="hidden" visible="no"><text>Only by name.</text></page>
+    <page name="later">
+      <table><hand seat="north" dummystyle="yes" highlight="SA">AK!Q..T9.2</hand>
+        <contract doubling="x" declarer="South">4S</contract><endplay>g10=made l9=down</endplay></table>
+    </page>
+    <page name="end" advanceonback="intro"><table><startbidding single="yes">2h "raise"</startbidding></table></page>
+  </chapter>
+</lesson>
+)";
+
+TEST(LessonFile, ReadsChaptersPagesAndTablePages)
+{
+    QZTMLParser parser;
+    QString error;
+    ASSERT_TRUE(parser.parse(kLesson, &error)) << error.toStdString();
+    EXPECT_EQ(parser.lesson().title, "A lesson");
+    Chapter const& chapter = *parser.chapter();
+    ASSERT_EQ(chapter.snapshots.size(), 5u);
+    EXPECT_EQ(chapter.snapshots[0].name, "intro");
+    EXPECT_EQ(chapter.snapshots[0].text, "<p>Welcome</p>");
+    EXPECT_FALSE(chapter.snapshots[0].table);
+    TablePage const& deal = *chapter.snapshots[1].table;
+    EXPECT_TRUE(deal.killts);
+    EXPECT_EQ(deal.guidedPlay, "deal.txt");
+    EXPECT_EQ(deal.rotate, 90);
+    EXPECT_EQ(deal.dealer, 3);
+    EXPECT_EQ(deal.strDealer, "West");
+    EXPECT_FALSE(deal.nsvul);
+    EXPECT_TRUE(deal.ewvul);
+    ASSERT_EQ(deal.forceBids.size(), 1u);
+    EXPECT_EQ(deal.forceBids[0].name, "1h");
+    EXPECT_EQ(deal.forceBids[0].color, QColor(Qt::yellow));
+    EXPECT_EQ(deal.forcePlays, (std::vector<QString>{"sa", "hk"}));
+    EXPECT_TRUE(deal.startplay && deal.singleplay);
+    EXPECT_EQ(deal.requiredplay.value_or("<none>"), "sa,sk");
+    TablePage const& later = *chapter.snapshots[3].table;
+    EXPECT_EQ(later.northhand, "ak!q..t9.2");
+    EXPECT_EQ(later.northhandHighLight, "sa");
+    EXPECT_TRUE(later.northdummystyle);
+    EXPECT_EQ(later.contractStr, "4s");
+    EXPECT_EQ(later.declarerStr, "s");
+    EXPECT_EQ(later.endplay.size(), 2u);
+    EXPECT_FALSE(later.requiredplay);
+    EXPECT_EQ(Or(chapter.snapshots[4].table->startCallMap.getNextSnapShot("2h")), "raise");
+
+    // Next skips the page that is not always visible; names still find it.
+    parser.setCurrent(2);
+    EXPECT_EQ(parser.next()->name, "later");
+    parser.setCurrent(1);
+    EXPECT_EQ(parser.next()->name, "later");
+    EXPECT_EQ(parser.byName("HIDDEN")->index, 2);
+    parser.setCurrent(4);
+    EXPECT_EQ(parser.next(), nullptr);
+}
+
+TEST(LessonFile, RefusesWhatIsNotALessonOfOurFormNamingTheLine)
+{
+    struct sCase {
+        const char* what;
+        const char* xml;
+        const char* message;
+    };
+    const sCase cases[] = {
+        {"not XML", "hello", "line 1: The file is not a lesson"},
+        {"no chapter", "<lesson title='x'/>", "The lesson has no chapter"},
+        {"an unknown element", "<lesson><chapter><page>\n<picture/></page></chapter></lesson>",
+         "line 2: unknown element <picture>"},
+        {"an unknown attribute", "<lesson><chapter><page><table\nkilts='yes'/></page></chapter></lesson>",
+         "<table> takes no attribute \"kilts\""},
+        {"a bad flag", "<lesson><chapter><page><table killts='maybe'/></page></chapter></lesson>", "must be yes or no"},
+        {"a bad seat", "<lesson><chapter><page><table><dealer>Northeast</dealer></table></page></chapter></lesson>",
+         "\"Northeast\" is not a seat"},
+        {"a deal without a source", "<lesson><chapter><page><table><loaddeal rotate='0'/></table></page></chapter></lesson>",
+         "names neither a deal number nor a guided-play file"},
+        {"a bad end of play", "<lesson><chapter><page><table><endplay>nine=made</endplay></table></page></chapter></lesson>",
+         "\"nine=made\" is not an end-of-play entry"},
+        {"cut short", "<lesson><chapter><page><text>abc", "line 1:"},
+    };
+    for (sCase const& c : cases) {
+        QZTMLParser parser;
+        QString error;
+        EXPECT_FALSE(parser.parse(c.xml, &error)) << c.what;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << c.what << ": " << error.toStdString();
+    }
+}
+
+TEST(LessonFile, SteppingBackOutOfALiveDealFindsThePageThatLoadedIt)
+{
+    const char* const xml = R"(<lesson><chapter>
+      <page name="a"><table killts="yes"><loaddeal dealnum="1"/></table></page>
+      <page name="b"><table killts="yes" showoriginaldeal="yes"/></page>
+      <page name="c" visible="no"><table killts="yes"><loaddeal dealnum="2"/></table></page>
+      <page name="d"><table><startplay/></table></page>
+      <page name="e"><table killts="yes"><loaddeal dealnum="3"/><endbidding>default "d"</endbidding></table></page>
+      <page name="f" advanceonback="b"><table/></page>
+      <page name="g"><table killts="yes"><loaddeal dealnum="4"/></table></page>
+    </chapter></lesson>)";
+    QZTMLParser parser;
+    ASSERT_TRUE(parser.parse(xml, nullptr));
+    struct sCase {
+        int from;
+        const char* to;
+    };
+    // From d: c is not visible, b shows the original deal; a loaded the deal.
+    // From e: e itself ends the bidding. From f: its own back target. From g: g.
+    const sCase cases[] = {{3, "a"}, {4, "a"}, {5, "b"}, {6, "g"}, {0, "a"}};
+    for (sCase const& c : cases) {
+        parser.setCurrent(c.from);
+        Snapshot const* back = parser.getPrevious(true);
+        ASSERT_NE(back, nullptr) << c.from;
+        EXPECT_EQ(back->name, c.to) << c.from;
+        EXPECT_EQ(parser.current(), back);
+    }
+    const char* const none = R"(<lesson><chapter><page name="a"><table/></page><page name="b"/></chapter></lesson>)";
+    ASSERT_TRUE(parser.parse(none, nullptr));
+    parser.setCurrent(1);
+    EXPECT_EQ(parser.getPrevious(true), nullptr);
+    EXPECT_EQ(parser.current()->name, "b");
+    EXPECT_EQ(parser.getPrevious(false)->name, "a");
+}
+
+TEST(LessonFolder, NamesFromALessonStayInsideItsDataFolder)
+{
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("finesse.lesson/data"));
+    ASSERT_TRUE(root.mkpath("outside"));
+    for (const char* name : {"finesse.lesson/data/deal1.txt", "finesse.lesson/lesson.xml", "outside/secret.txt"}) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(root.filePath("outside/secret.txt"), root.filePath("finesse.lesson/data/link.txt")));
+    ASSERT_TRUE(root.mkpath("Élève.lesson/data"));
+    {
+        QFile file(root.filePath("Élève.lesson/data/donne.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    LessonFolder const lesson(root.filePath("finesse.lesson"));
+    struct sCase {
+        const char* name;
+        bool found;
+        const char* reason;
+    };
+    const sCase cases[] = {
+        {"deal1.txt", true, ""},
+        {"missing.txt", false, "has no file"},
+        {"../lesson.xml", false, "is not a file name"},
+        {"../../outside/secret.txt", false, "is not a file name"},
+        {"/etc/passwd", false, "is not a file name"},
+        {"..", false, "is not a file name"},
+        {"", false, "is not a file name"},
+        {"link.txt", false, "lies outside"},
+    };
+    for (sCase const& c : cases) {
+        QString error;
+        QString const path = lesson.dataFile(c.name, &error);
+        EXPECT_EQ(!path.isEmpty(), c.found) << c.name;
+        if (!c.found) {
+            EXPECT_TRUE(error.contains(c.reason)) << c.name << ": " << error.toStdString();
+        } else {
+            EXPECT_TRUE(path.endsWith("/finesse.lesson/data/deal1.txt"));
+        }
+    }
+    // A path with accented letters is kept as it is.
+    EXPECT_TRUE(LessonFolder(root.filePath("Élève.lesson")).dataFile("donne.txt", nullptr).contains("Élève"));
+    std::vector<LessonFolder> const found = LessonFolder::inFolder(dir.path());
+    ASSERT_EQ(found.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+#include "zurediv/lesson/qztml_parser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include "kit/nfile.h"
+
+QString LessonFolder::lessonFile() const { return QDir(m_path).filePath(QStringLiteral("lesson.xml")); }
+
+QString LessonFolder::dataFolder() const { return QDir(m_path).filePath(QStringLiteral("data")); }
+
+QString LessonFolder::dataFile(QString const& name, QString* error) const
+{
+    auto refuse = [error](QString const& why) {
+        if (error) *error = why;
+        return QString();
+    };
+    if (!NFileUtilities::IsPlainFileName(NString(name.toStdString())))
+        return refuse(QStringLiteral("\"%1\" is not a file name of the lesson's data folder").arg(name));
+    QString const folder = QFileInfo(dataFolder()).canonicalFilePath();
+    QFileInfo const file(QDir(dataFolder()).filePath(name));
+    QString const real = file.canonicalFilePath();
+    if (folder.isEmpty() || real.isEmpty() || !file.isFile())
+        return refuse(QStringLiteral("The lesson has no file \"%1\" in its data folder").arg(name));
+    if (!real.startsWith(folder + QLatin1Char('/')))
+        return refuse(QStringLiteral("\"%1\" lies outside the lesson's data folder").arg(name));
+    return real;
+}
+
+std::vector<LessonFolder> LessonFolder::inFolder(QString const& folder)
+{
+    std::vector<LessonFolder> found;
+    QDir const dir(folder);
+    for (QString const& name : dir.entryList({QStringLiteral("*.lesson")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        found.emplace_back(dir.filePath(name));
+    return found;
+}
+
+namespace {
+
+// Reading ends at the first fault with its message.
+struct sLessonFault {
+    QString message;
+};
+
+class CLessonReader {
+public:
+    explicit CLessonReader(QByteArray const& xml) : m_xml(xml) {}
+
+    Lesson read()
+    {
+        if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("lesson"))
+            fail(QStringLiteral("The file is not a lesson: it must begin with <lesson>"));
+        Lesson lesson;
+        attributes({"title"});
+        lesson.title = m_xml.attributes().value(QLatin1String("title")).toString().trimmed();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("description")) {
+                attributes({});
+                lesson.description = text();
+            } else if (m_xml.name() == QLatin1String("chapter")) {
+                lesson.chapters.push_back(chapter());
+            } else {
+                unknown();
+            }
+        }
+        if (m_xml.hasError()) fail(m_xml.errorString());
+        if (lesson.chapters.empty()) fail(QStringLiteral("The lesson has no chapter"));
+        return lesson;
+    }
+
+private:
+    [[noreturn]] void fail(QString const& message)
+    {
+        throw sLessonFault{QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(message)};
+    }
+    [[noreturn]] void unknown() { fail(QStringLiteral("unknown element <%1>").arg(m_xml.name())); }
+
+    // Refuses an attribute the element does not take.
+    void attributes(std::initializer_list<const char*> allowed)
+    {
+        for (QXmlStreamAttribute const& attribute : m_xml.attributes()) {
+            bool known = false;
+            for (const char* name : allowed) known = known || attribute.name() == QLatin1String(name);
+            if (!known)
+                fail(QStringLiteral("<%1> takes no attribute \"%2\"").arg(m_xml.name(), attribute.name()));
+        }
+    }
+    QString attribute(const char* name) const { return m_xml.attributes().value(QLatin1String(name)).toString(); }
+    bool has(const char* name) const { return m_xml.attributes().hasAttribute(QLatin1String(name)); }
+
+    bool flag(const char* name)
+    {
+        QString const value = attribute(name).trimmed().toLower();
+        if (value.isEmpty() || value == QLatin1String("no")) return false;
+        if (value == QLatin1String("yes")) return true;
+        fail(QStringLiteral("\"%1\" must be yes or no").arg(QLatin1String(name)));
+    }
+
+    int number(QString const& text, const char* what)
+    {
+        bool ok = false;
+        int const value = text.trimmed().toInt(&ok);
+        if (!ok) fail(QStringLiteral("\"%1\" is not a number for %2").arg(text, QLatin1String(what)));
+        return value;
+    }
+
+    int seat(QString const& text)
+    {
+        static const char* const names[4] = {"north", "east", "south", "west"};
+        QString const word = text.trimmed().toLower();
+        for (int s = 0; s < 4; ++s)
+            if (!word.isEmpty() && (word == QLatin1String(names[s]) || word == QLatin1String(names[s]).left(1)))
+                return s;
+        fail(QStringLiteral("\"%1\" is not a seat").arg(text));
+    }
+
+    QString text()
+    {
+        QString const content = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        if (m_xml.hasError()) fail(m_xml.errorString());
+        return content;
+    }
+
+    Chapter chapter()
+    {
+        attributes({"title"});
+        Chapter result;
+        result.title = attribute("title").trimmed();
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() != QLatin1String("page")) unknown();
+            Snapshot snapshot = page();
+            snapshot.index = static_cast<int>(result.snapshots.size());
+            result.snapshots.push_back(std::move(snapshot));
+        }
+        if (result.snapshots.empty()) fail(QStringLiteral("The chapter \"%1\" has no page").arg(result.title));
+        return result;
+    }
+
+    Snapshot page()
+    {
+        attributes({"name", "advanceonnext", "advanceonback", "visible"});
+        Snapshot snapshot;
+        snapshot.name = attribute("name").trimmed().toLower();
+        snapshot.advanceonnext = attribute("advanceonnext").trimmed().toLower();
+        snapshot.advanceonback = attribute("advanceonback").trimmed().toLower();
+        snapshot.visible = !has("visible") || flag("visible");
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("text")) {
+                attributes({});
+                snapshot.text = text();
+            } else if (m_xml.name() == QLatin1String("table")) {
+                snapshot.table = table();
+            } else {
+                unknown();
+            }
+        }
+        return snapshot;
+    }
+
+    TablePage table()
+    {
+        attributes({"killts", "rotate", "suitpattern", "showdealer", "showcontract", "showbiddingbox",
+                    "showtrickswon", "showvulnerability", "showlargecompass", "showsmallcompass",
+                    "showoriginaldeal", "pausewhileforcingplays"});
+        TablePage page;
+        page.killts = flag("killts");
+        if (has("rotate")) page.rotate = number(attribute("rotate"), "rotate");
+        if (has("suitpattern")) page.setsuitpattern = number(attribute("suitpattern"), "suitpattern");
+        page.showDealer = flag("showdealer");
+        page.showContract = flag("showcontract");
+        page.showBiddingBox = flag("showbiddingbox");
+        page.showTricksWon = flag("showtrickswon");
+        page.showVulnerability = flag("showvulnerability");
+        page.showLargeDirectionalCompass = flag("showlargecompass");
+        page.showSmallDirectionalCompass = flag("showsmallcompass");
+        page.showoriginaldeal = flag("showoriginaldeal");
+        page.pausewhileforcingplays = flag("pausewhileforcingplays");
+        while (m_xml.readNextStartElement()) tableElement(page);
+        return page;
+    }
+
+    void tableElement(TablePage& page)
+    {
+        QStringView const name = m_xml.name();
+        if (name == QLatin1String("loaddeal")) {
+            attributes({"dealnum", "guidedplay", "rotate", "dealer", "vul"});
+            page.dealnum = attribute("dealnum").trimmed();
+            page.guidedPlay = attribute("guidedplay").trimmed();
+            if (has("rotate")) page.rotate = number(attribute("rotate"), "rotate");
+            if (has("dealer")) {
+                page.dealer = seat(attribute("dealer"));
+                page.strDealer = kSeatNames[page.dealer];
+            }
+            if (has("vul")) {
+                page.vul = attribute("vul").trimmed();
+                QString const vul = page.vul.toLower();
+                if (vul != QLatin1String("none") && vul != QLatin1String("ns") && vul != QLatin1String("ew") &&
+                    vul != QLatin1String("both"))
+                    fail(QStringLiteral("\"%1\" is not a vulnerability (none, ns, ew, both)").arg(page.vul));
+                page.nsvul = vul == QLatin1String("ns") || vul == QLatin1String("both");
+                page.ewvul = vul == QLatin1String("ew") || vul == QLatin1String("both");
+            }
+            if (page.dealnum.isEmpty() && page.guidedPlay.isEmpty())
+                fail(QStringLiteral("<loaddeal> names neither a deal number nor a guided-play file"));
+            text();
+        } else if (name == QLatin1String("dealer")) {
+            attributes({});
+            page.dealer = seat(text());
+            page.strDealer = kSeatNames[page.dealer];
+        } else if (name == QLatin1String("vulnerability")) {
+            attributes({});
+            page.vul = text().trimmed();
+        } else if (name == QLatin1String("hand")) {
+            attributes({"seat", "visible", "dummystyle", "highlight"});
+            int const s = seat(attribute("seat"));
+            bool const visible = !has("visible") || flag("visible");
+            bool const dummy = flag("dummystyle");
+            QString const highlight = attribute("highlight").toLower();
+            QString const cards = text().trimmed().toLower();
+            bool* visibles[4] = {&page.northhandVisible, &page.easthandVisible, &page.southhandVisible,
+                                 &page.westhandVisible};
+            QString* hands[4] = {&page.northhand, &page.easthand, &page.southhand, &page.westhand};
+            QString* highlights[4] = {&page.northhandHighLight, &page.easthandHighLight, &page.southhandHighLight,
+                                      &page.westhandHighLight};
+            *visibles[s] = visible;
+            *hands[s] = cards;
+            *highlights[s] = highlight;
+            if (s == 0) page.northdummystyle = dummy;
+        } else if (name == QLatin1String("trick")) {
+            attributes({"seat"});
+            int const s = seat(attribute("seat"));
+            QString* tricks[4] = {&page.northTrick, &page.eastTrick, &page.southTrick, &page.westTrick};
+            *tricks[s] = text().trimmed().toLower();
+        } else if (name == QLatin1String("auction")) {
+            attributes({"dealer"});
+            if (has("dealer")) page.dealer = seat(attribute("dealer"));
+            page.auction = text().trimmed().toLower();
+        } else if (name == QLatin1String("contract")) {
+            attributes({"doubling", "declarer"});
+            page.doublingStr = attribute("doubling").trimmed().toLower();
+            page.declarerStr = attribute("declarer").trimmed().toLower().left(1);
+            page.contractStr = text().trimmed().toLower();
+        } else if (name == QLatin1String("tricks")) {
+            attributes({"ns", "ew"});
+            page.nsTricksWan = attribute("ns").trimmed();
+            page.ewTricksWan = attribute("ew").trimmed();
+            text();
+        } else if (name == QLatin1String("forcebid")) {
+            attributes({"color"});
+            QString const color = attribute("color").trimmed().toLower();
+            page.forceBids.push_back({text().trimmed().toLower(), uBorderColor(color)});
+        } else if (name == QLatin1String("forceplay")) {
+            attributes({});
+            for (QString const& card : text().toLower().split(QRegularExpression(QStringLiteral("[\\s,]+")),
+                                                              Qt::SkipEmptyParts))
+                page.forcePlays.push_back(card);
+        } else if (name == QLatin1String("startbidding")) {
+            attributes({"guidedbidding", "single"});
+            page.startbidding = true;
+            page.guidedBidding = attribute("guidedbidding").trimmed();
+            page.singlebid = flag("single");
+            page.startCallMap = CallMap(text());
+        } else if (name == QLatin1String("startplay")) {
+            attributes({"single", "requiredplay"});
+            page.startplay = true;
+            page.singleplay = flag("single");
+            if (has("requiredplay")) page.requiredplay = attribute("requiredplay").toLower();
+            text();
+        } else if (name == QLatin1String("endbidding")) {
+            attributes({});
+            page.endbidding = true;
+            page.endCallMap = CallMap(text());
+        } else if (name == QLatin1String("endplay")) {
+            attributes({});
+            for (QString const& entry : text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                EndPlay const end(entry);
+                if (!end.isValid()) fail(QStringLiteral("\"%1\" is not an end-of-play entry such as g9=made").arg(entry));
+                page.endplay.push_back(end);
+            }
+        } else {
+            unknown();
+        }
+    }
+
+    static inline const QString kSeatNames[4] = {QStringLiteral("North"), QStringLiteral("East"),
+                                                 QStringLiteral("South"), QStringLiteral("West")};
+    QXmlStreamReader m_xml;
+};
+
+}  // namespace
+
+bool QZTMLParser::parseFile(QString const& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("The lesson file %1 cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    // A lesson file is text of a modest size.
+    QByteArray const xml = file.read(16 << 20);
+    return parse(xml, error);
+}
+
+bool QZTMLParser::parse(QByteArray const& xml, QString* error)
+{
+    try {
+        CLessonReader reader(xml);
+        m_lesson = reader.read();
+    } catch (sLessonFault const& fault) {
+        if (error) *error = fault.message;
+        return false;
+    }
+    m_chapter = -1;
+    m_current = -1;
+    return openChapter(0);
+}
+
+bool QZTMLParser::openChapter(int chapter)
+{
+    if (chapter < 0 || chapter >= static_cast<int>(m_lesson.chapters.size())) return false;
+    m_chapter = chapter;
+    m_current = 0;
+    return true;
+}
+
+Chapter const* QZTMLParser::chapter() const
+{
+    return m_chapter >= 0 ? &m_lesson.chapters[static_cast<std::size_t>(m_chapter)] : nullptr;
+}
+
+Snapshot const* QZTMLParser::current() const
+{
+    Chapter const* c = chapter();
+    if (c == nullptr || m_current < 0 || m_current >= static_cast<int>(c->snapshots.size())) return nullptr;
+    return &c->snapshots[static_cast<std::size_t>(m_current)];
+}
+
+void QZTMLParser::setCurrent(int index) { m_current = index; }
+
+Snapshot const* QZTMLParser::byName(QString const& name) const
+{
+    Chapter const* c = chapter();
+    if (c == nullptr || name.isEmpty()) return nullptr;
+    QString const wanted = name.toLower();
+    for (Snapshot const& snapshot : c->snapshots)
+        if (snapshot.name == wanted) return &snapshot;
+    return nullptr;
+}
+
+Snapshot const* QZTMLParser::next() const
+{
+    Snapshot const* now = current();
+    Chapter const* c = chapter();
+    if (now == nullptr) return nullptr;
+    if (!now->advanceonnext.isEmpty()) return byName(now->advanceonnext);
+    for (std::size_t i = static_cast<std::size_t>(now->index) + 1; i < c->snapshots.size(); ++i)
+        if (c->snapshots[i].visible) return &c->snapshots[i];
+    return nullptr;
+}
+
+Snapshot const* QZTMLParser::previous() const
+{
+    Snapshot const* now = current();
+    Chapter const* c = chapter();
+    if (now == nullptr) return nullptr;
+    for (int i = now->index - 1; i >= 0; --i)
+        if (c->snapshots[static_cast<std::size_t>(i)].visible) return &c->snapshots[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+Snapshot const* QZTMLParser::getPrevious(bool requireKillTS)
+{
+    Snapshot const* now = current();
+    Chapter const* c = chapter();
+    if (now == nullptr) return nullptr;
+    Snapshot const* found = nullptr;
+    if (!now->advanceonback.isEmpty()) {
+        found = byName(now->advanceonback);
+    } else {
+        // From this snapshot back: the page that loaded the deal may be this one.
+        for (int i = now->index; i >= 0 && found == nullptr; --i) {
+            Snapshot const& s = c->snapshots[static_cast<std::size_t>(i)];
+            if (!s.visible || !s.table) continue;
+            TablePage const& t = *s.table;
+            if (requireKillTS && !t.killts) continue;
+            if (t.showoriginaldeal || t.endbidding || !t.endplay.empty()) continue;
+            found = &s;
+        }
+    }
+    if (found) m_current = found->index;
+    return found;
+}
