@@ -61,7 +61,8 @@ eCommandVariety uStepAfterScoreSheet(eScoreSheet sheet, tFourCharCode answer) {
 
 eNextDealRefused uNextDealRefused(int tableState, bool biddingPanelHidden) {
     if (tableState == START_OF_AUCTION && biddingPanelHidden) return NEXT_DEAL_REFUSED_START_DEAL;
-    if (tableState == END_OF_CARDPLAY) return NEXT_DEAL_REFUSED_ABANDON;
+    // The finished deal stays, to be scored or replayed: nothing played is thrown away.
+    if (tableState == END_OF_CARDPLAY) return NEXT_DEAL_REFUSED_BACK_TO_DEAL;
     return NEXT_DEAL_REFUSED_NOTHING;
 }
 

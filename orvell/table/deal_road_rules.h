@@ -63,8 +63,9 @@ eScoreSheet uScoreSheet(eDealScoreType scoreType);
 // The step that follows the score sheet's answer.
 eCommandVariety uStepAfterScoreSheet(eScoreSheet sheet, tFourCharCode answer);
 
-// The answer No to "skip to the next deal?".
-enum eNextDealRefused : int { NEXT_DEAL_REFUSED_NOTHING, NEXT_DEAL_REFUSED_START_DEAL, NEXT_DEAL_REFUSED_ABANDON };
+// The answer No to "skip to the next deal?": nothing, the deal set up again
+// (its auction had not begun), or back to the finished deal's window.
+enum eNextDealRefused : int { NEXT_DEAL_REFUSED_NOTHING, NEXT_DEAL_REFUSED_START_DEAL, NEXT_DEAL_REFUSED_BACK_TO_DEAL };
 eNextDealRefused uNextDealRefused(int tableState, bool biddingPanelHidden);
 
 // The dealer and vulnerability of deal 1-4 of a four-deal game.

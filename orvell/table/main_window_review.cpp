@@ -289,7 +289,7 @@ void CMainWindow::OnNextDeal() {
         bool const panelHidden = m_auctionPanel != nullptr && m_auctionPanel->isHidden();
         switch (uNextDealRefused(s.m_tableState, panelHidden)) {
             case NEXT_DEAL_REFUSED_START_DEAL: PostCustomEvent(TableEvents::kStartDeal); break;
-            case NEXT_DEAL_REFUSED_ABANDON: AbortDeal(); break;
+            case NEXT_DEAL_REFUSED_BACK_TO_DEAL: PostCustomEvent(TableEvents::kEndOfPlay); break;
             default: break;
         }
         return;

@@ -126,7 +126,7 @@ TEST(DealRoadRules, FromTheEndOfThePlayToTheNextDeal) {
     // "Skip to the next deal?" answered No.
     EXPECT_EQ(uNextDealRefused(START_OF_AUCTION, true), NEXT_DEAL_REFUSED_START_DEAL);
     EXPECT_EQ(uNextDealRefused(START_OF_AUCTION, false), NEXT_DEAL_REFUSED_NOTHING);
-    EXPECT_EQ(uNextDealRefused(END_OF_CARDPLAY, false), NEXT_DEAL_REFUSED_ABANDON);
+    EXPECT_EQ(uNextDealRefused(END_OF_CARDPLAY, false), NEXT_DEAL_REFUSED_BACK_TO_DEAL);
     EXPECT_EQ(uNextDealRefused(DURING_CARDPLAY, true), NEXT_DEAL_REFUSED_NOTHING);
     // The four deals of a Chicago game, and which scoring plays one.
     struct Board {
@@ -350,7 +350,8 @@ TEST_F(ReviewFixture, DealCompleteReviewPanelsAndTheCloseBox) {
 }
 
 // Replay starts the same deal over; Score Deal shows the rubber sheet, then
-// the next deal; Next Deal skips to the next one unscored after asking.
+// the next deal; Next Deal answered No keeps the finished deal to be scored;
+// answered Yes it skips to the next one unscored.
 TEST_F(ReviewFixture, ReplayScoreDealAndNextDeal) {
     StartGame(1);
     PlayToDealComplete();
@@ -379,10 +380,27 @@ TEST_F(ReviewFixture, ReplayScoreDealAndNextDeal) {
     PlayToDealComplete();
     CRubberScore const before = Table().m_rubberScore;
     long const secondDeal = Table().m_dealNumber;
+    // No keeps the finished deal: its window comes back and the deal can still be scored.
+    boxes.Answer(kMessageBoxSecondButton);
+    Press(FourCharCode("Deal"));
+    ASSERT_TRUE(Wait([&] { return window->m_dealCompletePanel != nullptr; }));
+    ASSERT_NE(Session().m_tableSupervisor, nullptr);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_PLAY_BRIDGE);
+    EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+    EXPECT_EQ(Table().m_dealNumber, secondDeal);
+    EXPECT_EQ(Table().m_rubberScore, before);
+    CRubberScore const scoredToo = uRubberAfterDeal(Table());
+    Press(kCommandOK);
+    ASSERT_TRUE(Wait([&] { return Table().m_dealNumber != secondDeal && Session().m_tableState >= START_OF_AUCTION; }));
+    EXPECT_EQ(Table().m_rubberScore, scoredToo);
+
+    PlayToDealComplete();
+    CRubberScore const third = Table().m_rubberScore;
+    long const thirdDeal = Table().m_dealNumber;
     boxes.Answer(kMessageBoxFirstButton);  // yes, skip it
     Press(FourCharCode("Deal"));
-    ASSERT_TRUE(Wait([&] { return Table().m_dealNumber != secondDeal && Session().m_tableState >= START_OF_AUCTION; }));
-    EXPECT_EQ(Table().m_rubberScore, before);
+    ASSERT_TRUE(Wait([&] { return Table().m_dealNumber != thirdDeal && Session().m_tableState >= START_OF_AUCTION; }));
+    EXPECT_EQ(Table().m_rubberScore, third);
     EXPECT_EQ(boxes.GetTexts().back(), QStringLiteral("Are you sure you want to skip to the next deal?"));
 }
 
