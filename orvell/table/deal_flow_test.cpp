@@ -521,6 +521,62 @@ TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
     }
 }
 
+// Whenever the computer plays every seat (the person's automatic play, and in
+// duplicate the replay at the other table) the deal runs to its end by itself,
+// whoever declares: no seat is handed to the person, the replay asks no
+// start-bidding question and shows every hand face up.
+TEST_F(DealFlowFixture, TheComputerPlaysEverySeatToTheEndWhoeverDeclares) {
+    app->GetPreferences().SetValue(kPrefScoringTypeKey, 0u);  // duplicate
+    app->GetPreferences().SetValue(kPrefAAutoPlayQuickKey, true);
+    window->m_trickEndMilliseconds = 0;
+    QString const startBidding = QStringLiteral("Start Bidding");
+    // Plays on until the deal-complete window, going past the auction-over panel.
+    auto playToTheEnd = [&](bool* allHandsShown) {
+        return Wait([&] {
+            if (!Idle()) return false;
+            if (window->m_auctionOverPanel) {
+                if (allHandsShown != nullptr) {
+                    *allHandsShown = window->m_handShown[NORTH] && window->m_handShown[EAST] &&
+                                     window->m_handShown[SOUTH] && window->m_handShown[WEST];
+                }
+                QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                                  Qt::LeftButton);
+            }
+            return window->m_dealCompletePanel != nullptr;
+        });
+    };
+    // A deal in which the computer, bidding for everyone, has North declare.
+    bool found = false;
+    for (int32_t seed = 1; seed <= 60 && !found; ++seed) {
+        ClickPlayBridge(seed);
+        ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+        window->DoEventCommandProcess(NCommand{FourCharCode("AAtP")});
+        ASSERT_TRUE(playToTheEnd(nullptr)) << "the person's automatic play stopped, seed " << seed;
+        found = Table().m_contract != 0 && Table().m_declarer == NORTH;
+        if (!found) window->AbortDeal();
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+    EXPECT_FALSE(Table().m_humanSeats[NORTH]);
+    // Scored: the replay at the other table follows and ends at its own deal-complete window.
+    std::size_t const dialogs = boxes.GetDialogs().size();
+    CDeal const dealt = Table().m_deal;
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(kCommandOK),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_duplicateScore.m_secondTableNext && !window->m_dealCompletePanel &&
+                                  Session().m_tableState >= START_OF_AUCTION; }));
+    EXPECT_EQ(Table().m_deal, dealt);
+    bool allHandsShown = false;
+    ASSERT_TRUE(playToTheEnd(&allHandsShown)) << "the replay at the other table stopped";
+    EXPECT_TRUE(Table().m_duplicateScore.m_secondTableNext);
+    EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], Table().m_contract != 0 ? 13 : 0);
+    EXPECT_TRUE(allHandsShown);
+    for (std::size_t i = dialogs; i < boxes.GetDialogs().size(); ++i) {
+        EXPECT_NE(boxes.GetDialogs()[i], startBidding) << "the replay asked whether to bid the deal";
+    }
+    EXPECT_FALSE(Table().m_humanSeats[NORTH] || Table().m_humanSeats[SOUTH]);
+}
+
 // The thinking protocol: a computer's move held back on its worker, the
 // play-now panel at the fortieth tick, 'Now!' making the computer decide,
 // a stop that clears the handles, and a failing step shown on the main thread.

@@ -59,6 +59,12 @@ eCommandVariety uStepAfterScoreSheet(eScoreSheet sheet, tFourCharCode answer) {
     return CV_INITIALIZE_DEAL;
 }
 
+bool uSkipStartBidding(sStartBiddingFacts const& f) {
+    return f.duplicateReplay || f.gameMode == GAME_MODE_BRIDGE_MATCH || f.gameMode == GAME_MODE_CONVENTIONS_PRACTICE ||
+           f.gameMode == GAME_MODE_TOURNAMENT || f.chicagoDeal != 0 || f.alwaysBidForContract || f.pplStage == 2 ||
+           f.pplStage == 3 || f.pplStage == 5;
+}
+
 eNextDealRefused uNextDealRefused(int tableState, bool biddingPanelHidden) {
     if (tableState == START_OF_AUCTION && biddingPanelHidden) return NEXT_DEAL_REFUSED_START_DEAL;
     // The finished deal stays, to be scored or replayed: nothing played is thrown away.

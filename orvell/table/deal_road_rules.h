@@ -12,6 +12,19 @@
 #include "kit/four_char_code.h"
 #include "orvell/app/orvell_state.h"
 
+// Whether a deal's auction begins at once, without the start-bidding
+// question: in the replay at the other table, a bridge match, convention
+// practice, a tournament, a four-deal game, with "AlwaysBidForContract",
+// and for a library deal entered, edited or replayed (stages 2, 3 and 5).
+struct sStartBiddingFacts {
+    eGameMode gameMode = GAME_MODE_PLAY_BRIDGE;
+    bool duplicateReplay = false;
+    int chicagoDeal = 0;
+    bool alwaysBidForContract = false;
+    int pplStage = 0;
+};
+bool uSkipStartBidding(sStartBiddingFacts const& facts);
+
 // The buttons and captions of the deal-complete window.
 struct sDealCompleteFacts {
     eGameMode gameMode = GAME_MODE_PLAY_BRIDGE;

@@ -35,6 +35,7 @@
 #include "orvell/table/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_panels.h"
+#include "orvell/table/deal_road_rules.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/review_panels.h"
 #include "orvell/table/start_bidding.h"
@@ -154,7 +155,13 @@ void CMainWindow::OnStartDeal() {
     UpdateTextView();
     // Bid this deal, deal another, or leave the game.
     tFourCharCode answer = kCommandOK;
-    if (!s.GetOptions().GetAlwaysBidForContract()) {
+    sStartBiddingFacts start;
+    start.gameMode = s.m_gameMode;
+    start.duplicateReplay = OrvellUtils::uInDuplicateReplay(s);
+    start.chicagoDeal = s.m_chicagoDeal;
+    start.alwaysBidForContract = s.GetOptions().GetAlwaysBidForContract();
+    start.pplStage = s.m_pplReplayMode;
+    if (!uSkipStartBidding(start)) {
         std::unique_ptr<CStartBidding> dialog(CStartBidding::Create(GetWindow()));
         if (dialog) answer = dialog->WaitForCommand();
     }
@@ -366,8 +373,10 @@ void CMainWindow::DoAuctionOver() {
     sAuctionOverChoices const choices = uAuctionOverChoices(facts);
     // When the partner of a person declares, the person plays both hands,
     // the declarer's drawn at the bottom unless the person keeps the table
-    // as it is (the supervisor may have given the person the declarer's seat already).
-    if (contract && !table->m_permanentHumanSeats[declarer] && table->m_permanentHumanSeats[partner]) {
+    // as it is (the supervisor may have given the person the declarer's seat
+    // already). Not while the computer plays every seat (automatic play, the
+    // replay at the other table): nobody sits at the table then.
+    if (contract && !facts.autoPlay && !table->m_permanentHumanSeats[declarer] && table->m_permanentHumanSeats[partner]) {
         if (!table->m_humanSeats[declarer]) mSwapSeats({declarer}, {});
         if (!m_preferences->GetValueBoolean(QString::fromLatin1(kPrefADoNotRotateHandsKey))) {
             s.m_handRotation = (SOUTH - declarer + 4) & 3;

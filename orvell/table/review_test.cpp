@@ -80,6 +80,32 @@ TEST(DealRoadRules, WhatTheDealCompleteWindowOffers) {
     }
 }
 
+// The start-bidding question comes only where a person chooses whether to bid the deal.
+TEST(DealRoadRules, TheStartBiddingQuestionIsLeftOutWhereTheAuctionMustBegin) {
+    struct Row {
+        eGameMode mode;
+        bool duplicateReplay;
+        int chicagoDeal;
+        bool alwaysBid;
+        int pplStage;
+        bool skip;
+    } const rows[] = {
+        {GAME_MODE_PLAY_BRIDGE, false, 0, false, 0, false},   {GAME_MODE_DEAL_GENERATOR, false, 0, false, 0, false},
+        {GAME_MODE_PLAY_BRIDGE, true, 0, false, 0, true},     // the replay at the other table
+        {GAME_MODE_PLAY_BRIDGE, false, 2, false, 0, true},    // a four-deal game
+        {GAME_MODE_PLAY_BRIDGE, false, 0, true, 0, true},     // "AlwaysBidForContract"
+        {GAME_MODE_BRIDGE_MATCH, false, 0, false, 0, true},   {GAME_MODE_TOURNAMENT, false, 0, false, 0, true},
+        {GAME_MODE_CONVENTIONS_PRACTICE, false, 0, false, 0, true},
+        {GAME_MODE_DEAL_LIBRARY, false, 0, false, 2, true},   {GAME_MODE_DEAL_LIBRARY, false, 0, false, 3, true},
+        {GAME_MODE_DEAL_LIBRARY, false, 0, false, 5, true},   {GAME_MODE_DEAL_LIBRARY, false, 0, false, 6, false},
+    };
+    for (Row const& r : rows) {
+        EXPECT_EQ(uSkipStartBidding({r.mode, r.duplicateReplay, r.chicagoDeal, r.alwaysBid, r.pplStage}), r.skip)
+            << "mode " << r.mode << " replay " << r.duplicateReplay << " chicago " << r.chicagoDeal << " stage "
+            << r.pplStage;
+    }
+}
+
 TEST(DealRoadRules, FromTheEndOfThePlayToTheNextDeal) {
     // The end of the play by mode and library stage.
     struct Route {
