@@ -508,15 +508,35 @@ TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
             window->AbortDeal();
         }
         ASSERT_EQ(Table().m_declarer, NORTH);
-        EXPECT_EQ(Session().m_handRotation, keepTable ? 0 : 2);
-        boxes.Clear();
-        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
-                          Qt::LeftButton);
-        ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
-        std::vector<QString> const said = boxes.GetTexts();
+        // The table stands as it was bid until the person is told.
+        EXPECT_EQ(Session().m_handRotation, 0);
+        // The messages of the start of the play, with the table's turn at each.
+        struct Watching : NScriptedMessageBoxes {
+            explicit Watching(COrvellState& s) : session(s) {}
+            int Show(NMessageBoxRequest const& request) override {
+                rotationWhenTold = session.m_handRotation;
+                return NScriptedMessageBoxes::Show(request);
+            }
+            COrvellState& session;
+            int rotationWhenTold = -1;
+        };
+        std::vector<QString> said;
+        int rotationWhenTold = -1;
+        {
+            Watching watching(Session());
+            QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                              Qt::LeftButton);
+            ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+            said = watching.GetTexts();
+            rotationWhenTold = watching.rotationWhenTold;
+        }
         bool const told = !said.empty() && said[0] == QStringLiteral(
                                                          "North is declarer.  Rotating all 4 hands. You will be playing for North.");
         EXPECT_EQ(told, !keepTable) << keepTable;
+        if (told) {
+            EXPECT_EQ(rotationWhenTold, 0) << "the table turned before the person was told";
+        }
+        EXPECT_EQ(Session().m_handRotation, keepTable ? 0 : 2);
         window->AbortDeal();
     }
 }

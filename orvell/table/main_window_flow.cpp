@@ -371,16 +371,13 @@ void CMainWindow::DoAuctionOver() {
     facts.autoPlay = OrvellUtils::uInAutoPlay(s);
     facts.pplStage = s.m_pplReplayMode;
     sAuctionOverChoices const choices = uAuctionOverChoices(facts);
-    // When the partner of a person declares, the person plays both hands,
-    // the declarer's drawn at the bottom unless the person keeps the table
-    // as it is (the supervisor may have given the person the declarer's seat
-    // already). Not while the computer plays every seat (automatic play, the
-    // replay at the other table): nobody sits at the table then.
+    // When the partner of a person declares, the person plays both hands (the
+    // supervisor may have given the person the declarer's seat already); the
+    // table turns when the play starts, once the person is told. Not while
+    // the computer plays every seat (automatic play, the replay at the other
+    // table): nobody sits at the table then.
     if (contract && !facts.autoPlay && !table->m_permanentHumanSeats[declarer] && table->m_permanentHumanSeats[partner]) {
         if (!table->m_humanSeats[declarer]) mSwapSeats({declarer}, {});
-        if (!m_preferences->GetValueBoolean(QString::fromLatin1(kPrefADoNotRotateHandsKey))) {
-            s.m_handRotation = (SOUTH - declarer + 4) & 3;
-        }
     }
     QString text;
     QString declarerName;
@@ -468,14 +465,19 @@ void CMainWindow::mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<e
 void CMainWindow::mStartPlay() {
     mFinishWaitingForClick();
     mDropPanel(m_auctionOverPanel);
-    // The person at South plays North's contract from the bottom of the table: said once.
-    COrvellState const& s = *m_session;
+    // The person plays the contract of the partner (North for a person at
+    // South) from the bottom of the table: told first, then the table turns,
+    // unless the person keeps the table as it is.
+    COrvellState& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (table != nullptr && table->m_declarer == NORTH && table->m_permanentHumanSeats[SOUTH] &&
-        !table->m_permanentHumanSeats[NORTH] && s.m_handRotation == 2 && s.m_tableState == START_OF_CARDPLAY &&
-        table->m_trick == 0 && table->m_cardsInTrick == 0) {
-        QString const north = Text(8037);
-        MessageBox(north + Text(8078) + north + QStringLiteral("."), kMessageBoxOK);
+    ePlayer const declarer = table != nullptr ? table->m_declarer : NO_PLAYER;
+    if (declarer >= NORTH && declarer <= WEST && !table->m_permanentHumanSeats[declarer] &&
+        table->m_permanentHumanSeats[(declarer + 2) & 3] && !OrvellUtils::uInAutoPlay(s) &&
+        !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefADoNotRotateHandsKey)) &&
+        s.m_tableState == START_OF_CARDPLAY && table->m_trick == 0 && table->m_cardsInTrick == 0) {
+        QString const name = Text(OrvellUtils::kSeatNames + declarer);
+        MessageBox(name + Text(8078) + name + QStringLiteral("."), kMessageBoxOK);
+        s.m_handRotation = (SOUTH - declarer + 4) & 3;
     }
     UpdateAllHands();
     UpdateVisibility();
