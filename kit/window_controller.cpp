@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QMenu>
 #include <QScreen>
 
+#include "kit/localization.h"
 #include "kit/message_box.h"
 
 namespace NCommands {
@@ -37,6 +42,21 @@ void NWindowController::RegisterCommandButton(QAbstractButton*& button, char con
     Register(button, name);
     if (button != nullptr) {
         QObject::connect(button, &QAbstractButton::clicked, button, [code] { PostCommand(code); });
+    }
+}
+
+void NWindowController::LocalizeForm() {
+    if (!m_window) return;
+    auto localized = [](QString const& text) { return text.isEmpty() ? text : NBundleString(text); };
+    m_window->setWindowTitle(localized(m_window->windowTitle()));
+    for (QLabel* label : m_window->findChildren<QLabel*>()) label->setText(localized(label->text()));
+    for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>()) button->setText(localized(button->text()));
+    for (QGroupBox* box : m_window->findChildren<QGroupBox*>()) box->setTitle(localized(box->title()));
+    for (QTabWidget* tabs : m_window->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, localized(tabs->tabText(i)));
+    }
+    for (QComboBox* popup : m_window->findChildren<QComboBox*>()) {
+        for (int i = 0; i < popup->count(); ++i) popup->setItemText(i, localized(popup->itemText(i)));
     }
 }
 

@@ -61,6 +61,11 @@ protected:
 
     QString const& GetMissingControl() const { return m_missingControl; }
 
+    // The texts of the window's form (title, labels, buttons, group and tab
+    // titles, popup items) in the interface language: each English text is
+    // the key of its translation in the bundle's table.
+    void LocalizeForm();
+
 private:
     QPointer<QWidget> m_window;
     QString m_missingControl;

@@ -19,6 +19,8 @@
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/plain_main_window.h"
+#include "orvell/table/game_options_window.h"
+#include "orvell/table/levels_dialog.h"
 #include "orvell/table/main_window.h"
 
 int main(int argc, char** argv) {
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
         if (session == nullptr) return CPlainMainWindow::Create();
         return CMainWindow::Create(*session, CApplication::GetApp()->GetPreferences());
     });
+    app.SetWindowOpener(CApplication::kWindowGameOptions, &CGameOptionsWindow::uOpen);
+    app.SetLevelsDialog(&CLevels::uRun);
+    uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

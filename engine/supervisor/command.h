@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/bidding/core/interpretation.h"
+#include "engine/model/calls.h"
 #include "engine/model/card.h"
 #include "engine/model/deal.h"
 #include "engine/model/vector_of_digits.h"

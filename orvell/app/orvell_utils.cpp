@@ -1,6 +1,8 @@
 #include "orvell/app/orvell_utils.h"
 
 #include <string>
+
+#include <QRegularExpression>
 #include <vector>
 
 #include "engine/model/calls.h"
@@ -90,6 +92,25 @@ int uGetVul(bool northSouth, bool eastWest) { return (northSouth ? 2 : 0) + (eas
 
 NString uIntToString(int value) { return NString(std::to_string(value)); }
 
+QString uFillFormat(QString format, QStringList const& values) {
+    static QRegularExpression const placeholder(QStringLiteral("%(ld|d|s|@)"));
+    int from = 0;
+    for (QString const& value : values) {
+        QRegularExpressionMatch const match = placeholder.match(format, from);
+        if (!match.hasMatch()) break;
+        format.replace(match.capturedStart(), match.capturedLength(), value);
+        from = match.capturedStart() + value.size();
+    }
+    return format;
+}
+
+QString uBidPlayTimeText(int level) {
+    int const seconds = level <= 0 ? 1 : level * 3;
+    if (seconds < 60) return uFillFormat(NBundleString(QStringLiteral("%d sec")), {QString::number(seconds)});
+    return uFillFormat(NBundleString(QStringLiteral("%d min %d sec")),
+                       {QString::number(seconds / 60), QString::number(seconds % 60)});
+}
+
 eSuit uSuitLed(COrvellState const& state) {
     if (!HasTable(state) || state.m_tableState != DURING_CARDPLAY) return CLUBS;
     CTableSupervisor const& table = *state.m_tableSupervisor;
@@ -116,6 +137,12 @@ sCard uGetLastCardInHand(COrvellState const& state, ePlayer seat) {
 }
 
 NString uCreateSuitString(COrvellState const& state, ePlayer seat, eSuit suit, eSuitSymbolStyle style) {
+    return uCreateSuitString(state.m_tableSupervisor->m_deal, seat, suit, style);
+}
+
+QString uWhiteSuitSymbol(eSuit suit) { return StrainText(kStrainSymbols, suit, true); }
+
+NString uCreateSuitString(CDeal const& deal, ePlayer seat, eSuit suit, eSuitSymbolStyle style) {
     QString text;
     if (style == SUIT_SYMBOL_LETTER) {
         text = Text(kStrainLetters + suit) + QStringLiteral(": ");
@@ -126,7 +153,7 @@ NString uCreateSuitString(COrvellState const& state, ePlayer seat, eSuit suit, e
     CFixedLenVec<NString, 13> ranks;
     for (int i = 0; i < 4; ++i) ranks[i] = OrvellStringTable::GetString(8152 + i);
     for (int i = 4; i < 13; ++i) ranks[i] = NString(std::to_string(14 - i));
-    int const holding = state.m_tableSupervisor->m_deal.mGetHand(seat).m_holdings[suit];
+    int const holding = deal.mGetHand(seat).m_holdings[suit];
     for (int i = 0; i < 13; ++i) {
         if (holding & (ACE >> i)) text += ranks[i].ToQString();
     }
@@ -223,16 +250,19 @@ NString NewDealNumberToString(CVectorOfDigits const& number, int n) {
     return NewDealNumberToString(NString(number.mGetString()), n);
 }
 
-void uSetTSDealSource(COrvellState& state, eGuiDealSource source) {
-    eDealSourceType kind = DS_CONSECUTIVE;
+eDealSourceType uOldStyleDealSource(eGuiDealSource source) {
     switch (source) {
-        case GUI_DEAL_SOURCE_GIVEN: kind = DS_SPECIFIED; break;
-        case GUI_DEAL_SOURCE_21_TO_25: kind = DS_POINTS_21_25; break;
-        case GUI_DEAL_SOURCE_26_TO_32: kind = DS_POINTS_26_32; break;
-        case GUI_DEAL_SOURCE_33_OR_MORE: kind = DS_POINTS_33_PLUS; break;
-        case GUI_DEAL_SOURCE_NOTRUMP: kind = DS_NOTRUMP; break;
-        default: kind = DS_CONSECUTIVE; break;
+        case GUI_DEAL_SOURCE_GIVEN: return DS_SPECIFIED;
+        case GUI_DEAL_SOURCE_21_TO_25: return DS_POINTS_21_25;
+        case GUI_DEAL_SOURCE_26_TO_32: return DS_POINTS_26_32;
+        case GUI_DEAL_SOURCE_33_OR_MORE: return DS_POINTS_33_PLUS;
+        case GUI_DEAL_SOURCE_NOTRUMP: return DS_NOTRUMP;
+        default: return DS_CONSECUTIVE;
     }
+}
+
+void uSetTSDealSource(COrvellState& state, eGuiDealSource source) {
+    eDealSourceType const kind = uOldStyleDealSource(source);
     sDealSourceSpecification& dealSource = state.m_dealSource;
     if (state.GetOptions().GetUsingNewDealNumbers() && kind != DS_SPECIFIED) {
         dealSource.m_sourceType = static_cast<eDealSourceType>(kind + 6);

@@ -4,11 +4,16 @@
 // the session; the deal-source step of the session; the claim question.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include "engine/model/card.h"
+#include "engine/model/deal.h"
 #include "engine/model/seats.h"
 #include "engine/model/vector_of_digits.h"
 #include "engine/scoring/rubber_score.h"
 #include "engine/supervisor/analysis_records.h"
+#include "engine/supervisor/command.h"
 #include "kit/nstring.h"
 #include "orvell/app/orvell_options.h"
 
@@ -55,6 +60,12 @@ int uGetNumberOfPermanentHumans(COrvellState const& state);
 // 0 none, 1 East-West, 2 North-South, 3 both vulnerable.
 int uGetVul(bool northSouth, bool eastWest);
 NString uIntToString(int value);
+// A format with its placeholders ("%d", "%s", "%@", "%ld") filled in order
+// by the values; placeholders beyond the values stay as they are.
+QString uFillFormat(QString format, QStringList const& values);
+// The thinking time a playing level allows for each call and card: level x 3
+// seconds (1 second at level 0), as "%d sec" or "%d min %d sec" localised.
+QString uBidPlayTimeText(int level);
 
 // The suit led to the trick under way, while card play is on and a card of
 // it has been played; otherwise clubs.
@@ -68,6 +79,11 @@ sCard uGetLastCardInHand(COrvellState const& state, ePlayer seat);
 // The seat's holding in a suit as dealt, ace first ("AKJ1032"); an empty
 // holding shows an em dash in styles 1 and 2. Requires a table.
 NString uCreateSuitString(COrvellState const& state, ePlayer seat, eSuit suit, eSuitSymbolStyle style);
+// The same for the seat's hand of any deal.
+NString uCreateSuitString(CDeal const& deal, ePlayer seat, eSuit suit, eSuitSymbolStyle style);
+// The symbol of a suit with hearts and diamonds outlined (the localised
+// "WHITE HEART SUIT" and "WHITE DIAMOND SUIT").
+QString uWhiteSuitSymbol(eSuit suit);
 // The result against the contract: "  +2", "  -1", "   ="; " " without a contract (133).
 NString uTricksToOvertricks(int contractCall, int tricks);
 
@@ -94,6 +110,9 @@ NString ContractToString(sBelowLineEntry const& entry, eContractDoublingStyle st
 NString NewDealNumberToString(NString const& digits, int n);
 NString NewDealNumberToString(CVectorOfDigits const& number, int n);
 
+// The supervisor's kind of deal source with 32-bit numbers for a deal source
+// (hands given: specified deals; random, list and asked numbers: consecutive).
+eDealSourceType uOldStyleDealSource(eGuiDealSource source);
 // Fills the session's deal-source record for a deal source, drawing
 // the first deal number from the session's seed.
 void uSetTSDealSource(COrvellState& state, eGuiDealSource source);

@@ -30,7 +30,7 @@
 #include "orvell/table/deal_text.h"
 #include "orvell/table/hand_visibility.h"
 #include "orvell/table/orvell_view.h"
-#include "orvell/table/printable_view.h"
+#include "orvell/table/deal_printing.h"
 #include "orvell/table/table_menus.h"
 #include "ui_main_window.h"
 
@@ -647,12 +647,4 @@ int CMainWindow::MessageBox(QString const& text, int type) { return NMessageBox:
 
 int CMainWindow::MessageBox(int stringId, int type) {
     return MessageBox(OrvellStringTable::GetString(stringId).ToQString(), type);
-}
-
-// ---------------------------------------------------------------- printing
-
-int CMainWindow::UpdatePrintDialog(PrintDialogKind, QPrinter&) { return 0; }
-
-int CMainWindow::PrintSelf(QPainter& painter, QPrinter& printer, int) {
-    return uPrintView(painter, printer.pageLayout().paintRectPixels(printer.resolution()), m_content);
 }

@@ -31,6 +31,7 @@
 #include "orvell/table/worker_stop.h"
 
 class CAuctionPanel;
+class CDealSet;
 class CClickView;
 class CThreadCommunicator;
 class QTimer;
@@ -209,9 +210,13 @@ public:
     // An invisible duplicate replay is being stepped.
     bool m_replayingInvisibly = false;
 
-    // Printing: the window's content, scaled to the page.
+    // Printing: the deal-information page, or the set of deals while one is chosen.
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
     int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
+    // 'prSD': the set-of-deals dialog, then the print of the set it chose;
+    // the set lives for that one print run.
+    int OnFilePrintSetOfDeals();
+    std::unique_ptr<CDealSet> m_printDeals;
 
     // Views.
     COrvellView* GetOrvellView() const { return m_orvellView; }
