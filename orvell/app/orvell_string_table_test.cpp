@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -152,7 +154,24 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The unreadable file was kept as %1.", "Can't find score file!",
                                                  "MissingOVNet",
                                                  "The page %1 is missing from this installation.",
-                                                 "No application of the desktop could open the page %1."};
+                                                 "No application of the desktop could open the page %1.",
+                                                 "Computer", "Human", "%d sec", "%d min %d sec"};
+    // The texts of the windows' forms are their keys too.
+    std::set<std::string> formTexts;
+    QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    static QRegularExpression const formString(QStringLiteral("<string>([^<]*)</string>"));
+    while (forms.hasNext()) {
+        QFile form(forms.next());
+        ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+        QString const text = QString::fromUtf8(form.readAll());
+        for (auto it = formString.globalMatch(text); it.hasNext();) {
+            QString value = it.next().captured(1);
+            value.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+            formTexts.insert(value.toStdString());
+        }
+    }
+    EXPECT_TRUE(formTexts.count("Game Options"));
     // The labels of the toolbar and of the opening screen's buttons are looked up by key.
     auto const lookedUpLabel = [](std::string const& key) {
         static std::set<std::string> const labels = {
@@ -181,7 +200,8 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
         EXPECT_GT(entries.size(), 600);
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             std::string const key = it.key().toStdString();
-            EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key) || lookedUpLabel(key) || tableCaptions.count(key))
+            EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key) || lookedUpLabel(key) || tableCaptions.count(key) ||
+                        formTexts.count(key))
                 << language << ": " << key;
         }
     }
