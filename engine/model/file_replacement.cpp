@@ -1,17 +1,25 @@
 #include "engine/model/file_replacement.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+std::string TemporaryPathFor(std::string const& path) { return path + ".orvell-save.tmp"; }
 
 bool WriteFileReplacing(std::string const& path, std::function<bool(std::ostream&)> const& writer)
 {
     if (path.empty()) return false;
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = TemporaryPathFor(path);
+    std::error_code error;
+    // What an earlier save left: a link is removed rather than written through.
+    const std::filesystem::file_status left = std::filesystem::symlink_status(temporary, error);
+    if (std::filesystem::is_regular_file(left) || std::filesystem::is_symlink(left))
+        std::filesystem::remove(temporary, error);
+    bool opened = false;
     bool written = false;
     {
         std::ofstream out(temporary, std::ios::out | std::ios::trunc | std::ios::binary);
         if (out.is_open()) {
+            opened = true;
             written = writer(out);
             out.flush();
             written = written && !out.fail();
@@ -19,10 +27,10 @@ bool WriteFileReplacing(std::string const& path, std::function<bool(std::ostream
             written = written && !out.fail();
         }
     }
-    std::error_code error;
+    error.clear();
     if (written) std::filesystem::rename(temporary, path, error);
     if (!written || error) {
-        std::filesystem::remove(temporary, error);
+        if (opened) std::filesystem::remove(temporary, error);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/file_replacement.h"
 #include "engine/profiles/bidding_convention_card.h"
 #include "engine/profiles/convention_card_test_support.h"
 
@@ -282,7 +283,7 @@ TEST_F(ConventionCardFile, FailedWriteIsReportedAndKeepsTheOldFile)
     Put(occupied / "inside", "kept");
     EXPECT_FALSE(card.mOutputConventionCardToFile(occupied.string()));
     EXPECT_EQ(Contents(occupied / "inside"), "kept");
-    EXPECT_FALSE(fs::exists(m_folder / "occupied.tmp"));
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(occupied.string())));
 }
 
 TEST_F(ConventionCardFile, UnreadableOrRefusedFileLeavesTheCardUnchanged)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/model/deal_text.h"
+#include "engine/model/file_replacement.h"
 #include "engine/scoring/auction_tracker.h"
 #include "engine/scoring/deal_record_test_support.h"
 #include "engine/supervisor/table_supervisor.h"
@@ -398,7 +399,7 @@ TEST_F(DealLibrary, ForeignFilesAndFailedWritesAreLeftAlone)
     foreign[1] = 4;
     Write(path, foreign);
     // A folder in the way of the temporary file makes every write fail.
-    auto blocked = [&] { std::filesystem::create_directory(path + ".tmp"); };
+    auto blocked = [&] { std::filesystem::create_directory(TemporaryPathFor(path)); };
     blocked();
     EXPECT_EQ(record.mAppendToPPLFile(path), DEAL_RECORD_CANNOT_WRITE);
     blocked();

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/model/calls.h"
+#include "engine/model/file_replacement.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST_F(StatisticsFile, WrittenAndReadThroughTheFile)
     statistics->m_autoWrite = true;
     ASSERT_TRUE(statistics->mStartNewFileName(m_path));
     EXPECT_TRUE(statistics->mAddDealStatistic(NthRecord(61)));  // rewritten automatically
-    EXPECT_FALSE(std::filesystem::exists(m_path + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(m_path)));
 
     auto back = std::make_unique<CMasterStatistics>();
     EXPECT_TRUE(back->mReadFromFileName(m_path));
@@ -298,14 +299,14 @@ TEST_F(StatisticsFile, FailedWriteKeepsTheOldFile)
     ASSERT_TRUE(statistics->mStartNewFileName(m_path));
     const std::string old = Read(m_path);
     // The temporary file cannot be made: a folder stands in its place.
-    std::filesystem::create_directory(m_path + ".tmp");
+    std::filesystem::create_directory(TemporaryPathFor(m_path));
     statistics->m_autoWrite = true;
     EXPECT_FALSE(statistics->mAddDealStatistic(NthRecord(6)));
     EXPECT_TRUE(statistics->m_writeError);
     EXPECT_EQ(Read(m_path), old);
     EXPECT_EQ(statistics->mDealsRecorded(), 6);  // memory keeps the deal for the next write
 
-    std::filesystem::remove(m_path + ".tmp");
+    std::filesystem::remove(TemporaryPathFor(m_path));
     EXPECT_TRUE(statistics->mForceWriteToFile());
     EXPECT_FALSE(statistics->m_writeError);
 

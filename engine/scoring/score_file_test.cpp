@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/model/deal.h"
+#include "engine/model/file_replacement.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(ScoreFile, FailedWriteKeepsTheOldFile)
 {
     const std::string path = Path("Match.borvellscore");
     ASSERT_EQ(CScoreFile::mWrite(path, SomeDuplicate()), SCORE_FILE_OK);
-    std::filesystem::create_directory(path + ".tmp");
+    std::filesystem::create_directory(TemporaryPathFor(path));
     EXPECT_EQ(CScoreFile::mWrite(path, CDuplicateScore()), SCORE_FILE_CANNOT_WRITE);
     eDealScoreType type = NO_SCORING;
     CRubberScore rubber;

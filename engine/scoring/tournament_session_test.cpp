@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/file_replacement.h"
 #include "engine/model/scratch_folder_test_support.h"
 
 namespace {
@@ -249,7 +250,7 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
 
     // A save file that cannot be written is reported; the old one stays.
     Write(savePath, "1\n");
-    std::filesystem::create_directory(savePath + ".tmp");
+    std::filesystem::create_directory(TemporaryPathFor(savePath));
     CTournamentSession session(scorePath, savePath, TOURNAMENT_MATCHPOINTS, m_statistics);
     EXPECT_EQ(session.mPutNewHumanScore(420), TOURNAMENT_SAVE_FAILED);
     EXPECT_EQ(session.m_boardsPlayed, 2);
