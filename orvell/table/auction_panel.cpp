@@ -1,11 +1,11 @@
 #include "orvell/table/auction_panel.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "kit/command.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
@@ -88,6 +88,7 @@ void CAuctionPanel::mUpdate() {
 
 void CAuctionPanel::mShowHint(int call) {
     mClearHint();
+    m_hintCall = call;
     m_grid->SetPendingCall(call, true);
     m_hintButton = m_buttons->GetButton(call == REDOUBLE ? DBL : call);
     if (m_hintButton != nullptr) m_hintButton->setDown(true);
@@ -105,12 +106,14 @@ void CAuctionPanel::mFlashCall(int call) {
         });
     }
     m_flashCall = call;
+    m_hintCall = call;
     m_flashOn = true;
     m_grid->SetPendingCall(call, true);
     m_flashTimer->start();
 }
 
 void CAuctionPanel::mClearHint() {
+    m_hintCall = INVALID_BID;
     if (m_hintButton != nullptr) m_hintButton->setDown(false);
     m_hintButton = nullptr;
     if (m_flashTimer != nullptr) m_flashTimer->stop();
@@ -124,28 +127,28 @@ void CAuctionPanel::mCall(int call) {
     if (m_handler) m_handler(call);
 }
 
-void CAuctionPanel::keyPressEvent(QKeyEvent* event) {
-    if (!mBoxOpen() || event->text().isEmpty()) {
-        QFrame::keyPressEvent(event);
-        return;
-    }
+int CAuctionPanel::mKey(char16_t key) {
+    if (!mBoxOpen()) return kEventNotHandled;
     sCallLegality const legal = uLegality(m_session);
-    switch (m_keys.mKey(event->text().at(0).unicode(), legal)) {
+    switch (m_keys.mKey(key, legal)) {
         case KEY_SUBMIT:
-            if (m_keys.m_typedCall != INVALID_BID) mCall(m_keys.m_typedCall);
-            break;
+            if (m_keys.m_typedCall != INVALID_BID) {
+                mCall(m_keys.m_typedCall);
+            } else if (m_hintCall != INVALID_BID) {
+                mCall(m_hintCall);
+            }
+            return kCommandHandled;
         case KEY_CLEAR:
             m_keys.mClear();
+            mClearHint();
             m_grid->SetPendingCall(INVALID_BID, false);
-            break;
+            return kCommandHandled;
         case KEY_USED:
             m_grid->SetPendingCall(m_keys.m_typedCall, true);
-            break;
+            return kCommandHandled;
         default:
-            QFrame::keyPressEvent(event);
-            return;
+            return kEventNotHandled;
     }
-    event->accept();
 }
 
 bool CAuctionPanel::IsFlashing() const { return m_flashTimer != nullptr && m_flashTimer->isActive(); }

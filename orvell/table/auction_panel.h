@@ -49,8 +49,11 @@ public:
     CCallButtonBox* GetButtons() const { return m_buttons; }
     CCallTableView* GetGrid() const { return m_grid; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // A key typed while the box is open (the window hands on its keys during
+    // the auction): a level, a strain, P, X or D, R, the arrows through the
+    // legal calls, Return to make the typed call (or the call suggested when
+    // nothing is typed), Escape to clear. kCommandHandled when it was used.
+    int mKey(char16_t key);
 
 private:
     // The box takes a call: a person is to call, or a call is being changed.
@@ -68,6 +71,8 @@ private:
     QAbstractButton* m_hintButton = nullptr;
     QTimer* m_flashTimer = nullptr;
     int m_flashCall = 0;
+    // The computer's call on show (suggested or flashing), made by Return when nothing is typed.
+    int m_hintCall = INVALID_BID;
     bool m_flashOn = false;
     void mClearHint();
 };

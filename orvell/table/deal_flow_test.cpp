@@ -851,6 +851,52 @@ TEST_F(DealFlowFixture, ACallUnlikeTheComputersIsRefusedThenMadeWhenChosenAgain)
     EXPECT_FALSE(panel->IsFlashing());
 }
 
+// The keyboard in the auction as a person types: the arrows step through the
+// legal calls, Escape clears, Return makes the call typed or, with nothing
+// typed, the call the hint suggested; Ctrl+B lets the computer bid the rest.
+TEST_F(DealFlowFixture, TheKeyboardInTheAuction) {
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    window->GetWindow()->activateWindow();
+    auto type = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(panel, key, modifiers);
+    };
+    // Typed and cleared: nothing is made.
+    int calls = Table().m_numCalls;
+    type(Qt::Key_Left);
+    EXPECT_EQ(panel->GetGrid()->GetLength(), calls + 1);  // the typed call pending in the next cell
+    type(Qt::Key_Escape);
+    EXPECT_EQ(panel->GetGrid()->GetLength(), calls);
+    type(Qt::Key_Return);
+    EXPECT_EQ(Table().m_numCalls, calls);
+    // The hint, then Return: the suggested call is made.
+    window->DoEventCommandProcess(NCommand{FourCharCode("Hint")});
+    ASSERT_TRUE(Wait([&] { return Idle() && panel->GetHintButton() != nullptr; }));
+    int const hinted = Table().mGetHintCall();
+    type(Qt::Key_Return);
+    ASSERT_GT(Table().m_numCalls, calls);
+    EXPECT_EQ(Table().mGetCallArray(calls), hinted);
+    // Up from nothing is Pass, up again the cheapest bid; Return makes it.
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); })) << "the auction ended before the person's second call";
+    calls = Table().m_numCalls;
+    int const cheapest = Table().m_lowestLegalBid;
+    type(Qt::Key_Up);
+    type(Qt::Key_Up);
+    type(Qt::Key_Return);
+    ASSERT_GT(Table().m_numCalls, calls);
+    EXPECT_EQ(Table().mGetCallArray(calls), cheapest);
+    // Ctrl+B, as Actions > Auto Bid, at the person's first call of the next deal: the computer makes every call left.
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    window->AbortDeal();
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    type(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(Wait([&] { return Idle() && (window->m_auctionOverPanel || window->m_dealCompletePanel); }))
+        << "Ctrl+B did not bid";
+    EXPECT_FALSE(InAuction());
+}
+
 // Automatic bidding: the computer makes every call left, the person's too,
 // and the person is back at the table for the play.
 TEST_F(DealFlowFixture, AutomaticBiddingFinishesTheAuction) {

@@ -69,6 +69,9 @@ eKeyUse CKeyboardCallEntry::mKey(char16_t key, sCallLegality const& legal) {
         m_typedCall = PASS;
     } else if (upper == u'R' && legal.redoubleLegal) {
         m_typedCall = REDOUBLE;
+    } else if (upper == u'X' && (legal.doubleLegal || legal.redoubleLegal)) {
+        // X is the doubling call legal now, as on the Double/Redouble button.
+        m_typedCall = legal.doubleLegal ? DBL : REDOUBLE;
     } else {
         return KEY_NOT_USED;
     }

@@ -8,6 +8,7 @@
 #include "kit/preferences.h"
 #include "orvell/app/orvell_utils.h"
 #include "orvell/app/preference_keys.h"
+#include "orvell/table/auction_panel.h"
 #include "orvell/table/card_table_layout.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/orvell_view.h"
@@ -169,7 +170,13 @@ int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
     if (m_worker.joinable()) return kCommandHandled;  // the session is being stepped
     int const state = m_session->m_tableState;
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
-    if (table == nullptr || state <= COMPUTER_CONDUCTED_AUCTION) return kEventNotHandled;
+    if (table == nullptr) return kEventNotHandled;
+    // In the auction the keys are the bidding box's.
+    if ((state == START_OF_AUCTION || state == DURING_AUCTION) && m_auctionPanel != nullptr &&
+        !m_auctionPanel->isHidden()) {
+        return m_auctionPanel->mKey(key);
+    }
+    if (state <= COMPUTER_CONDUCTED_AUCTION) return kEventNotHandled;
     if (state >= START_OF_CARDPLAY && state <= END_OF_CARDPLAY && IsWaitingForClick()) {
         // Any key ends the finished trick.
         DoUserClicked();

@@ -646,6 +646,11 @@ TEST(KeyboardCalls, LevelsStrainsAndArrows) {
         {u"4c\x1f", doubled, "4C 4C 3N "},
         {u"\x1e\x1f\x1f", none, "P X P "},
         {u"z\r\x1b", opening, ".- !- ~- "},
+        // X is the doubling call that is legal, whatever level is typed.
+        {u"x", overTwoHearts, "X "},
+        {u"2x", overTwoHearts, "2S X "},
+        {u"X", doubled, "XX "},
+        {u"x", opening, ".- "},
     };
     for (Case const& c : cases) {
         EXPECT_EQ(Type(c.keys, c.legal), c.typed) << std::string(c.keys.begin(), c.keys.end());
