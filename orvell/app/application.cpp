@@ -433,15 +433,19 @@ int CApplication::CommandPreferences() {
 }
 
 int CApplication::CommandQuit() {
+    QApplication* const app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app != nullptr) {
+        app->closeAllWindows();
+        // The main window may refuse (a deal the person keeps, the computer still thinking): the program stays.
+        QWidget const* window = m_mainWindow ? m_mainWindow->GetWindow() : nullptr;
+        if (window != nullptr && window->isVisible()) return kCommandHandled;
+    }
     if (!m_playedGoodbye) {
         OrvellSoundUtils::mPlayExit();
         m_playedGoodbye = true;
     }
     m_preferences.Synchronize();
-    if (QApplication* const app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        app->closeAllWindows();
-        QCoreApplication::quit();
-    }
+    if (app != nullptr) QCoreApplication::quit();
     return kCommandHandled;
 }
 

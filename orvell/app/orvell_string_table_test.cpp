@@ -155,6 +155,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "MissingOVNet",
                                                  "The page %1 is missing from this installation.",
                                                  "No application of the desktop could open the page %1.",
+                                                 "A deal is under way. Quit Bridge Orvell and leave it unscored?",
                                                  "Computer", "Human", "%d sec", "%d min %d sec"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;

@@ -213,6 +213,13 @@ bool CMainWindow::CommandClose() {
         QApplication::beep();
         return false;
     }
+    // A deal under way (bid, played or awaiting its score) ends only when the person says so.
+    int const state = m_session->m_tableState;
+    if (m_session->m_tableSupervisor && state >= START_OF_AUCTION && state <= END_OF_CARDPLAY &&
+        MessageBox(NBundleString(QStringLiteral("A deal is under way. Quit Bridge Orvell and leave it unscored?")),
+                   kMessageBoxButtonsYesNo | kMessageBoxIconCaution) != kMessageBoxFirstButton) {
+        return false;
+    }
     AbortDeal();
     return true;
 }

@@ -305,6 +305,35 @@ TEST_F(TableWindowFixture, TheShippedPagesOpenWithTheDesktopsApplication) {
     EXPECT_NE(said[0], said[1]);
 }
 
+// Quitting, by the window's close box or the Quit command, asks first while a
+// deal is under way; No keeps the program and the deal as they are.
+TEST_F(TableWindowFixture, QuittingDuringADealAsksFirst) {
+    NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
+    QString const question = QStringLiteral("A deal is under way. Quit Bridge Orvell and leave it unscored?");
+    StartDeal();
+    Step(CV_AUTOMATIC_NEXT);
+    int const calls = Table().m_numCalls;
+    boxes.Answer(kMessageBoxSecondButton);
+    EXPECT_FALSE(window->GetWindow()->close());
+    boxes.Answer(kMessageBoxSecondButton);
+    EXPECT_EQ(app->DoEventCommandProcess(NCommand{FourCharCode("quit")}), kCommandHandled);
+    EXPECT_EQ(boxes.GetTexts(), (std::vector<QString>{question, question}));
+    EXPECT_TRUE(window->GetWindow()->isVisible());
+    ASSERT_NE(Session().m_tableSupervisor, nullptr);
+    EXPECT_EQ(Table().m_numCalls, calls);
+    // Yes: the deal is left and the window closes.
+    boxes.Clear();
+    boxes.Answer(kMessageBoxFirstButton);
+    EXPECT_TRUE(window->GetWindow()->close());
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{question});
+    EXPECT_EQ(Session().m_tableSupervisor, nullptr);
+    // On the opening screen nothing is asked.
+    window->GetWindow()->show();
+    boxes.Clear();
+    EXPECT_TRUE(window->GetWindow()->close());
+    EXPECT_TRUE(boxes.GetTexts().empty());
+}
+
 TEST_F(TableWindowFixture, PreferencesChangeOnlyWhatTheyName) {
     QColor const before = window->GetContent()->palette().color(QPalette::Window);
     EXPECT_EQ(before, QColor::fromRgbF(0, 0.5, 0, 1));
