@@ -362,11 +362,22 @@ TEST_F(DealFlowFixture, APersonPlaysTwoDealsFromTheOpeningScreen) {
         if (PersonToPlay() && Table().m_trick >= 9) {
             ePartnership const side = static_cast<ePartnership>(Table().m_playerToAct & 1);
             int const before = Table().m_tricksWon[side];
+            auto const wonBefore = Table().m_tricksWon;
             int const sure = Table().mGetNumClaimTricks(side, CTableSupervisor::m_uncommunicativeCommunicator);
             boxes.Clear();
             window->DoEventCommandProcess(NCommand{FourCharCode("ClAm")});  // answered Yes
             ASSERT_EQ(boxes.GetShown().size(), 1u);
             EXPECT_EQ(boxes.GetShown()[0].request.type, kMessageBoxButtonsYesNo);
+            // The question names the tricks still to be played, and beside them the tricks won so far.
+            EXPECT_LE(sure, 13 - wonBefore[NORTH_SOUTH] - wonBefore[EAST_WEST]);
+            QString const count = sure == 0   ? OrvellStringTable::GetString(8131).ToQString()
+                                  : sure == 1 ? OrvellStringTable::GetString(8129).ToQString()
+                                              : OrvellStringTable::GetString(8130).ToQString().replace(
+                                                    QStringLiteral("%1!d!"), QString::number(sure));
+            EXPECT_EQ(boxes.GetShown()[0].request.text,
+                      count + QStringLiteral("\n\nTricks NS: %1   Tricks EW: %2")
+                                  .arg(wonBefore[NORTH_SOUTH])
+                                  .arg(wonBefore[EAST_WEST]));
             EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
             EXPECT_EQ(Table().m_tricksWon[side], before + sure);
             claimed = true;

@@ -643,8 +643,11 @@ bool CMainWindow::mClaim() {
     if (seat < NORTH || seat > WEST) return false;
     ePartnership const side = static_cast<ePartnership>(seat & 1);
     int const sure = table->mGetNumClaimTricks(side, CTableSupervisor::m_uncommunicativeCommunicator);
+    // The number claimed is of the tricks still to be played; the tricks already won stand beside it.
     QString question = Text(uClaimQuestion(sure));
     question.replace(QStringLiteral("%1!d!"), QString::number(sure));
+    question += QStringLiteral("\n\n") + TextWithNumber(7232, table->m_tricksWon[NORTH_SOUTH]) + QStringLiteral("   ") +
+                TextWithNumber(7234, table->m_tricksWon[EAST_WEST]);
     if (MessageBox(question, kMessageBoxButtonsYesNo) != 1) return false;
     return mStepClaim(side, sure);
 }
