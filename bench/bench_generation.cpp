@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/model/generation/hand_constraint.h"
+#include "engine/generation/hand_constraint.h"
 
 namespace {
 

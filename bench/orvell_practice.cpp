@@ -32,10 +32,10 @@
 #include <vector>
 
 #include "bench/arguments.h"
+#include "engine/generation/conv_practice_db.h"
+#include "engine/generation/deal_generator.h"
+#include "engine/generation/hand_constraint.h"
 #include "engine/model/clock.h"
-#include "engine/model/generation/conv_practice_db.h"
-#include "engine/model/generation/deal_generator.h"
-#include "engine/model/generation/hand_constraint.h"
 #include "engine/supervisor/private_table.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/model/card.h"
 #include "engine/model/claim_description.h"
 #include "engine/play/tactic.h"
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 class CDeclarerPlaySituation : public CAfterOpeningLeadSituation {
 public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/play/declarer_play_situation.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 
 // The declaring side's situation of the seat to play at the table's position.
 inline CDeclarerPlaySituation DeclarerSituation(sPlayTable& t)

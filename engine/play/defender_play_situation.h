@@ -17,7 +17,7 @@
 
 #include "engine/model/card.h"
 #include "engine/play/primitive_signal.h"
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 class CDefenderPlaySituation : public CAfterOpeningLeadSituation {
 public:

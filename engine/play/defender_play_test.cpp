@@ -9,7 +9,7 @@
 #include "engine/model/ut.h"
 #include "engine/play/card_text_test_support.h"
 #include "engine/play/defender_play_situation.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/model/calls.h"
 #include "engine/model/ut.h"
 #include "engine/play/signal_choices.h"
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/model/card.h"
-#include "engine/search/any_playing_situation.h"
+#include "engine/situations/any_playing_situation.h"
 
 class COpeningLeadSituation : public CAnyPlayingSituation {
 public:

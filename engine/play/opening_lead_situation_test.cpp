@@ -8,9 +8,9 @@
 #include "engine/model/clock.h"
 #include "engine/model/deal_text.h"
 #include "engine/play/card_text_test_support.h"
-#include "engine/profiles/lead_convention.h"
 #include "engine/player/bridge_ai.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/profiles/lead_convention.h"
+#include "engine/situations/play_situation_test_support.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {

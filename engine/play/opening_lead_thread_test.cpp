@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/play/opening_lead_situation.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/model/calls.h"
 #include "engine/play/signal_choices.h"
 #include "engine/play/signal_holdings.h"
-#include "engine/play/signaling_arguments.h"
 #include "engine/profiles/lead_convention.h"
+#include "engine/situations/signaling_arguments.h"
 
 using namespace signal_holdings;
 

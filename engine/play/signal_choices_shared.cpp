@@ -3,7 +3,7 @@
 // the odd/even orders.
 #include "engine/model/ut.h"
 #include "engine/play/signal_choices.h"
-#include "engine/play/signaling_arguments.h"
+#include "engine/situations/signaling_arguments.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/model/calls.h"
 #include "engine/play/signal_choices.h"
 #include "engine/play/signal_holdings.h"
-#include "engine/play/signaling_arguments.h"
+#include "engine/situations/signaling_arguments.h"
 
 using namespace signal_holdings;
 

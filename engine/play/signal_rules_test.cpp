@@ -6,8 +6,8 @@
 #include "engine/model/deal_text.h"
 #include "engine/play/card_text_test_support.h"
 #include "engine/play/signal_choices.h"
-#include "engine/play/signaling_arguments.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
+#include "engine/situations/signaling_arguments.h"
 
 namespace {
 

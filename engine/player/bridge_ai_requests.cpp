@@ -3,15 +3,15 @@
 // its decision code and keeps, or starts afresh, the declarer's plan and the
 // defender's signal history it carries from one request to the next.
 #include "engine/bidding/core/bidding_situation.h"
+#include "engine/bidding/core/play_out.h"
 #include "engine/bidding/core/simulation_judge.h"
 #include "engine/model/calls.h"
 #include "engine/play/opening_lead_situation.h"
 #include "engine/play/signal_choices.h"
-#include "engine/search/after_opening_lead_situation.h"
-#include "engine/bidding/core/play_out.h"
 #include "engine/player/bridge_ai.h"
 #include "engine/player/card_choice.h"
 #include "engine/player/rule_card_hooks.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 namespace {
 

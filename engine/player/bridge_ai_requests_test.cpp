@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/player/bridge_ai.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 
 namespace {
 

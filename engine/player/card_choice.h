@@ -24,8 +24,8 @@
 #include "engine/model/hand.h"
 #include "engine/model/test_marks.h"
 #include "engine/model/thread_communicator.h"
-#include "engine/search/after_opening_lead_situation.h"
 #include "engine/search/ulcisci.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 class CBridgeAI;
 

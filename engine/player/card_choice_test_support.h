@@ -6,7 +6,7 @@
 
 #include "engine/model/clock.h"
 #include "engine/player/card_choice.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 
 // A clock that moves one tick at every reading: budgets run out after a
 // fixed number of readings, whatever the machine's speed.

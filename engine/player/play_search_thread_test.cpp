@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/player/bridge_ai.h"
-#include "engine/search/play_situation_test_support.h"
 #include "engine/search/solver_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/play/defender_play_situation.h"
 #include "engine/play/signal_choices.h"
 #include "engine/player/bridge_ai.h"
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 namespace {
 

@@ -7,4 +7,4 @@ target_sources(orvell_profiles PRIVATE
 
 orvell_add_test(lead_presets_test
   SOURCES lead_presets_test.cpp
-  LIBS orvell_profiles)
+  LIBS orvell_play)

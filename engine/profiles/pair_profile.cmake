@@ -11,16 +11,17 @@ orvell_add_test(lead_convention_test
   SOURCES lead_convention_test.cpp
   LIBS orvell_lead_conventions)
 
+# The pair profile. Its checks and the conversion of old signal settings ask
+# the carding agreements, so they are built with them (engine/play): whatever
+# checks or converts a profile links orvell_play.
 add_library(orvell_profiles
   pair_profile.cpp
   profile_signal_block.cpp
-  profile_signal_conversion.cpp
 )
 target_include_directories(orvell_profiles PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(orvell_profiles PUBLIC
-  orvell_convention_card orvell_play orvell_lead_conventions orvell_model)
+  orvell_convention_card orvell_lead_conventions orvell_model)
 
 orvell_add_test(pair_profile_test
   SOURCES pair_profile_test.cpp profile_signal_block_test.cpp
-          profile_signal_conversion_test.cpp
-  LIBS orvell_profiles)
+  LIBS orvell_play)

@@ -1,7 +1,8 @@
-// Construction, validity and small queries of a pair profile.
+// Construction and small queries of a pair profile. Its checks and the
+// conversion of old signal settings are built with the carding agreements
+// they ask (engine/play).
 #include "engine/profiles/pair_profile.h"
 
-#include "engine/play/signal_choices.h"
 #include "engine/profiles/profile_default_leads.h"
 
 bool sPlayingLevel::mGetAllSame() const
@@ -32,31 +33,6 @@ sPairProfile::sPairProfile()
     for (bool& flag : m_aGeneralCaseAgreements) flag = true;
     m_aGeneralCaseAgreements[kGeneralCaseConsiderCountKnownIfDeclarerShownFourPlus] = false;
     m_aGeneralCaseAgreements[kGeneralCaseForceConformationToOldSignalingCode] = false;
-}
-
-eProfileCheck sPairProfile::mFirstFailedCheck() const
-{
-    if (m_playingLevel.m_biddingLevel < 0 || m_playingLevel.m_openingLeadLevel < 0)
-        return kProfileNegativeLevel;
-    for (int level : m_playingLevel.m_aTrickLevels)
-        if (level < 0) return kProfileNegativeLevel;
-    for (int32_t riskiness : {m_overcallingRiskiness, m_preemptingRiskiness, m_openingRiskiness})
-        if (riskiness < -2 || riskiness > 2) return kProfileRiskinessOutOfRange;
-    if (!CSignalChoices::mValidateAgainstSuit(m_aOldSignalsAgainstSuit))
-        return kProfileOldSuitLeadsInvalid;
-    if (!CSignalChoices::mValidateAgainstNT(m_aOldSignalsAgainstNT))
-        return kProfileOldNotrumpLeadsInvalid;
-    if (!CSignalChoices::mValidateGeneral(m_aOldSignalsGeneral)) return kProfileOldGeneralInvalid;
-    if (!CSignalChoices::mNewValidateAllLeadingSignalingAgreements(
-            m_aChosenUnbidOpeningLeadsAgainstNotrump, m_aChosenPdSuitOpeningLeadsAgainstNotrump,
-            m_aChosenBothSuitOpeningLeadsAgainstNotrump, m_aChosenOppSuitOpeningLeadsAgainstNotrump,
-            m_aChosenUnbidOpeningLeadsAgainstSuit, m_aChosenPdSuitOpeningLeadsAgainstSuit,
-            m_aChosenBothSuitOpeningLeadsAgainstSuit, m_aSpecialOpeningLeads,
-            m_aChosenUnbidLaterLeadsAgainstNotrump, m_aChosenUnbidLaterLeadsAgainstSuit,
-            m_aSpecialLaterLeads, m_aThirdHandAgreements, m_aSuitPreferenceAgreements,
-            m_aDiscardingAgreements, m_aGeneralCaseAgreements, m_generalCaseEnumerationAgreements))
-        return kProfileNewSignalsInvalid;
-    return kProfileValid;
 }
 
 int sPairProfile::mConvertHoldingIndexToOrdinalBitmap(int position)

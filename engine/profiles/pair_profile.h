@@ -103,6 +103,8 @@ struct sPairProfile {
 
     // Whether the engine may use the profile: levels not negative, riskiness
     // within -2 .. 2, old and new carding settings within their options.
+    // The checks and the conversion below ask the carding agreements, so they
+    // are built with them (orvell_play, engine/play).
     bool mValid() const { return mFirstFailedCheck() == kProfileValid; }
     // The first check that fails, in the order mValid makes them.
     eProfileCheck mFirstFailedCheck() const;

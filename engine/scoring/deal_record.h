@@ -95,7 +95,8 @@ struct sDealRecord : public CDeal {
     int mAppendToPPLFile(std::string const& fileName) const;
     int mReplaceDealInPPLFile(std::string const& fileName, int const& index) const;
 
-    // The table supervisor.
+    // The table supervisor; built with it (engine/supervisor), so whatever
+    // exchanges records with a table links orvell_supervisor.
     int mReadFromTableSupervisor(CTableSupervisor const& supervisor);
     void mWriteToTableSupervisor(CTableSupervisor& supervisor) const;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/generation/conv_practice_db.h"
+#include "engine/generation/conv_practice_db.h"
 #include "engine/model/scratch_folder_test_support.h"
 #include "engine/profiles/bidding_convention_card.h"
 #include "engine/scoring/deal_record.h"

@@ -1,5 +1,7 @@
 #include "engine/supervisor/table_supervisor.h"
 
+#include "engine/bidding/registry/chart_registry.h"
+
 const CInterpretation CTableSupervisor::m_noInterp;
 const CDeal CTableSupervisor::m_emptyDeal;
 CFixedLenVecPlayer4<CMasterStatistics> CTableSupervisor::m_unkeptStatistics;
@@ -25,6 +27,9 @@ CTableSupervisor::CTableSupervisor(sDealSourceSpecification const& dealSource, e
       m_knownSeats(knownSeats),
       m_recordPath(recordPath)
 {
+    // The table bids and explains calls with every chart module, which the
+    // registry links into the chart lists when it is built.
+    CChartRegistry::mInstance();
     mZeroScore();
     mInitializeDeal();
 

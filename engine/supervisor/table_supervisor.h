@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bidding/core/auction_views.h"
 #include "engine/bidding/core/call_info.h"
 #include "engine/bidding/core/interpretation.h"
 #include "engine/bidding/core/meaning.h"
@@ -14,6 +15,7 @@
 #include "engine/model/test_marks.h"
 #include "engine/model/thread_communicator.h"
 #include "engine/model/vector_of_digits.h"
+#include "engine/player/bridge_ai.h"
 #include "engine/profiles/pair_profile.h"
 #include "engine/scoring/duplicate_score.h"
 #include "engine/scoring/master_statistics.h"
@@ -21,8 +23,6 @@
 #include "engine/scoring/rubber_score.h"
 #include "engine/search/ulcisci.h"
 #include "engine/supervisor/analysis_records.h"
-#include "engine/supervisor/auction_views.h"
-#include "engine/player/bridge_ai.h"
 #include "engine/supervisor/command.h"
 #include "engine/supervisor/supervisor_codes.h"
 

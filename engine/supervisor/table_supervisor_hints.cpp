@@ -7,7 +7,7 @@
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/play/opening_lead_situation.h"
 #include "engine/player/rule_card_hooks.h"
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 #include "engine/supervisor/table_supervisor.h"
 
 void CTableSupervisor::mHintCall(CThreadCommunicator& communicator)

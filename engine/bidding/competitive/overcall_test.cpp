@@ -9,7 +9,7 @@
 
 #include "engine/bidding/competitive/competitive_test_table.h"
 #include "engine/bidding/competitive/overcall.h"
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/bidding/constructive/constr2.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/play_out.h"
-#include "engine/model/clock.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/registry/chart_registry.h"
+#include "engine/model/clock.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/bidding/constructive/chart_test_table.h"
 #include "engine/bidding/constructive/forced.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

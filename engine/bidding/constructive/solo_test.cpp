@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/bidding/constructive/solo.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_chart.h"
 #include "engine/bidding/core/play_out.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/registry/chart_registry.h"
 #include "engine/model/clock.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/chart_test_charts.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/registry/chart_registry.h"
 #include "engine/model/test_support.h"
 
 namespace {

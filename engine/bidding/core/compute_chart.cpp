@@ -4,7 +4,6 @@
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/chart_list.h"
-#include "engine/bidding/core/chart_registry.h"
 
 CComputeChart* CComputeChart::m_pHeadCompute = nullptr;
 CComputeChart* CComputeChart::m_pHeadDisplay = nullptr;
@@ -33,16 +32,15 @@ CComputeChart::~CComputeChart()
     if (!inCompute || !inDisplay) std::cerr << "CComputeChart::~CComputeChart()" << std::endl;
 }
 
-CComputeChart const* CComputeChart::mHeadCompute()
-{
-    CChartRegistry::mInstance();
-    return m_pHeadCompute;
-}
+CComputeChart const* CComputeChart::mHeadCompute() { return m_pHeadCompute; }
 
-CComputeChart const* CComputeChart::mHeadDisplay()
+CComputeChart const* CComputeChart::mHeadDisplay() { return m_pHeadDisplay; }
+
+CComputeChart const& CComputeChart::mRegistered(std::string const& shortName)
 {
-    CChartRegistry::mInstance();
-    return m_pHeadDisplay;
+    for (CComputeChart const* chart = m_pHeadCompute; chart; chart = chart->m_pNextCompute)
+        if (chart->m_shortName == shortName) return *chart;
+    throw kNotRegistered;
 }
 
 int CComputeChart::mChooseAndCompute(CBiddingSituation const& situation, CTestMarks& marks, bool const& recordPath,

@@ -6,7 +6,7 @@
 // How to write a chart module M (its files live in engine/bidding/<family>/):
 //  - CMComputeChart derives from CComputeChart; its constructor passes the
 //    module's priority, display order, short name and description, and its
-//    one instance is built by the registry (chart_registry.h), never as a
+//    one instance is built by the chart registry (engine/bidding/registry), never as a
 //    global of its own. mSuitable says whether M applies to the auction;
 //    mCompute writes the "flowchart" trace line (mTraceFlowchart), builds
 //    CMComputeSituation and returns its mCompute, which starts the walk at
@@ -68,10 +68,25 @@ public:
     // cap, and a legal call in the end.
     static int mComputeCritic(CBiddingSituation const& situation, int const& call, CTestMarks& marks);
 
-    // The heads of the two lists; every module's charts are in them once the
-    // registry is built (chart_registry.h).
+    // The heads of the two lists. The chart registry (engine/bidding/registry),
+    // which stands above the chart modules, links every module's charts into
+    // them when it is built; whatever bids builds it before it asks the charts.
     static CComputeChart const* mHeadCompute();
     static CComputeChart const* mHeadDisplay();
+
+    // What mRegistered throws when the registry has not built the chart asked for.
+    static constexpr const char* kNotRegistered = "CComputeChart::mRegistered()";
+    // The registered chart of class Chart, for a module that hands the auction
+    // over to another module's chart.
+    template <class Chart>
+    static Chart const& mRegistered()
+    {
+        for (CComputeChart const* chart = m_pHeadCompute; chart; chart = chart->m_pNextCompute)
+            if (auto const* found = dynamic_cast<Chart const*>(chart)) return *found;
+        throw kNotRegistered;
+    }
+    // The registered chart of the module with that short name.
+    static CComputeChart const& mRegistered(std::string const& shortName);
 
     int m_priority;
     int m_displayOrder;

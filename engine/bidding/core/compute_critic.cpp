@@ -4,8 +4,8 @@
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/call_judge.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/core/interp_chart.h"
 #include "engine/model/card.h"
 
 namespace {
@@ -43,8 +43,10 @@ int SlamOrDouble(CBiddingSituation const& s, int bid)
 // call, changed or not.
 int SlamFromOwnStrength(CBiddingSituation const& s, int call, CTestMarks& marks)
 {
-    CChartRegistry const& registry = CChartRegistry::mInstance();
-    if (s.m_PTX2 <= 21 || registry.m_slam.m_compute.mSuitable(s, marks)) return call;
+    // The slam module's chart, and the one for a partner who has passed throughout.
+    static CComputeChart const& slamChart = CComputeChart::mRegistered("Slam");
+    static CComputeChart const& soloChart = CComputeChart::mRegistered("Solo");
+    if (s.m_PTX2 <= 21 || slamChart.mSuitable(s, marks)) return call;
 
     const eSuit longest = s.m_longestSuit;
     if (s.m_PTX2 == 26)
@@ -64,7 +66,7 @@ int SlamFromOwnStrength(CBiddingSituation const& s, int call, CTestMarks& marks)
     const bool aceAsking =
         s.m_longestLength >= 5 && (lowSingletons == 1 || (noVoid && (threeAces || threeKingsNoSingleton)));
     if (aceAsking) {
-        const bool soloTwoSuiter = registry.m_solo.m_compute.mSuitable(s, marks) &&
+        const bool soloTwoSuiter = soloChart.mSuitable(s, marks) &&
                                    s.m_ourCard[DELAYED_TWO_SUITER] == STANDARD_DELAYED_TWO_SUITERS;
         if (!soloTwoSuiter) return s.m_lowestBid <= FOUR_NOTRUMPS ? FOUR_NOTRUMPS : call;
     }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/bidding/core/call_judge.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/chart_test_charts.h"
 #include "engine/bidding/core/play_out.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/registry/chart_registry.h"
 #include "engine/model/clock.h"
 #include "engine/model/deal.h"
 #include "engine/model/test_support.h"

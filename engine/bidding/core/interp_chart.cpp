@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "engine/bidding/core/chart_list.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/interp_situation.h"
 
 CInterpChart* CInterpChart::m_pHeadInterp = nullptr;
@@ -25,11 +24,7 @@ CInterpChart::~CInterpChart()
         std::cerr << "CInterpChart::~CInterpChart()" << std::endl;
 }
 
-CInterpChart const* CInterpChart::mHeadInterp()
-{
-    CChartRegistry::mInstance();
-    return m_pHeadInterp;
-}
+CInterpChart const* CInterpChart::mHeadInterp() { return m_pHeadInterp; }
 
 void CInterpChart::mChooseAndInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks,
                                        CCallInfo& info)

@@ -5,7 +5,7 @@
 //
 // A module M's CMInterpChart derives from CInterpChart with the priority of
 // M's compute chart, keeps the module's short name in a static m_name, and
-// is built by the registry (chart_registry.h) with the compute chart. Its
+// is built by the chart registry (engine/bidding/registry) with the compute chart. Its
 // mInterpret builds CMInterpSituation, a view of the interpretation situation
 // with the module's own facts, and returns its explanation; a hand-over to
 // another module builds that module's view over the same situation and
@@ -40,7 +40,21 @@ public:
     static CCallInfo mInterpCritic(CInterpSituation const& situation, int const& call, CCallInfo& info,
                                    CTestMarks& marks);
 
+    // The head of the list, in which the chart registry links every module's
+    // interpretation chart when it is built (see CComputeChart::mHeadCompute).
     static CInterpChart const* mHeadInterp();
+
+    // What mRegistered throws when the registry has not built the chart asked for.
+    static constexpr const char* kNotRegistered = "CInterpChart::mRegistered()";
+    // The registered chart of class Chart, for a module that hands the
+    // explanation over to another module's chart.
+    template <class Chart>
+    static Chart const& mRegistered()
+    {
+        for (CInterpChart const* chart = m_pHeadInterp; chart; chart = chart->m_pNextInterp)
+            if (auto const* found = dynamic_cast<Chart const*>(chart)) return *found;
+        throw kNotRegistered;
+    }
 
     int m_priority;
     CInterpChart* m_pNextInterp = nullptr;

@@ -26,7 +26,7 @@
 //   m_prospectiveDeclarer, m_declarerOfLastBid, m_declarerToBe -> m_declarer
 #pragma once
 
-#include "engine/search/any_situation.h"
+#include "engine/bidding/core/any_situation.h"
 #include "engine/bidding/core/call_info.h"
 #include "engine/bidding/core/meaning.h"
 #include "engine/model/calls.h"

@@ -4,7 +4,7 @@
 
 #include "engine/bidding/competitive/meaning_builder.h"
 #include "engine/bidding/constructive/constr1.h"
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/conventional/convresp.h"
 #include "engine/bidding/core/pending_chart.h"
 #include "engine/bidding/doubles/doubles_common.h"
 
@@ -181,7 +181,8 @@ int CJacobyComputeSituation::mConvRespFlowchartCall(CTestMarks& marks, bool cons
                                                     std::string& path) const
 {
     mEnterNode("ConvRespFlowchart");
-    return HandOverToModule(CChartRegistry::mInstance().m_convresp.m_compute, kPriority, mS(), WALK);
+    static CConvrespComputeChart const& convresp = CComputeChart::mRegistered<CConvrespComputeChart>();
+    return HandOverToModule(convresp, kPriority, mS(), WALK);
 }
 
 int CJacobyComputeSituation::mConstrFlowchartCall(CTestMarks& marks, bool const& recordPath,
@@ -343,9 +344,10 @@ int CJacobyComputeSituation::mPartner1NTSuperAccepted2Call(CTestMarks& marks, bo
 CCallInfo CJacobyInterpSituation::mDoInterp(int const& call, CTestMarks& marks) const
 {
     if (m_typeBack[1] != TYPE_JACOBY_ANSWER) return Explained(call, CMeaning());
-    if (m_callBack[5] != ONE_NOTRUMP)
-        return ExplainThroughModule(CChartRegistry::mInstance().m_convresp.m_interp, kPriority, m_situation, call,
-                                    marks);
+    if (m_callBack[5] != ONE_NOTRUMP) {
+        static CConvrespInterpChart const& convresp = CInterpChart::mRegistered<CConvrespInterpChart>();
+        return ExplainThroughModule(convresp, kPriority, m_situation, call, marks);
+    }
     if (mRhoBid()) return CConstr1InterpSituation(m_situation).mInterpret(call, marks);
     if (mAnswer() == PASS && m_callBack[2] == DBL) return mDoubledInterp(call, marks);
     return mAcceptedInterp(call, CMeaning());

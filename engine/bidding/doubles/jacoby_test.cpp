@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/doubles/doubles_test_auctions.h"
 #include "engine/bidding/doubles/jacoby.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

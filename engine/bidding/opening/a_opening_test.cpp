@@ -2,8 +2,8 @@
 // what each opening call is taken to show.
 #include <gtest/gtest.h>
 
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/opening/opening_test_table.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/situation_test_table.h"
 #include "engine/bidding/opening/opening_test_table.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

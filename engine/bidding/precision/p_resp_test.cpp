@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/registry/chart_registry.h"
 #include "engine/bidding/responses/resp_test_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/registry/chart_registry.h"
 #include "engine/bidding/responses/resp_test_fixture.h"
 
 namespace {

@@ -20,6 +20,7 @@
 
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/precision/precision_types.h"
+#include "engine/bidding/registry/chart_registry.h"
 #include "engine/bidding/responses/resp_test_fixture.h"
 
 namespace precision_test {
@@ -434,20 +435,14 @@ void ExpectLegalWalks(std::vector<std::vector<sRespCall>> const& auctions, unsig
     }
 }
 
-inline CComputeChart const* ComputeChartNamed(std::string const& name)
-{
-    for (CComputeChart const* chart = CComputeChart::mHeadCompute(); chart; chart = chart->m_pNextCompute)
-        if (chart->m_shortName == name) return chart;
-    return nullptr;
-}
-
 // In each auction, with each of the cards, the registered chart named is
 // suitable and, for 200 random hands, chooses a legal call by itself.
 inline void ExpectLegalCalls(std::vector<std::vector<sRespCall>> const& auctions,
                              std::vector<tSlotValues> const& cards, const char* name)
 {
-    CComputeChart const* chart = ComputeChartNamed(name);
-    ASSERT_NE(chart, nullptr);
+    CChartRegistry::mInstance();
+    CComputeChart const* chart = nullptr;
+    ASSERT_NO_THROW(chart = &CComputeChart::mRegistered(name));
     std::mt19937 random(46);
     for (tSlotValues const& ours : cards) {
         for (auto const& calls : auctions) {

@@ -10,9 +10,9 @@
 
 #include "engine/bidding/constructive/chart_test_table.h"
 #include "engine/bidding/constructive/constr1.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/rebids/forc1nt.h"
 #include "engine/bidding/rebids/reverse.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/bidding/constructive/chart_test_table.h"
 #include "engine/bidding/constructive/slam.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/rebids/inverted.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 // and the hand-overs into other modules.
 #include "engine/bidding/rebids/open_rbd.h"
 
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/core/pending_chart.h"
 
 namespace {
+
+// The module's priority, the same for both charts.
+constexpr int kPriority = 30000;
 
 int StrainOf(int call) { return mIsBid(call) ? call % 16 : NO_SUIT; }
 int LevelOf(int call) { return mIsBid(call) ? call / 16 : 0; }
@@ -21,7 +23,7 @@ bool OtherModuleAnswers(int type)
 }  // namespace
 
 COpenRbdComputeChart::COpenRbdComputeChart()
-    : CComputeChart(30000, 11000, COpenRbdInterpChart::m_name, "Opener's Rebid")
+    : CComputeChart(kPriority, 11000, COpenRbdInterpChart::m_name, "Opener's Rebid")
 {
 }
 
@@ -37,7 +39,7 @@ int COpenRbdComputeChart::mCompute(CBiddingSituation const& situation, CTestMark
     return COpenRbdComputeSituation(situation).mCompute(marks, recordPath, path);
 }
 
-COpenRbdInterpChart::COpenRbdInterpChart() : CInterpChart(30000) {}
+COpenRbdInterpChart::COpenRbdInterpChart() : CInterpChart(kPriority) {}
 
 bool COpenRbdInterpChart::mSuitable(CInterpSituation const& situation, CTestMarks& marks) const
 {
@@ -83,13 +85,11 @@ int COpenRbdComputeSituation::mCompute(CTestMarks& marks, bool const& recordPath
 int HandOverToModule(CComputeChart const& chart, CBiddingSituation const& situation, CTestMarks& marks,
                      bool const& recordPath, std::string& path)
 {
-    return HandOverToModule(chart, CChartRegistry::mInstance().m_openRbd.m_compute.m_priority, situation, marks,
-                            recordPath, path);
+    return HandOverToModule(chart, kPriority, situation, marks, recordPath, path);
 }
 
 CCallInfo ExplainThroughModule(CInterpChart const& chart, CInterpSituation const& situation, int const& call,
                                CTestMarks& marks)
 {
-    return ExplainThroughModule(chart, CChartRegistry::mInstance().m_openRbd.m_interp.m_priority, situation, call,
-                                marks);
+    return ExplainThroughModule(chart, kPriority, situation, call, marks);
 }

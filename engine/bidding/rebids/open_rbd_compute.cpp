@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/constructive/forced.h"
 #include "engine/bidding/constructive/slam.h"
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/constructive/solo.h"
 #include "engine/bidding/rebids/open_rbd.h"
 #include "engine/bidding/rebids/open_rbd_nodes.h"
 
@@ -333,7 +334,8 @@ int COpenRbdComputeSituation::mSwitchToForcingBidCall(CTestMarks& marks, bool co
 {
     static const std::string name = "SwitchToForcingBid";
     mEnterNode(name);
-    return HandOverToModule(CChartRegistry::mInstance().m_forced.m_compute, mS(), WALK);
+    static CForcedComputeChart const& forced = CComputeChart::mRegistered<CForcedComputeChart>();
+    return HandOverToModule(forced, mS(), WALK);
 }
 
 int COpenRbdComputeSituation::mSwitchToSlamCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
@@ -348,7 +350,8 @@ int COpenRbdComputeSituation::mSwitchToWhenPartnerHasPassedCall(CTestMarks& mark
 {
     static const std::string name = "SwitchToWhenPartnerHasPassed";
     mEnterNode(name);
-    return HandOverToModule(CChartRegistry::mInstance().m_solo.m_compute, mS(), WALK);
+    static CSoloComputeChart const& solo = CComputeChart::mRegistered<CSoloComputeChart>();
+    return HandOverToModule(solo, mS(), WALK);
 }
 
 // ---- Notrump openings and responses ----------------------------------------------------

@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/constructive/forced.h"
 #include "engine/bidding/constructive/slam.h"
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/constructive/solo.h"
 #include "engine/bidding/rebids/open_rbd.h"
 #include "engine/bidding/rebids/open_rbd_nodes.h"
 
@@ -121,12 +122,14 @@ CCallInfo COpenRbdInterpSituation::mConstr1Explanation(int const& call, CTestMar
 
 CCallInfo COpenRbdInterpSituation::mForcedExplanation(int const& call, CTestMarks& marks) const
 {
-    return ExplainThroughModule(CChartRegistry::mInstance().m_forced.m_interp, m_situation, call, marks);
+    static CForcedInterpChart const& forced = CInterpChart::mRegistered<CForcedInterpChart>();
+    return ExplainThroughModule(forced, m_situation, call, marks);
 }
 
 CCallInfo COpenRbdInterpSituation::mSoloExplanation(int const& call, CTestMarks& marks) const
 {
-    return ExplainThroughModule(CChartRegistry::mInstance().m_solo.m_interp, m_situation, call, marks);
+    static CSoloInterpChart const& solo = CInterpChart::mRegistered<CSoloInterpChart>();
+    return ExplainThroughModule(solo, m_situation, call, marks);
 }
 
 CCallInfo COpenRbdInterpSituation::mDoInterp(int const& call, CTestMarks& marks) const

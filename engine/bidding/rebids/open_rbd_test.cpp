@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/situation_test_table.h"
 #include "engine/bidding/rebids/open_rbd.h"
-#include "engine/bidding/core/chart_registry.h"
-#include "engine/bidding/core/compute_chart.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

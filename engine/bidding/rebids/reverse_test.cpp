@@ -10,8 +10,8 @@
 
 #include "engine/bidding/constructive/chart_test_table.h"
 #include "engine/bidding/constructive/constr1.h"
-#include "engine/bidding/core/chart_registry.h"
 #include "engine/bidding/rebids/reverse.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 

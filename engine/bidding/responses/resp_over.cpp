@@ -3,7 +3,7 @@
 #include "engine/bidding/responses/resp_over.h"
 
 #include "engine/bidding/constructive/constr1.h"
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/constructive/forced.h"
 #include "engine/bidding/core/pending_chart.h"
 
 CRespOverComputeChart::CRespOverComputeChart()
@@ -162,7 +162,7 @@ int CRespOverComputeSituation::mForcedFlowchartCall(CTestMarks& marks, bool cons
 {
     static const std::string name = "ForcedFlowchart";
     mEnterNode(name);
-    CComputeChart const& forced = CChartRegistry::mInstance().m_forced.m_compute;
+    static CComputeChart const& forced = CComputeChart::mRegistered<CForcedComputeChart>();
     // While the Forced chart is not built, Constr1 bids on after partner's forcing bid.
     if (dynamic_cast<CPendingComputeChart const*>(&forced))
         return CConstr1ComputeSituation(mS()).mCompute(marks, recordPath, path);

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/bidding/constructive/constr1.h"
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/constructive/forced.h"
 #include "engine/bidding/core/pending_chart.h"
 #include "engine/bidding/responses/resp_over.h"
 
@@ -73,7 +73,7 @@ void CRespOverInterpSituation::mOvercallersRebid(int const& call, CCallInfo& inf
         return;
     }
     if (type == TYPE_OVERCALL_NEW_SUIT_FORCING && partnerCall >= TWO_NOTRUMPS) {
-        CInterpChart const& forced = CChartRegistry::mInstance().m_forced.m_interp;
+        static CInterpChart const& forced = CInterpChart::mRegistered<CForcedInterpChart>();
         // While the Forced chart is not built, Constr1 explains the call.
         info = dynamic_cast<CPendingInterpChart const*>(&forced) ? CConstr1InterpSituation(s).mInterpret(call, marks)
                                                                  : forced.mInterpret(s, call, marks);

@@ -1,4 +1,4 @@
-#include "engine/model/generation/conv_practice_db.h"
+#include "engine/generation/conv_practice_db.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/generation/hand_constraint.h"
 #include "engine/model/file_reading.h"
-#include "engine/model/generation/hand_constraint.h"
 
 namespace {
 

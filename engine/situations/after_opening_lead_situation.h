@@ -21,8 +21,8 @@
 #include <cstdint>
 
 #include "engine/model/card.h"
-#include "engine/play/signaling_arguments.h"
-#include "engine/search/any_playing_situation.h"
+#include "engine/situations/any_playing_situation.h"
+#include "engine/situations/signaling_arguments.h"
 
 // The random numbers of the play search: the state x becomes
 // x * 214013 + 2531011 (modulo 2^32), and each draw is (x >> 16) & 0x7fff.

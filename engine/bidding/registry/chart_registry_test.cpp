@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 
@@ -65,6 +65,8 @@ const Module kModules[] = {
 
 TEST(ChartRegistry, EveryModuleIsListedWithItsPriorityAndDisplayOrder)
 {
+    // Building the registry links every module's charts into the lists.
+    CChartRegistry::mInstance();
     std::vector<CComputeChart const*> compute;
     for (CComputeChart const* c = CComputeChart::mHeadCompute(); c; c = c->m_pNextCompute) compute.push_back(c);
     ASSERT_EQ(compute.size(), std::size(kModules));
@@ -89,6 +91,22 @@ TEST(ChartRegistry, EveryModuleIsListedWithItsPriorityAndDisplayOrder)
     for (CInterpChart const* c = CInterpChart::mHeadInterp(); c; c = c->m_pNextInterp) interp.push_back(c->m_priority);
     ASSERT_EQ(interp.size(), std::size(kModules));
     for (size_t i = 0; i < interp.size(); ++i) EXPECT_EQ(interp[i], kModules[i].priority) << kModules[i].name;
+}
+
+// A module that hands the auction over to another finds that module's own
+// charts, by class or (for the compute critic) by short name.
+TEST(ChartRegistry, HandOversFindTheRegisteredCharts)
+{
+    CChartRegistry const& registry = CChartRegistry::mInstance();
+    EXPECT_EQ(&CComputeChart::mRegistered<CForcedComputeChart>(), &registry.m_forced.m_compute);
+    EXPECT_EQ(&CComputeChart::mRegistered<CSoloComputeChart>(), &registry.m_solo.m_compute);
+    EXPECT_EQ(&CComputeChart::mRegistered<CLebenComputeChart>(), &registry.m_leben.m_compute);
+    EXPECT_EQ(&CInterpChart::mRegistered<CConvrespInterpChart>(), &registry.m_convresp.m_interp);
+    EXPECT_EQ(&CInterpChart::mRegistered<CForcedInterpChart>(), &registry.m_forced.m_interp);
+    EXPECT_EQ(&CComputeChart::mRegistered("Slam"), &registry.m_slam.m_compute);
+    EXPECT_EQ(&CComputeChart::mRegistered("Solo"), &registry.m_solo.m_compute);
+    // A name no module has is refused.
+    EXPECT_THROW(CComputeChart::mRegistered("NoSuchChart"), const char*);
 }
 
 TEST(ChartRegistry, LaMajeureDescriptionIsLatin1)

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/bidding/core/meaning.h"
+#include "engine/generation/deal_pattern.h"
 #include "engine/model/fixed_len_vec.h"
-#include "engine/model/generation/deal_pattern.h"
 #include "engine/profiles/pair_profile.h"
 
 // "TRUE" true, "FALSE" false; anything else throws "Inavlid Boolean".

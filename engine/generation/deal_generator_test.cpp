@@ -1,4 +1,4 @@
-#include "engine/model/generation/deal_generator.h"
+#include "engine/generation/deal_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/generation/conv_practice_db.h"
+#include "engine/generation/hand_constraint.h"
 #include "engine/model/clock.h"
-#include "engine/model/generation/conv_practice_db.h"
-#include "engine/model/generation/hand_constraint.h"
 #include "engine/supervisor/private_table.h"
 
 namespace {

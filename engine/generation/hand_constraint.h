@@ -10,9 +10,9 @@
 #pragma once
 
 #include "engine/bidding/core/meaning.h"
+#include "engine/generation/hand_data_cache.h"
 #include "engine/model/deal.h"
 #include "engine/model/fixed_len_vec.h"
-#include "engine/model/generation/hand_data_cache.h"
 #include "engine/profiles/pair_profile.h"
 #include "engine/supervisor/hand_evaluation_data.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scoring/contract_guess.h"
+#include "engine/generation/contract_guess.h"
 #include "engine/scoring/raw_score.h"
 #include "engine/supervisor/private_table.h"
 

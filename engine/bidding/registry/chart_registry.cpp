@@ -1,4 +1,4 @@
-#include "engine/bidding/core/chart_registry.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 CChartRegistry const& CChartRegistry::mInstance()
 {

@@ -1,11 +1,11 @@
-#include "engine/model/generation/deal_generator.h"
+#include "engine/generation/deal_generator.h"
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
 
+#include "engine/generation/hand_constraint.h"
 #include "engine/model/clock.h"
-#include "engine/model/generation/hand_constraint.h"
 #include "engine/supervisor/private_table.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 #include <atomic>
 

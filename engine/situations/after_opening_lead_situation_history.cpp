@@ -2,7 +2,7 @@
 // agreements of both partnerships, as the signal reading and the layout
 // checks of the play search look them up.
 #include "engine/profiles/lead_convention.h"
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/bidding/core/situation_test_table.h"
 #include "engine/model/deal.h"
-#include "engine/search/after_opening_lead_situation.h"
+#include "engine/situations/after_opening_lead_situation.h"
 
 // "SA", "H10", "DT", "C2": a card by strain letter and rank.
 inline sCard Card(std::string const& text)

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/profiles/lead_convention.h"
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/search/play_situation_test_support.h"
+#include "engine/situations/play_situation_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/model/generation/conv_practice_db.h"
+#include "engine/generation/conv_practice_db.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <streambuf>
 #include <string>
 
-#include "engine/model/generation/hand_constraint.h"
+#include "engine/generation/hand_constraint.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 // mGeneralCaseAnalysis, then mGeneralPlayAnalysis, then its own analyses.
 #pragma once
 
+#include "engine/bidding/core/any_situation.h"
 #include "engine/bidding/core/meaning.h"
 #include "engine/model/hand.h"
-#include "engine/search/any_situation.h"
 
 class CAnyPlayingSituation : public CAnySituation {
 public:

@@ -1,4 +1,4 @@
-#include "engine/model/generation/hand_constraint.h"
+#include "engine/generation/hand_constraint.h"
 
 thread_local CHandDataCache CHandConstraint::m_handDataCache;
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/generation/deal_pattern.h"
 #include "engine/model/fixed_len_vec.h"
-#include "engine/model/generation/deal_pattern.h"
 #include "engine/model/thread_communicator.h"
 #include "engine/profiles/pair_profile.h"
 

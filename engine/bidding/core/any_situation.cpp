@@ -1,4 +1,4 @@
-#include "engine/search/any_situation.h"
+#include "engine/bidding/core/any_situation.h"
 
 CAnySituation::CAnySituation(ePlayer const& player, ePlayer const& dealer,
                              CFixedLenVecPartnership2<bool> const& vulnerability,

@@ -1,4 +1,4 @@
-#include "engine/model/generation/hand_constraint.h"
+#include "engine/generation/hand_constraint.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/model/generation/generation_test_support.h"
+#include "engine/generation/generation_test_support.h"
 #include "engine/model/test_support.h"
 
 namespace {

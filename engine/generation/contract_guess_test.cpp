@@ -1,4 +1,4 @@
-#include "engine/scoring/contract_guess.h"
+#include "engine/generation/contract_guess.h"
 
 #include <gtest/gtest.h>
 

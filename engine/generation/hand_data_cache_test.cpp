@@ -1,8 +1,8 @@
-#include "engine/model/generation/hand_data_cache.h"
+#include "engine/generation/hand_data_cache.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/model/generation/generation_test_support.h"
+#include "engine/generation/generation_test_support.h"
 #include "engine/model/test_support.h"
 
 namespace {

@@ -14,6 +14,7 @@
 // m_lastBidder -> m_highestBidder, m_pairProfiles -> m_profiles.
 #pragma once
 
+#include "engine/bidding/core/auction_views.h"
 #include "engine/bidding/core/interpretation.h"
 #include "engine/model/fixed_len_vec.h"
 #include "engine/model/seats.h"
@@ -21,7 +22,6 @@
 #include "engine/model/thread_communicator.h"
 #include "engine/profiles/pair_profile.h"
 #include "engine/scoring/raw_score.h"
-#include "engine/supervisor/auction_views.h"
 
 class CAnySituation {
 public:

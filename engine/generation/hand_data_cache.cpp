@@ -1,4 +1,4 @@
-#include "engine/model/generation/hand_data_cache.h"
+#include "engine/generation/hand_data_cache.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "engine/search/any_playing_situation.h"
+#include "engine/situations/any_playing_situation.h"
 
 #include <algorithm>
 
