@@ -7,6 +7,7 @@
 
 #include "engine/bidding/core/deal_sampler.h"
 #include "engine/bidding/core/situation_test_table.h"
+#include "engine/bidding/registry/chart_registry.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ void NotrumpResponse(sSituationTable& t)
 
 void BM_SampleDeals(benchmark::State& state, void (*setUp)(sSituationTable&))
 {
+    // The sampler reads the auction through the chart modules.
+    CChartRegistry::mInstance();
     sSituationTable table;
     setUp(table);
     CBiddingSituation situation = table.mSituation(SOUTH);

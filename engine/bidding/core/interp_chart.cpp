@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/bidding/core/chart_list.h"
+#include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/interp_situation.h"
 
 CInterpChart* CInterpChart::m_pHeadInterp = nullptr;
@@ -25,6 +26,14 @@ CInterpChart::~CInterpChart()
 }
 
 CInterpChart const* CInterpChart::mHeadInterp() { return m_pHeadInterp; }
+
+CInterpChart const& CInterpChart::mRegistered(std::string const& shortName)
+{
+    const int priority = CComputeChart::mRegistered(shortName).m_priority;
+    for (CInterpChart const* chart = m_pHeadInterp; chart; chart = chart->m_pNextInterp)
+        if (chart->m_priority == priority) return *chart;
+    throw kNotRegistered;
+}
 
 void CInterpChart::mChooseAndInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks,
                                        CCallInfo& info)

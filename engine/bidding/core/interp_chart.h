@@ -12,6 +12,8 @@
 // returns its explanation.
 #pragma once
 
+#include <string>
+
 class CCallInfo;
 class CInterpSituation;
 class CTestMarks;
@@ -55,6 +57,9 @@ public:
             if (auto const* found = dynamic_cast<Chart const*>(chart)) return *found;
         throw kNotRegistered;
     }
+    // The registered chart of the module with that short name (a module's two
+    // charts share its priority).
+    static CInterpChart const& mRegistered(std::string const& shortName);
 
     int m_priority;
     CInterpChart* m_pNextInterp = nullptr;

@@ -6,15 +6,10 @@
 #include <string_view>
 
 #include "engine/bidding/core/bidding_situation.h"
-#include "engine/bidding/registry/chart_registry.h"
 #include "engine/model/calls.h"
 #include "engine/model/deal_text.h"
 
 struct sSituationTable {
-    // The situations bid and explain with every chart module, which the
-    // registry links into the chart lists when it is built.
-    sSituationTable() { CChartRegistry::mInstance(); }
-
     ePlayer m_dealer = NORTH;
     CFixedLenVecPartnership2<bool> m_vulnerability;
     CFixedLenVecPartnership2<int> m_partScores;

@@ -20,7 +20,6 @@
 
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/precision/precision_types.h"
-#include "engine/bidding/registry/chart_registry.h"
 #include "engine/bidding/responses/resp_test_fixture.h"
 
 namespace precision_test {
@@ -440,7 +439,6 @@ void ExpectLegalWalks(std::vector<std::vector<sRespCall>> const& auctions, unsig
 inline void ExpectLegalCalls(std::vector<std::vector<sRespCall>> const& auctions,
                              std::vector<tSlotValues> const& cards, const char* name)
 {
-    CChartRegistry::mInstance();
     CComputeChart const* chart = nullptr;
     ASSERT_NO_THROW(chart = &CComputeChart::mRegistered(name));
     std::mt19937 random(46);

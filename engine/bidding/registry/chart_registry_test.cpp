@@ -105,8 +105,11 @@ TEST(ChartRegistry, HandOversFindTheRegisteredCharts)
     EXPECT_EQ(&CInterpChart::mRegistered<CForcedInterpChart>(), &registry.m_forced.m_interp);
     EXPECT_EQ(&CComputeChart::mRegistered("Slam"), &registry.m_slam.m_compute);
     EXPECT_EQ(&CComputeChart::mRegistered("Solo"), &registry.m_solo.m_compute);
+    EXPECT_EQ(&CInterpChart::mRegistered("Leben"), &registry.m_leben.m_interp);
+    EXPECT_EQ(&CInterpChart::mRegistered("Cappelle"), &registry.m_cappelle.m_interp);
     // A name no module has is refused.
     EXPECT_THROW(CComputeChart::mRegistered("NoSuchChart"), const char*);
+    EXPECT_THROW(CInterpChart::mRegistered("NoSuchChart"), const char*);
 }
 
 TEST(ChartRegistry, LaMajeureDescriptionIsLatin1)

@@ -1,7 +1,6 @@
 // The RespNT decision nodes after partner's 1NT: routing, the shared
 // terminals, the runouts after a penalty double, interference, and the
 // uncontested strong, game-going, invitational and weak responses.
-#include "engine/bidding/competitive/leben.h"
 #include "engine/bidding/core/pending_chart.h"
 #include "engine/bidding/core/what_if_situation.h"
 #include "engine/bidding/responses/resp_nt.h"
@@ -137,7 +136,7 @@ int CRespNTComputeSituation::mLebenFlowchartCall(CTestMarks& marks, bool const& 
 {
     static const std::string name = "LebenFlowchart";
     mEnterNode(name);
-    static CComputeChart const& leben = CComputeChart::mRegistered<CLebenComputeChart>();
+    static CComputeChart const& leben = CComputeChart::mRegistered("Leben");
     // While the Lebensohl chart is not built, the nodes that decide without
     // it answer the interference.
     if (dynamic_cast<CPendingComputeChart const*>(&leben)) return mOld1NTOvercall1Call(marks, recordPath, path);

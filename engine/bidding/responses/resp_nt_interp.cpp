@@ -3,7 +3,6 @@
 // Forum D after an overcall, the uncontested responses), 2NT and 3NT.
 #include <initializer_list>
 
-#include "engine/bidding/competitive/leben.h"
 #include "engine/bidding/core/pending_chart.h"
 #include "engine/bidding/responses/resp_nt.h"
 
@@ -293,7 +292,7 @@ bool CRespNTInterpSituation::mAfterOneNotrump(int const& call, CCallInfo& info, 
     const bool texasCall = (call == FOUR_DIAMONDS || call == FOUR_HEARTS) && mCardOn(TEXAS_TRANSFERS) && mSystemsOn();
 
     if (mCardOn(LEBENSOHL_RESPONSES_TO_1NT) && mIsBid(rho) && rho > ONE_NOTRUMP && rho < THREE_NOTRUMPS) {
-        static CInterpChart const& leben = CInterpChart::mRegistered<CLebenInterpChart>();
+        static CInterpChart const& leben = CInterpChart::mRegistered("Leben");
         // While the Lebensohl chart is not built, the rules below explain the call.
         if (!dynamic_cast<CPendingInterpChart const*>(&leben)) {
             info = leben.mInterpret(s, call, marks);
