@@ -66,6 +66,16 @@ eSuit CSlamInterpSituation::mAgreed() const
     return agreed <= SPADES ? agreed : NO_SUIT;
 }
 
+int CSlamInterpSituation::mOpeningSuitAgreedByJump(int call) const
+{
+    CInterpSituation const& s = m_situation;
+    const int opening = s.m_callBack2;
+    if (s.m_typeBack2 != TYPE_OPENING_BID || !mIsBid(opening) || StrainOf(opening) > SPADES) return NO_SUIT;
+    if (s.m_numCalls >= 4 && s.m_callBack4 != PASS) return NO_SUIT;
+    const int cheapest = mIsBid(call) ? s.m_cheapestBid[StrainOf(call)] : 0;
+    return cheapest != 0 && call > cheapest ? StrainOf(opening) : NO_SUIT;
+}
+
 bool CSlamInterpSituation::mKeycardBlackwood() const
 {
     const int type = m_situation.m_ourCard[BLACKWOOD_TYPE];
@@ -233,9 +243,13 @@ CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks& marks) co
             return with(TYPE_VOLUNTARY_FIVE_MAJOR, kConvVoluntaryFiveMajor, true);
     }
 
-    // 4. The grand slam force.
-    if (A != NO_SUIT && mCardOn(GSF_CONVENTION) && call == FIVE_NOTRUMPS && !mSideCallTyped(TYPE_ACE_ASK))
+    // 4. The grand slam force. A jump to 5NT straight over partner's opening
+    // of a suit agrees that suit: nothing else can be asked about there.
+    const int gsfSuit = A != NO_SUIT ? A : mOpeningSuitAgreedByJump(call);
+    if (gsfSuit != NO_SUIT && mCardOn(GSF_CONVENTION) && call == FIVE_NOTRUMPS && !mSideCallTyped(TYPE_ACE_ASK)) {
+        M.m_bestFit = static_cast<eSuit>(gsfSuit);
         return with(TYPE_GRAND_SLAM_FORCE, kConvGrandSlamForce, true);
+    }
 
     // 5. The keycard queen ask: the step above partner's answer to the own 4NT.
     if (s.m_typeBack4 == TYPE_ACE_ASK && A != NO_SUIT && mKeycardBlackwood() && s.m_callBack4 == FOUR_NOTRUMPS &&

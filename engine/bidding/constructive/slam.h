@@ -60,6 +60,7 @@ public:
 
     // The agreed suit of partner's combined meaning; NO_SUIT when none (or notrump).
     eSuit mAgreed() const;
+    int mOpeningSuitAgreedByJump(int call) const;
     // Call i of the auction was made by the player's partnership / its type.
     bool mOurs(int i) const { return (m_situation.m_numCalls - i) % 2 == 0; }
     int mType(int i) const { return m_situation.m_callInfos[i].m_type; }

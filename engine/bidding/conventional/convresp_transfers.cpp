@@ -2,6 +2,8 @@
 // super-accepts, and the transfer bidder's rebids.
 #include "engine/bidding/conventional/convresp.h"
 
+#include <algorithm>
+
 using S = CConvrespComputeSituation;
 
 int S::SuitOfCall(int call)
@@ -236,7 +238,9 @@ bool S::mResponderRebidAfterJacobyResponseTo2NTFive1Logic(CTestMarks& marks) con
     CMeaning support;
     support.m_length[major].m_min = 3;
     const int judged = mJudgeWhatIf(marks, support, {Bid(4, major), Bid(3, major)});
-    return judged == INVALID_BID ? mS().m_TP + mS().m_partnerHCP.m_min <= 24 : judged == Bid(3, major);
+    // Game needs the high cards the 3NT rebid is explained with, not length points alone.
+    const int points = std::min(mS().m_TP, mS().m_HCP);
+    return judged == INVALID_BID ? points + mS().m_partnerHCP.m_min <= 24 : judged == Bid(3, major);
 }
 
 int S::mResponderRebidAfterJacobyResponseTo2NTFive1Call(CTestMarks& marks, bool const& recordPath,

@@ -157,12 +157,20 @@ TEST(RespSuitHighOpenings, ExplanationsOverWeakTwosAndPreempts)
     EXPECT_EQ(m.m_length[SPADES].m_min, 2);
     EXPECT_EQ(m.m_suitHonors[CLUBS].m_min, 2);
 
+    // A new suit up to three of the opened suit forces; above it, it is to play.
     info = explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), THREE_CLUBS);
+    EXPECT_EQ(info.m_type, TYPE_NEW_SUIT);
+    EXPECT_TRUE(info.m_forcing);
+    EXPECT_EQ(info.mCombineMeanings().m_length[CLUBS].m_min, 5);
+    EXPECT_EQ(info.mCombineMeanings().m_TP.m_min, 14);
+    info = explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), THREE_SPADES);
     EXPECT_EQ(info.m_type, TYPE_JUMP_SHIFT);
+    EXPECT_FALSE(info.m_forcing);
     m = info.mCombineMeanings();
-    EXPECT_EQ(m.m_length[CLUBS].m_min, 7);
+    EXPECT_EQ(m.m_length[SPADES].m_min, 7);
     EXPECT_EQ(m.m_TP.m_min, 9);
     EXPECT_EQ(m.m_TP.m_max, 12);
+    EXPECT_EQ(explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), FOUR_CLUBS).mCombineMeanings().m_length[CLUBS].m_min, 8);
     info = explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), TWO_SPADES);
     EXPECT_EQ(info.m_type, TYPE_NEW_SUIT);
     EXPECT_TRUE(info.m_forcing);

@@ -1761,8 +1761,8 @@ bool CRespSuitInterpSituation::mInterpPreempt(int const& call, CCallInfo& info) 
         } else if (call == THREE_NOTRUMPS) {
             AtMost(m.m_length[open], 1);
             AtLeast(m.m_TP, 20);
-        } else if (strain != NOTRUMP && call < TWO_NOTRUMPS) {
-            // A new suit at the two level forces; higher ones are to play.
+        } else if (strain != NOTRUMP && call <= BID(3, open)) {
+            // A new suit up to three of the opened suit forces; higher ones are to play.
             Mark(info, TYPE_NEW_SUIT, 0, false, true);
             AtLeast(m.m_length[strain], 5);
             AtLeast(m.m_TP, 14);

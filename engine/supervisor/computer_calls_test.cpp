@@ -1,0 +1,128 @@
+// The computer's call in auctions where a player expects one call above all
+// others: a forcing call answered, a game bid only with the values for it,
+// partner's preempt raised with a strong hand. Each case gives the hand of the
+// seat to act, the auction so far and the call the charts must choose.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/model/deal_text.h"
+#include "engine/supervisor/table_supervisor.h"
+
+namespace {
+
+struct sCardSetting {
+    eBiddingConventionCardSlot m_slot;
+    eBiddingConventionCardValue m_value;
+};
+
+uint64_t Step(CTableSupervisor& table, sCommand const& command)
+{
+    return table.mStep(command, CTableSupervisor::m_uncommunicativeCommunicator);
+}
+
+bool Failed(uint64_t result) { return (result >> 32) != 0; }
+
+int ParseCallToken(std::string const& token)
+{
+    if (token == "P") return PASS;
+    if (token == "X") return DBL;
+    if (token == "XX") return REDOUBLE;
+    static const std::string strains = "CDHSN";
+    return BID(token[0] - '0', static_cast<eSuit>(strains.find(token[1])));
+}
+
+// The table after the given calls, the hand belonging to the seat to act and
+// the other cards dealt from a fixed seed.
+std::unique_ptr<CTableSupervisor> TableAfter(std::string const& handText, ePlayer dealer, bool vulnerable,
+                                             std::string const& auction, eBiddingConventionCardValue system,
+                                             std::vector<sCardSetting> const& settings)
+{
+    std::vector<int> calls;
+    std::istringstream tokens(auction);
+    for (std::string token; tokens >> token;) calls.push_back(ParseCallToken(token));
+    tHand hand;
+    EXPECT_TRUE(ParsePbnHand(handText, hand)) << handText;
+    CDeal deal;
+    deal.mSetHand(static_cast<ePlayer>((dealer + calls.size()) % 4), hand);
+    deal.mDealRestOfCards(1);
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    for (sPairProfile& profile : profiles) {
+        profile.m_conventionCard.mSet(BIDDING_SYSTEM, system, false);
+        for (sCardSetting const& setting : settings) profile.m_conventionCard.mSet(setting.m_slot, setting.m_value, false);
+    }
+    auto table = std::make_unique<CTableSupervisor>(
+        sDealSourceSpecification(DS_SPECIFIED), DUPLICATE_SCORING, CFixedLenVecPlayer4<bool>(true, true, true, true),
+        profiles, DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false,
+        CFixedLenVecPlayer4<bool>(false, false, false, false), true, CTableSupervisor::m_unkeptStatistics);
+    sCommand command;
+    command.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    command.m_deal = deal;
+    command.m_player = dealer;
+    command.m_nsVulnerable = command.m_ewVulnerable = vulnerable;
+    EXPECT_FALSE(Failed(Step(*table, command)));
+    command = sCommand();
+    command.m_variety = CV_CALL;
+    for (int call : calls) {
+        command.m_call = call;
+        EXPECT_FALSE(Failed(Step(*table, command))) << auction;
+    }
+    return table;
+}
+
+int ComputerCall(CTableSupervisor& table)
+{
+    sCommand command;
+    command.m_variety = CV_HINT_CALL;
+    EXPECT_FALSE(Failed(Step(table, command)));
+    return table.mGetHintCall();
+}
+
+TEST(ComputerCalls, CallsAPlayerExpects)
+{
+    struct {
+        const char* why;
+        const char* hand;
+        const char* auction;
+        bool vulnerable;
+        eBiddingConventionCardValue system;
+        std::vector<sCardSetting> settings;
+        int expected;
+    } const cases[] = {
+        // 1S-5NT agrees spades: the grand slam force is answered by its steps
+        // (6C: one of the ace and king of trumps), never passed.
+        {"grand slam force over 1S", "K8762.AJ5.AQ753.", "1S P 5N P", false, SAYC, {}, SIX_CLUBS},
+        // The cue bid showed hearts and an unknown minor; partner's 3C is a
+        // natural suit of six (2NT would have asked for the minor), so with a
+        // misfit and a minimum the Michaels bidder passes.
+        {"partner's natural 3C after Michaels", "5.AQT86.QJT876.4", "1S 2S P 3C P", false, SAYC, {}, PASS},
+        // A new suit by the opener after an unpassed two-over-one response
+        // forces for one round.
+        {"new suit after two over one", "7.KT8.K74.KJT432", "1S P 2C P 2H P", false, SAYC, {}, TWO_NOTRUMPS},
+        // A new suit up to three of partner's weak-two suit forces.
+        {"new suit over a weak two", "AKQT94.82.982.74", "2S P 3C P", false, SAYC, {}, THREE_NOTRUMPS},
+        // With natural runouts after 1NT is doubled, 2D is to play; with
+        // transfers kept on, the opener completes the transfer.
+        {"1NT doubled, natural 2D", "K54.KT942.KQ.A43", "1N X 2D P", false, SAYC, {}, PASS},
+        {"1NT doubled, transfer kept on", "K54.KT942.KQ.A43", "1N X 2D P", false, SAYC,
+         {{NOTRUMP_RUNOUTS, REDOUBLE_MINOR_RUNOUTS}}, TWO_HEARTS},
+        // Twenty points with every side suit stopped opposite a 3C preempt.
+        {"3NT over partner's 3C", "AK9.AQ962.A652.Q", "P 3C P", true, SAYC, {}, THREE_NOTRUMPS},
+        // The doubler's 1NT promises a stopper in their suit and the cue bid
+        // twenty points: with 19 and three small clubs the chart passes.
+        {"strong doubler without a club stopper", "AK84.A98.AK9.T87", "1C X P 1D P", false, SAYC, {}, PASS},
+        // One point opposite 22-24: the transfer is the final contract.
+        {"no game with one point", "J.97653.T872.972", "P 2C P 2D P 2N P 3D P 3H P", true, SAYC, {}, PASS},
+        // After the strong 2C nothing stops below game but 2NT: 4S with two trumps.
+        {"game forced after a strong 2C", "82.T863.952.T954", "2C P 2D P 2S P 3C P 3S P", false, SAYC, {}, FOUR_SPADES},
+    };
+    for (auto const& c : cases) {
+        auto table = TableAfter(c.hand, NORTH, c.vulnerable, c.auction, c.system, c.settings);
+        EXPECT_EQ(ComputerCall(*table), c.expected) << c.why << ": " << c.hand << " after " << c.auction;
+    }
+}
+
+}  // namespace
