@@ -99,9 +99,9 @@ TEST(ComputerCalls, CallsAPlayerExpects)
         // natural suit of six (2NT would have asked for the minor), so with a
         // misfit and a minimum the Michaels bidder passes.
         {"partner's natural 3C after Michaels", "5.AQT86.QJT876.4", "1S 2S P 3C P", false, SAYC, {}, PASS},
-        // A new suit by the opener after an unpassed two-over-one response
-        // forces for one round.
-        {"new suit after two over one", "7.KT8.K74.KJT432", "1S P 2C P 2H P", false, SAYC, {}, TWO_NOTRUMPS},
+        // The unpassed two-over-one response promises another bid: over the
+        // opener's new suit the chart's forced rule ends in notrump.
+        {"new suit after two over one", "7.KT8.K74.KJT432", "1S P 2C P 2H P", false, SAYC, {}, THREE_NOTRUMPS},
         // A new suit up to three of partner's weak-two suit forces.
         {"new suit over a weak two", "AKQT94.82.982.74", "2S P 3C P", false, SAYC, {}, THREE_NOTRUMPS},
         // With natural runouts after 1NT is doubled, 2D is to play; with

@@ -1842,9 +1842,6 @@ CCallInfo COpenRbdInterpSituation::mAfterTwoLevel(int const& call, CTestMarks& m
         return info;
     }
     CCallInfo info;
-    // A two-over-one response by an unpassed hand promises another bid, so a
-    // new suit by the opener below game is forcing for one round.
-    const bool responderUnpassed = !(s.m_numCalls >= 6 && s.m_callBack6 == PASS);
     if (card[BIDDING_SYSTEM] == LA_MAJEURE) {
         if (!mIsBid(call)) return Only(call, m);
         Shows(m, call);
@@ -1944,9 +1941,7 @@ CCallInfo COpenRbdInterpSituation::mAfterTwoLevel(int const& call, CTestMarks& m
             AtLeast(m.m_length[HEARTS], 4);
             if (call == TWO_HEARTS) {
                 AtMost(m.m_TP, 19);
-                info = Only(call, m, TYPE_NEW_SUIT);
-                info.m_forcing = responderUnpassed;
-                return info;
+                return Only(call, m, TYPE_NEW_SUIT);
             }
             AtLeast(m.m_TP, 20);
             info = Only(call, m, TYPE_JUMP_SHIFT);
@@ -2017,7 +2012,7 @@ CCallInfo COpenRbdInterpSituation::mAfterTwoLevel(int const& call, CTestMarks& m
         }
         if (call > Bid(2, o)) AtLeast(m.m_TP, 18);
         info = Only(call, m, TYPE_NEW_SUIT);
-        info.m_forcing = call > Bid(2, o) || call >= THREE_CLUBS || responderUnpassed;
+        info.m_forcing = call > Bid(2, o) || call >= THREE_CLUBS;
         return info;
     }
     if (c == p && level >= 3) {

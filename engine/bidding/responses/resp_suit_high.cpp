@@ -923,9 +923,12 @@ int C::m3X1Call(CTestMarks& marks, bool const&, std::string&) const
         doubled.push_back(d);
     };
     int judged = INVALID_BID;
-    bool stopped = true;
+    bool stopped = true, fullyStopped = true;
     for (int suit = CLUBS; suit <= SPADES; ++suit)
-        if (suit != open && s.m_stopper[suit] < STOPPER_HALF) stopped = false;
+        if (suit != open) {
+            if (s.m_stopper[suit] < STOPPER_HALF) stopped = false;
+            if (s.m_stopper[suit] < STOPPER_FULL) fullyStopped = false;
+        }
     if (minor && !bid) {
         for (int level : {3, 5, 6, 7}) add(BID(level, open), partner);
         if (stopped) add(THREE_NOTRUMPS, me);
@@ -960,9 +963,9 @@ int C::m3X1Call(CTestMarks& marks, bool const&, std::string&) const
     if (l >= 2 && mHonourIn(open)) ++strength;
     if (l <= 1 && !mHonourIn(open)) --strength;
     if (strength >= 6) return BID(6, open);
-    // Without a judgement the values for 3NT over a minor preempt are those
-    // its explanation gives: 16 HCP and every side suit stopped.
-    if (minor && !bid && stopped && s.m_HCP >= 16) return THREE_NOTRUMPS;
+    // Without a judgement, 3NT over a minor preempt takes the values its
+    // explanation gives (16 HCP) and a sure stopper in every side suit.
+    if (minor && !bid && fullyStopped && mHonourIn(open) && s.m_HCP >= 16) return THREE_NOTRUMPS;
     if (!minor) return l >= 3 || strength >= 4 ? mOfOpening(4) : PASS;
     return l >= 4 || strength >= 5 ? mOfOpening(5) : PASS;
 }
