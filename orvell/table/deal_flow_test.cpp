@@ -63,15 +63,7 @@ protected:
         Session().m_randomSeed = seed ^ 85001562;
         ASSERT_TRUE(Session().mCreateTS());
         ThinkQuickly();
-        CStartView* start = window->GetStartView();
-        QPoint button;
-        for (int y = 0; y < start->height() && button.isNull(); y += 4) {
-            for (int x = 0; x < start->width() && button.isNull(); x += 4) {
-                if (start->HitTest(QPoint(x, y)) == 1) button = QPoint(x + 6, y + 6);
-            }
-        }
-        ASSERT_FALSE(button.isNull());
-        QTest::mouseClick(start, Qt::LeftButton, {}, button);
+        ClickStartViewButton(1);
         ASSERT_TRUE(Wait([&] { return window->m_playThread || PersonToCall(); }));
     }
 

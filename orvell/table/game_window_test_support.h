@@ -17,7 +17,10 @@
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/preference_keys.h"
+#include "orvell/app/start_view.h"
 #include "orvell/table/main_window.h"
+
+#include <QTest>
 
 class CGameWindowFixture : public ::testing::Test {
 protected:
@@ -55,6 +58,19 @@ protected:
 
     COrvellState& Session() { return *CApplication::GetOrvellState(); }
     CTableSupervisor& Table() { return *Session().m_tableSupervisor; }
+
+    // A person's click on a button of the opening screen (1 Play Bridge).
+    void ClickStartViewButton(int area) {
+        CStartView* start = window->GetStartView();
+        QPoint button;
+        for (int y = 0; y < start->height() && button.isNull(); y += 4) {
+            for (int x = 0; x < start->width() && button.isNull(); x += 4) {
+                if (start->HitTest(QPoint(x, y)) == area) button = QPoint(x + 6, y + 6);
+            }
+        }
+        ASSERT_FALSE(button.isNull());
+        QTest::mouseClick(start, Qt::LeftButton, {}, button);
+    }
 
     // Both partnerships of the session's table at playing level 0.
     void ThinkQuickly() {

@@ -195,6 +195,21 @@ public:
     bool mDealTheNextDeal();
     // The 'Deal' command: asks, then skips to the next deal.
     void OnNextDeal();
+    // The deal a play-bridge deal source leaves to the user: chosen by its
+    // number in the deal-number panel, or entered in the hand-entry dialog.
+    // False (the deal abandoned) when the user cancels.
+    bool mDealOfTheDealSource();
+    // Runs the deal-number panel of the number style; 'ok  ' or 'not!'.
+    tFourCharCode DoDealNumberPanel();
+    // Runs the hand-entry dialog and deals its deal; false when cancelled.
+    bool mEnterHands();
+    // A contract set without an auction: when the person holds the dummy,
+    // the declarer's hand is drawn at the bottom, as after an auction.
+    void mTurnTableToSpecifiedDeclarer();
+    // 'Copy': the deal's new-style number in its grouped form to the clipboard.
+    void OnActionsCopyNewDealNumber();
+    // The deal-number panel while it is up.
+    QPointer<QWidget> m_dealNumberPanel;
     void OnShowLastTrick();
     void OnActionsDisplayComment();
     // The score so far on the sheet of the table's scoring ('DsSc'): duplicate or rubber.

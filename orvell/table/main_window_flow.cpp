@@ -162,13 +162,19 @@ void CMainWindow::OnStartDeal() {
     start.alwaysBidForContract = s.GetOptions().GetAlwaysBidForContract();
     start.pplStage = s.m_pplReplayMode;
     if (!uSkipStartBidding(start)) {
-        std::unique_ptr<CStartBidding> dialog(CStartBidding::Create(GetWindow()));
+        std::unique_ptr<CStartBidding> dialog(CStartBidding::Create(GetWindow(), m_session, this));
         if (dialog) answer = dialog->WaitForCommand();
     }
     if (answer == CStartBidding::kAnotherDeal) {
         // The deal is left unplayed: the next one is dealt in its place.
         mStepNow(CV_SKIP_TO_NEXT_DEAL);
         PostCustomEvent(TableEvents::kStartDeal);
+        return;
+    }
+    if (answer == CStartBidding::kContractSpecified) {
+        // The contract was set without an auction: the play starts.
+        mTurnTableToSpecifiedDeclarer();
+        PostCustomEvent(TableEvents::kStartPlay);
         return;
     }
     if (answer != kCommandOK) {

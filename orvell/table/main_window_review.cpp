@@ -85,6 +85,7 @@ bool CMainWindow::mDealTheNextDeal() {
         }
     }
     if (s.m_tableState == READY_FOR_ANY_DEAL && !mStepNow(CV_NEXT_DEAL_NORMAL)) return false;
+    if (!mDealOfTheDealSource()) return false;
     if (s.m_chicagoDeal != 0 && !mChicagoRedeal(scoring == 3)) return false;
     return s.m_tableState == START_OF_AUCTION || s.m_tableState == DURING_AUCTION;
 }

@@ -8,10 +8,13 @@
 #include <QVBoxLayout>
 
 #include "kit/localization.h"
+#include "orvell/dealing/specify_contract_window.h"
 
-CStartBidding* CStartBidding::Create(QWidget* parent) {
+CStartBidding* CStartBidding::Create(QWidget* parent, COrvellState* session, CMainWindow* table) {
     std::unique_ptr<CStartBidding> dialog(new CStartBidding(parent));
-    // The form: the question over three buttons.
+    dialog->m_session = session;
+    dialog->m_table = table;
+    // The form: the question over the buttons.
     CStartBidding& d = *dialog;
     d.setWindowTitle(NBundleString(QStringLiteral("Start Bidding")));
     auto* layout = new QVBoxLayout(&d);
@@ -24,12 +27,14 @@ CStartBidding* CStartBidding::Create(QWidget* parent) {
         char const* name;
         char const* title;
     };
-    for (Button const& b : {Button{"cancelButton", "Cancel"}, Button{"dealButton", "Another Deal"}, Button{"bidButton", "Bid"}}) {
+    for (Button const& b : {Button{"cancelButton", "Cancel"}, Button{"specButton", "Specify Contract..."},
+                            Button{"dealButton", "Another Deal"}, Button{"bidButton", "Bid"}}) {
         auto* button = new QPushButton(NBundleString(QString::fromLatin1(b.title)), &d);
         button->setObjectName(QString::fromLatin1(b.name));
         row->addWidget(button);
     }
     d.findChild<QPushButton*>(QStringLiteral("bidButton"))->setDefault(true);
+    d.findChild<QPushButton*>(QStringLiteral("specButton"))->setVisible(session != nullptr);
     if (!d.Initialize(&d)) return nullptr;
     return dialog.release();
 }
@@ -42,4 +47,13 @@ void CStartBidding::RegisterControls() {
     RegisterDialogButton(m_bidButton, "bidButton", kCommandOK);
     RegisterDialogButton(m_dealButton, "dealButton", kAnotherDeal);
     RegisterDialogButton(m_cancelButton, "cancelButton", kCommandCancel);
+    RegisterDialogButton(m_specifyButton, "specButton", kSpecifyContract);
+}
+
+int CStartBidding::DoEventCommandProcess(NCommand const& command) {
+    if (command.code != kSpecifyContract) return NCommandDialog::DoEventCommandProcess(command);
+    if (m_session != nullptr && CSpecifyContractWindow::uSpecifyContract(*m_session, m_table, parentWidget())) {
+        EndWithCommand(kContractSpecified);
+    }
+    return kCommandHandled;
 }
