@@ -19,6 +19,7 @@
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/plain_main_window.h"
+#include "orvell/dealing/dealing_commands.h"
 #include "orvell/table/game_options_window.h"
 #include "orvell/table/levels_dialog.h"
 #include "orvell/table/main_window.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     app.SetWindowOpener(CApplication::kWindowGameOptions, &CGameOptionsWindow::uOpen);
     app.SetLevelsDialog(&CLevels::uRun);
     uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });
+    uRegisterDealingCommands();
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

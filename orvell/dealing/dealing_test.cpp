@@ -2,6 +2,7 @@
 // controls on a game window's session: typing, pasting and stepping deal
 // numbers in both styles, entering hands card by card, and specifying a
 // contract with its opening lead. Each window leaves a picture.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include "orvell/app/orvell_utils.h"
 #include "orvell/dealing/card_menu_item_view.h"
 #include "orvell/dealing/deal_number_panel.h"
+#include "orvell/dealing/dealing_commands.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/dealing/enter_hand_view.h"
 #include "orvell/dealing/new_deal_number_panel.h"
@@ -58,6 +60,7 @@ CDeal const kFlatTens = MakeDeal({"A432.K32.Q32.J32", "J65.A654.K54.Q54", "Q87.J
 class DealingTest : public CGameWindowFixture {
 protected:
     DealingTest() : CGameWindowFixture(1) {
+        uRegisterDealingCommands();
         EXPECT_TRUE(Session().mCreateTS());
         ThinkQuickly();
     }
@@ -273,7 +276,12 @@ TEST_F(DealingTest, AllHandsBoxShowsTheTableAndCopyPutsTheGroupedNumberOnTheClip
     Session().m_command.m_newDealNumber = CVectorOfDigits(1L);
     if (Session().m_tableState != READY_FOR_ANY_DEAL) Step(CV_SKIP_TO_NEXT_DEAL);
     Step(CV_NEXT_DEAL_SPECIFIED);
-    window->DoEventCommandProcess(NCommand{FourCharCode("Copy")});
+    // Chosen from the Game menu, as a person does.
+    window->mUpdateMenus();
+    auto* copy = window->GetWindow()->findChild<QAction*>(QStringLiteral("actionCopy"));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "N0001");
 
     std::unique_ptr<CNewDealNumberPanel> panel(CNewDealNumberPanel::Create(Session(), window->GetWindow()));

@@ -478,7 +478,6 @@ int CMainWindow::mDispatchCommand(tFourCharCode code) {
         case FourCharCode("Clik"): DoUserClicked(); return kCommandHandled;
         case FourCharCode("Now!"): DoRequestStopThinking(false); return kCommandHandled;
         case FourCharCode("RtMM"): AbortDeal(); return kCommandHandled;
-        case FourCharCode("Copy"): OnActionsCopyNewDealNumber(); return kCommandHandled;
         case FourCharCode("prnt"):
             // The application prints; this window is what it prints.
             if (CApplication* app = CApplication::GetApp()) app->SetPrintable(this);
