@@ -223,6 +223,9 @@ eKeyUse CKeyboardCardEntry::mKey(char16_t key, sCardEntryFacts const& f) {
     } else {
         return KEY_NOT_USED;
     }
+    // A key that names another card than the marked one but marks nothing is refused.
+    bool const asksChange = (rank >= 0 && rank != m_rank) || (suit != NO_SUIT && suit != m_suit);
+    int const suitBefore = m_suit, rankBefore = m_rank;
     mRankOrSuit(rank, suit, f);
-    return KEY_USED;
+    return asksChange && m_suit == suitBefore && m_rank == rankBefore ? KEY_REFUSED : KEY_USED;
 }

@@ -23,6 +23,7 @@ enum eKeyUse : int {
     KEY_USED,          // the entry changed (or the key was taken without effect)
     KEY_SUBMIT,        // Return or Enter: make the typed call, play the marked card
     KEY_CLEAR,         // Escape: clear the entry and any suggestion on show
+    KEY_REFUSED,       // a rank or suit key naming a card that cannot be marked (not held, or not following suit)
 };
 
 // What is legal now in the auction.

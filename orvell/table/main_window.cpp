@@ -314,6 +314,10 @@ void CMainWindow::mApplyTextColour() {
         cursor.mergeCharFormat(format);
         view->update();
     }
+    // The card table writes in it too: the seat names and its message line.
+    QPalette table = m_orvellView->palette();
+    table.setColor(QPalette::WindowText, text);
+    m_orvellView->setPalette(table);
     UpdateTextView();
 }
 

@@ -129,6 +129,9 @@ public:
     // Cards: a click on a card, a card played, the wait for a click after a trick.
     void DoCardPlayed(ePlayer seat, sCard card);
     void mPlayCard(sCard card);
+    // A card that may not be played, clicked or typed: the alert sound and
+    // "TS: Invalid play!" in the table's message line until the next card.
+    void mRefuseCard();
     void BeginWaitingForClick();
     void mFinishWaitingForClick();
     bool IsWaitingForClick() const;

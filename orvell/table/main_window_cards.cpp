@@ -2,10 +2,12 @@
 // the marked card, and the wait for a click after a trick.
 #include "orvell/table/main_window.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "orvell/app/orvell_state.h"
 #include "kit/preferences.h"
+#include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
 #include "orvell/app/preference_keys.h"
 #include "orvell/table/auction_panel.h"
@@ -17,6 +19,8 @@ namespace {
 
 // The blink of a marked card.
 constexpr int kHintBlinkMilliseconds = 300;
+// "TS: Invalid play!"
+constexpr int kInvalidPlayText = 2567;
 
 }  // namespace
 
@@ -85,10 +89,18 @@ void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
         if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat == table->m_playerToAct &&
             table->mValidPlay(card)) {
             mPlayForcedCard(seat, card);
+        } else {
+            mRefuseCard();
         }
         return;
     }
-    if (seat != table->m_playerToAct || !table->m_humanSeats[seat] || !table->mValidPlay(card)) return;
+    int const state = m_session->m_tableState;
+    if (state != START_OF_CARDPLAY && state != DURING_CARDPLAY) return;
+    // A card of another hand than the one to play, or one that does not follow suit, is refused, with a word.
+    if (seat != table->m_playerToAct || !table->m_humanSeats[seat] || !table->mValidPlay(card)) {
+        mRefuseCard();
+        return;
+    }
     unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
     if (display == 1 || display == 2) {
         // The person's card is compared with the computer's before it is played.
@@ -120,9 +132,19 @@ void CMainWindow::mDisplayOrAnnounceIfDifferent() {
     mPlayCard(user);
 }
 
+void CMainWindow::mRefuseCard() {
+    QApplication::beep();
+    m_orvellView->SetMessage(OrvellStringTable::GetString(kInvalidPlayText).ToQString());
+}
+
 void CMainWindow::mPlayCard(sCard card) {
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
-    if (table == nullptr || !table->mValidPlay(card)) return;
+    if (table == nullptr) return;
+    if (!table->mValidPlay(card)) {
+        mRefuseCard();
+        return;
+    }
+    m_orvellView->SetMessage(QString());
     mHintReset();
     m_session->m_command.m_variety = CV_PLAY;
     m_session->m_command.m_card = card;
@@ -201,10 +223,16 @@ int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
                 mPlayCard(m_cardEntry.mCard());
             } else if (m_hintShown && table->mValidPlay(m_hintCard)) {
                 mPlayCard(m_hintCard);
+            } else if (m_cardEntry.mMarked() || m_hintShown) {
+                mRefuseCard();
             }
             return kCommandHandled;
         case KEY_CLEAR:
             mHintReset();
+            m_orvellView->SetMessage(QString());
+            return kCommandHandled;
+        case KEY_REFUSED:
+            mRefuseCard();
             return kCommandHandled;
         case KEY_USED:
             if (m_cardEntry.mMarked() && (m_cardEntry.m_suit != m_hintSuit || m_cardEntry.m_rank != m_hintRank)) {

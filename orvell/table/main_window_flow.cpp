@@ -134,6 +134,7 @@ void CMainWindow::OnStartDeal() {
     if (m_playThread || m_hintThread) return;
     mClosePanels();
     mHintReset();
+    m_orvellView->SetMessage(QString());
     COrvellState& s = *m_session;
     if (s.m_gameMode == GAME_MODE_NONE) s.m_gameMode = GAME_MODE_PLAY_BRIDGE;
     mRestoreSwappedSeat();
@@ -893,6 +894,7 @@ void CMainWindow::AbortDeal() {
     mClosePanels();
     mEndGameOfDeals();
     mHintReset();
+    m_orvellView->SetMessage(QString());
     mFinishWaitingForClick();
     m_session->mKillTS();
     m_session->m_sessionStage = 0;

@@ -443,21 +443,31 @@ TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
     }
     ASSERT_GE(follow, 0);
     int const cardsBefore = Table().m_cardsInTrick + 4 * Table().m_trick;
+    QString const refused = QStringLiteral("TS: Invalid play!");
     if (other >= 0) {
         QTest::mouseClick(view, Qt::LeftButton, {}, CentreOfVisiblePart(south, other));
         EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, cardsBefore);
+        EXPECT_EQ(view->GetMessage(), refused);
+        NScreenshot::Save(*window->GetWindow(), "table-refused-card");
     }
-    // Clicks on a computer's hand do nothing either.
+    // Clicks on a computer's hand are refused the same way.
     window->ToggleAllVisible();
     view->mLayoutAll();
+    view->SetMessage(QString());
     QTest::mouseClick(view, Qt::LeftButton, {}, CentreOfVisiblePart(view->GetHandLayout(EAST), 0));
     EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, cardsBefore);
+    EXPECT_EQ(view->GetMessage(), refused);
+    // The message line lies between the trick and the bottom hand, clear of every hand.
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        EXPECT_FALSE(view->GetMessageRect().intersects(view->GetHandLayout(static_cast<ePlayer>(seat)).handRect)) << seat;
+    }
     window->ToggleAllVisible();
     view->mLayoutAll();
     sCard const followed = view->GetHandLayout(SOUTH).cards[follow];
     QTest::mouseClick(view, Qt::LeftButton, {}, CentreOfVisiblePart(view->GetHandLayout(SOUTH), follow));
     EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, cardsBefore + 1);
     EXPECT_EQ(Table().mGetPlayArray((cardsBefore) / 4, cardsBefore % 4), followed);
+    EXPECT_TRUE(view->GetMessage().isEmpty()) << "the played card leaves the refusal standing";
 
     // The keyboard: the next time South follows, the down arrow marks the lowest card of the suit led and Return plays it.
     StepUntil([&] { return Table().m_playerToAct == SOUTH && Table().m_cardsInTrick > 0; });
@@ -471,6 +481,15 @@ TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
     }
     QTest::keyClick(window->GetWindow(), Qt::Key_Escape);
     EXPECT_FALSE(window->m_hintShown);
+    // A suit key that would not follow suit is refused, by the keyboard too; Escape clears the word.
+    eSuit const otherSuit = suit == SPADES ? HEARTS : SPADES;
+    if (holding != 0) {
+        QTest::keyClick(window->GetWindow(), otherSuit == SPADES ? Qt::Key_S : Qt::Key_H);
+        EXPECT_FALSE(window->m_hintShown);
+        EXPECT_EQ(view->GetMessage(), refused);
+        QTest::keyClick(window->GetWindow(), Qt::Key_Escape);
+        EXPECT_TRUE(view->GetMessage().isEmpty());
+    }
     QTest::keyClick(window->GetWindow(), Qt::Key_Down);
     QTest::keyClick(window->GetWindow(), Qt::Key_Return);
     if (holding != 0) {

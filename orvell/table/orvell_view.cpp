@@ -1,5 +1,8 @@
 #include "orvell/table/orvell_view.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -182,6 +185,26 @@ void COrvellView::DrawArrow(QPainter& painter) {
     painter.restore();
 }
 
+void COrvellView::SetMessage(QString const& text) {
+    if (text == m_message) return;
+    m_message = text;
+    update();
+}
+
+QRect COrvellView::GetMessageRect() const {
+    QFont bold = font();
+    bold.setBold(true);
+    int const line = QFontMetrics(bold).lineSpacing();
+    int const cardHeight = m_metrics.height;
+    // Above the bottom hand's turn arrow, below the trick's bottom card.
+    int const bottomHandTop = height() - cardHeight - kHandMargin;
+    int const bottom = bottomHandTop - 25 - kArrowSize.height() - 4;
+    int const trickBottom = (height() - cardHeight) / 2 + 40 + cardHeight;
+    int const top = std::max(trickBottom + 2, bottom - 2 * line);
+    QRect const across = m_centreRect.isValid() && m_centreRect.width() > 0 ? m_centreRect : rect();
+    return QRect(across.left() + 4, top, std::max(0, across.width() - 8), std::max(line, bottom - top));
+}
+
 void COrvellView::paintEvent(QPaintEvent*) {
     if (m_frozen.mDraw(*this)) return;
     if (m_session == nullptr || m_session->m_tableState == NEVER_CORRECTLY_CONSTRUCTED ||
@@ -208,6 +231,13 @@ void COrvellView::paintEvent(QPaintEvent*) {
     if (state == DURING_CARDPLAY || (state == END_OF_CARDPLAY && m_windowFacts.waitingForClick)) DrawCenter(painter);
     if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && m_session->GetOptions().GetDisplayArrow()) {
         DrawArrow(painter);
+    }
+    if (!m_message.isEmpty()) {
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(GetMessageRect(), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, m_message);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <QString>
 #include <QWidget>
 
 #include "engine/model/card.h"
@@ -47,6 +48,13 @@ public:
     // session (a worker is stepping it); clicks are ignored.
     void SetFrozen(bool frozen) { frozen ? m_frozen.mFreeze(*this) : m_frozen.mThaw(*this); }
 
+    // The table's message line, drawn above the bottom hand (a refused card
+    // is said there); empty for none.
+    void SetMessage(QString const& text);
+    QString const& GetMessage() const { return m_message; }
+    // Where the message line is drawn, between the trick and the turn arrow of the bottom hand.
+    QRect GetMessageRect() const;
+
     static eHandType GetHandType(int tableState, bool waitingForClick);
     static eSuit mGetNextSuit(COrvellState const& session, eSuit suit, ePlayer seat, unsigned short key);
 
@@ -85,4 +93,5 @@ private:
     QRect m_centreRect;
     sCardMetrics m_metrics;
     CFrozenPicture m_frozen;
+    QString m_message;
 };

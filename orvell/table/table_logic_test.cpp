@@ -709,6 +709,25 @@ TEST(KeyboardCards, RanksSuitsAndArrows) {
     for (Case const& c : cases) {
         EXPECT_EQ(Mark(c.keys, c.facts), c.marked) << std::string(c.keys.begin(), c.keys.end());
     }
+    // Keys that name a card the hand cannot play are refused: not held, or not following suit.
+    struct Refusal {
+        std::u16string keys;
+        sCardEntryFacts facts;
+        char const* uses;  // u used, r refused, per key
+    } const refusals[] = {
+        {u"5h", Playing("KQ3.AQ7.T.852"), "ur"},          // no five of hearts
+        {u"9", Playing("KQ3.AQ7.T.852"), "r"},            // no nine at all
+        {u"qsak", Playing("KQ3.AQ7.T.852", HEARTS), "urur"},  // the queen of spades would revoke; no king of hearts
+        {u"dh", Playing("KQ3.AQ7.T.852", HEARTS), "ru"},  // with hearts led, a diamond is refused
+        {u"hqT3", Playing("KQ3.AQ7.T.852"), "uuuu"},
+        {u"qq\x1f", Playing("KQ3.AQ7.T.852"), "uuu"},    // the same key again changes nothing and refuses nothing
+    };
+    for (Refusal const& r : refusals) {
+        CKeyboardCardEntry entry;
+        std::string uses;
+        for (char16_t key : r.keys) uses += entry.mKey(key, r.facts) == KEY_REFUSED ? 'r' : 'u';
+        EXPECT_EQ(uses, r.uses) << std::string(r.keys.begin(), r.keys.end());
+    }
     CKeyboardCardEntry entry;
     EXPECT_EQ(entry.mKey(kKeyReturn, Playing("A...")), KEY_SUBMIT);
     EXPECT_EQ(entry.mKey(u'x', Playing("A...")), KEY_NOT_USED);
