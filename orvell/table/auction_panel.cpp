@@ -22,28 +22,16 @@ CAuctionPanel::CAuctionPanel(COrvellState& session, QWidget* parent) : QFrame(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    // The header row: the seats in the grid's column order.
-    auto* header = new QWidget(this);
-    header->setObjectName(QStringLiteral("AuctionHeader"));
-    auto* names = new QHBoxLayout(header);
-    names->setContentsMargins(0, 0, 0, 0);
-    names->setSpacing(0);
-    for (int column = 0; column < 4; ++column) {
-        int const seat = (column + 3) & 3;  // the seat whose column this is
-        auto* name = new QLabel(OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString(), header);
-        name->setAlignment(Qt::AlignCenter);
-        names->addWidget(name, 1);
-    }
-    layout->addWidget(header);
-    m_grid = new CCallTableView(this);
-    m_grid->SetSession(&session);
+    // The auction grid under the seats in its column order.
+    auto* auction = new CCallTableBox(&session, QStringLiteral("AuctionHeader"), this);
+    m_grid = auction->GetGrid();
     m_grid->setMinimumSize(240, kGridRowHeight * kGridRowsShown);
+    layout->addWidget(auction);
     m_grid->SetClickHandler([this](int cell) {
         if (m_session.m_forceBidPending && m_cellHandler) m_cellHandler(cell);
     });
     m_buttons = new CCallButtonBox(this);
     m_buttons->SetCallHandler([this](int call) { mCall(call); });
-    layout->addWidget(m_grid);
     layout->addWidget(m_buttons);
 }
 

@@ -1,10 +1,15 @@
 #include "orvell/table/call_table_view.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "orvell/app/orvell_draw_utils.h"
 #include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
 #include "orvell/table/call_grid.h"
 
 CCallTableView::CCallTableView(QWidget* parent) : QWidget(parent) {
@@ -81,4 +86,29 @@ void CCallTableView::mousePressEvent(QMouseEvent* event) {
     ePlayer const dealer = GetDealer() == NO_PLAYER ? NORTH : GetDealer();
     m_value = uCellNumberAt(event->position().toPoint(), dealer, GetLength(), GetColumnWidth());
     if (m_clicked) m_clicked(m_value);
+}
+
+QWidget* uSeatHeaderRow(int leftMargin, QString const& objectName, QWidget* parent) {
+    auto* header = new QWidget(parent);
+    header->setObjectName(objectName);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(leftMargin, 0, 0, 0);
+    row->setSpacing(0);
+    for (int seat : {WEST, NORTH, EAST, SOUTH}) {
+        auto* label = new QLabel(OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString(), header);
+        label->setAlignment(Qt::AlignCenter);
+        row->addWidget(label, 1);
+    }
+    return header;
+}
+
+CCallTableBox::CCallTableBox(COrvellState* session, QString const& headerName, QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = uSeatHeaderRow(0, headerName, this);
+    m_grid = new CCallTableView(this);
+    m_grid->SetSession(session);
+    column->addWidget(m_header);
+    column->addWidget(m_grid);
 }

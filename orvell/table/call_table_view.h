@@ -15,6 +15,7 @@
 #include "orvell/table/frozen_picture.h"
 
 class COrvellState;
+class QLabel;
 
 class CCallTableView : public QWidget {
 public:
@@ -56,4 +57,21 @@ private:
     int m_value = 0;
     std::function<void(int)> m_clicked;
     CFrozenPicture m_frozen;
+};
+
+// The seat names over the four columns of a grid (West, North, East, South),
+// after a left margin; each name stands over its column.
+QWidget* uSeatHeaderRow(int leftMargin, QString const& objectName, QWidget* parent);
+
+// The auction grid under its header row of seat names: the bidding box's,
+// the review of the bidding's and the auction beside the table during the play.
+class CCallTableBox : public QWidget {
+public:
+    CCallTableBox(COrvellState* session, QString const& headerName, QWidget* parent);
+    CCallTableView* GetGrid() const { return m_grid; }
+    QWidget* GetHeader() const { return m_header; }
+
+private:
+    QWidget* m_header = nullptr;
+    CCallTableView* m_grid = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "orvell/app/preference_keys.h"
 #include "orvell/app/start_view.h"
 #include "orvell/app/toolbar.h"
+#include "orvell/table/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_text.h"
 #include "orvell/table/hand_visibility.h"
@@ -193,6 +194,9 @@ void CMainWindow::InitializeSelf() {
         text->setAutoFillBackground(false);
         text->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
     }
+    m_auctionBeside = new CCallTableBox(nullptr, QStringLiteral("AuctionBesideHeader"), m_content);
+    m_auctionBeside->setObjectName(QStringLiteral("AuctionBeside"));
+    m_auctionBeside->hide();
     DoPrefChanged(NPreferences::kAllKeys);
 
     mShowTable(false);
@@ -231,7 +235,13 @@ void CMainWindow::mShowTable(bool table) {
     m_orvellView->setVisible(table);
     m_textView->setVisible(table);
     m_topLeftTextView->setVisible(table);
-    if (!table) m_clickView->hide();
+    if (!table) {
+        m_clickView->hide();
+        if (m_auctionBeside != nullptr && !m_auctionBeside->isHidden()) {
+            m_auctionBeside->hide();
+            LayoutViews();
+        }
+    }
 }
 
 // ---------------------------------------------------------------- layout
@@ -262,7 +272,16 @@ void CMainWindow::LayoutViews() {
     QSize const content = m_content->size();
     // The text area keeps its share of the width at the right; the table fills the rest.
     int const textWidth = std::max(180, static_cast<int>(std::lround(content.width() * kTextViewShare)));
-    m_textView->setGeometry(content.width() - textWidth, 0, textWidth, content.height());
+    int const textLeft = content.width() - textWidth;
+    int textHeight = content.height();
+    // The auction beside the table at the foot of the text column, the deal text above it.
+    if (m_auctionBeside != nullptr && !m_auctionBeside->isHidden()) {
+        int const height = m_auctionBeside->sizeHint().height();
+        int const top = content.height() - height - 8;
+        m_auctionBeside->setGeometry(textLeft + 4, top, textWidth - 12, height);
+        textHeight = top - 4;
+    }
+    m_textView->setGeometry(textLeft, 0, textWidth, textHeight);
     int const tableWidth = content.width() - textWidth;
     int const tableHeight = content.height();
     m_orvellView->setGeometry(0, static_cast<int>(std::floor((content.height() - tableHeight) * 0.5)), tableWidth,
@@ -580,6 +599,25 @@ void CMainWindow::UpdateTextView() {
         return;
     }
     mShowDealText(mDealTextFacts());
+    mShowAuctionBeside();
+}
+
+void CMainWindow::mShowAuctionBeside() {
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    int const state = s.m_tableState;
+    bool const show = table != nullptr && !m_orvellView->isHidden() && !m_replayingInvisibly && table->m_numCalls > 0 &&
+                      (state == START_OF_CARDPLAY || state == DURING_CARDPLAY || state == END_OF_CARDPLAY ||
+                       state == END_OF_DEAL);
+    if (show) {
+        CFixedLenVec<int, kMaxCalls> calls;
+        for (int k = 0; k < table->m_numCalls && k < kMaxCalls; ++k) calls[k] = table->mGetCallArray(k);
+        m_auctionBeside->GetGrid()->SetAuction(table->m_numCalls, table->m_dealer, calls);
+    }
+    if (show == m_auctionBeside->isHidden()) {
+        m_auctionBeside->setVisible(show);
+        LayoutViews();
+    }
 }
 
 sDealTextFacts CMainWindow::mDealTextFacts() const {

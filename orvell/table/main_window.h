@@ -31,6 +31,7 @@
 #include "orvell/table/worker_stop.h"
 
 class CAuctionPanel;
+class CCallTableBox;
 class CDealSet;
 class CClickView;
 class CThreadCommunicator;
@@ -243,6 +244,8 @@ public:
     QTextEdit* GetTextViewMessage() const { return m_textViewMessage; }
     CClickView* GetClickView() const { return m_clickView; }
     CStartView* GetStartView() const { return m_startView; }
+    // The auction, beside the table under the deal text, from the end of the auction on.
+    CCallTableBox* GetAuctionBeside() const { return m_auctionBeside; }
     QWidget* GetContent() const { return m_content; }
 
     COrvellState& GetSession() const { return *m_session; }
@@ -335,6 +338,8 @@ private:
     // A view update asked for while the worker ran, made once it is collected.
     bool m_refreshAfterWorker = false;
     void mShowAuctionPanel();
+    // The auction beside the table shown from the end of the auction to the end of the deal.
+    void mShowAuctionBeside();
     // The table after a step back, for the take-back and singleton rules.
     sTakeBackFacts mTakeBackFacts() const;
     // The claim of tricks for a side, stepped; the end of the play follows.
@@ -368,6 +373,7 @@ private:
     QTextEdit* m_topLeftTextView = nullptr;
     CClickView* m_clickView = nullptr;
     CStartView* m_startView = nullptr;
+    CCallTableBox* m_auctionBeside = nullptr;
     QObject* m_eventReceiver = nullptr;
     std::unique_ptr<CToolbarDocument> m_toolbar;
     CKeyboardCardEntry m_cardEntry;

@@ -334,6 +334,66 @@ TEST_F(TableWindowFixture, QuittingDuringADealAsksFirst) {
     EXPECT_TRUE(boxes.GetTexts().empty());
 }
 
+// Each hand is named by its seat, beside it and clear of every hand, as the
+// table turns too; from the end of the auction the auction stands beside the
+// table, under the deal text.
+TEST_F(TableWindowFixture, SeatsAreNamedAndTheAuctionStaysInViewDuringThePlay) {
+    StartDeal();
+    COrvellView* view = window->GetOrvellView();
+    auto expectNamesClear = [&](char const* when) {
+        view->mLayoutAll();
+        for (int s = NORTH; s <= WEST; ++s) {
+            ePlayer const seat = static_cast<ePlayer>(s);
+            QRect const name = view->GetSeatNameRect(seat);
+            ASSERT_FALSE(name.isNull()) << when << " seat " << s;
+            EXPECT_TRUE(view->rect().contains(name)) << when << " seat " << s;
+            for (int o = NORTH; o <= WEST; ++o) {
+                EXPECT_FALSE(name.intersects(view->GetHandLayout(static_cast<ePlayer>(o)).handRect))
+                    << when << ": the name of seat " << s << " covers the hand of seat " << o;
+            }
+            // Beside its own hand: level with a top or bottom hand, just above a side hand.
+            QRect const hand = view->GetHandLayout(seat).handRect;
+            int const position = uPositionOf(seat, Session().m_handRotation);
+            if (uIsSidePosition(position)) {
+                EXPECT_LT(name.bottom(), hand.top()) << when << " seat " << s;
+                EXPECT_TRUE(name.left() <= hand.right() && name.right() >= hand.left()) << when << " seat " << s;
+            } else {
+                EXPECT_TRUE(name.top() >= hand.top() && name.bottom() <= hand.bottom()) << when << " seat " << s;
+            }
+        }
+    };
+    expectNamesClear("auction");
+    EXPECT_TRUE(window->GetAuctionBeside()->isHidden());
+    StepUntil([&] { return Session().m_tableState == DURING_CARDPLAY && Table().m_trick >= 1; });
+    window->UpdateVisibility();
+    window->UpdateTextView();
+    expectNamesClear("play");
+    window->ToggleAllVisible();
+    expectNamesClear("play, every hand face up");
+    Session().m_handRotation = 2;
+    window->UpdateAllHands();
+    expectNamesClear("play, the table turned");
+    QRect const north = view->GetSeatNameRect(NORTH);
+    EXPECT_GT(north.top(), view->height() / 2) << "North's name did not follow its hand to the bottom";
+
+    // The auction beside the table: all of it, at the foot of the text column, under the deal text.
+    CCallTableBox* beside = window->GetAuctionBeside();
+    ASSERT_FALSE(beside->isHidden());
+    EXPECT_EQ(beside->GetGrid()->GetLength(), Table().m_numCalls);
+    EXPECT_EQ(beside->GetGrid()->GetDealer(), Table().m_dealer);
+    QRect const text = window->GetTextView()->geometry();
+    EXPECT_GE(beside->geometry().top(), text.bottom());
+    EXPECT_GE(beside->geometry().left(), text.left());
+    EXPECT_LE(beside->geometry().right(), text.right());
+    EXPECT_LE(beside->geometry().bottom(), window->GetContent()->height());
+    EXPECT_LE(window->GetTextView()->document()->size().height(), text.height()) << "the deal text runs under the auction";
+    QCoreApplication::processEvents();
+    NScreenshot::Save(*window->GetWindow(), "table-play-names-and-auction");
+    // Back to the opening screen: gone.
+    window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+    EXPECT_TRUE(beside->isHidden());
+}
+
 TEST_F(TableWindowFixture, PreferencesChangeOnlyWhatTheyName) {
     QColor const before = window->GetContent()->palette().color(QPalette::Window);
     EXPECT_EQ(before, QColor::fromRgbF(0, 0.5, 0, 1));

@@ -10,12 +10,20 @@
 #include "engine/model/calls.h"
 #include "orvell/app/orvell_draw_utils.h"
 #include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
 
 namespace {
 
 // The turn arrow: drawn by the view itself, this size.
 constexpr QSize kArrowSize(24, 24);
+
+QString SeatName(ePlayer seat) { return OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString(); }
+
+QFont NameFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
 
 QSize CardSize() {
     QImage const back = OrvellDrawUtils::GetCardImage(kNoCard);
@@ -205,6 +213,40 @@ QRect COrvellView::GetMessageRect() const {
     return QRect(across.left() + 4, top, std::max(0, across.width() - 8), std::max(line, bottom - top));
 }
 
+QRect COrvellView::GetSeatNameRect(ePlayer seat) const {
+    if (m_session == nullptr || seat < NORTH || seat > WEST) return QRect();
+    QRect const hand = m_layouts[seat].handRect;
+    if (hand.isNull()) return QRect();
+    QFontMetrics const metrics(NameFont(font()));
+    QString const name = SeatName(seat);
+    QSize const size(metrics.horizontalAdvance(name) + 4, metrics.height());
+    constexpr int kGap = 8;
+    QPoint at;
+    switch (uPositionOf(seat, m_session->m_handRotation)) {
+        case POSITION_TOP:
+        case POSITION_BOTTOM:
+            // Beside the first row of cards, on the right; on the left when the right has no room.
+            at = QPoint(hand.right() + 1 + kGap, hand.top() + (std::min(hand.height(), m_metrics.height) - size.height()) / 2);
+            if (at.x() + size.width() > width()) at.setX(hand.left() - kGap - size.width());
+            break;
+        case POSITION_LEFT: at = QPoint(hand.left(), hand.top() - kGap / 2 - size.height()); break;
+        default: at = QPoint(hand.right() + 1 - size.width(), hand.top() - kGap / 2 - size.height()); break;
+    }
+    return QRect(at, size);
+}
+
+void COrvellView::DrawSeatNames(QPainter& painter) {
+    painter.save();
+    painter.setFont(NameFont(font()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int s = NORTH; s <= WEST; ++s) {
+        ePlayer const seat = static_cast<ePlayer>(s);
+        QRect const where = GetSeatNameRect(seat);
+        if (!where.isNull()) painter.drawText(where, Qt::AlignCenter, SeatName(seat));
+    }
+    painter.restore();
+}
+
 void COrvellView::paintEvent(QPaintEvent*) {
     if (m_frozen.mDraw(*this)) return;
     if (m_session == nullptr || m_session->m_tableState == NEVER_CORRECTLY_CONSTRUCTED ||
@@ -227,6 +269,7 @@ void COrvellView::paintEvent(QPaintEvent*) {
                 OrvellDrawUtils::DrawOneCard(painter, card, layout.rects[j].x(), layout.rects[j].y(), highlighted);
             }
         }
+        DrawSeatNames(painter);
     }
     if (state == DURING_CARDPLAY || (state == END_OF_CARDPLAY && m_windowFacts.waitingForClick)) DrawCenter(painter);
     if ((state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && m_session->GetOptions().GetDisplayArrow()) {

@@ -54,6 +54,9 @@ public:
     QString const& GetMessage() const { return m_message; }
     // Where the message line is drawn, between the trick and the turn arrow of the bottom hand.
     QRect GetMessageRect() const;
+    // Where a seat's name is written beside its hand: right of the top and
+    // bottom hands, above the side hands (null while no hands are drawn).
+    QRect GetSeatNameRect(ePlayer seat) const;
 
     static eHandType GetHandType(int tableState, bool waitingForClick);
     static eSuit mGetNextSuit(COrvellState const& session, eSuit suit, ePlayer seat, unsigned short key);
@@ -84,6 +87,7 @@ private:
     bool mHandsHidden() const;
     void DrawCenter(QPainter& painter);
     void DrawArrow(QPainter& painter);
+    void DrawSeatNames(QPainter& painter);
 
     COrvellState* m_session = nullptr;
     sWindowFacts m_windowFacts;

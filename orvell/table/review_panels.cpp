@@ -23,23 +23,6 @@ QPointer<CReviewBiddingPanel> gReviewBidding;
 QPointer<CReviewPlayPanel> gReviewPlay;
 QPointer<CLastTrickPanel> gLastTrick;
 
-QString SeatName(int seat) { return OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString(); }
-
-// The seat names over the four columns (West, North, East, South), after a margin.
-QWidget* ColumnHeader(int margin, QWidget* parent) {
-    auto* header = new QWidget(parent);
-    header->setObjectName(QStringLiteral("Auct"));
-    auto* row = new QHBoxLayout(header);
-    row->setContentsMargins(margin, 0, 0, 0);
-    row->setSpacing(0);
-    for (int seat : {WEST, NORTH, EAST, SOUTH}) {
-        auto* label = new QLabel(SeatName(seat), header);
-        label->setAlignment(Qt::AlignCenter);
-        row->addWidget(label, 1);
-    }
-    return header;
-}
-
 }  // namespace
 
 CTitledPanel::CTitledPanel(QString const& objectName, QString const& title, QWidget* parent) : QFrame(parent) {
@@ -84,12 +67,11 @@ void CReviewPanel::CommandClose() {
 
 CReviewBiddingPanel::CReviewBiddingPanel(COrvellState& session, QWidget* parent)
     : CReviewPanel(QStringLiteral("ReviewBidding"), NBundleString(QStringLiteral("Review Bidding")), parent) {
-    GetBody()->addWidget(ColumnHeader(0, this));
-    m_callTable = new CCallTableView(this);
+    auto* auction = new CCallTableBox(&session, QStringLiteral("Auct"), this);
+    m_callTable = auction->GetGrid();
     m_callTable->setObjectName(QStringLiteral("ClTb"));
-    m_callTable->SetSession(&session);
     m_callTable->setMinimumSize(180, kGridRowHeight * kGridRowsShown);
-    GetBody()->addWidget(m_callTable);
+    GetBody()->addWidget(auction);
     adjustSize();
 }
 
@@ -110,7 +92,7 @@ void CReviewBiddingPanel::CommandClose() {
 
 CReviewPlayPanel::CReviewPlayPanel(CMainWindow& window, QWidget* parent)
     : CReviewPanel(QStringLiteral("ReviewPlay"), NBundleString(QStringLiteral("Review Play")), parent), m_window(window) {
-    GetBody()->addWidget(ColumnHeader(CPlayTableView::kMargin, this));
+    GetBody()->addWidget(uSeatHeaderRow(CPlayTableView::kMargin, QStringLiteral("Auct"), this));
     m_playTable = new CPlayTableView(this);
     m_playTable->setObjectName(QStringLiteral("PlTb"));
     m_playTable->InitializeView(window.GetSession());
