@@ -67,10 +67,21 @@ QRectF CentredBox(QFont const& font, QString const& text, QPointF centre) {
     return QRectF(centre.x() - box.width() / 2, centre.y() - box.height() / 2, box.width(), box.height());
 }
 
-void DrawCentred(QPainter& painter, QString const& text, QPointF centre, double pixelSize, bool bold = false) {
+void DrawCentred(QPainter& painter, QString const& text, QPointF centre, double pixelSize, bool bold = false,
+                 double maxWidth = 0) {
     QFont const font = SizedFont(painter.font(), pixelSize, bold);
     painter.setFont(font);
     QRectF const tight = QFontMetricsF(font).tightBoundingRect(text);
+    if (maxWidth > 0 && tight.width() > maxWidth) {
+        // Narrowed to the width it may take, about its centre.
+        painter.save();
+        painter.translate(centre);
+        painter.scale(maxWidth / tight.width(), 1);
+        painter.translate(-centre);
+        painter.drawText(CentredBox(font, text, centre).topLeft() - tight.topLeft(), text);
+        painter.restore();
+        return;
+    }
     painter.drawText(CentredBox(font, text, centre).topLeft() - tight.topLeft(), text);
 }
 
@@ -97,7 +108,7 @@ QString SuitSymbol(int suit) {
     return QString(QChar(symbols[suit]));
 }
 
-QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder) {
+QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder, sIndexPlace const& index) {
     QImage image = NewImage(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -119,8 +130,9 @@ QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder) 
             painter.translate(w, h);
             painter.rotate(180);
         }
-        DrawCentred(painter, rank, QPointF(w * kIndexX, h * kIndexRankY), h * kIndexRankSize, true);
-        DrawCentred(painter, symbol, QPointF(w * kIndexX, h * kIndexSuitY), h * kIndexSuitSize);
+        double const x = index.centreX > 0 ? index.centreX : kIndexX;
+        DrawCentred(painter, rank, QPointF(w * x, h * kIndexRankY), h * kIndexRankSize, true, w * index.maxWidth);
+        DrawCentred(painter, symbol, QPointF(w * x, h * kIndexSuitY), h * kIndexSuitSize, false, w * index.maxWidth);
         painter.restore();
     }
     QRectF const pipArea(w * 0.3, h * 0.16, w * 0.4, h * 0.68);

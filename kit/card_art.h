@@ -17,8 +17,15 @@ QColor RedInk();
 QImage NewImage(QSize size);
 // The suit symbol of clubs 0, diamonds 1, hearts 2, spades 3.
 QString SuitSymbol(int suit);
+// Where the corner index (rank over suit) stands: its centre and the widest
+// it may be, in fractions of the card's width (0: the playing program's place
+// and no limit). Cards that overlap closely need a narrow index near the edge.
+struct sIndexPlace {
+    double centreX = 0;
+    double maxWidth = 0;
+};
 // A face: rankIndex 0 the two ... 12 the ace; suit clubs 0 ... spades 3.
-QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder);
+QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder, sIndexPlace const& index = {});
 QImage DrawBack(QSize size);
 // The card's shape filled white, without a border.
 QImage DrawOutline(QSize size);

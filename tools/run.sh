@@ -11,14 +11,4 @@ export CCACHE_BASEDIR="$PWD"
 cmake --preset default
 cmake --build --preset default -j "$(nproc 2>/dev/null || echo 2)"
 
-program=build/orvell/bridge-orvell
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$program"
-fi
-
-mkdir -p build/screenshots
-picture="$PWD/build/screenshots/bridge-orvell.png"
-echo "No display: starting Bridge Orvell on a virtual display for a few seconds."
-xvfb-run -a -s "-screen 0 1280x900x24" env QT_QPA_PLATFORM=xcb \
-  "$program" --screenshot "$picture" --quit-after 5
-echo "The picture of the program is in $picture"
+exec tools/start_program.sh build/orvell/bridge-orvell bridge-orvell "Bridge Orvell"

@@ -35,7 +35,9 @@ oCard* CardDeck::card(int suit, int index)
     QPointer<oCard>& slot = m_cards[static_cast<std::size_t>(suit * 13 + index)];
     if (slot) return slot;
     // The face is drawn once at the deck's size; the button scales it.
-    QImage const face = NCardArt::DrawFace(QSize(kCardWidth, kCardHeight), 12 - index, suit, QStringLiteral("ENG"));
+    // Cards of a fan stand 19 % of a card's width apart: the index keeps inside that.
+    QImage const face = NCardArt::DrawFace(QSize(kCardWidth, kCardHeight), 12 - index, suit, QStringLiteral("ENG"),
+                                           NCardArt::sIndexPlace{0.095, 0.15});
     auto* made = new oCard(QRect(0, 0, kCardWidth, kCardHeight), face, m_view);
     made->setRank(RankBit(index));
     made->setSuit(suit);

@@ -168,6 +168,8 @@ bool EngineWrapper::initGuidedPlay(QString const& file, int rotation, TablePageR
         stop(responder, QStringLiteral("The guided-play file \"%1\" is refused: %2.").arg(file, fault));
         return false;
     }
+    // The file's auction is over: its contract, as the end of an auction sets it.
+    if (!isInAuctionPhase() && m_supervisor->mGetNumCalls() > 0) setContractFromAuction();
     rotateHands(rotation);
     return true;
 }
@@ -252,6 +254,15 @@ QString EngineWrapper::cardSource() const
 
 void EngineWrapper::auctionEnded(int call, TablePageResponder* responder)
 {
+    setContractFromAuction();
+    if (responder) {
+        responder->addCall(call, QColor());
+        responder->advanceToPlayPhase();
+    }
+}
+
+void EngineWrapper::setContractFromAuction()
+{
     if (m_supervisor->m_lastBid == PASS) {
         m_contract = QStringLiteral("Passed out");
     } else {
@@ -263,10 +274,6 @@ void EngineWrapper::auctionEnded(int call, TablePageResponder* responder)
             m_contract = QStringLiteral("%1 by %2").arg(title, declarer);
         else
             m_contract = QStringLiteral("%1 %2d by %3").arg(title, CallTitle(doubling == DOUBLED ? DBL : REDOUBLE), declarer);
-    }
-    if (responder) {
-        responder->addCall(call, QColor());
-        responder->advanceToPlayPhase();
     }
 }
 

@@ -126,6 +126,8 @@ private:
     QString callSource() const;
     QString cardSource() const;
     void auctionEnded(int call, TablePageResponder* responder);
+    // The contract text and the suit order of the auction just ended.
+    void setContractFromAuction();
 
     std::unique_ptr<CTableSupervisor> m_supervisor;
     sCommand m_command;

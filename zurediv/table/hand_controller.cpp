@@ -74,7 +74,13 @@ void HandController::addToView(oCard* card)
 void HandController::updateView()
 {
     if (!m_visible) return;
-    if (m_dummy && dummyViews[0]) {
+    // Only the views of the style shown are on the table, so that an empty
+    // fan never lies over the dummy's suits (or they over the fan).
+    bool const dummyStyle = m_dummy && dummyViews[0];
+    if (mainView) mainView->setVisible(!dummyStyle);
+    for (handPlacer* view : dummyViews)
+        if (view) view->setVisible(dummyStyle);
+    if (dummyStyle) {
         for (handPlacer* view : dummyViews)
             if (view) view->displayDummyStyle(m_enabled);
     } else if (mainView) {

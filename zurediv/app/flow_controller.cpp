@@ -1,0 +1,228 @@
+#include "zurediv/app/flow_controller.h"
+
+#include <QDebug>
+
+#include "engine/supervisor/table_supervisor.h"
+#include "kit/message_box.h"
+#include "zurediv/lesson/message_table.h"
+#include "zurediv/table/bidding_keyboard_view.h"
+#include "zurediv/table/engine_wrapper.h"
+#include "zurediv/table/hand_controller.h"
+
+namespace {
+
+EngineWrapper& Engine() { return EngineWrapper::tableSupervisor(); }
+
+void Alert(QString const& key)
+{
+    NMessageBox::Show(NMessageBoxRequest{QString::fromLatin1(kLessonPlayerName), uLessonMessage(key), kMessageBoxOK});
+}
+
+// A page that only routes to another (by the contract or the tricks won).
+bool Routes(Snapshot const& s) { return s.table && (s.table->endbidding || !s.table->endplay.empty()); }
+
+}  // namespace
+
+void TextPageViewController::showText(QString const& html)
+{
+    m_text->setHtml(html);
+    removeHint();
+}
+
+void TextPageViewController::displayHint(QString const& html)
+{
+    m_hint->setText(html);
+    m_hint->show();
+}
+
+void TextPageViewController::removeHint()
+{
+    m_hint->clear();
+    m_hint->hide();
+}
+
+FlowController::FlowController(TextPageViewController* textPage)
+    : m_textPage(textPage), m_tablePage(TablePageViewController::create())
+{
+}
+
+FlowController::~FlowController() { closeLesson(); }
+
+bool FlowController::openLesson(LessonFolder const& folder, QString* error)
+{
+    closeLesson();
+    if (!m_parser.parseFile(folder.lessonFile(), error)) return false;
+    Engine().setLesson(folder);
+    m_atEnd = false;
+    Chapter const* chapter = m_parser.chapter();
+    loadSnapShot(chapter && !chapter->snapshots.empty() ? &chapter->snapshots.front() : nullptr);
+    return true;
+}
+
+void FlowController::closeLesson()
+{
+    if (m_tablePage && m_customized) m_tablePage->killTS();
+    Engine().killTableManager();
+    Engine().delete_GB();
+}
+
+void FlowController::loadSnapShot(Snapshot const* snapshot)
+{
+    if (snapshot == nullptr) return;
+    m_parser.setCurrent(snapshot->index);
+    m_atEnd = false;
+    m_textPage->showText(snapshot->text);
+    if (snapshot->table && m_tablePage) {
+        if (!m_customized) {
+            m_tablePage->customize(this);
+            m_customized = true;
+        }
+        m_tablePage->setSnapShotIndex(QStringLiteral("# %1").arg(snapshot->index + 1));
+        m_tablePage->setTableData(*snapshot->table);
+        m_tablePage->loadContent();
+    }
+    if (m_changed) m_changed();
+}
+
+void FlowController::loadSnapShotByName(std::optional<QString> const& name)
+{
+    if (!name) {
+        loadNext();
+        return;
+    }
+    Snapshot const* snapshot = m_parser.byName(*name);
+    if (snapshot == nullptr) {
+        qWarning().noquote() << QStringLiteral("Name '%1' not found").arg(*name);
+        return;
+    }
+    loadSnapShot(snapshot);
+}
+
+void FlowController::loadNext()
+{
+    if (Snapshot const* next = m_parser.next()) {
+        loadSnapShot(next);
+        return;
+    }
+    // The chapter's end: the next chapter, or the end of the lesson.
+    const int chapter = m_parser.chapterIndex();
+    if (m_parser.openChapter(chapter + 1)) {
+        loadSnapShot(&m_parser.chapter()->snapshots.front());
+        return;
+    }
+    m_atEnd = true;
+    if (m_changed) m_changed();
+}
+
+void FlowController::loadPreviousDealStart()
+{
+    if (Snapshot const* start = m_parser.getPrevious(true)) loadSnapShot(start);
+}
+
+void FlowController::hideBiddingKeyboard()
+{
+    if (m_tablePage) m_tablePage->biddingKeyboard()->hide();
+}
+
+void FlowController::stepForward(oCard* card)
+{
+    TablePageViewController& page = *m_tablePage;
+    EngineWrapper& engine = Engine();
+    bool const live = page.inTSPlayMode() && engine.hasDeal();
+    const int current = engine.getCurrentPlayer();
+    const int plays = engine.getNumbersOfPlaysToCurrent();
+    if (!live || !page.playStarted()) {
+        if (card == nullptr && plays == 0) page.clearTrick();
+        // The user's call is still to be made on this page.
+        if (live && page.biddingStarted() && engine.isInAuctionPhase() && engine.isHuman(current)) {
+            Alert(QStringLiteral("in_bidding"));
+            return;
+        }
+        loadNext();
+        return;
+    }
+    if (engine.supervisor()->mGetState() == END_OF_CARDPLAY) {
+        if (card) return;
+        page.clearTrick();
+        loadNext();
+        return;
+    }
+    if (page.singlePlayMode()) {
+        if (!page.loadedSinglePlayMode()) {
+            if (page.resetTrickButton()->isEnabled()) {
+                page.clearTrick();
+                engine.scheduleComputerTurn(&page, 0.1);
+            } else {
+                Alert(QStringLiteral("in_play"));
+            }
+            return;
+        }
+        if (plays > 0) {
+            loadNext();
+            return;
+        }
+        if (card) return;
+        page.clearTrick();
+        loadNext();
+        return;
+    }
+    if (plays > 0) {
+        if (engine.isHuman(current)) {
+            // After the user's own card the user plays on (declarer and dummy);
+            // Next while the user is to play asks for the card.
+            if (card == nullptr) Alert(QStringLiteral("in_play"));
+            return;
+        }
+        if (HandController* hand = page.getHandHandler(current)) hand->timeComputerToPlay();
+        engine.scheduleComputerTurn(&page, 1.0);
+        return;
+    }
+    if (card) return;  // the completed trick waits for the next-trick button
+    page.clearTrick();
+    if (HandController* hand = page.getHandHandler(current)) hand->timeComputerToPlay();
+    engine.scheduleComputerTurn(&page, 0.3);
+}
+
+Snapshot const* FlowController::dealStartFor(Snapshot const* target) const
+{
+    Chapter const* chapter = m_parser.chapter();
+    for (int i = target->index; i >= 0; --i) {
+        Snapshot const& s = chapter->snapshots[static_cast<std::size_t>(i)];
+        if (!s.table) continue;
+        if (s.table->namesDeal()) return &s;
+        if (s.table->killts) break;
+    }
+    return target;
+}
+
+void FlowController::stepBack()
+{
+    TablePageViewController& page = *m_tablePage;
+    EngineWrapper& engine = Engine();
+    if (page.inTSPlayMode() && page.playStarted() && engine.hasDeal() &&
+        (engine.supervisor()->mGetTrickNumber() > 0 || engine.getNumbersOfPlaysToCurrent() > 0)) {
+        engine.backTrack(&page);
+        return;
+    }
+    Snapshot const* now = m_parser.current();
+    Chapter const* chapter = m_parser.chapter();
+    if (now == nullptr) return;
+    // A later page of a live deal: back to the page at which the deal was loaded.
+    if (page.inTSPlayMode() && engine.hasDeal() && dealStartFor(now) != now) {
+        page.backToAuctionPhase();
+        return;
+    }
+    Snapshot const* target = nullptr;
+    for (int i = now->index - 1; i >= 0 && target == nullptr; --i) {
+        Snapshot const& s = chapter->snapshots[static_cast<std::size_t>(i)];
+        if (s.visible && !Routes(s)) target = &s;
+    }
+    if (target == nullptr) return;
+    if (page.inTSPlayMode()) page.killTS();
+    loadSnapShot(dealStartFor(target));
+}
+
+void FlowController::hint()
+{
+    if (m_tablePage) Engine().getHint(m_tablePage.get());
+}

@@ -1,0 +1,395 @@
+// The table page through the lesson's flow, headless, with small lessons
+// written by the tests: a static page, a guided-play page played to its end
+// with the end-of-play branch, a single-call page with its call map, the
+// end-of-auction map, stepping back to the auction, and killTS. The shipped
+// lessons load and every deal of them is accepted.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/calls.h"
+#include "engine/supervisor/table_supervisor.h"
+#include "kit/message_box.h"
+#include "kit/screenshot.h"
+#include "zurediv/app/flow_controller.h"
+#include "zurediv/table/bidding_box.h"
+#include "zurediv/table/bidding_keyboard_view.h"
+#include "zurediv/table/card_deck.h"
+#include "zurediv/table/cross_view.h"
+#include "zurediv/table/engine_wrapper.h"
+#include "zurediv/table/hand_controller.h"
+#include "zurediv/table/hand_placer.h"
+#include "zurediv/table/lesson_table_test_support.h"
+
+namespace {
+
+EngineWrapper& Engine() { return EngineWrapper::tableSupervisor(); }
+
+class LessonPages : public ::testing::Test {
+protected:
+    LessonPages() : text(new QTextBrowser()), hint(new QLabel()), textPage(text.get(), hint.get()), flow(&textPage)
+    {
+        QDir(dir.path()).mkpath("test.lesson/data");
+        folder = LessonFolder(QDir(dir.path()).filePath("test.lesson"));
+    }
+    ~LessonPages() override { flow.closeLesson(); }
+
+    void write(QString const& name, QByteArray const& content)
+    {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    void copyRuleFile(QString const& name)
+    {
+        QFile in(QStringLiteral(ZUREDIV_RULES_TEST_DIR "/") + name);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        write("data/" + name, in.readAll());
+    }
+    // Opens a lesson of one chapter made of these pages.
+    void open(QByteArray const& pages)
+    {
+        write("lesson.xml", "<lesson title='Test'><chapter title='One'>" + pages + "</chapter></lesson>");
+        QString error;
+        ASSERT_TRUE(flow.openLesson(folder, &error)) << error.toStdString();
+    }
+    TablePageViewController& page() { return *flow.tablePage(); }
+    QString current() const { return const_cast<FlowController&>(flow).fparser().current()->name; }
+    // Runs delayed calls, the user playing its lowest card and pressing
+    // "Next trick" after each trick, until nothing waits.
+    void playOut()
+    {
+        for (int step = 0; step < 500; ++step) {
+            if (page().resetTrickButton()->isEnabled() && !page().resetTrickButton()->isHidden()) {
+                page().resetTrickButton()->click();
+                continue;
+            }
+            if (loop.mPendingCount() == 0) return;
+            bool const userTurn = loop.mNextKind() == CRunLoop::USER_TURN;
+            const int seat = Engine().getCurrentPlayer();
+            loop.mRunNext();
+            if (userTurn && page().getHandHandler(seat)->enabled()) UserCard(seat)->click();
+        }
+        FAIL() << "the deal did not end";
+    }
+
+    NScriptedMessageBoxes boxes;
+    CFakeRunLoop loop;
+    QTemporaryDir dir;
+    LessonFolder folder;
+    std::unique_ptr<QTextBrowser> text;
+    std::unique_ptr<QLabel> hint;
+    TextPageViewController textPage;
+    FlowController flow;
+};
+
+TEST_F(LessonPages, AStaticPageShowsWhatItWrites)
+{
+    open(R"(<page name="p"><text>A picture.</text>
+      <table showcontract="yes" rotate="90" suitpattern="2">
+        <dealer>west</dealer><vulnerability>N/S</vulnerability>
+        <auction dealer="west">1s !p !=y2s p !=z3s</auction>
+        <contract doubling="x" declarer="s">4s</contract>
+        <tricks ns="9" ew="4"/>
+        <hand seat="north" dummystyle="yes">a!kq.j2..</hand>
+        <hand seat="south" highlight="ha">.ak..</hand>
+        <trick seat="east">ts</trick>
+      </table></page>)");
+    TablePageViewController& t = page();
+    EXPECT_FALSE(t.inTSPlayMode());
+    EXPECT_EQ(text->toPlainText(), "A picture.");
+    // The four-spade title, "Dbld" right behind it, " by South"; the spade in black.
+    EXPECT_EQ(t.contractViewContent()->text(), QString::fromUtf8("4<span style='color:#000000'>\u2660</span>Dbld by South"));
+    EXPECT_FALSE(t.contractView()->isHidden());
+    EXPECT_EQ(t.dealerViewContent()->text(), "West");
+    EXPECT_EQ(t.vulnarabilityViewContent()->text(), "N/S");
+    EXPECT_EQ(t.tricksNS()->text(), "9");
+    EXPECT_EQ(t.tricksEW()->text(), "4");
+    // The auction: marks in black and yellow, a bad colour letter skipped.
+    std::vector<oCall> const& calls = t.biddingBoxDataSource()->calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[1].borderColor(), QColor(Qt::black));
+    EXPECT_EQ(calls[2].name(), "2s");
+    EXPECT_EQ(calls[2].borderColor(), QColor(Qt::yellow));
+    EXPECT_FALSE(t.biddingBoxView()->isHidden());
+    // Rotation 90: East at the bottom, North at the right.
+    EXPECT_EQ(Engine().isHuman(EAST), false);  // no deal: nobody plays
+    EXPECT_EQ(t.getHandHandler(EAST), t.bottomHand());
+    EXPECT_EQ(t.getHandHandler(NORTH), t.rightHand());
+    EXPECT_EQ(t.compassView()->labels()[2], "E");
+    // North in dummy style, hearts first (the page's suit pattern), the marked king of spades.
+    HandController* north = t.getHandHandler(NORTH);
+    EXPECT_TRUE(north->dummy());
+    std::vector<oCard*> const shown = north->shownCards();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0]->cardName(), "hj");
+    EXPECT_TRUE(CardDeck::cardDeck().getCardWithName("sk")->isHighlighted());
+    EXPECT_FALSE(CardDeck::cardDeck().getCardWithName("sa")->isHighlighted());
+    EXPECT_TRUE(CardDeck::cardDeck().getCardWithName("ha")->isHighlighted());
+    // The centre card written rank first.
+    EXPECT_EQ(uCardsOf(t.getHandHandler(EAST)->trickPlacer).size(), 1u);
+    EXPECT_EQ(uCardsOf(t.getHandHandler(EAST)->trickPlacer)[0]->cardName(), "st");
+    t.view()->resize(900, 680);
+    NScreenshot::Save(*t.view(), "zurediv_static_page");
+}
+
+const QByteArray kPlayPages = R"(
+    <page name="deal"><text>Play it.</text>
+      <table killts="yes" showcontract="yes" showtrickswon="yes"><loaddeal guidedplay="guided_deal.txt"/><startplay/></table></page>
+    <page name="result"><table><endplay>g7=many l6=few</endplay></table></page>
+    <page name="many" visible="no" advanceonnext="last"><text>Many.</text></page>
+    <page name="few" visible="no" advanceonnext="last"><text>Few.</text></page>
+    <page name="last"><text>The end.</text></page>)";
+
+TEST_F(LessonPages, AGuidedPlayPageToItsEndAndTheEndOfPlayBranch)
+{
+    copyRuleFile("guided_deal.txt");
+    open(R"(<page name="first"><text>Before.</text></page>)" + kPlayPages);
+    flow.stepForward(nullptr);
+    ASSERT_EQ(current(), "deal");
+    TablePageViewController& t = page();
+    EXPECT_TRUE(t.inTSPlayMode() && t.playStarted());
+    EXPECT_EQ(t.contractViewContent()->text(), QString::fromUtf8("2<span style='color:#cc0000'>\u2665</span> by West"));
+    // The auction of the rule file stands in the list: West deals, so no filler.
+    EXPECT_EQ(t.biddingBoxDataSource()->calls().size(), 6u);
+    // North's scripted lead is on the table before the first delay.
+    EXPECT_EQ(uCardsOf(t.getHandHandler(NORTH)->trickPlacer).size(), 1u);
+    t.view()->resize(900, 680);
+    NScreenshot::Save(*t.view(), "zurediv_guided_play");
+    // Next while the computer is to play goes on with the play, not to the next page.
+    flow.stepForward(nullptr);
+    EXPECT_EQ(current(), "deal");
+    playOut();
+    EXPECT_EQ(Engine().supervisor()->mGetTrickNumber(), 13);
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    // "Next trick" after the last trick moved the lesson on: the end-of-play
+    // list picked by North-South's tricks.
+    const int ns = Engine().getTrickCount(NORTH_SOUTH);
+    EXPECT_EQ(current(), ns >= 7 ? "many" : "few");
+    EXPECT_EQ(text->toPlainText(), ns >= 7 ? "Many." : "Few.");
+    flow.stepForward(nullptr);
+    EXPECT_EQ(current(), "last");
+}
+
+TEST_F(LessonPages, TheEndOfPlayListCountsTheUsersSideAndAppliesNothingOfItsOwn)
+{
+    copyRuleFile("guided_deal.txt");
+    // North-South take six tricks or fewer whatever is played? Play first, then route.
+    open(kPlayPages);
+    playOut();
+    const int ns = Engine().getTrickCount(NORTH_SOUTH);
+    // A routing page whose first entry accepts the count decides, its own forced calls unplayed.
+    const QByteArray route = R"(<page name="deal"><table killts="yes"><loaddeal guidedplay="guided_deal.txt"/><startplay/></table></page>
+      <page name="r"><table><forceplay>ca</forceplay><endplay>)" +
+                             QByteArray::number(ns) + "=exact g0=any</endplay></table></page>"
+                             R"(<page name="exact"><text>Exact.</text></page><page name="any"><text>Any.</text></page>)";
+    Engine().killTableManager();
+    open(route);
+    playOut();
+    EXPECT_EQ(Engine().getTrickCount(NORTH_SOUTH), ns);
+    EXPECT_EQ(current(), "exact");
+    EXPECT_EQ(Engine().supervisor()->mGetTrickNumber(), 13);
+}
+
+const QByteArray kBiddingDeal = R"(GUIDED_PLAY
+#BEGIN_DEALER_VUL_INFO { NORTH NONE } #END_DEALER_VUL_INFO
+#BEGIN_NORTH_HAND { AQ7.AQ85.K63.J92 } #END_NORTH_HAND
+#BEGIN_EAST_HAND { 6532.42.T85.QT76 } #END_EAST_HAND
+#BEGIN_SOUTH_HAND { K4.KJ63.Q742.853 } #END_SOUTH_HAND
+#BEGIN_WEST_HAND { JT98.T97.AJ9.AK4 } #END_WEST_HAND
+#END_DEAL_SPEC
+)";
+const QByteArray kBiddingRules = R"(GUIDED_BIDDING
+#BEGIN_RULE { TIMES_BID_RULE NORTH 0 1N } #END_RULE
+#BEGIN_RULE { AUCTION_RULE #BEGIN_AUCTION_TO_THIS_POINT 1N P 2C P #END_AUCTION_TO_THIS_POINT 2H } #END_RULE
+#BEGIN_RULE { AUCTION_RULE #BEGIN_AUCTION_TO_THIS_POINT 1N P 2C P 2H P 4H P #END_AUCTION_TO_THIS_POINT P } #END_RULE
+#BEGIN_RULE { TIMES_BID_RULE EAST 0 P } #END_RULE #BEGIN_RULE { TIMES_BID_RULE WEST 0 P } #END_RULE
+#BEGIN_RULE { TIMES_BID_RULE EAST 1 P } #END_RULE #BEGIN_RULE { TIMES_BID_RULE WEST 1 P } #END_RULE
+#BEGIN_RULE { TIMES_BID_RULE EAST 2 P } #END_RULE #BEGIN_RULE { TIMES_BID_RULE WEST 2 P } #END_RULE
+)";
+const QByteArray kBiddingPages = R"(
+    <page name="ask"><table killts="yes" showbiddingbox="yes">
+      <loaddeal guidedplay="deal.txt"/><startbidding guidedbidding="bids.txt" single="yes">2c "good" default "retry"</startbidding>
+    </table></page>
+    <page name="retry" visible="no" advanceonnext="ask"><text>Again.</text></page>
+    <page name="good" visible="no" advanceonnext="end"><table><startbidding guidedbidding="bids.txt"/></table></page>
+    <page name="end" visible="no"><table><endbidding>4h "game" default "other"</endbidding></table></page>
+    <page name="game" visible="no"><text>Game.</text></page>
+    <page name="other" visible="no"><text>Other.</text></page>)";
+
+// Runs delayed calls until the user is to call (the keyboard shows) or nothing waits.
+void RunToUserCall(CFakeRunLoop& loop, TablePageViewController& page)
+{
+    while (loop.mPendingCount() > 0 && page.biddingKeyboard()->isHidden()) loop.mRunNext();
+}
+
+TEST_F(LessonPages, ASingleCallPageHandsTheCallToItsCallMapAtOnce)
+{
+    write("data/deal.txt", kBiddingDeal);
+    write("data/bids.txt", kBiddingRules);
+    open(kBiddingPages);
+    TablePageViewController& t = page();
+    EXPECT_TRUE(t.biddingStarted());
+    // North's 1NT at once, East's pass 1.0 s later, the user's keyboard 0.1 s + 0.1 s after.
+    RunToUserCall(loop, t);
+    ASSERT_FALSE(t.biddingKeyboard()->isHidden());
+    EXPECT_EQ(t.biddingBoxDataSource()->calls().size(), 3u);  // the filler before North, 1NT, pass
+    // A call other than the one the map names: the default target, nothing scheduled.
+    t.biddingKeyboard()->button(BID(2, NOTRUMP))->click();
+    EXPECT_EQ(current(), "retry");
+    EXPECT_EQ(loop.mPendingCount(), 0);
+    EXPECT_TRUE(t.biddingKeyboard()->isHidden());
+    // Next: the deal again from the start, and this time 2C.
+    flow.stepForward(nullptr);
+    ASSERT_EQ(current(), "ask");
+    RunToUserCall(loop, t);
+    t.biddingKeyboard()->button(BID(2, CLUBS))->click();
+    EXPECT_EQ(current(), "good");
+    // The auction goes on with the rules: West passes, North answers 2H.
+    RunToUserCall(loop, t);
+    EXPECT_EQ(t.biddingBoxDataSource()->calls().back().name(), "p");
+    EXPECT_EQ(t.biddingBoxDataSource()->calls()[t.biddingBoxDataSource()->calls().size() - 2].name(), "2h");
+    // Next while the user's call is awaited: the message, no move.
+    flow.stepForward(nullptr);
+    EXPECT_EQ(boxes.GetShown().back().request.explanation, "Please make your call first.");
+    EXPECT_EQ(current(), "good");
+    t.view()->resize(900, 680);
+    NScreenshot::Save(*t.view(), "zurediv_bidding");
+    t.biddingKeyboard()->button(BID(4, HEARTS))->click();
+    // The auction ends with the rules' passes; the flow moves on to the end-of-auction map.
+    while (loop.mPendingCount() > 0) loop.mRunNext();
+    EXPECT_EQ(current(), "game");
+    EXPECT_EQ(Engine().getContractName(), QString::fromUtf8("4\u2665 by North"));
+}
+
+TEST_F(LessonPages, AnEndOfAuctionMapAppliesThePageItLoadsOnce)
+{
+    open(R"(<page name="deal"><table killts="yes" showbiddingbox="yes"><loaddeal dealnum="1000" dealer="north"/>
+              <forcebid>1s</forcebid></table></page>
+            <page name="map"><table><endbidding>4s "game" default "target"</endbidding></table></page>
+            <page name="target"><table><forcebid>p</forcebid></table></page>)");
+    TablePageViewController& t = page();
+    ASSERT_EQ(t.biddingBoxDataSource()->calls().size(), 2u);  // the filler and 1S
+    flow.stepForward(nullptr);
+    EXPECT_EQ(current(), "target");
+    // The target page's pass once: the map's page does not go on to apply it again.
+    EXPECT_EQ(Engine().supervisor()->mGetNumCalls(), 2);
+    EXPECT_EQ(t.biddingBoxDataSource()->calls().size(), 3u);
+}
+
+TEST_F(LessonPages, SteppingBackLeavesThePlayForTheDealsStart)
+{
+    copyRuleFile("guided_deal.txt");
+    open(R"(<page name="before"><text>Before.</text></page>
+            <page name="deal"><table killts="yes"><loaddeal guidedplay="guided_deal.txt"/></table></page>
+            <page name="play"><table><startplay/></table></page>)");
+    flow.stepForward(nullptr);
+    flow.stepForward(nullptr);
+    ASSERT_EQ(current(), "play");
+    // Play to South's first card and past it.
+    while (Engine().supervisor()->mGetTrickNumber() == 0 && loop.mPendingCount() > 0) {
+        bool const userTurn = loop.mNextKind() == CRunLoop::USER_TURN;
+        loop.mRunNext();
+        if (userTurn) UserCard(SOUTH)->click();
+    }
+    ASSERT_GT(Engine().supervisor()->mGetTrickNumber() * 4 + Engine().getNumbersOfPlaysToCurrent(), 2);
+    // Back takes the play back to South's turn.
+    flow.stepBack();
+    EXPECT_EQ(Engine().getCurrentPlayer(), SOUTH);
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 2);
+    // Back again and again: the whole trick back, then out of the play to the page that loaded the deal.
+    CTableSupervisor const* before = Engine().supervisor();
+    for (int i = 0; i < 3 && current() == "play"; ++i) flow.stepBack();
+    EXPECT_EQ(current(), "deal");
+    EXPECT_TRUE(page().inTSPlayMode());
+    EXPECT_FALSE(page().playStarted());
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 0);
+    EXPECT_NE(Engine().supervisor(), nullptr);
+    (void)before;
+    // Back from the page that loaded the deal: the deal ends, the page before shows.
+    flow.stepBack();
+    EXPECT_EQ(current(), "before");
+    EXPECT_FALSE(page().inTSPlayMode());
+    EXPECT_EQ(Engine().supervisor(), nullptr);
+}
+
+TEST_F(LessonPages, KillTSEndsTheOldDealAndClearsThePage)
+{
+    open(R"(<page name="one"><table killts="yes" showdealer="yes" showvulnerability="yes">
+              <loaddeal dealnum="1000" dealer="north" vul="ns"/><forcebid>1s</forcebid></table></page>
+            <page name="two"><table killts="yes" showdealer="yes" showvulnerability="yes">
+              <loaddeal dealnum="2000" dealer="east" vul="both"/></table></page>)");
+    TablePageViewController& t = page();
+    EXPECT_EQ(t.dealerViewContent()->text(), "North");
+    EXPECT_EQ(t.vulnarabilityViewContent()->text(), "N/S");
+    flow.stepForward(nullptr);
+    EXPECT_EQ(current(), "two");
+    EXPECT_EQ(t.dealerViewContent()->text(), "East");
+    EXPECT_EQ(t.vulnarabilityViewContent()->text(), "Both");
+    EXPECT_EQ(Engine().supervisor()->mGetNumCalls(), 0);
+    EXPECT_TRUE(t.biddingBoxDataSource()->calls().empty());
+    // With no live deal, killTS still resets the panels and empties the auction list.
+    t.killTS();
+    t.killTS();
+    EXPECT_FALSE(t.inTSPlayMode());
+    EXPECT_TRUE(t.dealerView()->isHidden());
+    EXPECT_EQ(t.tricksNS()->text(), "0");
+    EXPECT_TRUE(t.biddingBoxDataSource()->calls().empty());
+    for (HandController* hand : {t.topHand(), t.rightHand(), t.bottomHand(), t.leftHand()}) {
+        EXPECT_TRUE(hand->visible());
+        EXPECT_FALSE(hand->dummy());
+    }
+}
+
+TEST_F(LessonPages, AFaultOfTheLessonStopsThePageWithAMessage)
+{
+    open(R"(<page name="p"><table killts="yes"><loaddeal guidedplay="../outside.txt"/><startplay/></table></page>)");
+    EXPECT_TRUE(page().failed());
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.text, "Bridge Orvell Zurediv");
+    EXPECT_TRUE(boxes.GetShown()[0].request.explanation.contains("is not a file name of the lesson's data folder"));
+    EXPECT_EQ(loop.mPendingCount(), 0);
+}
+
+TEST(ShippedLessons, LoadAndEveryDealIsAccepted)
+{
+    QDir const root(QStringLiteral(ZUREDIV_LESSONS_DIR));
+    std::vector<LessonFolder> const lessons = LessonFolder::inFolder(root.path());
+    ASSERT_EQ(lessons.size(), 2u);
+    NScriptedMessageBoxes boxes;
+    CFakeRunLoop loop;
+    QTextBrowser text;
+    QLabel hint;
+    TextPageViewController textPage(&text, &hint);
+    int deals = 0;
+    for (LessonFolder const& lesson : lessons) {
+        FlowController flow(&textPage);
+        QString error;
+        ASSERT_TRUE(flow.openLesson(lesson, &error)) << error.toStdString();
+        for (Snapshot const& snapshot : flow.fparser().chapter()->snapshots) {
+            // Every name a page gives is found; every page that loads a deal loads it.
+            if (!snapshot.advanceonnext.isEmpty()) {
+                EXPECT_NE(flow.fparser().byName(snapshot.advanceonnext), nullptr) << snapshot.name.toStdString();
+            }
+            // A page that routes by the contract or the tricks is reached by Next.
+            if (snapshot.table && (snapshot.table->endbidding || !snapshot.table->endplay.empty())) {
+                bool named = false;
+                for (Snapshot const& other : flow.fparser().chapter()->snapshots)
+                    named = named || other.advanceonnext == snapshot.name;
+                EXPECT_TRUE(snapshot.visible || named) << snapshot.name.toStdString();
+            }
+            if (!snapshot.table || !snapshot.table->namesDeal()) continue;
+            flow.loadSnapShot(&snapshot);
+            EXPECT_TRUE(Engine().hasDeal()) << snapshot.name.toStdString();
+            EXPECT_FALSE(flow.tablePage()->failed()) << snapshot.name.toStdString();
+            ++deals;
+        }
+        flow.closeLesson();
+    }
+    EXPECT_EQ(deals, 6);
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+}  // namespace

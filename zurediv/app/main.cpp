@@ -1,0 +1,32 @@
+// The lesson player: its window with the lessons of the lessons folders.
+//
+// --screenshot FILE --quit-after SECONDS: after that many seconds, saves a
+// picture of the screen to FILE and ends the program.
+#include <QApplication>
+
+#include "kit/message_box.h"
+#include "kit/quit_after.h"
+#include "kit/widget_message_boxes.h"
+#include "zurediv/app/lesson_window.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bridge Orvell Zurediv"));
+    QApplication::setOrganizationName(QStringLiteral("Bridge Orvell"));
+    NQuitAfter::Install(app);
+
+    NWidgetMessageBoxes messageBoxes;
+    NMessageBox::SetService(&messageBoxes);
+    int result = 1;
+    {
+        std::unique_ptr<LessonWindow> window = LessonWindow::create();
+        if (window) {
+            window->GetWindow()->resize(1240, 740);
+            window->Select();
+            result = QApplication::exec();
+        }
+    }
+    NMessageBox::SetService(nullptr);
+    return result;
+}

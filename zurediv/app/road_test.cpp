@@ -1,0 +1,180 @@
+// A person's road through the shipped lessons, driven as a person drives it:
+// the program's window opens on the lesson list; the person opens the Stayman
+// lesson, reads its text page, bids the three deals on the bidding keyboard,
+// goes back to the list, opens the finesse lesson, looks at the picture page
+// and plays the first deal to its end by clicking cards (asking for hints)
+// and the next-trick button. Clicks go to the window at the places where the
+// controls are seen, so a covered or hidden control cannot be clicked. The
+// computer's delays run on the test's own clock. Runs on a virtual X display
+// when there is one.
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "engine/model/calls.h"
+#include "engine/supervisor/table_supervisor.h"
+#include "kit/message_box.h"
+#include "kit/nfile.h"
+#include "kit/screenshot.h"
+#include "zurediv/app/lesson_window.h"
+#include "zurediv/table/bidding_keyboard_view.h"
+#include "zurediv/table/card_deck.h"
+#include "zurediv/table/engine_wrapper.h"
+#include "zurediv/table/hand_controller.h"
+#include "zurediv/table/hand_placer.h"
+#include "zurediv/table/run_loop_test_support.h"
+
+namespace {
+
+EngineWrapper& Engine() { return EngineWrapper::tableSupervisor(); }
+
+class Road : public ::testing::Test {
+protected:
+    Road()
+    {
+        NFileUtilities::SetResourcesFolder(NFile(std::string(ZUREDIV_RESOURCES_DIR)));
+        window = LessonWindow::create();
+        window->GetWindow()->resize(1240, 740);
+        window->Select();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window->GetWindow()));
+    }
+    ~Road() override
+    {
+        window.reset();
+        NFileUtilities::SetResourcesFolder(NFile());
+    }
+
+    // A click where the person sees the control: through the window, so the
+    // widget under that point takes it.
+    void click(QWidget* control, QPoint at = QPoint(-1, -1))
+    {
+        ASSERT_TRUE(control->isVisible());
+        if (at.x() < 0) at = control->rect().center();
+        QWidget* top = window->GetWindow();
+        QPoint const inWindow = control->mapTo(top, at);
+        QWidget* under = top->childAt(inWindow);
+        ASSERT_EQ(under, control) << control->objectName().toStdString();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, inWindow);
+        QApplication::processEvents();
+    }
+    // Runs the computer's delayed moves until the person has something to do.
+    void waitForPerson()
+    {
+        TablePageViewController& page = *window->flow()->tablePage();
+        while (loop.mPendingCount() > 0) {
+            if (!page.biddingKeyboard()->isHidden()) return;
+            if (page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled()) return;
+            bool const userTurn = loop.mNextKind() == CRunLoop::USER_TURN;
+            loop.mRunNext();
+            QApplication::processEvents();
+            if (userTurn) return;
+        }
+    }
+    void bid(int call)
+    {
+        waitForPerson();
+        BiddingKeyboardView* keyboard = window->flow()->tablePage()->biddingKeyboard();
+        ASSERT_FALSE(keyboard->isHidden());
+        click(keyboard->button(call));
+    }
+    // The part of a card the person can see in its hand: the card over it
+    // covers the rest but the top strip in a column, the left strip in a row.
+    void clickCard(oCard* card)
+    {
+        ASSERT_NE(card, nullptr);
+        auto* placer = dynamic_cast<handPlacer*>(card->parentWidget());
+        ASSERT_NE(placer, nullptr);
+        click(card, placer->vertical() ? QPoint(card->width() / 2, 6) : QPoint(4, card->height() / 2));
+    }
+
+    NScriptedMessageBoxes boxes;
+    CFakeRunLoop loop;
+    std::unique_ptr<LessonWindow> window;
+};
+
+int RowOf(LessonWindow& window, QString const& title)
+{
+    for (int row = 0; row < window.lessonList()->count(); ++row)
+        if (window.lessonList()->item(row)->text().startsWith(title)) return row;
+    return -1;
+}
+
+TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
+{
+    ASSERT_EQ(window->lessonList()->count(), 2);
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_lessons").isEmpty());
+
+    // The Stayman lesson: open it from the list.
+    int const stayman = RowOf(*window, "Stayman");
+    ASSERT_GE(stayman, 0);
+    QListWidget* list = window->lessonList();
+    click(list->viewport(), list->visualItemRect(list->item(stayman)).center());
+    click(window->openButton());
+    ASSERT_TRUE(window->textPage()->isVisible());
+    EXPECT_TRUE(window->textPage()->toPlainText().contains("Stayman convention"));
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_stayman_intro").isEmpty());
+
+    // Three deals: ask with 2C, then bid game in the fit or 3NT.
+    int const finals[3] = {BID(4, HEARTS), BID(3, NOTRUMP), BID(3, NOTRUMP)};
+    for (int deal = 0; deal < 3; ++deal) {
+        click(window->nextButton());
+        EXPECT_TRUE(window->textPage()->toPlainText().contains(QStringLiteral("Deal %1").arg(deal + 1)));
+        bid(BID(2, CLUBS));
+        EXPECT_TRUE(window->textPage()->toPlainText().contains("Right: 2"));
+        if (deal == 0) {
+            waitForPerson();
+            EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_stayman_bidding").isEmpty());
+        }
+        bid(finals[deal]);
+        waitForPerson();
+        EXPECT_TRUE(window->textPage()->toPlainText().contains("Well bid")) << window->textPage()->toPlainText().toStdString();
+    }
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_stayman_done").isEmpty());
+    click(window->nextButton());
+    EXPECT_TRUE(window->textPage()->toPlainText().contains("To remember"));
+
+    // Back to the list, and the finesse lesson.
+    click(window->lessonsButton());
+    click(list->viewport(), list->visualItemRect(list->item(RowOf(*window, "The Finesse"))).center());
+    click(window->openButton());
+    click(window->nextButton());
+    EXPECT_TRUE(window->textPage()->toPlainText().contains("Ace-queen opposite small cards"));
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_picture").isEmpty());
+    click(window->nextButton());
+    EXPECT_TRUE(window->textPage()->toPlainText().contains("Deal 1: four hearts"));
+
+    // The play: the person asks for a hint at each turn and clicks the card it names.
+    TablePageViewController& page = *window->flow()->tablePage();
+    int cards = 0;
+    for (int step = 0; step < 300 && window->textPage()->toPlainText().contains("Deal 1"); ++step) {
+        waitForPerson();
+        if (page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled()) {
+            if (Engine().supervisor()->mGetTrickNumber() == 5) {
+                EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_trick").isEmpty());
+            }
+            click(page.resetTrickButton());
+            continue;
+        }
+        const int seat = Engine().getCurrentPlayer();
+        HandController* hand = page.getHandHandler(seat);
+        if (!Engine().isHuman(seat) || !hand->enabled()) continue;
+        click(window->hintButton());
+        ASSERT_TRUE(window->hintView()->isVisible());
+        EXPECT_TRUE(window->hintView()->text().startsWith("The recommended play is the "));
+        sCard const hinted = Engine().supervisor()->mGetHintCard();
+        if (cards == 3) {
+            EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_hint").isEmpty());
+        }
+        clickCard(CardDeck::cardDeck().getCardWithNumber(hinted.rank + hinted.suit * 8192));
+        ++cards;
+        EXPECT_FALSE(window->hintView()->isVisible());
+    }
+    EXPECT_EQ(cards, 26);  // South's and dummy's thirteen each
+    EXPECT_TRUE(window->textPage()->toPlainText().contains("Well played") ||
+                window->textPage()->toPlainText().contains("One trick short"));
+    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_end").isEmpty());
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+}  // namespace
