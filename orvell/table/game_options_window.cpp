@@ -34,7 +34,6 @@ CGameOptionsWindow* gGameOptions = nullptr;
 constexpr char const* kPlayerTypeKeys[4] = {kPrefPlayerTypeNorthKey, kPrefPlayerTypeEastKey, kPrefPlayerTypeSouthKey,
                                             kPrefPlayerTypeWestKey};
 constexpr tFourCharCode kTabCommand = FourCharCode("GOTV");
-constexpr tFourCharCode kDelayCommand = FourCharCode("Dlay");
 constexpr tFourCharCode kThinkingCommand = FourCharCode("DThk");
 constexpr tFourCharCode kPlayerTypeCommand = FourCharCode("PTS0");  // + seat
 constexpr int kSegmentWidth = 84;
