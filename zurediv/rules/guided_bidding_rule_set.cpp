@@ -1,9 +1,10 @@
 #include "zurediv/rules/guided_bidding_rule_set.h"
 
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
 #include "engine/model/calls.h"
+#include "engine/model/file_reading.h"
 #include "engine/supervisor/table_supervisor.h"
 
 CGuidedBiddingRuleSet::CGuidedBiddingRuleSet(std::string const& path) { mReadRuleFile(path); }
@@ -39,11 +40,17 @@ void CGuidedBiddingRuleSet::mRefuse(std::string const& message, std::string cons
 
 void CGuidedBiddingRuleSet::mReadRuleFile(std::string const& path)
 {
-    std::ifstream in(path);
-    if (!in) {
-        mReportError("Could not find input file: inputData.in.", path, -1);
+    // Read whole within the bounds of a text file, so that an endless file
+    // is refused instead of read without end.
+    std::string text;
+    const eFileRead read = ReadFileWithin(path, text, kTextFileBounds);
+    if (read != eFileRead::READ) {
+        mReportError(read == eFileRead::CANNOT_READ ? "Could not find input file: inputData.in."
+                                                    : "The rule file could not be read",
+                     path, -1);
         return;
     }
+    std::istringstream in(text);
     mReadRules(in);
 }
 

@@ -1,9 +1,10 @@
 // Reading a guided-play rule file: the deal and auction go into a new table
 // supervisor, the options, card rules and discard settings into the set.
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
 #include "engine/model/calls.h"
+#include "engine/model/file_reading.h"
 #include "engine/supervisor/table_supervisor.h"
 #include "zurediv/rules/guided_play_rule_set.h"
 
@@ -107,14 +108,20 @@ void CGuidedPlayRuleSet::mClear()
 void CGuidedPlayRuleSet::mReadRuleFile(std::string const& path, std::unique_ptr<CTableSupervisor>& supervisor,
                                        CThreadCommunicator& communicator)
 {
-    std::ifstream in(path);
-    if (!in) {
+    // Read whole within the bounds of a text file, so that an endless file
+    // is refused instead of read without end.
+    std::string text;
+    const eFileRead read = ReadFileWithin(path, text, kTextFileBounds);
+    if (read != eFileRead::READ) {
         mClear();
         mMakeLessonTable(supervisor, communicator);
         m_valid = true;
-        mReportError("Could not find input file: inputData.in.", path, -1);
+        mReportError(read == eFileRead::CANNOT_READ ? "Could not find input file: inputData.in."
+                                                    : "The rule file could not be read",
+                     path, -1);
         return;
     }
+    std::istringstream in(text);
     mReadRules(in, supervisor, communicator);
 }
 
