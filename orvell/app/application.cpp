@@ -208,17 +208,14 @@ int CApplication::CreateWindow() {
     }
     QWidget* const widget = window->GetWindow();
     QVariantList const frame = gApp->m_preferences.GetValueArray(kPrefMainWindowSizeKey);
-    bool constrain = false;
     if (frame.size() == 4) {
         QRectF const rect(frame[0].toDouble(), frame[1].toDouble(), frame[2].toDouble(), frame[3].toDouble());
-        if (rect.width() >= 800 && rect.height() >= 600) {
-            widget->setGeometry(rect.toRect());
-            constrain = true;
-        }
+        if (rect.width() >= 800 && rect.height() >= 600) widget->setGeometry(rect.toRect());
     }
     window->Select();
+    // The remembered size, or the window's own on the first start, kept on the screen.
     QScreen const* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    if (constrain && screen != nullptr) {
+    if (screen != nullptr) {
         // Kept on the screen, frame and all: shrunk where the screen is smaller, then moved in.
         QRect const area = screen->availableGeometry();
         QRect const outer = widget->frameGeometry();

@@ -65,7 +65,7 @@ TEST_F(StartupTest, WithoutAMainWindowTheGreetingStillPlaysAndTheStartReportsIt)
     EXPECT_EQ(played, std::vector<std::string>{"welcome-1"});
 }
 
-TEST_F(StartupTest, TheRememberedWindowSizeIsUsedFrom800By600) {
+TEST_F(StartupTest, TheRememberedWindowSizeIsUsedFrom800By600AndTheWindowStaysOnTheScreen) {
     struct Case {
         double width, height;
         bool applied;
@@ -77,17 +77,15 @@ TEST_F(StartupTest, TheRememberedWindowSizeIsUsedFrom800By600) {
         a.GetPreferences().SetValue(kPrefMainWindowSizeKey, QVariantList{20.0, 30.0, c.width, c.height});
         ASSERT_EQ(CApplication::CreateWindow(), 0);
         QWidget const* window = a.GetMainWindow()->GetWindow();
-        // Applied, and kept within the screen; otherwise the window's own size.
+        // Applied, or else the window's own size; either kept within the screen.
         QSize const margins = window->frameGeometry().size() - window->size();
-        QSize const expected = c.applied ? QSize(std::min(static_cast<int>(c.width), screen.width() - margins.width()),
-                                                 std::min(static_cast<int>(c.height), screen.height() - margins.height()))
-                                         : QSize(1024, 720);
+        QSize const wanted = c.applied ? QSize(static_cast<int>(c.width), static_cast<int>(c.height)) : QSize(1024, 720);
+        QSize const expected(std::min(wanted.width(), screen.width() - margins.width()),
+                             std::min(wanted.height(), screen.height() - margins.height()));
         EXPECT_EQ(window->size(), expected) << c.width << "x" << c.height;
-        if (c.applied) {
-            QRect const area = QGuiApplication::primaryScreen()->availableGeometry();
-            EXPECT_TRUE(area.contains(window->frameGeometry())) << c.width << "x" << c.height << " " << window->geometry().x()
-                                                           << "," << window->geometry().y();
-        }
+        QRect const area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << c.width << "x" << c.height << " " << window->geometry().x()
+                                                       << "," << window->geometry().y();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "orvell/table/auction_panel.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
 #include "orvell/table/call_button.h"
+#include "orvell/table/card_table_layout.h"
 #include "orvell/table/call_grid.h"
 #include "orvell/table/call_table_view.h"
 
@@ -19,20 +21,33 @@ CAuctionPanel::CAuctionPanel(COrvellState& session, QWidget* parent) : QFrame(pa
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(4);
-    // The auction grid under the seats in its column order.
+    // The auction grid, under the seats in its column order, beside the bidding box.
+    // (No layout of layouts: a scale change must reach the panel's size at once.)
+    auto* layout = new QHBoxLayout(this);
     auto* auction = new CCallTableBox(&session, QStringLiteral("AuctionHeader"), this);
     m_grid = auction->GetGrid();
-    m_grid->setMinimumSize(240, kGridRowHeight * kGridRowsShown);
-    layout->addWidget(auction);
+    layout->addWidget(auction, 0, Qt::AlignTop);
     m_grid->SetClickHandler([this](int cell) {
         if (m_session.m_forceBidPending && m_cellHandler) m_cellHandler(cell);
     });
     m_buttons = new CCallButtonBox(this);
     m_buttons->SetCallHandler([this](int call) { mCall(call); });
     layout->addWidget(m_buttons);
+    mSetScale(1);
+}
+
+void CAuctionPanel::mSetScale(double scale) {
+    if (scale <= 0 || scale == m_scale) return;
+    m_scale = scale;
+    setFont(uScaledFont(QApplication::font(), scale));
+    int const margin = static_cast<int>(6 * scale + 0.5);
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    layout()->setSpacing(static_cast<int>(8 * scale + 0.5));
+    m_grid->SetScale(scale);
+    m_grid->setMinimumWidth(static_cast<int>(4 * 44 * scale + 0.5));
+    m_grid->parentWidget()->updateGeometry();
+    m_buttons->SetScale(scale);
+    layout()->invalidate();
 }
 
 sCallLegality CAuctionPanel::uLegality(COrvellState const& session) {

@@ -23,6 +23,10 @@ public:
 
     // Follows the table: the grid, the legal calls, whose turn it is.
     void mUpdate();
+    // Texts, grid and buttons larger (or smaller) by this factor of the
+    // program's font; the window chooses it so that the panel fits between the hands.
+    void mSetScale(double scale);
+    double GetScale() const { return m_scale; }
     // Called with each call a person makes.
     void SetCallHandler(std::function<void(int)> handler) { m_handler = std::move(handler); }
     // Called with the number of the grid's cell clicked while the person is
@@ -68,6 +72,7 @@ private:
     std::function<void(int)> m_cellHandler;
     bool m_cellPicked = false;
     bool m_frozen = false;
+    double m_scale = 0;
     QAbstractButton* m_hintButton = nullptr;
     QTimer* m_flashTimer = nullptr;
     int m_flashCall = 0;

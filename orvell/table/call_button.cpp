@@ -9,10 +9,15 @@
 
 void CCallButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    if (m_image.isNull()) return;
+    if (m_image.isNull() && m_call == INVALID_BID) return;
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(0.5);
-    QSizeF const size = m_image.deviceIndependentSize();
+    if (m_call != INVALID_BID) {
+        painter.scale(m_imageScale, m_imageScale);
+        OrvellDrawUtils::DrawCallText(painter, m_call, QRectF(QPointF(0, 0), QSizeF(size()) / m_imageScale), false);
+        return;
+    }
+    QSizeF const size = m_image.deviceIndependentSize() * m_imageScale;
     QPointF const at((width() - size.width()) / 2, (height() - size.height()) / 2);
     painter.drawImage(QRectF(at, size), m_image);
 }
@@ -22,6 +27,8 @@ namespace {
 constexpr int kPassText = 8045;
 constexpr int kDoubleText = 8046;
 constexpr int kRedoubleText = 8047;
+// The least size of a bid's button, and the least height of Pass and Double, before the scale.
+constexpr QSize kBidButton(40, 28);
 
 }  // namespace
 
@@ -35,7 +42,8 @@ CCallButtonBox::CCallButtonBox(QWidget* parent) : QWidget(parent) {
             auto* button = new CCallButton(this);
             button->setObjectName(QStringLiteral("Call_%1").arg(call));
             button->SetImage(OrvellDrawUtils::CreateCallImage(call));
-            button->setMinimumSize(40, 28);
+            button->SetCall(call);
+            button->setMinimumSize(kBidButton);
             button->setFocusPolicy(Qt::NoFocus);
             grid->addWidget(button, level - 1, strain);
             m_buttons[call] = button;
@@ -47,7 +55,7 @@ CCallButtonBox::CCallButtonBox(QWidget* parent) : QWidget(parent) {
     doubling->setObjectName(QStringLiteral("Call_1"));
     for (QPushButton* button : {pass, doubling}) {
         button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumHeight(28);
+        button->setMinimumHeight(kBidButton.height());
     }
     grid->addWidget(pass, 7, 0, 1, 3);
     grid->addWidget(doubling, 7, 3, 1, 2);
@@ -60,6 +68,21 @@ CCallButtonBox::CCallButtonBox(QWidget* parent) : QWidget(parent) {
             if (m_handler) m_handler(call);
         });
     }
+}
+
+void CCallButtonBox::SetScale(double scale) {
+    QSize const least(static_cast<int>(kBidButton.width() * scale + 0.5), static_cast<int>(kBidButton.height() * scale + 0.5));
+    for (auto const& [id, button] : m_buttons) {
+        if (auto* bid = dynamic_cast<CCallButton*>(button)) {
+            bid->setMinimumSize(least);
+            bid->SetImageScale(scale);
+        } else {
+            button->setMinimumHeight(least.height());
+        }
+    }
+    layout()->setSpacing(static_cast<int>(2 * scale + 0.5));
+    // The panel holding the box asks for its new size at once.
+    updateGeometry();
 }
 
 QAbstractButton* CCallButtonBox::GetButton(int id) const {

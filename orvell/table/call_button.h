@@ -19,12 +19,24 @@ public:
     // Stores the picture; the panel sets it once before it is shown.
     void SetImage(QImage const& image) { m_image = image; }
     QImage const& GetImage() const { return m_image; }
+    // The picture drawn larger (or smaller) by this factor.
+    void SetImageScale(double scale) {
+        m_imageScale = scale;
+        update();
+    }
+    // The call's words drawn in place of the picture, sharp at every scale (133: the picture).
+    void SetCall(int call) {
+        m_call = call;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage m_image;
+    double m_imageScale = 1;
+    int m_call = INVALID_BID;
 };
 
 // The 37 call buttons: the bids one to seven in rows of five, then Pass and
@@ -40,6 +52,8 @@ public:
     void SetCallHandler(std::function<void(int)> handler) { m_handler = std::move(handler); }
     QAbstractButton* GetButton(int id) const;
     int GetButtonCount() const { return static_cast<int>(m_buttons.size()); }
+    // Buttons and pictures larger (or smaller) by this factor; the words follow the font.
+    void SetScale(double scale);
 
 private:
     std::map<int, QAbstractButton*> m_buttons;

@@ -26,6 +26,14 @@ void CCallTableView::SetAuction(int count, ePlayer dealer, CFixedLenVec<int, kMa
     update();
 }
 
+void CCallTableView::SetScale(double scale) {
+    if (scale <= 0 || scale == m_scale) return;
+    m_scale = scale;
+    setMinimumHeight(static_cast<int>(kGridRowHeight * kGridRowsShown * scale + 0.5));
+    updateGeometry();
+    update();
+}
+
 void CCallTableView::SetPendingCall(int call, bool blinkOn) {
     m_pendingCall = call;
     m_pendingBlink = blinkOn;
@@ -47,7 +55,10 @@ ePlayer CCallTableView::GetDealer() const {
 
 QRect CCallTableView::GetBidRect(int index) const {
     ePlayer const dealer = GetDealer();
-    return uCallRect(index, dealer == NO_PLAYER ? NORTH : dealer, GetLength(), GetColumnWidth());
+    QRect const cell = uCallRect(index, dealer == NO_PLAYER ? NORTH : dealer, GetLength(), GetColumnWidth());
+    if (cell.isNull()) return cell;
+    auto scaled = [this](int v) { return static_cast<int>(v * m_scale + 0.5); };
+    return QRect(QPoint(scaled(cell.left()), scaled(cell.top())), QPoint(scaled(cell.right() + 1) - 1, scaled(cell.bottom() + 1) - 1));
 }
 
 void CCallTableView::paintEvent(QPaintEvent*) {
@@ -55,6 +66,7 @@ void CCallTableView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!m_heldCalls && !mHasTable()) return;
+    painter.scale(m_scale, m_scale);
     int const length = GetLength();
     ePlayer const dealer = GetDealer() == NO_PLAYER ? NORTH : GetDealer();
     CTableSupervisor const* table = mHasTable() ? m_session->m_tableSupervisor.get() : nullptr;
@@ -84,7 +96,7 @@ void CCallTableView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     ePlayer const dealer = GetDealer() == NO_PLAYER ? NORTH : GetDealer();
-    m_value = uCellNumberAt(event->position().toPoint(), dealer, GetLength(), GetColumnWidth());
+    m_value = uCellNumberAt((event->position() / m_scale).toPoint(), dealer, GetLength(), GetColumnWidth());
     if (m_clicked) m_clicked(m_value);
 }
 

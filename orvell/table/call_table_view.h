@@ -28,12 +28,17 @@ public:
     bool IsHoldingAuction() const { return m_heldCalls != nullptr; }
     // The call the bidding panel shows pending (133: none) and its blink phase.
     void SetPendingCall(int call, bool blinkOn);
+    // Rows, columns and calls drawn larger (or smaller) by this factor; its
+    // least height follows (seven rows).
+    void SetScale(double scale);
+    double GetScale() const { return m_scale; }
 
     int GetLength() const;
     ePlayer GetDealer() const;
-    // Where call index is drawn; null when it is not shown.
+    // Where call index is drawn (view coordinates); null when it is not shown.
     QRect GetBidRect(int index) const;
-    int GetColumnWidth() const { return width() / 4; }
+    // The width of a column before the scale.
+    int GetColumnWidth() const { return static_cast<int>(width() / m_scale) / 4; }
     // The number of the cell last clicked.
     int GetValue() const { return m_value; }
     void SetClickHandler(std::function<void(int)> handler) { m_clicked = std::move(handler); }
@@ -57,6 +62,7 @@ private:
     int m_value = 0;
     std::function<void(int)> m_clicked;
     CFrozenPicture m_frozen;
+    double m_scale = 1;
 };
 
 // The seat names over the four columns of a grid (West, North, East, South),
@@ -70,6 +76,11 @@ public:
     CCallTableBox(COrvellState* session, QString const& headerName, QWidget* parent);
     CCallTableView* GetGrid() const { return m_grid; }
     QWidget* GetHeader() const { return m_header; }
+    // The grid at a scale; the header follows the font it is given.
+    void SetScale(double scale) {
+        m_grid->SetScale(scale);
+        updateGeometry();
+    }
 
 private:
     QWidget* m_header = nullptr;

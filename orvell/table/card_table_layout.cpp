@@ -26,6 +26,23 @@ void ForEachCardDown(int holding, F&& f) {
 
 }  // namespace
 
+double uInterfaceScale(int windowScale) {
+    switch (windowScale) {
+        case 3: return 1.25;
+        case 4: return 1.5;
+        default: return 1.0;
+    }
+}
+
+QFont uScaledFont(QFont base, double scale) {
+    if (base.pointSizeF() > 0) {
+        base.setPointSizeF(base.pointSizeF() * scale);
+    } else if (base.pixelSize() > 0) {
+        base.setPixelSize(std::max(1, static_cast<int>(base.pixelSize() * scale + 0.5)));
+    }
+    return base;
+}
+
 int uSuitOrderRow(int contractCall) { return mIsBid(contractCall) ? (contractCall & 15) : 5; }
 
 sCardMetrics uCardMetrics(int cardScale, eCardFaces faces, QSize cardSize) {

@@ -4,6 +4,7 @@
 // so drawing and hit testing always agree.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -50,6 +51,15 @@ struct sCardMetrics {
 // The metrics of a card size class (1-4, anything else counts as 1) and face
 // set, for a card image of the given size.
 sCardMetrics uCardMetrics(int cardScale, eCardFaces faces, QSize cardSize);
+
+// How much larger than at the smallest window the table's texts, the auction
+// grid, the bidding box and the panels are drawn, by window size class 1-4
+// (anything else counts as 1): they grow with the cards.
+double uInterfaceScale(int windowScale);
+// The smallest scale the bidding box may shrink to so as to fit between the hands.
+inline constexpr double kSmallestPanelScale = 0.7;
+// A font scaled from its base size (points, or pixels where the base has no point size).
+QFont uScaledFont(QFont base, double scale);
 
 // Margin between a hand and the edge of the view.
 inline constexpr int kHandMargin = 12;

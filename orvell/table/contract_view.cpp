@@ -14,7 +14,8 @@ void CContractView::SetTextValue(QString const& text) {
 void CContractView::paintEvent(QPaintEvent*) {
     if (m_text.isEmpty()) return;
     QPainter painter(this);
+    painter.scale(m_scale, m_scale);
     // Qt's coordinates already run downwards: no flip.
-    OrvellDrawUtils::DrawTextAndSuitString(painter, m_text, QRectF(rect()),
+    OrvellDrawUtils::DrawTextAndSuitString(painter, m_text, QRectF(QPointF(0, 0), QSizeF(size()) / m_scale),
                                            OrvellDrawUtils::kTextMenu | OrvellDrawUtils::kTextLeft);
 }

@@ -10,10 +10,16 @@ public:
     explicit CContractView(QWidget* parent = nullptr);
     void SetTextValue(QString const& text);
     QString const& GetTextValue() const { return m_text; }
+    // The text drawn larger (or smaller) by this factor.
+    void SetScale(double scale) {
+        m_scale = scale;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_text;
+    double m_scale = 1;
 };

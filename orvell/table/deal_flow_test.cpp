@@ -854,6 +854,86 @@ TEST_F(DealFlowFixture, ACallUnlikeTheComputersIsRefusedThenMadeWhenChosenAgain)
     EXPECT_FALSE(panel->IsFlashing());
 }
 
+// The table follows the window from its smallest size to a large screen: the
+// bidding box sits between the hands with every button whole, the auction
+// grid, the deal text and the panels grow with the window, and nothing
+// covers a hand or a seat's name, in the auction and in the play.
+TEST_F(DealFlowFixture, TheTableFollowsTheWindowSize) {
+    QSize const sizes[] = {QSize(800, 600), QSize(1024, 700), QSize(1280, 800), QSize(1920, 1080)};
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    COrvellView* view = window->GetOrvellView();
+    auto keptClear = [&](QWidget* widget, char const* what, QSize size) {
+        QRect const frame = widget->geometry();
+        EXPECT_TRUE(window->GetContent()->rect().contains(frame)) << what << " leaves the window at " << size.width();
+        view->mLayoutAll();
+        for (int s = NORTH; s <= WEST; ++s) {
+            ePlayer const seat = static_cast<ePlayer>(s);
+            QRect const hand = view->GetHandLayout(seat).handRect.translated(view->pos());
+            QRect const name = view->GetSeatNameRect(seat).translated(view->pos());
+            EXPECT_FALSE(frame.intersects(hand)) << what << " covers the hand of seat " << s << " at " << size.width();
+            EXPECT_FALSE(frame.intersects(name)) << what << " covers the name of seat " << s << " at " << size.width();
+        }
+    };
+    double lastScale = 0;
+    qreal lastFont = 0;
+    for (QSize const& size : sizes) {
+        window->GetWindow()->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->GetWindow()->size(), size);
+        ASSERT_FALSE(panel->isHidden());
+        keptClear(panel, "the bidding box", size);
+        // Every call button whole, inside the box.
+        for (int id : {0, 1, int(ONE_CLUB), int(SEVEN_NOTRUMPS)}) {
+            QAbstractButton* button = panel->GetButtons()->GetButton(id);
+            QRect const at(button->mapTo(panel, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(panel->rect().contains(at)) << "call " << id << " is cut off at " << size.width();
+        }
+        // The box, its grid and the text beside the table grow with the window.
+        EXPECT_GE(panel->GetScale(), lastScale) << size.width();
+        qreal const font = window->GetTextView()->font().pointSizeF();
+        EXPECT_GE(font, lastFont) << size.width();
+        lastScale = panel->GetScale();
+        lastFont = font;
+        NScreenshot::Save(*window->GetWindow(), QStringLiteral("layout-%1x%2-auction").arg(size.width()).arg(size.height()));
+        NScreenshot::Save(*panel, QStringLiteral("layout-%1x%2-bidding-box").arg(size.width()).arg(size.height()));
+    }
+    EXPECT_GT(lastScale, 1.2);
+    // Every hand face up leaves the least room between them: the box gives way, smaller, at the smallest window.
+    window->GetWindow()->resize(sizes[0]);
+    QCoreApplication::processEvents();
+    window->ToggleAllVisible();
+    keptClear(panel, "the bidding box with every hand face up", sizes[0]);
+    NScreenshot::Save(*window->GetWindow(), "layout-800x600-auction-all-hands");
+    window->ToggleAllVisible();
+
+    // The play: the auction beside the table, the deal text above it, the last trick and the review panels.
+    window->DoEventCommandProcess(NCommand{FourCharCode("AAtB")});
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionOverPanel; }));
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return PersonToPlay(); }));
+    int lastRow = 0;
+    for (QSize const& size : sizes) {
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        window->GetWindow()->resize(size);
+        QCoreApplication::processEvents();
+        CCallTableBox* beside = window->GetAuctionBeside();
+        ASSERT_FALSE(beside->isHidden());
+        EXPECT_TRUE(window->GetContent()->rect().contains(beside->geometry())) << size.width();
+        EXPECT_GE(beside->geometry().top(), window->GetTextView()->geometry().bottom()) << size.width();
+        int const row = beside->GetGrid()->GetBidRect(0).height();
+        EXPECT_GE(row, lastRow) << size.width();
+        lastRow = row;
+        window->DoEventCommandProcess(NCommand{FourCharCode("RvPl")});
+        ASSERT_NE(CReviewPlayPanel::GetExisting(), nullptr);
+        EXPECT_NEAR(CReviewPlayPanel::GetExisting()->GetPlayTable()->GetScale(), window->GetInterfaceScale(), 1e-9);
+        NScreenshot::Save(*window->GetWindow(), QStringLiteral("layout-%1x%2-play").arg(size.width()).arg(size.height()));
+        CReviewPlayPanel::GetExisting()->CommandClose();
+    }
+}
+
 // The keyboard in the auction as a person types: the arrows step through the
 // legal calls, Escape clears, Return makes the call typed or, with nothing
 // typed, the call the hint suggested; Ctrl+B lets the computer bid the rest.

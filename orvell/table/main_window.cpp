@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -32,6 +33,7 @@
 #include "orvell/table/hand_visibility.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/deal_printing.h"
+#include "orvell/table/review_panels.h"
 #include "orvell/table/table_menus.h"
 #include "ui_main_window.h"
 
@@ -208,6 +210,7 @@ void CMainWindow::InitializeSelf() {
     COrvellOptions& options = m_session->GetOptions();
     m_lastWindowScale = options.SetWindowScale(QSizeF(m_content->size()));
     m_lastCardScale = options.SetCardScale(QSizeF(m_content->size()));
+    mApplyInterfaceScale();
     DoEventWindowBoundsChanged();
     mFinishWaitingForClick();
 }
@@ -262,8 +265,10 @@ QRectF CMainWindow::uTextMessageFrame(QSizeF content, int windowScale) {
 
 void CMainWindow::mScaleTextMessageView() {
     QSize const content = m_content->size();
+    // The window's frame as the start-up gives it back (its content, menus and toolbar included).
+    QRect const frame = GetWindow()->geometry();
     m_preferences->SetValue(QString::fromLatin1(kPrefMainWindowSizeKey),
-                            QVariantList{GetWindow()->x(), GetWindow()->y(), content.width(), content.height()});
+                            QVariantList{frame.x(), frame.y(), frame.width(), frame.height()});
     int const scale = m_session->GetOptions().SetWindowScale(QSizeF(content));
     m_textViewMessage->setGeometry(uTextMessageFrame(QSizeF(content), scale).toRect());
 }
@@ -286,7 +291,9 @@ void CMainWindow::LayoutViews() {
     int const tableHeight = content.height();
     m_orvellView->setGeometry(0, static_cast<int>(std::floor((content.height() - tableHeight) * 0.5)), tableWidth,
                               tableHeight);
-    m_topLeftTextView->setGeometry(8, 4, std::min(260, tableWidth / 3), 76);
+    // Four lines of the window's font.
+    int const lines = 4 * QFontMetrics(m_topLeftTextView->font()).lineSpacing() + 12;
+    m_topLeftTextView->setGeometry(8, 4, std::min(static_cast<int>(260 * GetInterfaceScale()), tableWidth / 3), lines);
     m_startView->setGeometry(0, 0, content.width(), content.height());
     m_clickView->setGeometry(m_content->rect());
 }
@@ -295,7 +302,10 @@ void CMainWindow::DoEventWindowBoundsChanged() {
     COrvellOptions& options = m_session->GetOptions();
     int const oldWindow = m_lastWindowScale;
     m_lastWindowScale = options.SetWindowScale(QSizeF(m_content->size()));
-    if (oldWindow != m_lastWindowScale) m_startView->update();
+    if (oldWindow != m_lastWindowScale) {
+        m_startView->update();
+        mApplyInterfaceScale();
+    }
     mScaleTextMessageView();
     int const oldCard = m_lastCardScale;
     m_lastCardScale = options.SetCardScale(QSizeF(m_content->size()));
@@ -305,8 +315,22 @@ void CMainWindow::DoEventWindowBoundsChanged() {
         m_orvellView->repaint();
         UpdateTextView();
     }
+    mPlaceAuctionPanel();
     mPlacePlayNowPanel();
     if (m_dealNumberPanel) CenterPanel(m_dealNumberPanel);
+}
+
+void CMainWindow::mApplyInterfaceScale() {
+    double const scale = GetInterfaceScale();
+    QFont const font = uScaledFont(QApplication::font(), scale);
+    m_content->setFont(font);
+    // The text views have style sheets of their own, which keep them from taking the window's font.
+    for (QTextEdit* text : {m_textView, m_topLeftTextView, m_textViewMessage}) text->setFont(font);
+    if (m_auctionBeside != nullptr) m_auctionBeside->SetScale(scale);
+    for (CTitledPanel* panel : std::initializer_list<CTitledPanel*>{
+             CReviewBiddingPanel::GetExisting(), CReviewPlayPanel::GetExisting(), CLastTrickPanel::GetExisting()}) {
+        if (panel != nullptr) panel->mSetScale(scale);
+    }
 }
 
 // ---------------------------------------------------------------- preferences
@@ -537,6 +561,8 @@ void CMainWindow::UpdateVisibility() {
     for (int seat = NORTH; seat <= WEST; ++seat) {
         m_orvellView->SetHandVisible(static_cast<ePlayer>(seat), m_handShown[static_cast<ePlayer>(seat)]);
     }
+    // Hands turned face up or down change the room between them.
+    mPlaceAuctionPanel();
 }
 
 void CMainWindow::ToggleNorthSouthHands() {

@@ -24,6 +24,7 @@
 #include "kit/msg_broadcaster.h"
 #include "orvell/app/main_window_base.h"
 #include "orvell/app/printable.h"
+#include "orvell/table/card_table_layout.h"
 #include "orvell/table/deal_rules.h"
 #include "orvell/table/deal_text.h"
 #include "orvell/table/keyboard_entry.h"
@@ -95,6 +96,12 @@ public:
     // Layout.
     void DoEventWindowBoundsChanged();
     void LayoutViews();
+    // How large the table's texts, grids and panels are drawn for the window's size class.
+    double GetInterfaceScale() const { return uInterfaceScale(m_lastWindowScale); }
+    // The bidding box between the four hands, at the largest scale up to the
+    // window's at which it fits there; where it cannot fit, at the nearest
+    // place that covers no hand and no seat's name.
+    void mPlaceAuctionPanel();
     void mScaleTextMessageView();
     // The frame of the message line for a content size and a window size class.
     static QRectF uTextMessageFrame(QSizeF content, int windowScale);
@@ -312,6 +319,8 @@ private:
     int mDispatchCommand(tFourCharCode code);
     int mDispatchEvent(tFourCharCode kind);
     void mApplyTableColour();
+    // The window's font, the grid beside the table and the open panels at the window's scale.
+    void mApplyInterfaceScale();
     void mApplyTextColour();
     // Runs a command on the main thread; true when the step succeeded.
     bool mStepNow(eCommandVariety variety);

@@ -116,16 +116,36 @@ void CMainWindow::mShowAuctionPanel() {
     }
     m_auctionPanel->mUpdate();
     if (!m_auctionPanel->isHidden()) return;
-    // Between the hands, so that none of them is covered; below North's when it does not fit.
-    m_auctionPanel->adjustSize();
-    m_orvellView->mLayoutAll();
-    QRect const free = m_orvellView->GetCentreRect().translated(m_orvellView->geometry().topLeft());
-    QRect frame(QPoint(0, 0), m_auctionPanel->sizeHint().expandedTo(m_auctionPanel->size()));
-    frame.moveCenter(free.isValid() ? free.center() : m_orvellView->geometry().center());
-    if (free.isValid() && frame.top() < free.top()) frame.moveTop(free.top());
-    m_auctionPanel->setGeometry(frame);
     m_auctionPanel->show();
+    mPlaceAuctionPanel();
     m_auctionPanel->raise();
+}
+
+void CMainWindow::mPlaceAuctionPanel() {
+    if (m_auctionPanel == nullptr || m_auctionPanel->isHidden() || mSessionInUse()) return;
+    m_orvellView->mLayoutAll();
+    QRect const table = m_orvellView->geometry();
+    QRect const free = m_orvellView->GetCentreRect().translated(table.topLeft()).adjusted(6, 6, -6, -6);
+    std::vector<QRect> keepClear;
+    for (int s = NORTH; s <= WEST; ++s) {
+        ePlayer const seat = static_cast<ePlayer>(s);
+        for (QRect const& r : {m_orvellView->GetHandLayout(seat).handRect, m_orvellView->GetSeatNameRect(seat)}) {
+            if (!r.isNull()) keepClear.push_back(r.translated(table.topLeft()).adjusted(-2, -2, 2, 2));
+        }
+    }
+    // The largest scale, up to the window's, at which the box fits between the hands.
+    double scale = GetInterfaceScale();
+    QSize size;
+    for (;;) {
+        m_auctionPanel->mSetScale(scale);
+        size = m_auctionPanel->sizeHint();
+        if ((size.width() <= free.width() && size.height() <= free.height()) || scale <= kSmallestPanelScale) break;
+        scale = std::max(kSmallestPanelScale, scale - 0.05);
+    }
+    QRect frame(QPoint(0, 0), size);
+    frame.moveCenter(free.isValid() ? free.center() : table.center());
+    if (!free.contains(frame)) frame.moveTopLeft(uNearestFreePlace(size, frame.topLeft(), table, keepClear));
+    m_auctionPanel->setGeometry(frame);
 }
 
 // ---------------------------------------------------------------- starting a deal

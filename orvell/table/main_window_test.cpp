@@ -430,6 +430,10 @@ TEST_F(TableWindowFixture, LayoutFollowsTheWindowSize) {
         }
         // The card size grows with the class.
         EXPECT_EQ(window->GetOrvellView()->GetMetrics().width, OrvellDrawUtils::GetCardImage(kNoCard).width());
+        // The size kept for the next start is the window's, so that it comes back as large.
+        QVariantList const kept = Prefs().GetValueArray(kPrefMainWindowSizeKey);
+        ASSERT_EQ(kept.size(), 4);
+        EXPECT_EQ(QSize(kept[2].toInt(), kept[3].toInt()), window->GetWindow()->size()) << c.size.width();
     }
     // The message line over the opening screen.
     EXPECT_EQ(CMainWindow::uTextMessageFrame(QSizeF(1632, 1020), 3), QRectF(596, 765, 452, 64));

@@ -21,9 +21,19 @@ CPlayTableView::CPlayTableView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(kMargin + 4 * 40, 13 * kRowHeight);
 }
 
-QSize CPlayTableView::sizeHint() const { return QSize(kMargin + 4 * 44, 13 * kRowHeight); }
+QSize CPlayTableView::sizeHint() const {
+    return QSize(static_cast<int>((kMargin + 4 * 44) * m_scale), static_cast<int>(13 * kRowHeight * m_scale));
+}
 
-int CPlayTableView::GetColumnWidth() const { return (width() - kMargin) / kColumns; }
+void CPlayTableView::SetScale(double scale) {
+    if (scale <= 0 || scale == m_scale) return;
+    m_scale = scale;
+    setMinimumSize(static_cast<int>((kMargin + 4 * 40) * scale), static_cast<int>(13 * kRowHeight * scale));
+    updateGeometry();
+    update();
+}
+
+int CPlayTableView::GetColumnWidth() const { return (static_cast<int>(width() / m_scale) - kMargin) / kColumns; }
 
 void CPlayTableView::InitializeView(COrvellState const& session) {
     if (session.m_tableSupervisor == nullptr) return;
@@ -52,15 +62,23 @@ void CPlayTableView::SetPlayFromDealRecord(sDealRecord const& record) {
     update();
 }
 
-QRect CPlayTableView::GetCellRect(int trick, ePlayer seat) const {
+QRect CPlayTableView::mCell(int trick, ePlayer seat) const {
     int const w = GetColumnWidth();
     return QRect(kMargin + uGridColumn(seat) * w, trick * kRowHeight, w, kRowHeight);
 }
 
+QRect CPlayTableView::GetCellRect(int trick, ePlayer seat) const {
+    QRect const cell = mCell(trick, seat);
+    auto scaled = [this](int v) { return static_cast<int>(v * m_scale + 0.5); };
+    return QRect(QPoint(scaled(cell.left()), scaled(cell.top())), QPoint(scaled(cell.right() + 1) - 1, scaled(cell.bottom() + 1) - 1));
+}
+
 void CPlayTableView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, kMargin, height()), palette().color(QPalette::Window));
-    painter.fillRect(QRect(kMargin, 0, width() - kMargin, height()), Qt::white);
+    painter.scale(m_scale, m_scale);
+    int const width = static_cast<int>(this->width() / m_scale), height = static_cast<int>(this->height() / m_scale) + 1;
+    painter.fillRect(QRect(0, 0, kMargin, height), palette().color(QPalette::Window));
+    painter.fillRect(QRect(kMargin, 0, width - kMargin, height), Qt::white);
     // The user's highlight colour marks the winner of each trick.
     QColor highlight(255, 255, 0);
     if (COrvellOptions const* options = CApplication::GetOrvellOptions()) {
@@ -78,7 +96,7 @@ void CPlayTableView::paintEvent(QPaintEvent*) {
         ePlayer const winner = i < m_trickCount ? m_leaders[i + 1] : NO_PLAYER;
         for (int p = 0; p < cards; ++p) {
             ePlayer const seat = static_cast<ePlayer>((leader + p) & 3);
-            QRect const cell = GetCellRect(i, seat);
+            QRect const cell = mCell(i, seat);
             if (seat == winner) painter.fillRect(cell, highlight);
             OrvellDrawUtils::DrawCardText(painter, m_cards(i, p), QRectF(cell).adjusted(4, 0, 0, 0));
         }
@@ -89,7 +107,8 @@ void CPlayTableView::paintEvent(QPaintEvent*) {
     }
 }
 
-int CPlayTableView::mCardsBackTo(QPoint point, ePlayer declarer) const {
+int CPlayTableView::mCardsBackTo(QPoint at, ePlayer declarer) const {
+    QPoint const point = (QPointF(at) / m_scale).toPoint();
     if (point.x() < kMargin || point.y() < 0 || GetColumnWidth() <= 0) return 0;
     int const row = point.y() / kRowHeight;
     int const column = (point.x() - kMargin) / GetColumnWidth();

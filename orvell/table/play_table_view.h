@@ -34,8 +34,13 @@ public:
     int GetCardsInProgress() const { return m_cardsInProgress; }
     ePlayer GetLeader(int trick) const { return m_leaders[trick]; }
     sCard GetCard(int trick, int position) const { return m_cards(trick, position); }
+    // Where a card is drawn (view coordinates).
     QRect GetCellRect(int trick, ePlayer seat) const;
+    // The width of a column before the scale.
     int GetColumnWidth() const;
+    // Rows, columns and cards drawn larger (or smaller) by this factor.
+    void SetScale(double scale);
+    double GetScale() const { return m_scale; }
 
     // The number of cards from the one at the point to the last one played
     // (0 off the cards); the declarer leads to the first trick through the
@@ -61,4 +66,7 @@ private:
     int m_value = 0;
     std::function<void(int)> m_hit;
     CTableSupervisor const* m_table = nullptr;
+    double m_scale = 1;
+    // A cell before the scale.
+    QRect mCell(int trick, ePlayer seat) const;
 };

@@ -56,6 +56,12 @@ void CTitledPanel::CommandClose() {
     deleteLater();
 }
 
+void CTitledPanel::mSetScale(double) { adjustSize(); }
+
+namespace {
+int Scaled(int length, double scale) { return static_cast<int>(length * scale + 0.5); }
+}  // namespace
+
 void CReviewPanel::SetParent(CDealCompleteWindow* parent) { m_parent = parent; }
 
 void CReviewPanel::CommandClose() {
@@ -77,11 +83,18 @@ CReviewBiddingPanel::CReviewBiddingPanel(COrvellState& session, QWidget* parent)
 
 CReviewBiddingPanel* CReviewBiddingPanel::GetInstance(CMainWindow& window) {
     if (!gReviewBidding) gReviewBidding = new CReviewBiddingPanel(window.GetSession(), window.GetContent());
+    gReviewBidding->mSetScale(window.GetInterfaceScale());
     gReviewBidding->GetCallTable()->update();
     return gReviewBidding;
 }
 
 CReviewBiddingPanel* CReviewBiddingPanel::GetExisting() { return gReviewBidding; }
+
+void CReviewBiddingPanel::mSetScale(double scale) {
+    m_callTable->SetScale(scale);
+    m_callTable->setMinimumWidth(Scaled(180, scale));
+    CReviewPanel::mSetScale(scale);
+}
 
 void CReviewBiddingPanel::CommandClose() {
     gReviewBidding = nullptr;
@@ -92,7 +105,8 @@ void CReviewBiddingPanel::CommandClose() {
 
 CReviewPlayPanel::CReviewPlayPanel(CMainWindow& window, QWidget* parent)
     : CReviewPanel(QStringLiteral("ReviewPlay"), NBundleString(QStringLiteral("Review Play")), parent), m_window(window) {
-    GetBody()->addWidget(uSeatHeaderRow(CPlayTableView::kMargin, QStringLiteral("Auct"), this));
+    m_header = uSeatHeaderRow(CPlayTableView::kMargin, QStringLiteral("Auct"), this);
+    GetBody()->addWidget(m_header);
     m_playTable = new CPlayTableView(this);
     m_playTable->setObjectName(QStringLiteral("PlTb"));
     m_playTable->InitializeView(window.GetSession());
@@ -104,7 +118,14 @@ CReviewPlayPanel::CReviewPlayPanel(CMainWindow& window, QWidget* parent)
 
 CReviewPlayPanel* CReviewPlayPanel::GetInstance(CMainWindow& window) {
     if (!gReviewPlay) gReviewPlay = new CReviewPlayPanel(window, window.GetContent());
+    gReviewPlay->mSetScale(window.GetInterfaceScale());
     return gReviewPlay;
+}
+
+void CReviewPlayPanel::mSetScale(double scale) {
+    m_playTable->SetScale(scale);
+    m_header->layout()->setContentsMargins(Scaled(CPlayTableView::kMargin, scale), 0, 0, 0);
+    CReviewPanel::mSetScale(scale);
 }
 
 CReviewPlayPanel* CReviewPlayPanel::GetExisting() { return gReviewPlay; }
@@ -153,7 +174,16 @@ CLastTrickPanel::CLastTrickPanel(COrvellState& session, QWidget* parent)
 
 CLastTrickPanel* CLastTrickPanel::GetInstance(CMainWindow& window) {
     if (!gLastTrick) gLastTrick = new CLastTrickPanel(window.GetSession(), window.GetContent());
+    gLastTrick->mSetScale(window.GetInterfaceScale());
     return gLastTrick;
+}
+
+void CLastTrickPanel::mSetScale(double scale) {
+    for (int place = 0; place < 4; ++place) {
+        m_cards[place]->SetScale(scale);
+        m_cards[place]->setMinimumSize(Scaled(44, scale), Scaled(22, scale));
+    }
+    CTitledPanel::mSetScale(scale);
 }
 
 CLastTrickPanel* CLastTrickPanel::GetExisting() { return gLastTrick; }

@@ -31,6 +31,8 @@ public:
     QAbstractButton* GetCloseButton() const { return m_close; }
     // The close box: the panel goes.
     virtual void CommandClose();
+    // Its grids and card texts at the window's scale (its words follow the window's font).
+    virtual void mSetScale(double scale);
 
 private:
     QVBoxLayout* m_body = nullptr;
@@ -54,6 +56,7 @@ public:
     static CReviewBiddingPanel* GetExisting();
     CCallTableView* GetCallTable() const { return m_callTable; }
     void CommandClose() override;
+    void mSetScale(double scale) override;
 
 private:
     CReviewBiddingPanel(COrvellState& session, QWidget* parent);
@@ -69,10 +72,12 @@ public:
     // card to change, the play goes back n cards and the panel closes.
     void DidHitCallTableCell(int n);
     void CommandClose() override;
+    void mSetScale(double scale) override;
 
 private:
     CReviewPlayPanel(CMainWindow& window, QWidget* parent);
     CMainWindow& m_window;
+    QWidget* m_header = nullptr;
     CPlayTableView* m_playTable = nullptr;
     bool m_picked = false;
 };
@@ -86,6 +91,7 @@ public:
     // The text at a place of the screen (0 top, 1 right, 2 bottom, 3 left).
     QString GetCardText(int place) const;
     void CommandClose() override;
+    void mSetScale(double scale) override;
 
 private:
     CLastTrickPanel(COrvellState& session, QWidget* parent);
