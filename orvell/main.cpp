@@ -12,6 +12,7 @@
 #include "kit/widget_message_boxes.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
+#include "orvell/analysis/analysis_windows.h"
 #include "orvell/app/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
 #include "orvell/table/game_options_window.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     app.SetLevelsDialog(&CLevels::uRun);
     uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });
     uRegisterDealingCommands();
+    uInstallAnalysisWindows();
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

@@ -50,6 +50,8 @@ inline constexpr tFourCharCode kMsgUpdatePlayText = FourCharCode("UPTx");
 inline constexpr tFourCharCode kMsgBeginWaitingForClick = FourCharCode("WClk");
 inline constexpr tFourCharCode kMsgFinishWaitingForClick = FourCharCode("FClk");
 inline constexpr tFourCharCode kMsgKillPlayTimer = FourCharCode("KPTm");
+// An analysis window's search has ended and the table is free again.
+inline constexpr tFourCharCode kMsgAnalysisEnded = FourCharCode("AnEn");
 
 // One step of the program's random generator: a minimal-standard
 // multiplicative congruential generator whose stored state is masked.
@@ -119,6 +121,12 @@ public:
     // then take the facts published at its start instead of the session.
     bool m_workerStepping = false;
     bool m_autoPlayAtWorkerStart = false;
+    // An analysis window's search (the par contract, a double-dummy search)
+    // runs on a worker thread of its own and reads the table: from its start
+    // until that worker has been joined no window steps the session or
+    // starts another search. Main thread only; its end is broadcast as
+    // kMsgAnalysisEnded.
+    bool m_analysisRunning = false;
     eGameMode m_gameMode = GAME_MODE_NONE;
     int m_sessionStage = 0;
     int32_t m_randomSeed = 0;

@@ -1,6 +1,7 @@
 #include "orvell/table/main_window.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -216,7 +217,7 @@ void CMainWindow::InitializeSelf() {
 }
 
 bool CMainWindow::CommandClose() {
-    if (m_playThread || m_hintThread || m_playNowPanel) {
+    if (m_playThread || m_hintThread || m_playNowPanel || m_session->m_analysisRunning) {
         QApplication::beep();
         return false;
     }
@@ -375,6 +376,8 @@ void CMainWindow::DoPrefChanged(QString const& key) {
 
 // ---------------------------------------------------------------- events and broadcasts
 
+bool CMainWindow::mTableBusy() const { return m_worker.joinable() || m_session->m_analysisRunning; }
+
 void CMainWindow::mUpdateMenus() {
     // The table's menu items follow the table at once, so that their shortcuts do too.
     QMainWindow* const window = GetMainWindow();
@@ -397,6 +400,10 @@ int CMainWindow::PostCommand(tFourCharCode code) {
 }
 
 int CMainWindow::DoEvent(tFourCharCode kind) {
+    if (m_session->m_analysisRunning) {
+        m_eventsAfterAnalysis.push_back(kind);
+        return kCommandHandled;
+    }
     int const result = mDispatchEvent(kind);
     mUpdateMenus();
     return result;
@@ -431,6 +438,10 @@ void CMainWindow::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr
         case kMsgUpdateHands: UpdateAllHands(); break;
         case kMsgUpdatePlayText: UpdateTextView(); break;
         case kMsgUpdateVisibility: UpdateVisibility(); break;
+        case kMsgAnalysisEnded:
+            for (tFourCharCode const kind : std::exchange(m_eventsAfterAnalysis, {})) PostCustomEvent(kind);
+            mContinueDeal();
+            break;
         case kMsgBeginWaitingForClick:
             if (mTrickEndsByItself()) {
                 mEndTrick();
@@ -476,6 +487,8 @@ sTableFacts CMainWindow::mTableFacts() const {
     f.permanentHumans = OrvellUtils::uGetNumberOfPermanentHumans(s);
     f.hasCommentary = !s.m_dealRecord.m_commentary.empty();
     f.userShowsHand = m_userShowsHand;
+    // An analysis window's search holds the table as a worker would.
+    if (s.m_analysisRunning) f.busy = true;
     if (table != nullptr) {
         ePlayer const toAct = table->m_playerToAct;
         f.personToAct = toAct != NO_PLAYER && table->m_humanSeats[toAct];
@@ -505,7 +518,7 @@ int CMainWindow::mDispatchCommand(tFourCharCode code) {
     // While the play-now panel is up only the request to stop thinking goes through;
     // while a worker steps the session no table command reads it.
     if (m_playNowPanel && code != FourCharCode("Now!")) return kCommandHandled;
-    if (m_worker.joinable() && code != FourCharCode("Now!") && code != FourCharCode("clos") &&
+    if (mTableBusy() && code != FourCharCode("Now!") && code != FourCharCode("clos") &&
         code != FourCharCode("quit") &&
         (uFindCommandRule(code) != nullptr || uFindWindowCommand(code) != nullptr || code == FourCharCode("OVVw") ||
          code == FourCharCode("Clik"))) {

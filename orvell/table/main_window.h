@@ -112,6 +112,10 @@ public:
     // The table's menu items asked for their state again.
     void mUpdateMenus();
 
+    // The window's worker steps the session, or an analysis window's search
+    // holds the table: no command, click, key, timer or event steps it then.
+    bool mTableBusy() const;
+
     // What the table shows.
     void mShowTable(bool table);
     void UpdateVisibility();
@@ -397,4 +401,6 @@ private:
     bool m_drivingDeal = false;
     QTimer* m_thinkTimer = nullptr;
     eCommandVariety m_workerVariety = CV_STEP_FORWARD;
+    // The window's own events that came while an analysis held the table, posted again when it ends.
+    std::vector<tFourCharCode> m_eventsAfterAnalysis;
 };

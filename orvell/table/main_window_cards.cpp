@@ -51,7 +51,7 @@ void CMainWindow::BeginWaitingForClick() {
                                      !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefPauseAfterTrickKey));
     if (ends) {
         QTimer::singleShot(m_trickEndMilliseconds, m_clickView, [this] {
-            if (IsWaitingForClick() && !m_worker.joinable()) DoUserClicked();
+            if (IsWaitingForClick() && !mTableBusy()) DoUserClicked();
         });
     }
 }
@@ -76,7 +76,7 @@ void CMainWindow::mEndTrick() {
 }
 
 void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
-    if (m_worker.joinable()) return;  // the session is being stepped
+    if (mTableBusy()) return;  // the session is being stepped, or searched
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return;
     if (IsWaitingForClick()) {
@@ -189,7 +189,7 @@ void CMainWindow::mShowHint(bool) {
 }
 
 int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
-    if (m_worker.joinable()) return kCommandHandled;  // the session is being stepped
+    if (mTableBusy()) return kCommandHandled;  // the session is being stepped, or searched
     int const state = m_session->m_tableState;
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return kEventNotHandled;

@@ -216,7 +216,8 @@ bool CMainWindow::mStepNow(eCommandVariety variety) {
 void CMainWindow::mContinueDeal() {
     COrvellState& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (!m_drivingDeal || table == nullptr || m_playThread || m_hintThread || s.m_lastErrorCode != TS_NO_ERROR) {
+    if (!m_drivingDeal || table == nullptr || m_playThread || m_hintThread || s.m_lastErrorCode != TS_NO_ERROR ||
+        s.m_analysisRunning) {
         return;
     }
     // A call or a card being changed: the person acts first.
@@ -268,7 +269,7 @@ void CMainWindow::mContinueDeal() {
 
 void CMainWindow::mMakeCall(int call) {
     COrvellState& s = *m_session;
-    if (m_playThread || m_hintThread || s.m_tableSupervisor == nullptr) return;
+    if (m_playThread || m_hintThread || s.m_analysisRunning || s.m_tableSupervisor == nullptr) return;
     if (!s.m_tableSupervisor->mValidCall(call)) return;
     // A changed call is made for the seat on turn, lent to the person for it.
     bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
@@ -716,7 +717,7 @@ bool CMainWindow::mOfferComputerClaim() {
 bool CMainWindow::mCheckForSingleton() {
     COrvellState& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (table == nullptr || m_worker.joinable() || IsWaitingForClick() || s.m_nextCommandVariety != CV_PLAY ||
+    if (table == nullptr || mTableBusy() || IsWaitingForClick() || s.m_nextCommandVariety != CV_PLAY ||
         !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey))) {
         return false;
     }
@@ -748,7 +749,7 @@ void CMainWindow::mAutoPlay() {
 
 void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     COrvellState& s = *m_session;
-    if (m_worker.joinable() || !s.m_threadCommunicator) return;
+    if (mTableBusy() || !s.m_threadCommunicator) return;
     s.m_threadCommunicator->m_stopThinking = false;
     m_workerStop.mClear();
     s.m_command.m_variety = variety;

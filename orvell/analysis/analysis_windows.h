@@ -1,0 +1,16 @@
+// The analysis panels as the game window opens them: 'ParC' the par
+// contract (with its processing sheet), 'DblD' the double-dummy panel and
+// 'Eval' the hand-evaluation panel, each over the game window and selected.
+#pragma once
+
+#include "kit/four_char_code.h"
+
+namespace AnalysisCommands {
+inline constexpr tFourCharCode kParContract = FourCharCode("ParC");
+inline constexpr tFourCharCode kDoubleDummy = FourCharCode("DblD");
+inline constexpr tFourCharCode kHandEvaluation = FourCharCode("Eval");
+}  // namespace AnalysisCommands
+
+// Registers the panels with the game window's commands; the program does it
+// once, before its first window.
+void uInstallAnalysisWindows();
