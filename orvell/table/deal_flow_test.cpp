@@ -958,6 +958,8 @@ TEST_F(DealFlowFixture, TheKeyboardInTheAuction) {
     ASSERT_TRUE(Wait([&] { return Idle() && panel->GetHintButton() != nullptr; }));
     int const hinted = Table().mGetHintCall();
     type(Qt::Key_Return);
+    // The computer's calls that follow run on a worker: read the table between them.
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
     ASSERT_GT(Table().m_numCalls, calls);
     EXPECT_EQ(Table().mGetCallArray(calls), hinted);
     // Up from nothing is Pass, up again the cheapest bid; Return makes it.
@@ -967,6 +969,7 @@ TEST_F(DealFlowFixture, TheKeyboardInTheAuction) {
     type(Qt::Key_Up);
     type(Qt::Key_Up);
     type(Qt::Key_Return);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
     ASSERT_GT(Table().m_numCalls, calls);
     EXPECT_EQ(Table().mGetCallArray(calls), cheapest);
     // Ctrl+B, as Actions > Auto Bid, at the person's first call of the next deal: the computer makes every call left.
