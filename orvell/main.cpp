@@ -10,6 +10,7 @@
 #include "kit/message_box.h"
 #include "kit/quit_after.h"
 #include "kit/widget_message_boxes.h"
+#include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/analysis/analysis_windows.h"
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });
     uRegisterDealingCommands();
     uInstallAnalysisWindows();
+    uRegisterWindowCommand(FourCharCode("AInt"), [](CMainWindow& window) {
+        CAuctionInterpPanel::uOpen(window);
+        return kCommandHandled;
+    });
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

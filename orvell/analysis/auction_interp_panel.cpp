@@ -1,0 +1,149 @@
+#include "orvell/analysis/auction_interp_panel.h"
+
+#include <memory>
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "engine/supervisor/table_supervisor.h"
+#include "orvell/analysis/auction_interp_panel_adv.h"
+#include "orvell/analysis/interpretation_lines.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/table/auction_panel.h"
+#include "orvell/table/main_window.h"
+#include "ui_auction_interp_panel.h"
+
+namespace {
+CAuctionInterpPanel* gPanel = nullptr;
+}
+
+CAuctionInterpPanel* CAuctionInterpPanel::GetOpen() { return gPanel; }
+
+CAuctionInterpPanel* CAuctionInterpPanel::GetInstance(COrvellState& session, QWidget* parent) {
+    if (gPanel != nullptr) return gPanel;
+    std::unique_ptr<CAuctionInterpPanel> panel(new CAuctionInterpPanel(session, parent));
+    Ui::AuctionInterpretation form;
+    form.setupUi(panel.get());
+    gPanel = panel.get();
+    if (!panel->Initialize(panel.get())) {
+        gPanel = nullptr;
+        return nullptr;
+    }
+    return panel.release();
+}
+
+CAuctionInterpPanel::CAuctionInterpPanel(COrvellState& session, QWidget* parent)
+    : NCommandDialog(QStringLiteral("Auction Interpretation"), parent), m_session(session) {
+    // A floating panel beside the table, not a modal dialog.
+    setWindowFlag(Qt::Tool, true);
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+}
+
+CAuctionInterpPanel::~CAuctionInterpPanel() {
+    m_session.RemoveListener(this);
+    if (gPanel == this) gPanel = nullptr;
+}
+
+void CAuctionInterpPanel::RegisterControls() {
+    Register(m_interpretations[NORTH], "InterpretationNorth");
+    Register(m_interpretations[EAST], "InterpretationEast");
+    Register(m_interpretations[SOUTH], "InterpretationSouth");
+    Register(m_interpretations[WEST], "InterpretationWest");
+    Register(m_conventions[NORTH], "ConventionNorth");
+    Register(m_conventions[EAST], "ConventionEast");
+    Register(m_conventions[SOUTH], "ConventionSouth");
+    Register(m_conventions[WEST], "ConventionWest");
+    RegisterDialogButton(AdvancedButton, "AdvancedButton", kCommandOK);
+    RegisterDialogButton(CloseButton, "CloseButton", kCommandCancel);
+}
+
+void CAuctionInterpPanel::InitializeSelf() {
+    LocalizeForm();
+    for (int seat = NORTH; seat <= WEST; ++seat) m_interpretations[seat]->setUndoRedoEnabled(false);
+    m_session.AddListener(this);
+    int const state = m_session.m_tableState;
+    m_sawAuction = state == START_OF_AUCTION || state == DURING_AUCTION;
+    UpdateInterpretations();
+}
+
+void CAuctionInterpPanel::UpdateInterpretations() {
+    CTableSupervisor const* const table = m_session.m_tableSupervisor.get();
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        CMeaning const meaning = table != nullptr ? table->m_interpretations[seat].mCombineMeanings() : CMeaning{};
+        m_interpretations[seat]->setPlainText(QString::fromStdString(uMeaningDescriptionOrNone(meaning, kHalfSign)));
+    }
+    if (table == nullptr || table->m_dealer == NO_PLAYER) return;
+    CFixedLenVecPlayer4<int> const codes = uLatestConventions(
+        table->m_dealer, table->mGetNumCalls(), [table](int i) { return table->mGetAuctionInterp(i).m_convention; });
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        if (codes[seat] >= 0) m_conventions[seat]->setText(QString::fromStdString(uConventionName(codes[seat])));
+    }
+}
+
+void CAuctionInterpPanel::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr_t) {
+    // Every step of a deal under way (a call made or taken back) broadcasts this.
+    if (message != kMsgUpdateVisibility) return;
+    int const state = m_session.m_tableState;
+    bool const inAuction = state == START_OF_AUCTION || state == DURING_AUCTION;
+    // The auction just ended (or the deal was left): the panel goes with it.
+    // Closed after the broadcast, which is still walking its listeners.
+    if (m_sawAuction && !inAuction) {
+        m_session.RemoveListener(this);
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        return;
+    }
+    m_sawAuction = inAuction;
+    UpdateInterpretations();
+}
+
+int CAuctionInterpPanel::DoEventCommandProcess(NCommand const& command) {
+    if (command.code == kCommandCancel) {
+        close();
+        return kCommandHandled;
+    }
+    if (command.code == kCommandOK) {
+        CAuctionInterpPanelAdv* const adv = CAuctionInterpPanelAdv::GetInstance(m_session, parentWidget());
+        if (adv == nullptr) return kCommandHandled;
+        hide();
+        // At this panel's left edge, centred on it from top to bottom.
+        adv->adjustSize();
+        QRect const mine = frameGeometry();
+        adv->move(mine.left(), mine.top() + (mine.height() - adv->frameGeometry().height()) / 2);
+        adv->Select();
+        return kCommandHandled;
+    }
+    return NCommandDialog::DoEventCommandProcess(command);
+}
+
+void CAuctionInterpPanel::closeEvent(QCloseEvent* event) {
+    m_session.RemoveListener(this);
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+void CAuctionInterpPanel::uOpen(CMainWindow& window) {
+    if (CAuctionInterpPanelAdv* const adv = CAuctionInterpPanelAdv::GetOpen()) {
+        adv->hide();
+        adv->deleteLater();
+    }
+    bool const fresh = gPanel == nullptr;
+    CAuctionInterpPanel* const panel = GetInstance(window.GetSession(), window.GetWindow());
+    if (panel == nullptr) return;
+    if (fresh) {
+        panel->adjustSize();
+        panel->CenterOn(window.GetWindow());
+        // Just right of the bidding panel when it is showing.
+        QWidget const* const bidding = window.m_auctionPanel;
+        if (bidding != nullptr && bidding->isVisible()) {
+            QPoint const topRight = bidding->mapToGlobal(QPoint(bidding->width(), 0));
+            panel->move(topRight.x() + 4, topRight.y());
+        }
+    } else {
+        panel->UpdateInterpretations();
+    }
+    panel->Select();
+}
