@@ -87,9 +87,9 @@ TEST_F(InterpPanelFixture, FollowsTheAuctionCallByCall) {
     // 2C Stayman by South.
     Call(2 * 16 + CLUBS, 49, Shown([](CMeaning& m) {
              m.m_HCP = {8, 37};
-             m.m_length[HEARTS] = {0, 5};
+             m.m_length[HEARTS] = m.m_length[SPADES] = {0, 4};
          }));
-    EXPECT_EQ(Lines(SOUTH), "8+ HC Points\n0-5 Hearts");
+    EXPECT_EQ(Lines(SOUTH), "8+ HC Points\n0-4 Hearts\n0-4 Spades");
     EXPECT_EQ(Convention(SOUTH), "Stayman");
     EXPECT_EQ(Convention(WEST), "") << "a seat that has not called keeps its field";
     NScreenshot::Save(*panel, "auction-interp-stayman");
@@ -192,6 +192,7 @@ TEST_F(InterpPanelFixture, OpenedFromTheGameWindowBesideTheBiddingPanel) {
     // South's call is explained and its convention written.
     EXPECT_FALSE(Convention(SOUTH).isEmpty());
     EXPECT_FALSE(Lines(SOUTH).isEmpty());
+    NScreenshot::Save(*panel, "auction-interp-at-the-table");
 
     // Passed out to the end of the auction: the panel closes with it.
     auto closed = [] { return CAuctionInterpPanel::GetOpen() == nullptr; };
