@@ -17,6 +17,19 @@ function(orvell_add_test name)
   endif()
 endfunction()
 
+# orvell_use_shipped_resources(<target>)
+# A test that finds the shipped resources (ORVELL_RESOURCES_DIR) and the pair
+# profiles the build writes (ORVELL_PAIR_PROFILES_DIR), built before it.
+function(orvell_use_shipped_resources name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  target_compile_definitions(${name} PRIVATE ORVELL_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
+                             ORVELL_PAIR_PROFILES_DIR="${PROJECT_BINARY_DIR}/PairProfiles")
+  add_dependencies(${name} orvell_pair_profiles)
+endfunction()
+
+
 # orvell_add_fuzz_target(<name> LIBS <libs...>)
 # Builds <name>.cpp of the calling folder as the libFuzzer target fuzz_<name>
 # (clang only); it joins fuzz_targets, and tools/fuzz.sh runs it.

@@ -123,16 +123,22 @@ NFile GetResourcesFolder() {
     return found;
 }
 
+NFile GetResourceSubfolder(NString const& name) {
+    NFile const resources = GetResourcesFolder();
+    if (!resources.IsValid()) {
+        return NFile();
+    }
+    NFile const shipped = resources.GetChild(name);
+    return shipped.IsDirectory() ? shipped : resources.GetParent().GetChild(name);
+}
+
 NFile FindResource(NString const& subfolder, NString const& name, NString const& extension) {
     if (!IsPlainFileName(name)) {
         return NFile();
     }
-    NFile folder = GetResourcesFolder();
+    NFile const folder = subfolder.IsEmpty() ? GetResourcesFolder() : GetResourceSubfolder(subfolder);
     if (!folder.IsValid()) {
         return NFile();
-    }
-    if (!subfolder.IsEmpty()) {
-        folder = folder.GetChild(subfolder);
     }
     NString fileName = name;
     if (!extension.IsEmpty()) {

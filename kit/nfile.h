@@ -61,8 +61,14 @@ NFile GetUserDataSubfolder(NString const& name);
 // in one of its parent folders (so the build tree runs as it is), or the
 // installed share/bridge-orvell/resources.
 NFile GetResourcesFolder();
-// A shipped resource: subfolder/name.extension. Empty when the name is not a
-// plain file name or the file does not exist.
+// A folder of shipped resources: the one inside the resources folder when it
+// is there, else the one of that name beside it, where the build writes the
+// resources it generates (sounds, pair profiles). Returned whether or not it
+// exists; invalid when the resources folder is not found.
+NFile GetResourceSubfolder(NString const& name);
+// A shipped resource: name.extension in the resource subfolder (see
+// GetResourceSubfolder; the resources folder itself for an empty subfolder).
+// Empty when the name is not a plain file name or the file does not exist.
 NFile FindResource(NString const& subfolder, NString const& name, NString const& extension);
 
 // Overrides for tests and for a portable set-up; an invalid file restores the default.

@@ -1,5 +1,6 @@
 #include "kit/nfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -40,6 +41,24 @@ TEST(NFile, ResourcesAreFoundBesideTheBuildAndOnlyByPlainNames) {
     EXPECT_TRUE(NFileUtilities::FindResource("strings", "BridgeOrvell.de", "txt").IsFile());
     EXPECT_FALSE(NFileUtilities::FindResource("strings", "../strings/BridgeOrvell.de", "txt").IsValid());
     EXPECT_FALSE(NFileUtilities::FindResource("strings", "NoSuchTable", "txt").IsValid());
+}
+
+TEST(NFile, AResourceFolderTheBuildGeneratesIsFoundBesideTheShippedOnes) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/resources/Shipped");
+    QDir().mkpath(dir.path() + "/Shipped");
+    QDir().mkpath(dir.path() + "/Generated");
+    for (char const* path : {"/resources/Shipped/a.txt", "/Shipped/b.txt", "/Generated/c.txt"}) {
+        QFile file(dir.path() + path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    NFileUtilities::SetResourcesFolder(NFile(dir.path() + "/resources"));
+    // The folder inside the resources wins; one the build made beside them stands in for a missing one.
+    EXPECT_TRUE(NFileUtilities::FindResource("Shipped", "a", "txt").IsFile());
+    EXPECT_FALSE(NFileUtilities::FindResource("Shipped", "b", "txt").IsValid());
+    EXPECT_TRUE(NFileUtilities::FindResource("Generated", "c", "txt").IsFile());
+    EXPECT_EQ(NFileUtilities::GetResourceSubfolder("Generated"), NFile(dir.path() + "/Generated"));
+    NFileUtilities::SetResourcesFolder(NFile());
 }
 
 TEST(NFile, WriteReplacesTheFileOnlyWhenComplete) {

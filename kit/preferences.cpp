@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <QFileInfo>
+
 NPreferences::NPreferences(QString const& settingsFile, QObject* parent) : QObject(parent) {
     if (settingsFile.isEmpty()) {
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -9,6 +11,10 @@ NPreferences::NPreferences(QString const& settingsFile, QObject* parent) : QObje
     } else {
         m_settings = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
     }
+    m_fileExisted = QFileInfo::exists(m_settings->fileName());
+    // Reading every key parses the whole file, which reports a text that is not settings.
+    m_settings->allKeys();
+    m_fileUnreadable = m_fileExisted && m_settings->status() == QSettings::FormatError;
 }
 
 NPreferences::~NPreferences() = default;
@@ -89,7 +95,10 @@ QVariantMap NPreferences::GetValueDictionary(QString const& key) const {
 
 bool NPreferences::Synchronize(QString* error) {
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) {
+    // The status keeps the first error met; a text that could not be read
+    // when the store was opened is not a failure to save.
+    QSettings::Status const status = m_settings->status();
+    if (status == QSettings::AccessError || (status == QSettings::FormatError && !m_fileUnreadable)) {
         if (error) *error = QStringLiteral("Cannot save the preferences to %1").arg(m_settings->fileName());
         return false;
     }

@@ -25,6 +25,13 @@ public:
     explicit NPreferences(QString const& settingsFile = QString(), QObject* parent = nullptr);
     ~NPreferences() override;
 
+    // The settings file, and what was found there when the store was opened:
+    // whether it existed, and whether its text could not be read as settings
+    // (the values it did give are still used).
+    QString GetFileName() const { return m_settings->fileName(); }
+    bool FileExisted() const { return m_fileExisted; }
+    bool FileUnreadable() const { return m_fileUnreadable; }
+
     void SetDefaults(QVariantMap defaults) { m_defaults = std::move(defaults); }
     QVariantMap const& GetDefaults() const { return m_defaults; }
 
@@ -54,4 +61,6 @@ signals:
 private:
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_defaults;
+    bool m_fileExisted = false;
+    bool m_fileUnreadable = false;
 };

@@ -2,6 +2,9 @@
 
 #include "kit/nfile.h"
 
+#include <optional>
+
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +87,51 @@ TEST_F(PreferencesTest, ChangeSignalNamesTheKeyOrAllKeys) {
     store.SetValue("Delay", 2u);
     store.SetValues({{"A", 1u}, {"B", 2u}});
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Delay"), NPreferences::kAllKeys}));
+}
+
+// What the store found in its file: a missing file, one with settings, and
+// damaged ones (empty, random bytes, UTF-16, a line cut short). A damaged file
+// gives what it can and is written over whole by the next save.
+TEST_F(PreferencesTest, ReportsWhatItFoundInItsFile) {
+    QByteArray const good = "[General]\nWhichRun=1\nCardFaces=2\n";
+    QByteArray random;
+    for (int i = 0; i < 300; ++i) random.append(static_cast<char>((i * 7919 + 13) % 251));
+    QString const text = QString::fromLatin1(good);
+    QByteArray utf16("\xff\xfe", 2);
+    utf16.append(reinterpret_cast<char const*>(text.utf16()), text.size() * 2);
+    struct sCase {
+        char const* name;
+        std::optional<QByteArray> contents;
+        bool existed, unreadable, whichRun;
+    } const cases[] = {
+        {"missing", std::nullopt, false, false, false},
+        {"settings", good, true, false, true},
+        {"empty", QByteArray(), true, false, false},
+        {"random bytes", random, true, true, false},
+        {"UTF-16", utf16, true, true, false},
+        {"cut in a key", good.left(25), true, true, true},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        if (c.contents) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(*c.contents);
+        }
+        {
+            NPreferences store(file);
+            EXPECT_EQ(store.FileExisted(), c.existed);
+            EXPECT_EQ(store.FileUnreadable(), c.unreadable);
+            EXPECT_EQ(store.HasStoredValue("WhichRun"), c.whichRun);
+            store.SetValue("Delay", 3u);
+            QString error;
+            EXPECT_TRUE(store.Synchronize(&error)) << error.toStdString();
+        }
+        NPreferences reopened(file);
+        EXPECT_FALSE(reopened.FileUnreadable());
+        EXPECT_EQ(reopened.GetValueUInt32("Delay"), 3u);
+    }
 }
 
 }  // namespace

@@ -177,8 +177,10 @@ int CApplication::DoAppleEventOpenApp() {
         // The mark comes first: a questionnaire that is broken off is not shown again.
         m_preferences.SetValue(kPrefWhichRunKey, 1);
         m_preferences.Synchronize();
-        Stage(QStringLiteral("questionnaire"));
-        m_questionnaireEnding = COrvellFirstRun::Run(*this);
+        if (ConfirmQuestionnaire()) {
+            Stage(QStringLiteral("questionnaire"));
+            m_questionnaireEnding = COrvellFirstRun::Run(*this);
+        }
     }
     m_preferences.SetValue(kSUBridgeOrvellKey, false);
     Stage(QStringLiteral("main window"));
@@ -189,6 +191,22 @@ int CApplication::DoAppleEventOpenApp() {
         NCommands::GetDispatcher().Process(NCommand{OrvellCommands::kPairProfileNS, true});
     }
     return result;
+}
+
+bool CApplication::ConfirmQuestionnaire() {
+    // A settings file without the first-start mark was damaged (or emptied): the
+    // settings it held are lost, and the person is told so.
+    bool const settingsLost = m_preferences.FileExisted();
+    bool const ownProfiles = !OrvellFileUtils::GetUserPairProfileList().empty();
+    QString text = settingsLost ? Text(9402).arg(m_preferences.GetFileName()) : QString();
+    if (!ownProfiles) {
+        if (settingsLost) NMessageBox::Show(text + QStringLiteral("\n\n") + Text(9403), kMessageBoxOK | kMessageBoxIconCaution);
+        return true;
+    }
+    // The person's own profiles are kept; the questions, which make a new one, come only on their yes.
+    if (!text.isEmpty()) text += QStringLiteral("\n\n");
+    text += Text(9404);
+    return NMessageBox::Show(text, kMessageBoxButtonsYesNo | kMessageBoxIconCaution) == kMessageBoxFirstButton;
 }
 
 CMainWindowBase* CApplication::GetMainWindow() {

@@ -156,6 +156,10 @@ private:
     int OpenWindow(eWindow window, int argument);
     bool HasWindow(eWindow window) const { return m_windowOpeners.count(window) != 0; }
     int EditConventionCard(ePartnership partnership);
+    // Whether the first-run questions are to be asked now: at once on a true
+    // first start; after a damaged settings file, or when the user already has
+    // pair profiles, only once the person has been told and, for the latter, said yes.
+    bool ConfirmQuestionnaire();
     int ResetOptions();
     int SaveOptions();
     int LoadOptions();

@@ -1,5 +1,7 @@
 #include "orvell/app/application.h"
 
+#include <optional>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -45,6 +47,83 @@ TEST_F(StartupTest, FirstStartRunsTheQuestionnaireBeforeTheWindowAndGreetsAfterI
     EXPECT_TRUE(app.GetMainWindow()->GetWindow()->isVisible());
     EXPECT_EQ(played, std::vector<std::string>{"welcome-1"});
     EXPECT_FALSE(app.GetPreferences().GetValueBoolean(kSUBridgeOrvellKey));
+}
+
+// A settings file that cannot be read (empty, cut short, random bytes, UTF-16)
+// has lost the first-start mark. Without a profile of the user's the questions
+// come back after a message that says so; with one, only after the person's
+// yes, and the profile is never replaced without a second yes.
+TEST_F(StartupTest, ADamagedSettingsFileNeverCostsTheUsersProfile) {
+    UseShippedProfiles();
+    QByteArray const good =
+        "[General]\nCardFaces=2\nPairProfileNameEW=Custom Std Am with Weak Two Bids\n"
+        "PairProfileNameNS=Custom Std Am with Weak Two Bids\nWhichRun=1\n";
+    QByteArray random;
+    for (int i = 0; i < 300; ++i) random.append(static_cast<char>((i * 7919 + 13) % 251));
+    QString const text = QString::fromLatin1(good);
+    QByteArray utf16("\xff\xfe", 2);
+    utf16.append(reinterpret_cast<char const*>(text.utf16()), text.size() * 2);
+    std::vector<std::pair<char const*, std::optional<QByteArray>>> const damages{
+        {"empty", QByteArray()}, {"cut short", good.left(good.size() / 2)}, {"random bytes", random},
+        {"UTF-16", utf16}, {"no settings file", std::nullopt}};
+    NString const mine("Custom Std Am with Weak Two Bids");
+    QString const profilePath = dir.path() + "/user/PairProfiles/" + mine.ToQString() + ".ovp";
+    QByteArray const agreements = "my own agreements\n";
+    // The answers given: to the question whether to answer the questions again,
+    // then to replacing the profile.
+    struct sCase {
+        bool ownProfile;
+        std::vector<int> answers;
+    } const cases[] = {{false, {}}, {true, {kMessageBoxSecondButton}},
+                       {true, {kMessageBoxFirstButton, kMessageBoxSecondButton}}};
+    for (auto const& [damage, contents] : damages) {
+        for (sCase const& c : cases) {
+            SCOPED_TRACE(std::string(damage) + (c.ownProfile ? ", own profile, answers " + std::to_string(c.answers.size())
+                                                             : ", no profile of the user's"));
+            app.reset();
+            QFile::remove(dir.path() + "/settings.ini");
+            if (contents) {
+                QFile settings(dir.path() + "/settings.ini");
+                ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+                settings.write(*contents);
+            }
+            QDir(dir.path() + "/user").removeRecursively();
+            if (c.ownProfile) {
+                QDir().mkpath(dir.path() + "/user/PairProfiles");
+                QFile profile(profilePath);
+                ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+                profile.write(agreements);
+            }
+            NScriptedMessageBoxes script;
+            for (int answer : c.answers) script.Answer(answer);
+            CApplication& a = App();
+            ASSERT_EQ(a.Run(), 0);
+            std::vector<QString> const texts = script.GetTexts();
+            bool const settingsLost = contents.has_value();
+            if (!settingsLost && !c.ownProfile) {
+                EXPECT_TRUE(texts.empty());
+            } else {
+                ASSERT_FALSE(texts.empty());
+                // The first message says what was lost and what is kept.
+                EXPECT_EQ(texts[0].contains(Text(9402).arg(a.GetPreferences().GetFileName())), settingsLost);
+                EXPECT_EQ(texts[0].contains(Text(9404)), c.ownProfile);
+                EXPECT_EQ(script.GetShown()[0].request.type & 0xF0,
+                          c.ownProfile ? kMessageBoxButtonsYesNo : kMessageBoxButtonsOK);
+            }
+            bool const asked = !c.ownProfile || c.answers.front() == kMessageBoxFirstButton;
+            EXPECT_EQ(script.GetDialogs().empty(), !asked);
+            EXPECT_EQ(a.GetPreferences().GetValueUInt32(kPrefWhichRunKey), 1u);
+            if (c.ownProfile) {
+                QFile profile(profilePath);
+                ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
+                EXPECT_EQ(profile.readAll(), agreements);
+                // The answers, when given, went to a new name.
+                EXPECT_EQ(OrvellFileUtils::GetPairProfileFile(mine + NString(" copy"), true).IsFile(), asked);
+            } else {
+                EXPECT_EQ(a.GetOrvellOptions()->GetPairProfileName(NORTH_SOUTH), mine);
+            }
+        }
+    }
 }
 
 TEST_F(StartupTest, ALaterStartSkipsTheQuestionnaire) {

@@ -132,9 +132,15 @@ int CFlow::Show(int page, int preset) {
 
 void CFlow::ChooseBase(QString const& name) {
     m_workingName = name;
-    QString const localised = NBundleString(name);
-    m_options.SetPairProfileName(NORTH_SOUTH, NString(localised));
-    OrvellFileUtils::LoadPairProfile(m_options.GetPairProfileName(NORTH_SOUTH), NORTH_SOUTH, &NS());
+    NString const localised(NBundleString(name));
+    NString const inUse = m_options.GetPairProfileName(NORTH_SOUTH);
+    m_options.SetPairProfileName(NORTH_SOUTH, localised);
+    if (!OrvellFileUtils::LoadPairProfile(m_options.GetPairProfileName(NORTH_SOUTH), NORTH_SOUTH, &NS())) {
+        // The answers go on from the profile in use, which the options name again; the person is told.
+        m_options.SetPairProfileName(NORTH_SOUTH, inUse);
+        NMessageBox::Show(OrvellStringTable::GetString(9400).ToQString().arg(localised.ToQString(), inUse.ToQString()),
+                          kMessageBoxOK | kMessageBoxIconCaution);
+    }
 }
 
 void CFlow::Set(eBiddingConventionCardSlot slot, eBiddingConventionCardValue value) {
@@ -188,8 +194,10 @@ int CFlow::Run() {
                 ChooseBase(prefix + level);
                 if (m_weakTwos) Set(TWO_LEVEL_OPENINGS, WEAK_TWOS);
                 if (m_benjamin) Set(TWO_LEVEL_OPENINGS, BENJAMIN);
+                // Every answer of page 17 but "back" comes with strong twos (the multi
+                // conventions need them).
                 int const strong = m_answers[17];
-                if (strong >= 0 && strong <= 2) Set(TWO_LEVEL_OPENINGS, STRONG_TWOS);
+                if (strong >= 1 && strong <= 3) Set(TWO_LEVEL_OPENINGS, STRONG_TWOS);
                 if (strong == 1) Set(ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_MULTI);
                 if (strong == 2) Set(ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI);
                 if (strong == 3) Set(ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI_ROMAN);
@@ -307,8 +315,21 @@ bool CFlow::Finish() {
         NS().mSetNewSignalsBasedOnOldSignals();
     } catch (char const*) {
     }
-    NString const customName = OrvellStringTable::GetString(9308) + NString(NBundleString(m_workingName));
-    NFile const profileFile = m_app.GetUserPairProfilesDir().GetChild(customName + NString(".ovp"));
+    NString customName = OrvellStringTable::GetString(9308) + NString(NBundleString(m_workingName));
+    NFile profileFile = m_app.GetUserPairProfilesDir().GetChild(customName + NString(".ovp"));
+    if (profileFile.Exists()) {
+        // A profile of that name is replaced only with the person's yes; otherwise the
+        // answers go to a new name and the profile stays as it is.
+        NString const copy = OrvellFileUtils::ProposeNewProfileName(customName);
+        QString const question = OrvellStringTable::GetString(7969).ToQString().replace(
+            QStringLiteral("%s"), QStringLiteral("\"%1\"").arg(customName.ToQString()));
+        if (NMessageBox::Show(question, kMessageBoxButtonsYesNo | kMessageBoxIconCaution,
+                              OrvellStringTable::GetString(9401).ToQString().arg(copy.ToQString())) !=
+            kMessageBoxFirstButton) {
+            customName = copy;
+            profileFile = m_app.GetUserPairProfilesDir().GetChild(customName + NString(".ovp"));
+        }
+    }
     QString error;
     bool saved = NFileUtilities::IsPlainFileName(customName) &&
                  OrvellFileUtils::SavePairProfile(profileFile, NS(), &error);

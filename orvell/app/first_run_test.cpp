@@ -6,6 +6,7 @@
 #include "kit/screenshot.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
+#include "orvell/app/preference_keys.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/orvell_file_utils.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 class FirstRunTest : public ShellFixture {
 protected:
+    FirstRunTest() { UseShippedProfiles(); }
+
     // Answers the pages by the script (page number -> answers in order); a
     // page without an answer keeps its initial one. Records the initial answers.
     int RunWith(std::map<int, std::vector<int>> answers, eGuiLang language = GUI_LANG_ENGLISH) {
@@ -80,20 +83,163 @@ TEST_F(FirstRunTest, AcolPaths) {
 }
 
 TEST_F(FirstRunTest, AcolStrongTwosWithMultiRomanAndABackStep) {
-    // The shipped Acol profile the flow starts from.
-    sPairProfile acol;
-    acol.m_conventionCard.mResetToRequiredConventionsForSystem(ACOL);
-    QDir().mkpath(dir.path() + "/resources/PairProfiles");
-    ASSERT_TRUE(OrvellFileUtils::SavePairProfile(
-        NFile(dir.path() + "/resources/PairProfiles/Acol (Standard English) - Advanced.ovp"), acol));
     // Page 17 answered 4 goes back to a fresh page 16; then strong twos with Multi Roman.
     EXPECT_EQ(RunWith({{4, {4}}, {16, {4, 4}}, {17, {4, 3}}, {5, {3}}}), COrvellFirstRun::kClosingPageAdvanced);
     EXPECT_EQ(Pages(), (std::vector<QString>{"QD_04", "QD_14", "QD_16", "QD_17", "QD_16", "QD_17", "QD_05", "QD_06",
                                              "QD_07", "QD_08"}));
     EXPECT_EQ(initial[4], 1);  // the second page 16 starts afresh
     EXPECT_EQ(Value(NS(), BIDDING_SYSTEM), ACOL);
+    // Multi Roman is a strong-two convention: it comes with the strong twos the page is about.
+    EXPECT_EQ(Value(NS(), TWO_LEVEL_OPENINGS), STRONG_TWOS);
     EXPECT_EQ(Value(NS(), ARTIFICIAL_TWO_LEVEL_OPENINGS), MULTI_ROMAN);
     EXPECT_EQ(Name(NORTH_SOUTH), NString("Custom Acol (Standard English) - Advanced"));
+}
+
+// Each system's answers, read back from the saved profile: the system, its
+// two-level openings, its notrump range and the conventions the answers imply.
+TEST_F(FirstRunTest, EachSystemsAnswersAreInTheSavedCard) {
+    using tSlots = std::vector<std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>>;
+    struct sCase {
+        char const* what;
+        std::map<int, std::vector<int>> answers;
+        char const* name;
+        eBiddingConventionCardValue system, twos, notrump;
+        tSlots also;
+    } const cases[] = {
+        {"weak twos", {}, "Std Am with Weak Two Bids", STANDARD_AMERICAN, WEAK_TWOS, ONE_NT_15_17,
+         {{JACOBY_TRANSFERS, IS_OFF}, {NEGATIVE_DOUBLES, IS_ON}}},
+        {"weak twos and transfers", {{11, {2}}}, "Std Am with Weak Two Bids", STANDARD_AMERICAN, WEAK_TWOS,
+         ONE_NT_15_17, {{JACOBY_TRANSFERS, IS_ON}}},
+        {"SAYC", {{11, {3}}, {12, {2}}}, "SAYC - Intermediate", SAYC, WEAK_TWOS, ONE_NT_15_17,
+         {{JACOBY_TRANSFERS, IS_ON}, {RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}, {NEGATIVE_DOUBLES, IS_ON}}},
+        {"strong twos, 16-18", {{10, {2}}, {13, {1}}}, "Std Am with Strong Two Bids", STANDARD_AMERICAN, STRONG_TWOS,
+         ONE_NT_16_18, {}},
+        {"strong twos, 15-17", {{10, {2}}, {13, {2}}}, "Std Am with Strong Two Bids", STANDARD_AMERICAN, STRONG_TWOS,
+         ONE_NT_15_17, {}},
+        {"Goren", {{4, {3}}}, "Goren", STANDARD_AMERICAN, STRONG_TWOS, ONE_NT_16_18, {{GOREN, IS_ON}}},
+        {"Two Over One", {{4, {2}}, {5, {3}}}, "Two Over One - Advanced", TWO_OVER_ONE, WEAK_TWOS, ONE_NT_15_17,
+         {{ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT}, {JACOBY_TRANSFERS, IS_ON}}},
+        {"Acol", {{4, {4}}, {16, {1}}}, "Acol (Standard English) - Basic", ACOL, WEAK_TWOS, ONE_NT_12_14,
+         {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}, {TWO_NT_OPENING_RANGE, TWO_NT_20_22}}},
+        {"Acol, weak twos", {{4, {4}}, {16, {2}}, {5, {2}}}, "Acol (Standard English) - Intermediate", ACOL, WEAK_TWOS,
+         ONE_NT_12_14, {{JACOBY_TRANSFERS, IS_ON}}},
+        {"Acol, Benjamin, 15-17", {{4, {4}}, {14, {2}}, {16, {3}}, {5, {1}}}, "Acol (Standard English) - Basic", ACOL,
+         BENJAMIN, ONE_NT_15_17, {}},
+        {"Acol, strong twos with Multi", {{4, {4}}, {16, {4}}, {17, {2}}, {5, {2}}},
+         "Acol (Standard English) - Intermediate", ACOL, STRONG_TWOS, ONE_NT_12_14,
+         {{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI}}},
+        {"Precision", {{4, {5}}, {5, {1}}}, "Precision - Basic", PRECISION, WEAK_TWOS, ONE_NT_15_17,
+         {{JACOBY_TRANSFERS, IS_ON}}},
+        {"La Majeure", {{4, {6}}, {14, {2}}, {15, {1}}}, "La Majeure Cinq - Basic", LA_MAJEURE, STRONG_TWOS,
+         ONE_NT_15_17, {{POINT_COUNTING_METHOD, LA_MAJEURE_POINT_COUNT}, {NEGATIVE_DOUBLES, IS_ON}}},
+        {"La Majeure, Benjamin", {{4, {6}}, {15, {3}}, {5, {2}}}, "La Majeure Cinq - Intermediate", LA_MAJEURE,
+         BENJAMIN, ONE_NT_16_18, {{POINT_COUNTING_METHOD, LA_MAJEURE_POINT_COUNT}}},
+        {"Forum D, weak twos", {{4, {7}}, {14, {2}}, {15, {2}}, {5, {3}}}, "Forum D - Advanced", FORUM_D, WEAK_TWOS,
+         ONE_NT_15_17, {{POINT_COUNTING_METHOD, FORUM_D_POINT_COUNT}, {DELAYED_TWO_SUITER, FORUM_D_TWO_SUITERS}}},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.reset();
+        initial.clear();
+        boxes.Clear();
+        QDir(dir.path() + "/user").removeRecursively();
+        ASSERT_NE(RunWith(c.answers), 0);
+        EXPECT_TRUE(boxes.GetTexts().empty()) << "a base profile was not read";
+        NString const custom = NString("Custom ") + NString(c.name);
+        EXPECT_EQ(Name(NORTH_SOUTH), custom);
+        EXPECT_EQ(Name(EAST_WEST), custom);
+        sPairProfile saved;
+        ASSERT_TRUE(OrvellFileUtils::LoadPairProfile(OrvellFileUtils::GetPairProfileFile(custom, true), EAST_WEST, &saved));
+        EXPECT_EQ(Value(saved, BIDDING_SYSTEM), c.system);
+        EXPECT_EQ(Value(saved, TWO_LEVEL_OPENINGS), c.twos);
+        EXPECT_EQ(Value(saved, ONE_NT_OPENING_RANGE), c.notrump);
+        for (auto const& [slot, value] : c.also) {
+            EXPECT_EQ(Value(saved, slot), value) << CBiddingConventionCard::m_aSlotStrings[slot];
+        }
+        // Both partnerships play what was saved.
+        EXPECT_EQ(NS().m_conventionCard.mValues(), saved.m_conventionCard.mValues());
+        EXPECT_EQ(EW().m_conventionCard.mValues(), saved.m_conventionCard.mValues());
+    }
+}
+
+// Every profile the questionnaire and the default options name is shipped
+// under the name each interface language looks it up by, and loads as the
+// system its name says.
+TEST_F(FirstRunTest, EveryProfileTheProgramNamesIsShippedInEveryLanguage) {
+    std::vector<std::pair<QString, eBiddingConventionCardValue>> names{
+        {"Goren", STANDARD_AMERICAN}, {"Std Am with Weak Two Bids", STANDARD_AMERICAN},
+        {"Std Am with Strong Two Bids", STANDARD_AMERICAN}};
+    for (auto const& [system, value] : std::vector<std::pair<QString, eBiddingConventionCardValue>>{
+             {"SAYC", SAYC}, {"Two Over One", TWO_OVER_ONE}, {"Acol (Standard English)", ACOL},
+             {"Precision", PRECISION}, {"La Majeure Cinq", LA_MAJEURE}, {"Forum D", FORUM_D}}) {
+        for (char const* level : {"Basic", "Intermediate", "Advanced"}) names.emplace_back(system + " - " + level, value);
+    }
+    for (eGuiLang language : {GUI_LANG_ENGLISH, GUI_LANG_GERMAN, GUI_LANG_FRENCH}) {
+        NLocalization::SetLanguage(COrvellOptions::uLanguageCode(language));
+        std::vector<std::pair<NString, eBiddingConventionCardValue>> lookups;
+        for (auto const& [name, system] : names) lookups.emplace_back(NString(NBundleString(name)), system);
+        QVariantMap const defaults = COrvellOptions::uDefaultPreferences(language);
+        lookups.emplace_back(NString(defaults.value(kPrefPairProfNameNSKey).toString()),
+                             language == GUI_LANG_GERMAN ? FORUM_D
+                             : language == GUI_LANG_FRENCH ? LA_MAJEURE : STANDARD_AMERICAN);
+        for (auto const& [name, system] : lookups) {
+            SCOPED_TRACE(name.GetUTF8());
+            EXPECT_TRUE(OrvellFileUtils::IsShippedPairProfile(name));
+            sPairProfile profile;
+            ASSERT_TRUE(OrvellFileUtils::LoadPairProfile(name, NORTH_SOUTH, &profile));
+            EXPECT_EQ(Value(profile, BIDDING_SYSTEM), system);
+        }
+    }
+    // A German start says and saves its names in German.
+    RunWith({{4, {7}}, {15, {2}}, {5, {3}}}, GUI_LANG_GERMAN);
+    EXPECT_EQ(Name(NORTH_SOUTH), NString("Eigene Forum D - Fortgeschritten"));
+    EXPECT_TRUE(boxes.GetTexts().empty());
+}
+
+TEST_F(FirstRunTest, ABaseProfileThatCannotBeReadIsReported) {
+    ASSERT_TRUE(QFile::remove(dir.path() + "/resources/PairProfiles/SAYC - Intermediate.ovp"));
+    RunWith({{11, {3}}, {12, {2}}});
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    // The message names the profile that could not be read and the one the answers went on from.
+    EXPECT_TRUE(boxes.GetTexts()[0].contains("\"SAYC - Intermediate\"")) << boxes.GetTexts()[0].toStdString();
+    EXPECT_TRUE(boxes.GetTexts()[0].contains("\"Std Am with Strong Two Bids\""));
+    EXPECT_EQ(Value(NS(), BIDDING_SYSTEM), STANDARD_AMERICAN);
+}
+
+// A profile of the custom name is replaced only with the person's yes; a no
+// keeps it byte for byte and saves the answers under a free name.
+TEST_F(FirstRunTest, AnExistingCustomProfileIsReplacedOnlyWithAYes) {
+    NString const custom("Custom Std Am with Weak Two Bids");
+    QString const path = dir.path() + "/user/PairProfiles/" + custom.ToQString() + ".ovp";
+    QByteArray const mine = "my own agreements\n";
+    for (int answer : {kMessageBoxSecondButton, kMessageBoxFirstButton}) {
+        SCOPED_TRACE(answer);
+        app.reset();
+        boxes.Clear();
+        QDir(dir.path() + "/user").removeRecursively();
+        QDir().mkpath(dir.path() + "/user/PairProfiles");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(mine);
+        file.close();
+        boxes.Answer(answer);
+        RunWith({});
+        ASSERT_EQ(boxes.GetShown().size(), 1u);
+        EXPECT_EQ(boxes.GetShown()[0].request.type & 0xF0, kMessageBoxButtonsYesNo);
+        EXPECT_TRUE(boxes.GetTexts()[0].contains(custom.ToQString()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray const now = file.readAll();
+        file.close();
+        if (answer == kMessageBoxSecondButton) {
+            EXPECT_EQ(now, mine);
+            EXPECT_EQ(Name(NORTH_SOUTH), custom + NString(" copy"));
+            EXPECT_TRUE(OrvellFileUtils::GetPairProfileFile(custom + NString(" copy"), true).IsFile());
+        } else {
+            EXPECT_NE(now, mine);
+            EXPECT_EQ(Name(NORTH_SOUTH), custom);
+        }
+        EXPECT_EQ(Value(NS(), TWO_LEVEL_OPENINGS), WEAK_TWOS);
+    }
 }
 
 TEST_F(FirstRunTest, FrenchStartOpensOnLaMajeureAndItsRange) {

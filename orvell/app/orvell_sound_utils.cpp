@@ -35,14 +35,7 @@ NString Numbered(char const* stem, int count) {
 
 }  // namespace
 
-NFile uSoundsFolder() {
-    NFile const resources = NFileUtilities::GetResourcesFolder();
-    if (!resources.IsValid()) {
-        return NFile();
-    }
-    NFile const shipped = resources.GetChild("Sounds");
-    return shipped.IsDirectory() ? shipped : resources.GetParent().GetChild("Sounds");
-}
+NFile uSoundsFolder() { return NFileUtilities::GetResourceSubfolder("Sounds"); }
 
 NFile uSoundFile(NString const& name, NString const& folder) {
     if (!NFileUtilities::IsPlainFileName(name)) {

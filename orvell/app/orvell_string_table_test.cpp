@@ -194,6 +194,14 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
         "Show All Hands", "Show Current Player's Hand", "Show East/West Hands", "Show North/South Hands",
         "Skip to the next deal", "Start Bidding", "Table 1", "Table 2", "Take Back",
         "The cards are dealt. Bid this deal?", "View", "Your score for this deal is: %d"};
+    // And the names of the shipped pair profiles, as their recipes give them.
+    std::set<std::string> profileNames;
+    QByteArray recipes;
+    ASSERT_TRUE(NFileUtilities::ReadFile(NFileUtilities::FindResource("profiles", "recipes", "txt"), recipes, nullptr));
+    for (QByteArray const& line : recipes.split('\n')) {
+        if (line.startsWith('[') && line.endsWith(']')) profileNames.insert(line.mid(1, line.size() - 2).toStdString());
+    }
+    EXPECT_GT(profileNames.size(), 10u);
     for (const char* language : {"de", "fr"}) {
         QByteArray bytes;
         ASSERT_TRUE(NFileUtilities::ReadFile(
@@ -204,7 +212,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             std::string const key = it.key().toStdString();
             EXPECT_TRUE(english.count(key) || lookedUpByKey.count(key) || lookedUpLabel(key) || tableCaptions.count(key) ||
-                        formTexts.count(key))
+                        formTexts.count(key) || profileNames.count(key))
                 << language << ": " << key;
         }
     }

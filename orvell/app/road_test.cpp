@@ -12,6 +12,7 @@
 #include "kit/widget_message_boxes.h"
 #include "orvell/app/first_run.h"
 #include "orvell/app/orvell_state.h"
+#include "orvell/app/questionnaire_person.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/app/start_view.h"
 
@@ -19,7 +20,10 @@ namespace {
 
 class RoadTest : public ShellFixture {
 protected:
-    RoadTest() { NMessageBox::SetService(&widgets); }
+    RoadTest() {
+        NMessageBox::SetService(&widgets);
+        UseShippedProfiles();
+    }
     ~RoadTest() override { NMessageBox::SetService(nullptr); }
     NWidgetMessageBoxes widgets;
 };
@@ -36,18 +40,9 @@ TEST_F(RoadTest, FirstStartThroughTheQuestionnaireToTheOpeningScreen) {
         if (!seen.empty() && seen.back() == page->GetDialogName() && page->property("answered").toBool()) return;
         page->setProperty("answered", true);
         seen.push_back(page->GetDialogName());
-        auto const it = answers.find(page->GetDialogName());
-        if (it != answers.end()) {
-            auto* radio = page->findChild<QRadioButton*>(
-                QStringLiteral("answer_%1_%2").arg(page->GetPage(), 2, 10, QLatin1Char('0')).arg(it->second));
-            ASSERT_NE(radio, nullptr);
-            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-            EXPECT_EQ(page->GetAnswer(), it->second);
-        }
+        ClickTheAnswer(*page, answers);
         if (page->GetDialogName() == "QD_04") NScreenshot::Save(*page, "road_questionnaire");
-        auto* ok = page->findChild<QAbstractButton*>("okButton");
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        ClickContinue(*page);
     });
     person.start();
     CApplication& app = App();

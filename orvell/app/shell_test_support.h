@@ -54,6 +54,19 @@ protected:
         NCommands::GetDispatcher().SetTargets({});
     }
 
+#ifdef ORVELL_PAIR_PROFILES_DIR
+    // The pair profiles the build writes, each linked into the resources
+    // folder: a test that writes a profile there replaces its link, never the built file.
+    void UseShippedProfiles() {
+        QDir const built(QStringLiteral(ORVELL_PAIR_PROFILES_DIR));
+        QString const folder = dir.path() + "/resources/PairProfiles/";
+        QDir().mkpath(folder);
+        for (QString const& name : built.entryList({"*.ovp", "*.ovl"}, QDir::Files)) {
+            ASSERT_TRUE(QFile::link(built.filePath(name), folder + name)) << name.toStdString();
+        }
+    }
+#endif
+
     void AddSound(QString const& name) {
         QString const path = dir.path() + "/resources/Sounds/" + name + ".wav";
         QDir().mkpath(QFileInfo(path).path());

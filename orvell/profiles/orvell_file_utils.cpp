@@ -1,6 +1,8 @@
 #include "orvell/profiles/orvell_file_utils.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/profiles/convention_card_enums.h"
@@ -85,6 +87,56 @@ NFile GetPairProfileFile(NString const& name, bool userOnly) {
 
 bool IsShippedPairProfile(NString const& name) {
     return NFileUtilities::FindResource("PairProfiles", name, "ovp").IsValid();
+}
+
+namespace {
+
+void AddProfileFiles(NFile const& folder, std::vector<NFile>& files) {
+    std::vector<NFile> found;
+    std::error_code ec;
+    if (!folder.IsValid() || !folder.IsDirectory()) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder.GetPath(), ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() == ".ovp" && it->is_regular_file(ec)) found.emplace_back(it->path());
+    }
+    std::sort(found.begin(), found.end(), [](NFile const& a, NFile const& b) { return a.GetPath() < b.GetPath(); });
+    files.insert(files.end(), found.begin(), found.end());
+}
+
+}  // namespace
+
+std::vector<NFile> GetPairProfileList() {
+    std::vector<NFile> files;
+    AddProfileFiles(NFileUtilities::GetResourceSubfolder("PairProfiles"), files);
+    AddProfileFiles(UserFolder(), files);
+    return files;
+}
+
+std::vector<NFile> GetUserPairProfileList() {
+    std::vector<NFile> files;
+    AddProfileFiles(UserFolder(), files);
+    return files;
+}
+
+NString ProposeNewProfileName(NString const& name) {
+    NString candidate = name;
+    do {
+        std::vector<NPatternMatch> const match = candidate.Find("^(.*) copy( [0-9]+)?$");
+        if (match.empty()) {
+            candidate += NString(" copy");
+        } else {
+            // The number counted on in its decimal digits, however many there are.
+            std::string number = candidate.GetGroup(match.front(), 2);
+            number = number.empty() ? "0" : number.substr(1);
+            std::size_t at = number.size();
+            while (at > 0 && number[at - 1] == '9') number[--at] = '0';
+            if (at == 0) number.insert(number.begin(), '1');
+            else ++number[at - 1];
+            number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
+            candidate = NString(candidate.GetGroup(match.front(), 1) + " copy " + number);
+        }
+    } while (GetPairProfileFile(candidate, true).Exists());
+    return candidate;
 }
 
 NFile GetLevelsFile(NFile const& profileFile, ePartnership partnership, bool userOnly) {

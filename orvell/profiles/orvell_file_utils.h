@@ -7,6 +7,7 @@
 #pragma once
 
 #include <istream>
+#include <vector>
 
 #include <QString>
 
@@ -23,6 +24,14 @@ namespace OrvellFileUtils {
 NFile GetPairProfileFile(NString const& name, bool userOnly);
 // True when a shipped profile has that name.
 bool IsShippedPairProfile(NString const& name);
+// Every profile file: the shipped ones, then the user's (a name may appear in
+// both), each folder's sorted by name, sub-folders included.
+std::vector<NFile> GetPairProfileList();
+// The user's profile files alone.
+std::vector<NFile> GetUserPairProfileList();
+// A name for a copy of the named profile that no profile of the user's has:
+// "X copy", then "X copy 1", "X copy 2", ... ("X copy 7" goes on from 8).
+NString ProposeNewProfileName(NString const& name);
 // The user's levels file of the profile file for the partnership; unless
 // userOnly, the shipped one when the user has none (invalid when neither exists).
 NFile GetLevelsFile(NFile const& profileFile, ePartnership partnership, bool userOnly);

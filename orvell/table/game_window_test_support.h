@@ -22,6 +22,16 @@
 
 #include <QTest>
 
+// A point inside the opening screen's button of that area (null when there is none).
+inline QPoint StartViewButtonPoint(CStartView const& start, int area) {
+    for (int y = 0; y < start.height(); y += 4) {
+        for (int x = 0; x < start.width(); x += 4) {
+            if (start.HitTest(QPoint(x, y)) == area) return QPoint(x + 6, y + 6);
+        }
+    }
+    return QPoint();
+}
+
 class CGameWindowFixture : public ::testing::Test {
 protected:
     // scoringType: the "ScoringType" preference; computerSeats: every seat played by the computer.
@@ -62,12 +72,7 @@ protected:
     // A person's click on a button of the opening screen (1 Play Bridge).
     void ClickStartViewButton(int area) {
         CStartView* start = window->GetStartView();
-        QPoint button;
-        for (int y = 0; y < start->height() && button.isNull(); y += 4) {
-            for (int x = 0; x < start->width() && button.isNull(); x += 4) {
-                if (start->HitTest(QPoint(x, y)) == area) button = QPoint(x + 6, y + 6);
-            }
-        }
+        QPoint const button = StartViewButtonPoint(*start, area);
         ASSERT_FALSE(button.isNull());
         QTest::mouseClick(start, Qt::LeftButton, {}, button);
     }
