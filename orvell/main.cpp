@@ -16,6 +16,7 @@
 #include "orvell/analysis/analysis_windows.h"
 #include "orvell/app/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
+#include "orvell/statistics/statistics_main_dlg.h"
 #include "orvell/table/game_options_window.h"
 #include "orvell/table/levels_dialog.h"
 #include "orvell/table/main_window.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     });
     app.SetWindowOpener(CApplication::kWindowGameOptions, &CGameOptionsWindow::uOpen);
     app.SetLevelsDialog(&CLevels::uRun);
+    app.SetWindowOpener(CApplication::kWindowStatistics, &CStatisticsMainDlg::uOpen);
     uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });
     uRegisterDealingCommands();
     uInstallAnalysisWindows();
