@@ -1,5 +1,10 @@
 #include "orvell/analysis/analysis_forms.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QWidget>
+
 
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_string_table.h"
@@ -15,4 +20,17 @@ int uPrintWindow(CPrintable& window) {
     if (app == nullptr) return kCommandHandled;
     app->SetPrintable(&window);
     return app->DoEventCommandProcess(NCommand{OrvellCommands::kPrint, true});
+}
+
+int uPrintWindowAbove(QPainter& painter, QPrinter& printer, QWidget& window, QWidget const& bound) {
+    window.raise();
+    QPixmap const picture = window.grab();
+    int const height = bound.mapTo(&window, QPoint(0, 0)).y();
+    double const scale = static_cast<double>(printer.resolution()) / window.logicalDpiX();
+    painter.save();
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(0, 0, window.width(), height));
+    painter.drawPixmap(0, 0, picture);
+    painter.restore();
+    return 0;
 }

@@ -8,6 +8,13 @@
 QString uSeatName(int seat);
 
 class CPrintable;
+class QPainter;
+class QPrinter;
+class QWidget;
 // A window's print command: the window becomes the application's printable
 // and the application prints it; the window stays open.
 int uPrintWindow(CPrintable& window);
+// A window printed as it shows: its picture at the size it has on the screen,
+// from the top left of the page, down to the top of the control given (the
+// row of buttons stays off the page). Returns 0.
+int uPrintWindowAbove(QPainter& painter, QPrinter& printer, QWidget& window, QWidget const& bound);

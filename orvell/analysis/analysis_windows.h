@@ -1,6 +1,8 @@
 // The analysis panels as the game window opens them: 'ParC' the par
 // contract (with its processing sheet), 'DblD' the double-dummy panel and
-// 'Eval' the hand-evaluation panel, each over the game window and selected.
+// 'Eval' the hand-evaluation panel, each over the game window and selected;
+// the score sheets the table shows after each scored deal and on 'DsSc';
+// and the opening screen's load-score command 'LScr'.
 #pragma once
 
 #include "kit/four_char_code.h"
@@ -9,8 +11,9 @@ namespace AnalysisCommands {
 inline constexpr tFourCharCode kParContract = FourCharCode("ParC");
 inline constexpr tFourCharCode kDoubleDummy = FourCharCode("DblD");
 inline constexpr tFourCharCode kHandEvaluation = FourCharCode("Eval");
+inline constexpr tFourCharCode kLoadScore = FourCharCode("LScr");
 }  // namespace AnalysisCommands
 
-// Registers the panels with the game window's commands; the program does it
-// once, before its first window.
+// Registers the windows with the game window; the program does it once,
+// before its first window.
 void uInstallAnalysisWindows();

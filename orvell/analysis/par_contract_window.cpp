@@ -200,15 +200,5 @@ int CParContractWindow::DoEventCommandProcess(NCommand const& command) {
 int CParContractWindow::UpdatePrintDialog(PrintDialogKind, QPrinter&) { return 0; }
 
 int CParContractWindow::PrintSelf(QPainter& painter, QPrinter& printer, int) {
-    raise();
-    QPixmap const picture = grab();
-    int const height = m_printButton->mapTo(this, QPoint(0, 0)).y();
-    // At the size it has on the screen, from the top left of the page.
-    double const scale = static_cast<double>(printer.resolution()) / logicalDpiX();
-    painter.save();
-    painter.scale(scale, scale);
-    painter.setClipRect(QRect(0, 0, picture.width(), height));
-    painter.drawPixmap(0, 0, picture);
-    painter.restore();
-    return 0;
+    return uPrintWindowAbove(painter, printer, *this, *m_printButton);
 }

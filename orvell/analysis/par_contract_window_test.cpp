@@ -19,6 +19,7 @@
 #include "engine/model/thread_communicator.h"
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_test_support.h"
+#include "orvell/analysis/score_duplicate.h"
 #include "orvell/table/contract_view.h"
 
 // Qt's own workers live in libraries the thread checker does not see
@@ -226,6 +227,29 @@ TEST_F(ParWindowTest, ChosenAgainWhileOpenTheWindowComesForwardUnchanged) {
     EXPECT_EQ(CParContractWindow::GetExisting(), nullptr);
     ASSERT_NE(ChooseParContract(), nullptr);
     EXPECT_EQ(analyses, 2);
+}
+
+// The duplicate sheet's Par Contract button, shown once the replay was
+// scored, opens the window over the sheet; it stays when the sheet goes.
+TEST_F(ParWindowTest, OpenedFromTheDuplicateSheetItOutlivesTheSheet) {
+    Deal(kBothGames, SOUTH, true, false);
+    Table().m_duplicateReplay = true;
+    Session().m_tableState = END_OF_DEAL;
+    std::unique_ptr<CScoreDuplicate> sheet(CScoreDuplicate::Create(Session(), window->GetWindow()));
+    ASSERT_NE(sheet, nullptr);
+    sheet->show();
+    QAbstractButton* par = sheet->GetButton("ParC0");
+    ASSERT_FALSE(par->isHidden());
+    QTest::mouseClick(par, Qt::LeftButton);
+    CParContractWindow* w = CParContractWindow::GetExisting();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sheet->GetParContractWindow(), w);
+    EXPECT_EQ(Cell(*w, "Cont0"), QStringLiteral("5♥ (Dbld)"));
+    EXPECT_TRUE(sheet->isVisible());  // the sheet stays open under it
+    sheet.reset();
+    ASSERT_EQ(CParContractWindow::GetExisting(), w);
+    EXPECT_EQ(w->parentWidget(), window->GetWindow());
+    EXPECT_TRUE(w->isVisible());
 }
 
 // Printed, the page shows the window down to the top of its buttons.

@@ -156,7 +156,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The page %1 is missing from this installation.",
                                                  "No application of the desktop could open the page %1.",
                                                  "A deal is under way. Quit Bridge Orvell and leave it unscored?",
-                                                 "Computer", "Human", "%d sec", "%d min %d sec",
+                                                 "Computer", "Human", "%d sec", "%d min %d sec", "Error saving score!", "Error saving file!",
                                                  "Specify Contract...",
                                                  "Please choose the contract: click one of the bids."};
     // The texts of the windows' forms are their keys too.

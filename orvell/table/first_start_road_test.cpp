@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include "kit/screenshot.h"
+#include "orvell/analysis/analysis_windows.h"
+#include "orvell/analysis/score_sheet.h"
 #include "kit/widget_message_boxes.h"
 #include "orvell/app/first_run.h"
 #include "orvell/app/orvell_state.h"
@@ -26,7 +28,6 @@
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/main_window.h"
-#include "orvell/table/score_sheets.h"
 #include "orvell/table/start_bidding.h"
 
 namespace {
@@ -115,9 +116,11 @@ TEST_F(FirstStartRoadTest, APersonWhoChoosesAcolMeetsAcolAtTheTable) {
             return;
         }
         if (auto* sheet = dynamic_cast<CScoreSheet*>(modal)) {
-            // The score of the deal: on to the next one.
+            // The score of the deal: on to the next one (past the replay when one is offered).
             modal->setProperty("answered", true);
-            QTest::mouseClick(sheet->findChild<QAbstractButton*>("Deal"), Qt::LeftButton);
+            QAbstractButton* skip = sheet->findChild<QAbstractButton*>("Repl0");
+            QTest::mouseClick(skip != nullptr && !skip->isHidden() ? skip : sheet->findChild<QAbstractButton*>("ok0"),
+                              Qt::LeftButton);
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -136,6 +139,8 @@ TEST_F(FirstStartRoadTest, APersonWhoChoosesAcolMeetsAcolAtTheTable) {
     });
     person.start();
     CApplication& a = App(false);
+    // The score sheets join the table as they do in the program.
+    uInstallAnalysisWindows();
     a.SetMainWindowFactory([] {
         return CMainWindow::Create(*CApplication::GetOrvellState(), CApplication::GetApp()->GetPreferences());
     });

@@ -248,15 +248,13 @@ void CMainWindow::OnScoreDeal() {
                     mStepNow(CV_CHANGE_PAIR_PROFILE);
                 }
             }
-            CScoreDuplicate sheet(table->m_duplicateScore, GetWindow());
-            tFourCharCode const answer = sheet.WaitForCommand();
+            tFourCharCode const answer = uRunScoreSheet(SCORE_SHEET_DUPLICATE, *this);
             mStepNow(uStepAfterScoreSheet(SCORE_SHEET_DUPLICATE, answer));
             PostCustomEvent(TableEvents::kStartDeal);
             return;
         }
         case SCORE_SHEET_RUBBER: {
-            CScoreRubber sheet(table->m_rubberScore, GetWindow());
-            sheet.WaitForCommand();
+            uRunScoreSheet(SCORE_SHEET_RUBBER, *this);
             mStepNow(uStepAfterScoreSheet(SCORE_SHEET_RUBBER, kCommandOK));
             PostCustomEvent(TableEvents::kStartDeal);
             return;
@@ -332,16 +330,8 @@ void CMainWindow::mDisplayScore() {
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return;
     switch (uScoreSheet(table->m_scoreType)) {
-        case SCORE_SHEET_DUPLICATE: {
-            CScoreDuplicate sheet(table->m_duplicateScore, GetWindow());
-            sheet.WaitForCommand();
-            return;
-        }
-        case SCORE_SHEET_RUBBER: {
-            CScoreRubber sheet(table->m_rubberScore, GetWindow());
-            sheet.WaitForCommand();
-            return;
-        }
+        case SCORE_SHEET_DUPLICATE:
+        case SCORE_SHEET_RUBBER: uRunScoreSheet(uScoreSheet(table->m_scoreType), *this); return;
         default: return;  // no sheet for the other scorings
     }
 }

@@ -35,7 +35,8 @@
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/play_table_view.h"
 #include "orvell/table/review_panels.h"
-#include "orvell/table/score_sheets.h"
+#include "orvell/analysis/analysis_windows.h"
+#include "orvell/analysis/score_sheet.h"
 #include "orvell/table/score_views.h"
 
 namespace {
@@ -179,7 +180,8 @@ TEST(DealRoadRules, FromTheEndOfThePlayToTheNextDeal) {
 class ReviewFixture : public CGameWindowFixture {
 protected:
     // Every seat played by the computer; the person looks on and presses the panels' buttons.
-    ReviewFixture() : CGameWindowFixture(1, true) {}
+    // The score sheets join the table as they do in the program.
+    ReviewFixture() : CGameWindowFixture(1, true) { uInstallAnalysisWindows(); }
 
     CDealCompleteWindow* Complete() { return static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data()); }
     // Runs the event loop until the condition holds: each worker's report

@@ -1,32 +1,19 @@
-// The score sheets shown after a deal is scored: the rubber sheet (OK) and
-// the duplicate sheet (OK, which goes on to the replay at the other table
-// when one is due, or Next Deal, which leaves the replay out). Modal; each
-// ends with the command of the button pressed.
+// The score sheets the table shows after a deal is scored and on 'DsSc': the
+// duplicate sheet (OK goes on to the replay at the other table when one is
+// due, Skip Replay 'Deal' leaves it out) and the rubber sheet (OK). They are
+// windows of their own folder, which hands the table the road to them where
+// the program is put together; without one no sheet shows, and the deal goes
+// on as after OK.
 #pragma once
 
-#include <QString>
+#include <functional>
 
-#include "kit/window_controller.h"
+#include "kit/four_char_code.h"
+#include "orvell/table/deal_road_rules.h"
 
-class CRubberScore;
-class CDuplicateScore;
-class QLabel;
+class CMainWindow;
 
-class CScoreSheet : public NCommandDialog {
-public:
-    CScoreSheet(QString const& name, QString const& title, QString const& sheet, bool withNextDeal, QWidget* parent);
-    QString GetSheetText() const;
-
-private:
-    QLabel* m_sheet = nullptr;
-};
-
-class CScoreRubber : public CScoreSheet {
-public:
-    CScoreRubber(CRubberScore const& score, QWidget* parent);
-};
-
-class CScoreDuplicate : public CScoreSheet {
-public:
-    CScoreDuplicate(CDuplicateScore const& score, QWidget* parent);
-};
+// Shows the sheet modally over the window; the command that ended it.
+using tScoreSheetRunner = std::function<tFourCharCode(eScoreSheet sheet, CMainWindow& window)>;
+void uSetScoreSheetRunner(tScoreSheetRunner runner);
+tFourCharCode uRunScoreSheet(eScoreSheet sheet, CMainWindow& window);

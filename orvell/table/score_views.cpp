@@ -30,19 +30,9 @@ sResult ResultOf(CTableSupervisor const& table) {
     return r;
 }
 
-QString Row(QString const& label, QString const& ns, QString const& ew, bool bold = false) {
-    QString const open = bold ? QStringLiteral("<b>") : QString();
-    QString const close = bold ? QStringLiteral("</b>") : QString();
-    return QStringLiteral("<tr><td>%1%2%3</td><td align=right>%1%4%3</td><td align=right>%1%5%3</td></tr>")
-        .arg(open, label.toHtmlEscaped(), close, ns.toHtmlEscaped(), ew.toHtmlEscaped());
-}
+}  // namespace
 
-QString Header() {
-    return QStringLiteral("<table cellspacing=0 cellpadding=3 width=100%>") +
-           Row(QString(), Text(8144), Text(8145), true);
-}
-
-QString AboveLineLabel(sAboveLineEntry const& entry) {
+QString uAboveLineText(sAboveLineEntry const& entry) {
     switch (entry.kind) {
         case ABOVE_OVERTRICKS: return entry.tricks == 1 ? Text(7352) : Text(7345).replace(QStringLiteral("%d"), QString::number(entry.tricks));
         case ABOVE_SLAM: return Text(7353);
@@ -53,8 +43,6 @@ QString AboveLineLabel(sAboveLineEntry const& entry) {
         default: return QString();
     }
 }
-
-}  // namespace
 
 QString uBoardOfText(int board, int boards) {
     // "Board %d of %d": the numbers in turn.
@@ -110,51 +98,4 @@ QString uScoreViewText(CTableSupervisor const& table, int chicagoDeal, int chica
         return text;
     }
     return text.trimmed();
-}
-
-QString uRubberSheetText(CRubberScore const& score) {
-    QString html = Header();
-    // Above the line, newest first as the sheet keeps them.
-    for (int side = NORTH_SOUTH; side <= EAST_WEST; ++side) {
-        CStack<sAboveLineEntry> const& entries = score.m_aAboveTheLine[side];
-        for (int i = 0; i < entries.mCount(); ++i) {
-            sAboveLineEntry const& e = entries.mFromTop(i);
-            QString const amount = QString::number(e.amount);
-            html += Row(AboveLineLabel(e), side == NORTH_SOUTH ? amount : QString(), side == EAST_WEST ? amount : QString());
-        }
-    }
-    html += QStringLiteral("<tr><td colspan=3><hr></td></tr>");
-    // Below the line, game by game.
-    for (int game = 0; game <= score.m_gameNumber && game < 3; ++game) {
-        for (int entry = 0; entry < 5; ++entry) {
-            for (int side = NORTH_SOUTH; side <= EAST_WEST; ++side) {
-                sBelowLineEntry const e = score.mGetBelowTheLine(static_cast<ePartnership>(side), game, entry);
-                if (e.amount == 0) continue;
-                QString const contract = OrvellUtils::ContractToString(e, DOUBLING_STARS, false).ToQString();
-                QString const amount = QString::number(e.amount);
-                html += Row(contract, side == NORTH_SOUTH ? amount : QString(), side == EAST_WEST ? amount : QString());
-            }
-        }
-        if (game < score.m_gameNumber) html += QStringLiteral("<tr><td colspan=3><hr></td></tr>");
-    }
-    html += Row(Text(7093), QString::number(score.m_aRubberTotal[NORTH_SOUTH]),
-                QString::number(score.m_aRubberTotal[EAST_WEST]), true);
-    if (score.m_rubbersFinished > 0) {
-        html += Row(score.m_rubbersFinished == 1 ? Text(7350) : Text(7348).replace(QStringLiteral("%d"), QString::number(score.m_rubbersFinished)),
-                    QString::number(score.m_aGrandTotal[NORTH_SOUTH]), QString::number(score.m_aGrandTotal[EAST_WEST]));
-    }
-    return html + QStringLiteral("</table>");
-}
-
-QString uDuplicateSheetText(CDuplicateScore const& score) {
-    QString html = Header();
-    html += Row(NBundleString(QStringLiteral("Table 1")), Signed(score.m_aTableScore[0]), Signed(-score.m_aTableScore[0]));
-    if (!score.m_secondTableNext && score.m_boardsCompared > 0) {
-        html += Row(NBundleString(QStringLiteral("Table 2")), Signed(score.m_aTableScore[1]), Signed(-score.m_aTableScore[1]));
-        html += Row(Text(2619), Signed(score.m_lastImps), Signed(-score.m_lastImps));
-    }
-    html += QStringLiteral("<tr><td colspan=3><hr></td></tr>");
-    html += Row(Text(7043) + QStringLiteral(" ") + Text(2619), QString::number(score.m_aImps[0]),
-                QString::number(score.m_aImps[1]), true);
-    return html + QStringLiteral("</table>");
 }

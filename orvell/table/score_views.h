@@ -1,6 +1,6 @@
 // The texts of the running score: what the finished deal does to the score
 // of the scoring method in use (shown in the deal-complete window before the
-// deal is scored), and the rubber and duplicate score sheets. The engine's
+// deal is scored), and the entries above the line of a rubber. The engine's
 // own score sheets do the scoring; these texts only show them.
 #pragma once
 
@@ -23,6 +23,5 @@ QString uScoreViewText(CTableSupervisor const& table, int chicagoDeal, int chica
 // "Board 2 of 4".
 QString uBoardOfText(int board, int boards);
 
-// The sheets as rich text: columns North-South and East-West.
-QString uRubberSheetText(CRubberScore const& score);
-QString uDuplicateSheetText(CDuplicateScore const& score);
+// What an entry above the line of a rubber is: "1 Overtrick", "Slam bonus", ...
+QString uAboveLineText(sAboveLineEntry const& entry);

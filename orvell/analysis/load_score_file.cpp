@@ -1,0 +1,36 @@
+#include "orvell/analysis/load_score_file.h"
+
+#include "engine/scoring/score_file.h"
+#include "kit/localization.h"
+#include "kit/message_box.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/table/main_window.h"
+
+int uLoadScoreFile(CMainWindow& window) {
+    NFileDialogRequest request;
+    request.prompt = NBundleString(QStringLiteral("Load"));
+    request.fileType = QStringLiteral("com.bridgeorvell.borvell.score");
+    request.extension = QStringLiteral("borvellscore");
+    QString const path = NMessageBox::ChooseFile(request);
+    if (path.isEmpty()) return kCommandHandled;
+    // Read whole before anything changes: a bad file leaves the session as it is.
+    eDealScoreType method = NO_SCORING;
+    CRubberScore rubber;
+    CDuplicateScore duplicate;
+    if (CScoreFile::mRead(path.toStdString(), method, rubber, duplicate) != SCORE_FILE_OK) {
+        CMainWindow::MessageBox(2558, kMessageBoxOK);
+        return kCommandHandled;
+    }
+    COrvellState& session = window.GetSession();
+    session.GetOptions().SetPreferredScoringMethod(method);
+    session.mKillTS();
+    if (!session.mCreateTS()) return kCommandHandled;
+    session.m_sessionStage = 2;
+    session.m_gameMode = GAME_MODE_PLAY_BRIDGE;
+    session.m_command.m_rubberScore = rubber;
+    session.m_command.m_duplicateScore = duplicate;
+    session.m_command.m_variety = CV_LOAD_SCORE;
+    session.mStep(false);
+    window.PostCustomEvent(TableEvents::kStartDeal);
+    return kCommandHandled;
+}
