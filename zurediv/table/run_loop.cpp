@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -29,12 +30,12 @@ CRunLoop* CRunLoop::mInstall(CRunLoop* loop)
 
 CQtRunLoop::~CQtRunLoop()
 {
-    for (sPending const& p : m_pending) delete p.timer;
+    for (sPending const& p : m_pending) delete p.timer.data();
 }
 
 void CQtRunLoop::mPerformAfter(void const* target, eKind kind, double seconds, std::function<void()> call)
 {
-    auto* timer = new QTimer();
+    auto* timer = new QTimer(QCoreApplication::instance());
     timer->setSingleShot(true);
     timer->setInterval(static_cast<int>(seconds * 1000 + 0.5));
     m_pending.push_back({target, kind, timer});
@@ -54,8 +55,10 @@ void CQtRunLoop::mCancel(void const* target, eKind kind)
 {
     for (auto it = m_pending.begin(); it != m_pending.end();) {
         if (it->target == target && it->kind == kind) {
-            it->timer->stop();
-            it->timer->deleteLater();
+            if (it->timer) {
+                it->timer->stop();
+                it->timer->deleteLater();
+            }
             it = m_pending.erase(it);
         } else {
             ++it;

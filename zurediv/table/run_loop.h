@@ -6,10 +6,9 @@
 
 #include <functional>
 #include <list>
-#include <map>
-#include <memory>
 
-class QTimer;
+#include <QPointer>
+#include <QTimer>
 
 class CRunLoop {
 public:
@@ -42,7 +41,7 @@ private:
     struct sPending {
         void const* target;
         eKind kind;
-        QTimer* timer;
+        QPointer<QTimer> timer;  // freed with the application when it ends first
     };
     std::list<sPending> m_pending;
 };

@@ -457,6 +457,8 @@ void TablePageViewController::killTS()
 void TablePageViewController::advanceToNextBid(int call)
 {
     EngineWrapper& engine = Engine();
+    // A hint answers the call just made.
+    removeHint();
     if (m_tableData.singlebid) {
         m_biddingStarted = false;
         if (!m_tableData.startCallMap.isEmpty() && m_flowController)
