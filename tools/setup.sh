@@ -6,7 +6,7 @@ packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libpcre2-dev
-  espeak-ng xvfb xauth fonts-dejavu-core poppler-utils
+  espeak-ng xvfb xauth fonts-dejavu-core poppler-utils libssl-dev
 )
 
 missing=()

@@ -262,8 +262,12 @@ QVariantMap COrvellOptions::uDefaultPreferences(eGuiLang language) {
     d[kPrefPairProfNameNSKey] = profile;
     d[kPrefPairProfNameEWKey] = profile;
     d[kPrefCardFacesKey] = faces;
-    d[kSUCheckEnabledKey] = true;
+    // Automatic update checks are off until the user turns them on, and nothing is fetched
+    // before a feed address is set.
+    d[kSUCheckEnabledKey] = false;
     d[kSUCheckIntervalKey] = 604800.0;
+    d[kSUFeedURLKey] = QString::fromUtf8(ORVELL_UPDATE_FEED_URL);
+    d[kSUPublicKeyKey] = QString::fromUtf8(ORVELL_UPDATE_PUBLIC_KEY);
     return d;
 }
 

@@ -78,6 +78,10 @@ TEST_F(OptionsTest, DefaultsAreTheRegisteredOnes) {
         EXPECT_EQ(options.GetPlayerStatsEnabled(static_cast<ePlayer>(seat)), seat == SOUTH);
     }
     EXPECT_DOUBLE_EQ(store.GetValueFloat64(kSUCheckIntervalKey), 604800.0);
+    // No update check until the user turns it on and a feed address is set.
+    EXPECT_FALSE(store.GetValueBoolean(kSUCheckEnabledKey));
+    EXPECT_TRUE(store.GetValueString(kSUFeedURLKey).isEmpty());
+    EXPECT_EQ(QByteArray::fromBase64(store.GetValueString(kSUPublicKeyKey).toLatin1()).size(), 32);
     QVariantMap const challenges = store.GetValueDictionary(kPrefChallengesDictKey);
     EXPECT_EQ(challenges.size(), 17);
     EXPECT_EQ(challenges.value(kChallengesDictBookKey).toList().size(), 26);

@@ -47,6 +47,10 @@ inline constexpr char kPrefPairProfNameEWKey[] = "PairProfileNameEW";
 inline constexpr char kPrefCardFacesKey[] = "CardFaces";
 inline constexpr char kSUCheckEnabledKey[] = "SUCheckEnabled";
 inline constexpr char kSUCheckIntervalKey[] = "SUCheckInterval";
+// The update feed's address (https only; empty: nothing is ever fetched) and the publisher's
+// Ed25519 public key (32 bytes in base64) that a download must be signed with.
+inline constexpr char kSUFeedURLKey[] = "SUFeedURL";
+inline constexpr char kSUPublicKeyKey[] = "SUPublicKey";
 
 // Keys without a registered default: absent until written.
 inline constexpr char kPrefToolbarShowingKey[] = "ToolbarShowing";
@@ -58,6 +62,8 @@ inline constexpr char kPrefProfPictIndexSouthKey[] = "ProfPictIndexSouth";
 inline constexpr char kPrefProfPictIndexWestKey[] = "ProfPictIndexWest";
 inline constexpr char kPrefMainWindowSizeKey[] = "MainWindowSize";  // a rectangle: x, y, width, height
 inline constexpr char kPrefWhichRunKey[] = "WhichRun";              // the first-run mark
+inline constexpr char kSULastCheckedKey[] = "SULastChecked";  // seconds since 1 January 2001 UTC
+inline constexpr char kSUSkipVersionKey[] = "SUSkipVersion";  // the build version the user skips
 
 // Names no setting: passed to change handlers when every setting changed.
 inline constexpr char kPrefChangedAllKey[] = "*";
