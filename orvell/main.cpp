@@ -17,6 +17,7 @@
 #include "orvell/app/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
 #include "orvell/statistics/statistics_main_dlg.h"
+#include "orvell/practice/practice_commands.h"
 #include "orvell/table/game_options_window.h"
 #include "orvell/table/levels_dialog.h"
 #include "orvell/table/main_window.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         CAuctionInterpPanel::uOpen(window);
         return kCommandHandled;
     });
+    uRegisterPracticeCommands();
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

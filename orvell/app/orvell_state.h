@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/generation/conv_practice_db.h"
+#include "engine/generation/deal_generator.h"
 #include "engine/model/fixed_len_vec.h"
 #include "engine/model/thread_communicator.h"
 #include "engine/profiles/pair_profile.h"
@@ -177,6 +180,19 @@ public:
     CFixedLenVecPlayer4<bool> m_statisticsWriteErrorShown;
 
     sDealRecord m_dealRecord;
+    // The library deal being played or edited (-1: none) and its file.
+    int m_pplDealIndex = -1;
+    std::string m_pplPath;
+
+    // Deals found by the practice and generator windows or read from a deal
+    // list, played from the back; the list was just filled (or ran out).
+    std::vector<sDGResult> m_dgResults;
+    bool m_dgListFresh = true;
+    // Convention practice: the convention named before each deal, the
+    // person's calls the program still makes for them, the descriptions.
+    bool m_announceConvention = false;
+    int m_convPAutoCalls = 0;
+    std::unique_ptr<CConvPracticeStringDB> m_practiceStrings;
 
     std::string m_tournamentFilePath;
     NFile m_tournamentFile;

@@ -158,7 +158,18 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "A deal is under way. Quit Bridge Orvell and leave it unscored?",
                                                  "Computer", "Human", "%d sec", "%d min %d sec", "Error saving score!", "Error saving file!",
                                                  "Specify Contract...",
-                                                 "Please choose the contract: click one of the bids."};
+                                                 "Please choose the contract: click one of the bids.",
+                                                 "%1 deals found, %2 deals searched", "Stopped before a deal was found.",
+                                                 "No deal found in %1 deals searched.",
+                                                 "%1 of the %2 deals wanted were found.",
+                                                 "The deals could not be saved to %1.",
+                                                 "The practice deals cannot be read.",
+                                                 "Please choose at least one convention.",
+                                                 "A range of the hands runs from a higher number to a lower one.",
+                                                 "The suit lengths of a hand must allow thirteen cards.",
+                                                 "The hands cannot hold more than 40 points together.",
+                                                 "These lines of the deal list are longer than %1 characters and were "
+                                                 "passed over: %2"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

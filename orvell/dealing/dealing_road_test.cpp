@@ -67,7 +67,7 @@ TEST_F(DealingRoad, OldStyleNumberTypedAndSteppedThenBid) {
     ClickPlayBridge(GUI_DEAL_SOURCE_ASK_NUMBER);
     person.OnModal<CDealNumberPanel>("the deal-number panel", [this](CDealNumberPanel& panel) {
         QLineEdit* field = panel.GetNumberField();
-        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(panel.focusWidget(), field);  // the field takes the keys when the panel opens
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, "12345");
         EXPECT_EQ(Table().m_dealNumber, 12345);

@@ -225,6 +225,28 @@ public:
     void OnActionsCopyNewDealNumber();
     // The deal-number panel while it is up.
     QPointer<QWidget> m_dealNumberPanel;
+
+    // Deals found by the deal generator: convention practice ('LCon'), the
+    // deal generator ('DGen') and deal-list files (deal source 5).
+    int OnButtonConvP();
+    int OnButtonDealGen();
+    // Fills the found deals from a deal-list file: 0, or -19 when it cannot be opened.
+    long mLoadDGFile(QString const& path);
+    // The next found deal dealt; false (the session to end) when there is none.
+    bool mDealOfFoundDeals();
+    // In convention practice, one of the person's calls made by the program
+    // before the practised call is due; true when a call was made.
+    bool mPracticeAutoCall();
+    // What a mode of found deals leaves behind, cleared (the session ends).
+    void mEndFoundDeals();
+    // The table of a mode: random numbers, the score type and persons' seats
+    // given; false (said) when it cannot be built.
+    bool mMakeGameTable(eDealScoreType scoreType, CFixedLenVecPlayer4<bool> const& personSeats, bool keepStatistics);
+    void mEnterFoundDealsMode(eGameMode mode);
+    CFixedLenVecPartnership2<sPairProfile> m_profilesBeforePractice;
+    bool m_practiceProfilesKept = false;
+    // The person makes the practised call and every call after it.
+    bool m_practiceTurn = false;
     void OnShowLastTrick();
     void OnActionsDisplayComment();
     // The score so far on the sheet of the table's scoring ('DsSc'): duplicate or rubber.

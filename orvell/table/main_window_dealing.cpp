@@ -20,9 +20,13 @@
 
 bool CMainWindow::mDealOfTheDealSource() {
     COrvellState& s = *m_session;
-    if (s.m_gameMode != GAME_MODE_PLAY_BRIDGE) return true;
     bool dealt = true;
-    if (s.m_guiDealSource == GUI_DEAL_SOURCE_ASK_NUMBER) {
+    if (s.m_gameMode == GAME_MODE_CONVENTIONS_PRACTICE || s.m_gameMode == GAME_MODE_DEAL_GENERATOR ||
+        (s.m_gameMode == GAME_MODE_PLAY_BRIDGE && s.m_guiDealSource == GUI_DEAL_SOURCE_DEAL_LIST)) {
+        dealt = mDealOfFoundDeals();
+    } else if (s.m_gameMode != GAME_MODE_PLAY_BRIDGE) {
+        return true;
+    } else if (s.m_guiDealSource == GUI_DEAL_SOURCE_ASK_NUMBER) {
         dealt = DoDealNumberPanel() == kCommandOK;
     } else if (s.m_guiDealSource == GUI_DEAL_SOURCE_GIVEN) {
         dealt = mEnterHands();

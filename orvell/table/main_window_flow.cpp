@@ -227,6 +227,7 @@ void CMainWindow::mContinueDeal() {
         case START_OF_AUCTION:
         case DURING_AUCTION:
             mShowAuctionPanel();
+            if (PersonToAct(*table) && !callPicked && mPracticeAutoCall()) return;
             if (!PersonToAct(*table) && !callPicked) mStartWorker(CV_STEP_FORWARD, false);
             return;
         case COMPUTER_CONDUCTED_AUCTION:
@@ -441,6 +442,16 @@ void CMainWindow::mAuctionOverChoice(tFourCharCode kind) {
     COrvellState& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     if (table == nullptr || m_worker.joinable()) return;
+    if (s.m_gameMode == GAME_MODE_CONVENTIONS_PRACTICE && (kind == TableEvents::kStartPlay || kind == kPlayAsDeclarer)) {
+        // Practice is of the bidding: the next practice deal, or the end of practice.
+        mDropPanel(m_auctionOverPanel);
+        if (kind == kPlayAsDeclarer) {
+            QTimer::singleShot(0, GetWindow(), [this] { AbortDeal(); });
+        } else if (mStepNow(CV_SKIP_TO_NEXT_DEAL)) {
+            PostCustomEvent(TableEvents::kStartDeal);
+        }
+        return;
+    }
     if (kind == TableEvents::kStartPlay) {
         PostCustomEvent(kind);
         return;
@@ -917,6 +928,7 @@ void CMainWindow::AbortDeal() {
     mHintReset();
     m_orvellView->SetMessage(QString());
     mFinishWaitingForClick();
+    mEndFoundDeals();
     m_session->mKillTS();
     m_session->m_sessionStage = 0;
     m_session->m_gameMode = GAME_MODE_NONE;

@@ -1,0 +1,9 @@
+#include "orvell/practice/practice_commands.h"
+
+#include "orvell/table/main_window.h"
+#include "orvell/table/table_command_rules.h"
+
+void uRegisterPracticeCommands() {
+    uRegisterWindowCommand(FourCharCode("LCon"), [](CMainWindow& window) { return window.OnButtonConvP(); });
+    uRegisterWindowCommand(FourCharCode("DGen"), [](CMainWindow& window) { return window.OnButtonDealGen(); });
+}
