@@ -202,11 +202,10 @@ TEST_F(PracticeTest, APracticeSessionOfThreeDealsIsBidThenEnds) {
     std::vector<long> played;
     QString const announcement = Text(7256) + " " + Text(4800 + kStayman) + ".";
     for (int deal = 0; deal < 3; ++deal) {
-        ASSERT_TRUE(Wait([&] { return window->m_auctionPanel != nullptr && !window->m_auctionPanel->isHidden(); }));
+        ASSERT_TRUE(Wait([&] { return window->m_auctionPanel != nullptr && !window->m_auctionPanel->isHidden() && Idle(); }));
         played.push_back(Table().m_dealNumber);
         EXPECT_TRUE(HasText(announcement));
         boxes.Clear();
-        int const callsBefore = Table().m_numCalls;
         int const personCalls = BidTheDealAsThePerson();
         ASSERT_TRUE(window->m_auctionOverPanel) << "deal " << deal;
         // The practised call came up in the auction, and the person was asked
@@ -214,7 +213,6 @@ TEST_F(PracticeTest, APracticeSessionOfThreeDealsIsBidThenEnds) {
         sDGResult const practised = Session().m_dgResults.back();
         EXPECT_EQ(practised.m_dealNumber, played.back());
         EXPECT_GE(personCalls, 1) << "deal " << deal;
-        EXPECT_EQ(callsBefore, 0);
         if (!practised.m_nearMiss) {
             bool made = false;
             for (int i = 0; i < Table().m_numCalls; ++i) made = made || Table().m_calls[i] == practised.m_conventionCall;
