@@ -71,6 +71,8 @@ sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummy
     // Face up, the steps leave each card's corner index uncovered.
     int const stepH = faceUp ? std::max(m.stepH, m.index.width()) : m.stepH;
     int const rowStep = std::max(H - m.suitOverlap, m.index.height());
+    // A dummy's column steps down far enough to show each card's corner index too.
+    int const columnStep = std::max((H - m.suitOverlap) / 2 + 1, m.index.height());
 
     int width = side ? W : (n - 1) * m.stepH + W;
     int height = side ? (n - 1) * m.stepV + H : H;
@@ -87,7 +89,7 @@ sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummy
             width = W + (longest - 1) * stepH;
         } else if (dummyLayout) {
             width = suits <= 1 ? W : suits * W + (suits - 1) * m.suitGap;
-            height = (longest - 1) * m.stepV + H;
+            height = (longest - 1) * columnStep + H;
         } else {
             width = suits * W + (n - suits) * stepH + (suits >= 2 ? (suits - 1) * m.suitGap : 0);
         }
@@ -129,7 +131,7 @@ sHandLayout uLayoutHand(tHand const& hand, int position, bool faceUp, bool dummy
             ForEachCardDown(holding, [&](int rank) {
                 place(QRect(x, y, W, H), sCard(suit, rank));
                 if (dummyLayout) {
-                    y += (H - m.suitOverlap) / 2 + 1;
+                    y += columnStep;
                 } else {
                     x += stepH;
                 }
@@ -221,6 +223,18 @@ QPoint uArrowOrigin(int position, QSize viewSize, QSize cardSize, QSize arrowSiz
         case POSITION_BOTTOM: return QPoint(bw / 2, bh - H - arrowSize.height() - 25);
         default: return QPoint(W + 125, bh / 2);
     }
+}
+
+QRect uArrowClearOf(QRect arrow, int position, QRect hand) {
+    constexpr int kGap = 6;
+    if (hand.isNull() || !arrow.intersects(hand.adjusted(-kGap, -kGap, kGap, kGap))) return arrow;
+    switch (position) {
+        case POSITION_TOP: arrow.moveTop(hand.bottom() + 1 + kGap); break;
+        case POSITION_BOTTOM: arrow.moveBottom(hand.top() - 1 - kGap); break;
+        case POSITION_LEFT: arrow.moveLeft(hand.right() + 1 + kGap); break;
+        default: arrow.moveRight(hand.left() - 1 - kGap); break;
+    }
+    return arrow;
 }
 
 eSuit uNextSuit(eSuit suit, unsigned short key, int suitOrderRow, bool trickBegun, eSuit suitLed, tHand const& hand) {

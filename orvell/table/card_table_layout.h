@@ -99,6 +99,9 @@ QPoint uTrickCardOrigin(int position, QSize viewSize, QSize cardSize, eCardFaces
 
 // The top-left corner of the turn arrow pointing at a position.
 QPoint uArrowOrigin(int position, QSize viewSize, QSize cardSize, QSize arrowSize, eCardFaces faces);
+// The arrow kept off the hand it points at: where the hand reaches over it
+// (a dummy's columns, a long side hand), it moves to just beside the hand.
+QRect uArrowClearOf(QRect arrow, int position, QRect hand);
 
 // The suit keyboard selection moves to from a suit: the suit led when the
 // trick has begun and the hand holds it; else the previous (left arrow, key

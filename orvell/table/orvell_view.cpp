@@ -163,13 +163,20 @@ void COrvellView::DrawCenter(QPainter& painter) {
     }
 }
 
+QRect COrvellView::GetArrowRect() const {
+    CTableSupervisor const* table = m_session != nullptr ? m_session->m_tableSupervisor.get() : nullptr;
+    if (table == nullptr || table->m_playerToAct < NORTH || table->m_playerToAct > WEST) return QRect();
+    int const q = uPositionOf(table->m_playerToAct, m_session->m_handRotation);
+    QPoint const at = uArrowOrigin(q, size(), CardSize(), kArrowSize, m_session->GetOptions().GetCardFaces());
+    return uArrowClearOf(QRect(at, kArrowSize), q, m_layouts[table->m_playerToAct].handRect);
+}
+
 void COrvellView::DrawArrow(QPainter& painter) {
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table->m_playerToAct == NO_PLAYER) return;
     if (mHandsHidden() && m_session->m_tableState <= DURING_CARDPLAY) return;
     int const q = uPositionOf(table->m_playerToAct, m_session->m_handRotation);
-    QPoint const at = uArrowOrigin(q, size(), CardSize(), kArrowSize, m_session->GetOptions().GetCardFaces());
-    QRectF const box(at, kArrowSize);
+    QRectF const box(GetArrowRect());
     // A triangle pointing at the position: up, right, down, left.
     QPointF const c = box.center();
     double const h = box.width() / 2;

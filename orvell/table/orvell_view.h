@@ -57,6 +57,8 @@ public:
     // Where a seat's name is written beside its hand: right of the top and
     // bottom hands, above the side hands (null while no hands are drawn).
     QRect GetSeatNameRect(ePlayer seat) const;
+    // Where the turn arrow is drawn, clear of the hand it points at (null without a seat to act).
+    QRect GetArrowRect() const;
 
     static eHandType GetHandType(int tableState, bool waitingForClick);
     static eSuit mGetNextSuit(COrvellState const& session, eSuit suit, ePlayer seat, unsigned short key);

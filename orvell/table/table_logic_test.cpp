@@ -151,6 +151,12 @@ TEST(CardTableLayout, ShapesOfTheHands) {
     EXPECT_EQ(dummy.rects[1].x(), dummy.rects[0].x());
     EXPECT_EQ(dummy.rects[1].y() - dummy.rects[0].y(), (H - kMetrics.suitOverlap) / 2 + 1);
     EXPECT_EQ(dummy.rects[4].x() - dummy.rects[0].x(), W + kMetrics.suitGap);
+    // With large cards each dummy card's corner index stays in sight: the columns step down by its height.
+    sCardMetrics large = uCardMetrics(4, CARD_FACES_ENGLISH, QSize(108, 151));
+    large.index = QSize(24, 34);
+    sHandLayout const tall = uLayoutHand(hand, POSITION_TOP, true, true, 5, large, kBounds);
+    EXPECT_EQ(tall.rects[1].y() - tall.rects[0].y(), 34);
+    EXPECT_EQ(tall.handRect.height(), 3 * 34 + 151);
     // The dummy layout is only for the top position.
     EXPECT_EQ(uLayoutHand(hand, POSITION_BOTTOM, true, true, 5, kMetrics, kBounds).handRect, bottom.handRect);
 
@@ -185,6 +191,23 @@ TEST(CardTableLayout, TrickCardsAndArrowAroundTheCentre) {
     EXPECT_EQ(uTrickCardOrigin(POSITION_LEFT, view, card, CARD_FACES_SYMBOLS), QPoint(330, 258));
     EXPECT_EQ(uArrowOrigin(POSITION_BOTTOM, view, card, QSize(20, 30), CARD_FACES_ENGLISH), QPoint(400, 461));
     EXPECT_EQ(uArrowOrigin(POSITION_LEFT, view, card, QSize(20, 30), CARD_FACES_ENGLISH), QPoint(185, 300));
+    // The arrow keeps off the hand it points at: a dummy's columns reaching down, a long side hand.
+    struct Clear {
+        int position;
+        QRect arrow, hand, expected;
+    } const clears[] = {
+        {POSITION_TOP, QRect(400, 109, 24, 24), QRect(300, 12, 270, 204), QRect(400, 222, 24, 24)},
+        {POSITION_TOP, QRect(400, 109, 24, 24), QRect(300, 12, 270, 84), QRect(400, 109, 24, 24)},  // clear already
+        {POSITION_RIGHT, QRect(500, 300, 24, 24), QRect(510, 200, 200, 150), QRect(480, 300, 24, 24)},
+        {POSITION_LEFT, QRect(185, 300, 24, 24), QRect(12, 200, 180, 150), QRect(198, 300, 24, 24)},
+        {POSITION_BOTTOM, QRect(400, 470, 24, 24), QRect(300, 480, 200, 84), QRect(400, 450, 24, 24)},
+        {POSITION_LEFT, QRect(185, 300, 24, 24), QRect(), QRect(185, 300, 24, 24)},
+    };
+    for (Clear const& c : clears) {
+        QRect const moved = uArrowClearOf(c.arrow, c.position, c.hand);
+        EXPECT_EQ(moved, c.expected) << c.position;
+        EXPECT_FALSE(moved.intersects(c.hand)) << c.position;
+    }
 }
 
 // A panel goes where it is wanted when that is free, else to the nearest free
