@@ -1,0 +1,221 @@
+// A person's road at the game table, on a virtual X display when there is
+// one, at the window sizes people have: 800 x 600 (the smallest), 1024 x 700
+// and 1920 x 1080. The person clicks Play Bridge, bids with the keys and the
+// call buttons, plays with clicks and keys (a refused card among them),
+// claims, lets the computer replay the deal at the other table, and goes on
+// to the next deal; the table is pictured in the auction and in the play.
+#include <functional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "kit/screenshot.h"
+#include "orvell/app/start_view.h"
+#include "orvell/table/auction_panel.h"
+#include "orvell/table/call_button.h"
+#include "orvell/table/click_view.h"
+#include "orvell/table/deal_complete_window.h"
+#include "orvell/table/deal_panels.h"
+#include "orvell/table/game_window_test_support.h"
+#include "orvell/table/orvell_view.h"
+
+namespace {
+
+class TableRoad : public CGameWindowFixture, public ::testing::WithParamInterface<QSize> {
+protected:
+    TableRoad() : CGameWindowFixture(0) {  // duplicate: the deal is replayed at the other table
+        app->GetPreferences().SetValue(kPrefAAutoPlayQuickKey, true);
+    }
+
+    QString Picture(char const* what) const {
+        return QStringLiteral("road-%1x%2-%3").arg(GetParam().width()).arg(GetParam().height()).arg(QLatin1String(what));
+    }
+    bool Wait(std::function<bool()> const& done) { return QTest::qWaitFor([&] { return done(); }, 30000); }
+    bool Idle() { return !window->m_playThread && !window->m_hintThread; }
+    int State() { return Session().m_tableState; }
+    bool PersonToCall() {
+        return Idle() && (State() == START_OF_AUCTION || State() == DURING_AUCTION) && window->m_auctionPanel &&
+               Table().m_humanSeats[Table().m_playerToAct];
+    }
+    // Read only while no worker runs: a worker's step writes the table.
+    bool PersonToPlay() {
+        if (!Idle()) return false;
+        ePlayer const seat = Table().m_playerToAct;
+        return !window->IsWaitingForClick() && !window->m_auctionOverPanel &&
+               (State() == START_OF_CARDPLAY || State() == DURING_CARDPLAY) && seat != NO_PLAYER &&
+               Table().m_humanSeats[seat];
+    }
+    int CardsPlayed() { return Table().m_trick * 4 + Table().m_cardsInTrick; }
+    void Click(QWidget* widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+    void ClickButton(QAbstractButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Nothing over the table covers a hand or a seat's name.
+    void ExpectClearOfTheHands(QWidget* widget) {
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
+        EXPECT_TRUE(window->GetContent()->rect().contains(widget->geometry())) << widget->objectName().toStdString();
+        for (int s = NORTH; s <= WEST; ++s) {
+            ePlayer const seat = static_cast<ePlayer>(s);
+            for (QRect const& r : {view->GetHandLayout(seat).handRect, view->GetSeatNameRect(seat)}) {
+                EXPECT_FALSE(widget->geometry().intersects(r.translated(view->pos())))
+                    << widget->objectName().toStdString() << " covers seat " << s;
+            }
+        }
+    }
+
+    // The auction: the first call typed (up to the cheapest bid, Return), the others clicked as Pass.
+    void Bid() {
+        bool first = true;
+        while (Wait([&] { return PersonToCall() || window->m_auctionOverPanel || window->m_dealCompletePanel; }) &&
+               PersonToCall()) {
+            CAuctionPanel* panel = window->m_auctionPanel;
+            int const calls = Table().m_numCalls;
+            if (first) {
+                ExpectClearOfTheHands(panel);
+                for (int id : {0, 1, int(ONE_CLUB), int(SEVEN_NOTRUMPS)}) {
+                    QAbstractButton* button = panel->GetButtons()->GetButton(id);
+                    EXPECT_TRUE(panel->rect().contains(QRect(button->mapTo(panel, QPoint(0, 0)), button->size()))) << id;
+                }
+                NScreenshot::Save(*window->GetWindow(), Picture("auction"));
+                int const cheapest = Table().m_lowestLegalBid;
+                QTest::keyClick(panel, Qt::Key_Up);
+                QTest::keyClick(panel, Qt::Key_Up);
+                QTest::keyClick(panel, Qt::Key_Return);
+                // The table is read once the computer's calls after the person's are made.
+                ASSERT_TRUE(Wait([&] { return Idle(); }));
+                ASSERT_GT(Table().m_numCalls, calls);
+                EXPECT_EQ(Table().mGetCallArray(calls), cheapest);
+                first = false;
+            } else {
+                ClickButton(panel->GetButtons()->GetButton(PASS));
+                ASSERT_TRUE(Wait([&] { return Idle(); }));
+                EXPECT_EQ(Table().mGetCallArray(calls), PASS);
+            }
+        }
+    }
+    // The play: cards clicked and typed by turns, one refused card, the claim after the eighth trick.
+    void Play() {
+        bool refused = false, pictured = false, typed = false;
+        for (;;) {
+            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
+            if (window->m_dealCompletePanel) return;
+            if (window->IsWaitingForClick()) {
+                Click(window->GetClickView(), window->GetClickView()->rect().center());
+                continue;
+            }
+            COrvellView* view = window->GetOrvellView();
+            view->mLayoutAll();
+            ePlayer const seat = Table().m_playerToAct;
+            sHandLayout const hand = view->GetHandLayout(seat);
+            int legal = -1, illegal = -1;
+            for (int j = 0; j < hand.count; ++j) {
+                (Table().mValidPlay(hand.cards[j]) ? legal : illegal) = j;
+            }
+            ASSERT_GE(legal, 0);
+            // The turn arrow points at the hand to play and covers no hand.
+            for (int s = NORTH; s <= WEST; ++s) {
+                EXPECT_FALSE(view->GetArrowRect().intersects(view->GetHandLayout(static_cast<ePlayer>(s)).handRect)) << s;
+            }
+            if (!pictured && Table().m_trick >= 3) {
+                NScreenshot::Save(*window->GetWindow(), Picture("play"));
+                pictured = true;
+            }
+            if (Table().m_trick >= 8) {
+                // Ctrl+L: the claim of what the side is sure of, answered Yes.
+                QTest::keyClick(window->GetWindow(), Qt::Key_L, Qt::ControlModifier);
+                ASSERT_TRUE(Wait([&] { return State() == END_OF_CARDPLAY; })) << "the claim was not made";
+                continue;
+            }
+            int const before = CardsPlayed();
+            if (!refused && illegal >= 0) {
+                Click(view, hand.rects[illegal].topLeft() + QPoint(3, 3));
+                EXPECT_EQ(CardsPlayed(), before);
+                EXPECT_EQ(view->GetMessage(), QStringLiteral("TS: Invalid play!"));
+                NScreenshot::Save(*window->GetWindow(), Picture("refused-card"));
+                refused = true;
+            }
+            if (!typed && Table().m_cardsInTrick > 0) {
+                // The lowest card of the suit led, marked with the down arrow and played with Return.
+                QTest::keyClick(window->GetWindow(), Qt::Key_Down);
+                QTest::keyClick(window->GetWindow(), Qt::Key_Return);
+                typed = true;
+            } else {
+                Click(view, hand.rects[legal].topLeft() + QPoint(3, 3));
+            }
+            ASSERT_TRUE(Wait([&] { return Idle(); }));
+            ASSERT_GT(CardsPlayed() + (State() == END_OF_CARDPLAY ? 1 : 0), before) << "the person's card was not played";
+            EXPECT_TRUE(view->GetMessage().isEmpty());
+        }
+    }
+    // Past the auction-over panel.
+    void StartPlay() {
+        ASSERT_TRUE(Wait([&] { return Idle() && (window->m_auctionOverPanel || window->m_dealCompletePanel); }));
+        if (window->m_auctionOverPanel) {
+            ClickButton(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay));
+        }
+    }
+    void ScoreTheDeal() {
+        ASSERT_TRUE(Wait([&] { return Idle() && window->m_dealCompletePanel; }));
+        auto* complete = static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data());
+        ExpectClearOfTheHands(complete);
+        ClickButton(complete->GetButton(kCommandOK));
+    }
+};
+
+TEST_P(TableRoad, APersonPlaysADealAndItsReplayAndGoesOnToTheNext) {
+    QWidget* frame = window->GetWindow();
+    frame->resize(GetParam());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->size(), GetParam());
+    // A deal with a contract: the deals before it are passed out, and left.
+    for (int32_t seed = 3;; ++seed) {
+        ASSERT_LT(seed, 30);
+        Session().m_randomSeed = seed ^ 85001562;
+        ASSERT_TRUE(Session().mCreateTS());
+        ThinkQuickly();
+        CStartView* start = window->GetStartView();
+        QPoint play;
+        for (int y = 0; y < start->height() && play.isNull(); y += 4) {
+            for (int x = 0; x < start->width() && play.isNull(); x += 4) {
+                if (start->HitTest(QPoint(x, y)) == 1) play = QPoint(x + 6, y + 6);
+            }
+        }
+        Click(start, play);
+        Bid();
+        if (Table().m_contract != 0) break;
+        window->AbortDeal();
+    }
+    StartPlay();
+    Play();
+    long const deal = Table().m_dealNumber;
+    ScoreTheDeal();
+    // The computer replays the deal at the other table; the person only watches.
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_duplicateScore.m_secondTableNext && State() >= START_OF_AUCTION &&
+                                  State() <= END_OF_CARDPLAY; }));
+    StartPlay();
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_dealCompletePanel; })) << "the replay stopped";
+    EXPECT_EQ(Table().m_dealNumber, deal);
+    NScreenshot::Save(*frame, Picture("replayed"));
+    ScoreTheDeal();
+    // The next deal.
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_dealNumber != deal && State() >= START_OF_AUCTION &&
+                                  State() <= DURING_AUCTION; }));
+    EXPECT_FALSE(Table().m_duplicateScore.m_secondTableNext);
+    EXPECT_EQ(Table().m_duplicateScore.m_boardsCompared, 1);
+    NScreenshot::Save(*frame, Picture("next-deal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, TableRoad, ::testing::Values(QSize(800, 600), QSize(1024, 700), QSize(1920, 1080)),
+                         [](testing::TestParamInfo<QSize> const& size) {
+                             return QStringLiteral("w%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+                         });
+
+}  // namespace
