@@ -1,6 +1,8 @@
 // The duplicate and rubber score sheets, the score files they write and the
 // load-score command that reads them, and the IMP table.
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -305,8 +307,13 @@ TEST_F(ScoreSheetTest, AScoreFileSavedReadBackAndLoaded) {
     window->DoEventCommandProcess(NCommand{AnalysisCommands::kLoadScore});
     EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{QStringLiteral("Error reading from file!")});
     EXPECT_EQ(Session().m_sessionStage, 0);
+    // Chosen in the File menu, as a person does.
+    auto* load = window->GetWindow()->findChild<QAction*>(QStringLiteral("actionLoadScore"));
+    ASSERT_NE(load, nullptr);
+    NMenuCommands::Update(window->GetWindow()->findChild<QMenu*>(QStringLiteral("menuFile")));
+    EXPECT_TRUE(load->isEnabled());
     boxes.AnswerFile(path);
-    window->DoEventCommandProcess(NCommand{AnalysisCommands::kLoadScore});
+    load->trigger();
     ASSERT_NE(Session().m_tableSupervisor, nullptr);
     EXPECT_EQ(Table().m_scoreType, DUPLICATE_SCORING);
     EXPECT_EQ(Table().m_duplicateScore, saved);
