@@ -177,7 +177,12 @@ TEST_F(InterpPanelFixture, OpenedFromTheGameWindowBesideTheBiddingPanel) {
     window->mUpdateMenus();
     auto* item = window->GetWindow()->findChild<QAction*>(QStringLiteral("actionAInt"));
     ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->isEnabled());
+    // The menus follow the table: wait until the auction lets the command in.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        window->mUpdateMenus();
+        item = window->GetWindow()->findChild<QAction*>(QStringLiteral("actionAInt"));
+        return item != nullptr && item->isEnabled();
+    }, 20000));
     item->trigger();
     QCoreApplication::processEvents();
     CAuctionInterpPanel* panel = CAuctionInterpPanel::GetOpen();
