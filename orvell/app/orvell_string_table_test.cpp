@@ -169,7 +169,14 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The suit lengths of a hand must allow thirteen cards.",
                                                  "The hands cannot hold more than 40 points together.",
                                                  "These lines of the deal list are longer than %1 characters and were "
-                                                 "passed over: %2"};
+                                                 "passed over: %2",
+                                                 "Deal %1", "No contract yet", "%1 calls, %2 cards played",
+                                                 "A footnote names a call the auction does not have.",
+                                                 "The file cannot be opened.", "The file is not a deal library.",
+                                                 "The file has no such deal.", "The deal in the file is damaged.",
+                                                 "The file cannot be written.", "The deal at the table is not complete.",
+                                                 "The deal could not be deleted.", "The deal could not be saved.",
+                                                 "The play could not be taken back to its first card."};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

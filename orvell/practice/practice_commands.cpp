@@ -6,4 +6,9 @@
 void uRegisterPracticeCommands() {
     uRegisterWindowCommand(FourCharCode("LCon"), [](CMainWindow& window) { return window.OnButtonConvP(); });
     uRegisterWindowCommand(FourCharCode("DGen"), [](CMainWindow& window) { return window.OnButtonDealGen(); });
+    uRegisterWindowCommand(FourCharCode("DLib"), [](CMainWindow& window) { return window.OnButtonPpl(); });
+    uRegisterWindowCommand(FourCharCode("PplS"), [](CMainWindow& window) {
+        window.mCallOnHandlePpl();
+        return kCommandHandled;
+    });
 }

@@ -23,7 +23,7 @@
 #include "orvell/practice/deal_list_file.h"
 #include "orvell/practice/practice_commands.h"
 #include "orvell/table/auction_panel.h"
-#include "orvell/table/game_window_test_support.h"
+#include "orvell/practice/practice_test_support.h"
 #include "orvell/table/start_bidding.h"
 
 namespace {
@@ -32,51 +32,7 @@ QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
 
 constexpr eDGDealType kStayman = 3;
 
-class PracticeTest : public CGameWindowFixture {
-protected:
-    PracticeTest() : CGameWindowFixture(1) {
-        uRegisterPracticeCommands();
-        Session().m_randomSeed = 4242 ^ 85001562;
-    }
-
-    QString WriteFile(char const* name, std::string const& text) {
-        QString const path = dir.path() + "/" + name;
-        std::ofstream out(path.toStdString(), std::ios::binary);
-        out << text;
-        return path;
-    }
-    bool Wait(std::function<bool()> const& done, int ms = 30000) { return QTest::qWaitFor(done, ms); }
-    bool Idle() { return !window->m_playThread && !window->m_hintThread; }
-    bool HasText(QString const& text) {
-        std::vector<QString> const texts = boxes.GetTexts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    // The person at South: every call the computer would choose for them,
-    // until the auction is over.
-    int BidTheDealAsThePerson() {
-        int calls = 0;
-        for (int step = 0; step < 100; ++step) {
-            if (!Wait([&] { return (Idle() && PersonToAct()) || window->m_auctionOverPanel; })) {
-                ADD_FAILURE() << "the auction stopped";
-                return calls;
-            }
-            if (window->m_auctionOverPanel) return calls;
-            Session().m_command.m_variety = CV_HINT_CALL;
-            Session().mStep(false);
-            window->mMakeCall(Table().mGetHintCall());
-            ++calls;
-        }
-        ADD_FAILURE() << "the auction did not end";
-        return calls;
-    }
-    bool PersonToAct() {
-        if (Session().m_tableSupervisor == nullptr) return false;
-        ePlayer const seat = Table().m_playerToAct;
-        int const s = Session().m_tableState;
-        return !window->IsWaitingForClick() && seat != NO_PLAYER && Table().m_humanSeats[seat] && s >= START_OF_AUCTION &&
-               s <= DURING_CARDPLAY && s != COMPUTER_CONDUCTED_AUCTION;
-    }
-};
+class PracticeTest : public CPracticeWindowFixture {};
 
 // ---------------------------------------------------------------- deal-list files
 

@@ -102,8 +102,7 @@ void CDealCompleteWindow::InitializeSelf() {
     sDealCompleteLook const look = uDealCompleteLook(facts);
     ReplayButton->setEnabled(look.replayEnabled);
     NextDealButton->setEnabled(look.nextDealEnabled);
-    // Storing needs a deal library to store into; the table keeps none open here.
-    SaveButton->setEnabled(look.saveEnabled && m_window.GetSession().m_pplReplayMode != 0);
+    SaveButton->setEnabled(look.saveEnabled);
     if (look.commentaryInsteadOfNextDeal) {
         NextDealText->setText(Text(2573));
         NextDealButton->setText(NBundleString(QStringLiteral("Commentary")));

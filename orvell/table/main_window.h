@@ -247,6 +247,42 @@ public:
     bool m_practiceProfilesKept = false;
     // The person makes the practised call and every call after it.
     bool m_practiceTurn = false;
+
+    // The deal library ('DLib'): play, edit, enter or delete a stored deal,
+    // and the library editor that saves the deal at the table ('PplS').
+    int OnButtonPpl();
+    void OnPplPlayDeal();
+    void OnPplEditDeal();
+    void OnPplEnterDeal();
+    void OnPplDeleteDeal();
+    void OnHandlePpl();
+    // The editor, run from the event loop.
+    void mCallOnHandlePpl();
+    // A library file and one of its deals chosen; false when the session ended.
+    bool mPplChooseDeal(int stage);
+    // The library's table: every seat a person's (entering, editing) or South only (playing).
+    bool mMakeLibraryTable(bool everySeatAPerson);
+    void mPplShowTable();
+    void mPplStartAuction();
+    // A deal-record operation's failure said, with what failed; true when it succeeded.
+    bool mPplReport(int result, QString const& what);
+    void mPplEndSession();
+    void mPplSave();
+    // The play taken back card by card to the state; a step that fails or
+    // changes nothing stops it, said.
+    bool mPplStepBackTo(int state);
+    // The hands of a new library deal entered, and the way back to the editor shown.
+    bool mLibraryDealOfTheDealSource();
+    void mShowPplStop();
+    QPointer<QWidget> m_pplStopPanel;
+    // A stored deal replayed: the computer's step becomes the stored call or
+    // card; a person's other call or card is refused; the footnote of a call
+    // is shown once the call is made.
+    eCommandVariety mStoredReplayStep(eCommandVariety variety);
+    bool mRefusedByStoredAuction(int call);
+    bool mRefusedByStoredPlay(sCard card);
+    void mShowStoredFootnotes();
+    int m_footnotesShownAt = -1;
     void OnShowLastTrick();
     void OnActionsDisplayComment();
     // The score so far on the sheet of the table's scoring ('DsSc'): duplicate or rubber.

@@ -144,6 +144,7 @@ void CMainWindow::mPlayCard(sCard card) {
         mRefuseCard();
         return;
     }
+    if (mRefusedByStoredPlay(card)) return;
     m_orvellView->SetMessage(QString());
     mHintReset();
     m_session->m_command.m_variety = CV_PLAY;

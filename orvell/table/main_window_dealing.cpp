@@ -24,6 +24,8 @@ bool CMainWindow::mDealOfTheDealSource() {
     if (s.m_gameMode == GAME_MODE_CONVENTIONS_PRACTICE || s.m_gameMode == GAME_MODE_DEAL_GENERATOR ||
         (s.m_gameMode == GAME_MODE_PLAY_BRIDGE && s.m_guiDealSource == GUI_DEAL_SOURCE_DEAL_LIST)) {
         dealt = mDealOfFoundDeals();
+    } else if (s.m_gameMode == GAME_MODE_DEAL_LIBRARY && s.m_guiDealSource == GUI_DEAL_SOURCE_GIVEN) {
+        dealt = mLibraryDealOfTheDealSource();
     } else if (s.m_gameMode != GAME_MODE_PLAY_BRIDGE) {
         return true;
     } else if (s.m_guiDealSource == GUI_DEAL_SOURCE_ASK_NUMBER) {

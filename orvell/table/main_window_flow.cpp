@@ -226,6 +226,7 @@ void CMainWindow::mContinueDeal() {
     switch (s.m_tableState) {
         case START_OF_AUCTION:
         case DURING_AUCTION:
+            mShowStoredFootnotes();
             mShowAuctionPanel();
             if (PersonToAct(*table) && !callPicked && mPracticeAutoCall()) return;
             if (!PersonToAct(*table) && !callPicked) mStartWorker(CV_STEP_FORWARD, false);
@@ -271,7 +272,7 @@ void CMainWindow::mContinueDeal() {
 void CMainWindow::mMakeCall(int call) {
     COrvellState& s = *m_session;
     if (m_playThread || m_hintThread || s.m_analysisRunning || s.m_tableSupervisor == nullptr) return;
-    if (!s.m_tableSupervisor->mValidCall(call)) return;
+    if (!s.m_tableSupervisor->mValidCall(call) || mRefusedByStoredAuction(call)) return;
     // A changed call is made for the seat on turn, lent to the person for it.
     bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
     unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
@@ -763,7 +764,7 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     if (mTableBusy() || !s.m_threadCommunicator) return;
     s.m_threadCommunicator->m_stopThinking = false;
     m_workerStop.mClear();
-    s.m_command.m_variety = variety;
+    s.m_command.m_variety = hint ? variety : mStoredReplayStep(variety);
     s.mPreStep();
     m_workerVariety = variety;
     (hint ? m_hintThread : m_playThread) = true;

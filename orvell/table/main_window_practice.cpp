@@ -212,6 +212,10 @@ bool CMainWindow::mPracticeAutoCall() {
 
 void CMainWindow::mEndFoundDeals() {
     COrvellState& s = *m_session;
+    s.m_pplReplayMode = 0;
+    s.m_pplDealIndex = -1;
+    m_footnotesShownAt = -1;
+    if (m_pplStopPanel) m_pplStopPanel->close();
     s.m_dgResults.clear();
     s.m_dgListFresh = true;
     s.m_announceConvention = false;

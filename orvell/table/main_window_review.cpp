@@ -199,6 +199,9 @@ void CMainWindow::OnEndOfPlay() {
             return;
         case END_OF_PLAY_DEAL_COMPLETE:
             break;
+        case END_OF_PLAY_LIBRARY_EDIT:
+            mCallOnHandlePpl();
+            return;
         default:
             return;
     }
@@ -222,6 +225,7 @@ void CMainWindow::mDealCompleteEnded(tFourCharCode command) {
             break;
         case DEAL_COMPLETE_REPLAY: PostCustomEvent(TableEvents::kReplayDeal); break;
         case DEAL_COMPLETE_SCORE: PostCustomEvent(TableEvents::kScoreDeal); break;
+        case DEAL_COMPLETE_STORE: mCallOnHandlePpl(); break;
         case DEAL_COMPLETE_END_SESSION: QTimer::singleShot(0, GetWindow(), [this] { AbortDeal(); }); break;
         default: break;
     }
