@@ -1,0 +1,186 @@
+// The roads a person takes through the practice, generator and library
+// windows, driven as a person drives them on a virtual display: a
+// convention ticked and its deals found and bid with the bidding box; hand
+// ranges typed into the generator and its deals saved as a deal list; a deal
+// entered into a new library file, and a PBN file's game played.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSpinBox>
+
+#include "kit/screenshot.h"
+#include "kit/widget_message_boxes.h"
+#include "orvell/dealing/enter_hand.h"
+#include "orvell/dealing/person_test_support.h"
+#include "orvell/practice/conv_practice_window.h"
+#include "orvell/practice/deal_gen_window.h"
+#include "orvell/practice/deal_list_file.h"
+#include "orvell/practice/ppl_windows.h"
+#include "orvell/practice/practice_test_support.h"
+#include "orvell/table/call_button.h"
+
+namespace {
+
+// The desktop's message boxes, with the file panels answered from a list
+// (a file dialog of the desktop is not the program's to drive).
+class CRoadBoxes : public NWidgetMessageBoxes {
+public:
+    QString ChooseFile(NFileDialogRequest const&) override {
+        if (files.empty()) return QString();
+        QString const path = files.front();
+        files.erase(files.begin());
+        return path;
+    }
+    std::vector<QString> files;
+};
+
+class PracticeRoad : public CPracticeWindowFixture {
+protected:
+    PracticeRoad() { NMessageBox::SetService(&widgets); }
+    ~PracticeRoad() override { NMessageBox::SetService(&boxes); }
+    // A command chosen once the person is at the screen (its windows are modal).
+    void Choose(tFourCharCode command) {
+        QTimer::singleShot(0, window->GetWindow(), [this, command] { window->DoEventCommandProcess(NCommand{command}); });
+    }
+    static void Click(QWidget& window, char const* name) {
+        auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // A number typed into a spin box over what it shows.
+    static void Type(QSpinBox* box, int value) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    CRoadBoxes widgets;
+    CPerson person;
+};
+
+TEST_F(PracticeRoad, AConventionTickedItsDealsFoundAndBidWithTheBiddingBox) {
+    person.OnModal<CConvPracticeWindow>("the practice window", [](CConvPracticeWindow& practice) {
+        QListWidget* list = practice.GetList();
+        std::vector<eDGDealType> const& offered = practice.GetOfferedTypes();
+        int const row = static_cast<int>(std::find(offered.begin(), offered.end(), 3) - offered.begin());
+        list->scrollToItem(list->item(row));
+        QRect const box = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 8, box.center().y()));
+        EXPECT_EQ(list->item(row)->checkState(), Qt::Checked);
+        Type(practice.GetDealCount(), 2);
+        Click(practice, "findButton");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !practice.IsSearching(); }, 60000));
+        EXPECT_EQ(practice.GetResults().size(), 2u);
+        NScreenshot::Save(practice, "road_conv_practice");
+        Click(practice, "okButton");
+    });
+    // The convention is named before the deal.
+    person.OnModal<QMessageBox>("the announcement", [](QMessageBox& box) { CPerson::Answer(box, QMessageBox::Ok); });
+    Choose(FourCharCode("LCon"));
+    ASSERT_TRUE(person.Run(120000));
+    // South bids what the computer would, with the buttons of the bidding box.
+    for (int step = 0; step < 20; ++step) {
+        ASSERT_TRUE(Wait([&] { return (Idle() && PersonToAct()) || window->m_auctionOverPanel; }));
+        if (window->m_auctionOverPanel) break;
+        Session().m_command.m_variety = CV_HINT_CALL;
+        Session().mStep(false);
+        int const call = Table().mGetHintCall();
+        QAbstractButton* button = window->m_auctionPanel->GetButtons()->GetButton(call <= REDOUBLE && call != PASS ? 1 : call);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    NScreenshot::Save(*window->GetWindow(), "road_conv_practice_bid");
+    // "Exit" ends practice.
+    QTest::mouseClick(window->m_auctionOverPanel->findChild<QAbstractButton*>("PlyD"), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return Session().m_gameMode == GAME_MODE_NONE; }));
+}
+
+TEST_F(PracticeRoad, HandRangesTypedIntoTheGeneratorAndItsDealsSavedAsADealList) {
+    QString const list = dir.path() + "/DealGeneratorDeals.dlg";
+    widgets.files = {list};
+    person.OnModal<CDealGenWindow>("the generator window", [](CDealGenWindow& generator) {
+        Type(generator.GetPointsBox(SOUTH, false), 15);
+        Type(generator.GetPointsBox(SOUTH, true), 17);
+        Type(generator.GetLengthBox(SOUTH, HEARTS, false), 5);
+        CPerson::Choose(generator.GetFirstCaller(), 1 + SOUTH);
+        Type(generator.GetDealCount(), 3);
+        Click(generator, "findButton");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !generator.IsSearching(); }, 60000));
+        EXPECT_EQ(generator.GetResults().size(), 3u);
+        NScreenshot::Save(generator, "road_deal_generator");
+        Click(generator, "saveButton");
+        Click(generator, "cancelButton");
+    });
+    Choose(FourCharCode("DGen"));
+    ASSERT_TRUE(person.Run(120000));
+    sDealListReading const reading = uReadDealList(list.toStdString());
+    ASSERT_EQ(reading.numbers.size(), 3u);
+    for (long number : reading.numbers) {
+        CDeal const deal(number);
+        EXPECT_GE(deal.m_hands[SOUTH].mCountHighCardPoints(), 15);
+        EXPECT_GE(deal.m_hands[SOUTH].m_lengths[HEARTS], 5);
+    }
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+TEST_F(PracticeRoad, ADealEnteredIntoANewLibraryAndAPbnGamePlayed) {
+    std::string const library = (dir.path() + "/BridgeLibrary.ppl").toStdString();
+    widgets.files = {QString::fromStdString(library)};
+    person.OnModal<CPplStart>("the library's start", [](CPplStart& start) {
+        NScreenshot::Save(start, "road_ppl_start");
+        Click(start, "enterButton");
+    });
+    person.OnModal<CEnterHand>("the hand entry", [](CEnterHand& hands) {
+        Click(hands, "DealRestButton");
+        Click(hands, "okButton");
+    });
+    person.Then(
+        "the way back to the editor", [this] { return window->m_pplStopPanel && window->m_pplStopPanel->isVisible(); },
+        [this] {
+            NScreenshot::Save(*window->m_pplStopPanel, "road_ppl_stop");
+            Click(*window->m_pplStopPanel, "stopButton");
+        });
+    person.OnModal<CPplMain>("the library editor", [](CPplMain& editor) {
+        editor.GetTitleField()->setFocus();
+        QTest::keyClicks(editor.GetTitleField(), "By hand");
+        NScreenshot::Save(editor, "road_ppl_main");
+        Click(editor, "okButton");
+    });
+    person.Then(
+        "the opening screen", [this] { return Session().m_gameMode == GAME_MODE_NONE; }, [] {});
+    Choose(FourCharCode("DLib"));
+    ASSERT_TRUE(person.Run());
+    ASSERT_EQ(sDealRecord::mNumDealsInPPLFile(library), 1);
+
+    // A PBN file: its games listed, the second one chosen and bid.
+    widgets.files = {WriteFile("club.pbn",
+                               "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                               "[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n\n"
+                               "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"S\"]\n[Vulnerable \"EW\"]\n"
+                               "[Deal \"S:765.432.AKQJ.T98 432.AKQJ.T98.765 AKQJ.T98.765.432 T98.765.432.AKQJ\"]\n")};
+    person.OnModal<CPplStart>("the library's start", [](CPplStart& start) { Click(start, "loadButton"); });
+    person.OnModal<CPplListDeals>("the list of games", [](CPplListDeals& list) {
+        EXPECT_EQ(list.GetList()->count(), 2);
+        NScreenshot::Save(list, "road_ppl_list");
+        QRect const second = list.GetList()->visualItemRect(list.GetList()->item(1));
+        QTest::mouseClick(list.GetList()->viewport(), Qt::LeftButton, {}, second.center());
+        EXPECT_EQ(list.GetSelectedIndex(), 1);
+        Click(list, "okButton");
+    });
+    person.OnModal<QMessageBox>("no auction saved", [](QMessageBox& box) { CPerson::Answer(box, QMessageBox::Ok); });
+    person.Then(
+        "the auction of the game", [this] { return Idle() && PersonToAct(); },
+        [this] {
+            EXPECT_EQ(Table().m_dealer, SOUTH);
+            EXPECT_EQ(Session().m_pplReplayMode, 6);
+            NScreenshot::Save(*window->GetWindow(), "road_ppl_pbn_game");
+            window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+        });
+    Choose(FourCharCode("DLib"));
+    ASSERT_TRUE(person.Run());
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+}  // namespace
