@@ -257,7 +257,7 @@ public:
     void OnPplDeleteDeal();
     void OnHandlePpl();
     // The editor, run from the event loop.
-    void mCallOnHandlePpl();
+    void mCallOnHandlePpl() override;
     // A library file and one of its deals chosen; false when the session ended.
     bool mPplChooseDeal(int stage);
     // The library's table: every seat a person's (entering, editing) or South only (playing).
