@@ -164,6 +164,8 @@ TEST_F(InterpPanelFixture, OpenedFromTheGameWindowBesideTheBiddingPanel) {
         CAuctionInterpPanel::uOpen(w);
         return kCommandHandled;
     });
+    // The fixture's table was dealt from the clock: this one from the seed.
+    Session().mKillTS();
     Session().m_randomSeed = 7 ^ 85001562;
     ASSERT_TRUE(Session().mCreateTS());
     ThinkQuickly();
