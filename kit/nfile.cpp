@@ -173,7 +173,10 @@ bool ReadFile(NFile const& file, QByteArray& contents, QString* error, std::int6
 
 bool WriteFile(NFile const& file, QByteArray const& contents, QString* error) {
     QSaveFile out(QString::fromStdString(file.GetPath().string()));
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write the disk takes only in part is seen here. Through
+    // the buffer it would be lost at the commit, which then puts the cut
+    // file in the place of the old one.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = QStringLiteral("Cannot write %1: %2").arg(out.fileName(), out.errorString());
         return false;
     }

@@ -1,5 +1,7 @@
 #include "kit/nfile.h"
 
+#include "kit/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,6 +72,13 @@ TEST(NFile, WriteReplacesTheFileOnlyWhenComplete) {
     ASSERT_TRUE(NFileUtilities::ReadFile(file, read, &error));
     EXPECT_EQ(read, "first");
 
+    // A disk that takes only part of the text: reported, and the old file stays whole.
+    {
+        NFileSizeLimit const full(3);
+        EXPECT_FALSE(NFileUtilities::WriteFile(file, "second", &error));
+    }
+    ASSERT_TRUE(NFileUtilities::ReadFile(file, read, &error));
+    EXPECT_EQ(read, "first");
     // A target in a folder that does not exist fails with a message.
     EXPECT_FALSE(NFileUtilities::WriteFile(NFile(dir.path() + "/missing/x.txt"), "x", &error));
     EXPECT_FALSE(error.isEmpty());

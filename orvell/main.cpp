@@ -18,6 +18,8 @@
 #include "orvell/dealing/dealing_commands.h"
 #include "orvell/statistics/statistics_main_dlg.h"
 #include "orvell/practice/practice_commands.h"
+#include "orvell/profiles/pair_profile_chooser.h"
+#include "orvell/profiles/simple_profile_window.h"
 #include "orvell/table/game_options_window.h"
 #include "orvell/table/levels_dialog.h"
 #include "orvell/table/main_window.h"
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
         return CMainWindow::Create(*session, CApplication::GetApp()->GetPreferences());
     });
     app.SetWindowOpener(CApplication::kWindowGameOptions, &CGameOptionsWindow::uOpen);
+    app.SetWindowOpener(CApplication::kWindowPairProfileChooser, &CPairProfileChooser::uOpen);
+    app.SetWindowOpener(CApplication::kWindowSimpleProfile, &CSimpleProfileWindow::uOpen);
     app.SetLevelsDialog(&CLevels::uRun);
     app.SetWindowOpener(CApplication::kWindowStatistics, &CStatisticsMainDlg::uOpen);
     uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });

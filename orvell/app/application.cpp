@@ -1,5 +1,7 @@
 #include "orvell/app/application.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -159,11 +161,7 @@ int CApplication::InitializeSelf() {
     m_options = std::make_unique<COrvellOptions>(m_preferences, m_language);
     m_state = std::make_unique<COrvellState>(*m_options);
     Stage(QStringLiteral("pair profiles"));
-    // A profile that is not found leaves the partnership's profile as constructed.
-    OrvellFileUtils::LoadPairProfile(m_options->GetPairProfileName(NORTH_SOUTH), NORTH_SOUTH,
-                                     &m_state->m_pairProfiles[NORTH_SOUTH]);
-    OrvellFileUtils::LoadPairProfile(m_options->GetPairProfileName(EAST_WEST), EAST_WEST,
-                                     &m_state->m_pairProfiles[EAST_WEST]);
+    LoadPairProfiles();
     Stage(QStringLiteral("statistics"));
     m_state->mLoadStatisticsOfEnabledSeats();
     return 0;
@@ -191,6 +189,44 @@ int CApplication::DoAppleEventOpenApp() {
         NCommands::GetDispatcher().Process(NCommand{OrvellCommands::kPairProfileNS, true});
     }
     return result;
+}
+
+void CApplication::LoadPairProfiles() {
+    // Where a partnership's profile cannot be read, the person is told which
+    // file and why, and which profile is played instead: the language's
+    // default profile, or the built-in card when that cannot be read either.
+    // The options then name the profile really in use.
+    NString const fallback(COrvellOptions::uDefaultPreferences(m_language).value(kPrefPairProfNameNSKey).toString());
+    struct sFailure {
+        NString name;
+        QString error;
+        QStringList sides;
+        NString used;
+    };
+    std::vector<sFailure> failures;
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+        NString const name = m_options->GetPairProfileName(side);
+        QString error;
+        sPairProfile& profile = m_state->m_pairProfiles[side];
+        if (OrvellFileUtils::LoadPairProfile(name, side, &profile, &error)) continue;
+        NString used;
+        if (name != fallback && OrvellFileUtils::LoadPairProfile(fallback, side, &profile)) used = fallback;
+        m_options->SetPairProfileName(side, used.IsEmpty() ? fallback : used);
+        QString const sideName = OrvellStringTable::GetString(side == NORTH_SOUTH ? 8144 : 8145).ToQString();
+        auto const same = std::find_if(failures.begin(), failures.end(), [&](sFailure const& f) { return f.name == name; });
+        if (same != failures.end()) {
+            same->sides.append(sideName);
+        } else {
+            failures.push_back({name, error, {sideName}, used});
+        }
+    }
+    for (sFailure const& failure : failures) {
+        QString const sides = failure.sides.join(QStringLiteral(" / "));
+        QString const text = failure.used.IsEmpty()
+                                 ? Text(9406).arg(failure.name.ToQString(), sides)
+                                 : Text(9405).arg(failure.name.ToQString(), sides, failure.used.ToQString());
+        NMessageBox::Show(text, kMessageBoxOK | kMessageBoxIconCaution, failure.error);
+    }
 }
 
 bool CApplication::ConfirmQuestionnaire() {
@@ -247,6 +283,17 @@ int CApplication::CreateWindow() {
         widget->move(moved.topLeft());
     }
     return 0;
+}
+
+void CApplication::uShowOverMainWindow(NWindowController& controller) {
+    QWidget* const window = controller.GetWindow();
+    if (window == nullptr) return;
+    if (!window->isVisible()) {
+        CMainWindowBase* const main = gApp != nullptr ? gApp->GetMainWindow() : nullptr;
+        window->adjustSize();
+        controller.CenterOn(main != nullptr ? main->GetWindow() : nullptr);
+    }
+    controller.Select();
 }
 
 int CApplication::OpenWindow(eWindow window, int argument) {
@@ -393,7 +440,7 @@ eCommandStatus CApplication::GetCommandStatus(NCommand const& command, NCommandS
         case kUpdateSettings: return enabledIf(HasWindow(kWindowUpdateSettings));
         case kStatistics: return enabledIf(HasWindow(kWindowStatistics));
         case kEditCardNS:
-        case kEditCardEW: return enabledIf(HasWindow(kWindowPairProfileChooser));
+        case kEditCardEW: return enabledIf(HasWindow(kWindowPairProfileChooser) && HasWindow(kWindowEditProfile));
         case kPlayingLevels: return enabledIf(static_cast<bool>(m_levelsDialog));
         case kCardBackColor:
         case kHighlightColor:

@@ -21,6 +21,7 @@
 #include "orvell/app/printable.h"
 
 class CMainWindowBase;
+class NWindowController;
 class COrvellState;
 class CTableSupervisor;
 class QPrinter;
@@ -114,6 +115,9 @@ public:
     int DoAppleEventOpenApp();
     // Shows the main window at its remembered size; kCommandNoWindow without one.
     static int CreateWindow();
+    // Shows a window of the program and brings it to the front; one that was
+    // not showing is sized to its contents and centred on the main window.
+    static void uShowOverMainWindow(NWindowController& window);
     // The stages run so far, in order (for the start-up's own checks).
     std::vector<QString> const& GetStartupStages() const { return m_startupStages; }
     // Which closing page the questionnaire ended on (0 when it did not run).
@@ -160,6 +164,9 @@ private:
     // first start; after a damaged settings file, or when the user already has
     // pair profiles, only once the person has been told and, for the latter, said yes.
     bool ConfirmQuestionnaire();
+    // Both partnerships' profiles, named by the options; a profile that
+    // cannot be read is reported with the one used instead.
+    void LoadPairProfiles();
     int ResetOptions();
     int SaveOptions();
     int LoadOptions();

@@ -54,17 +54,15 @@ TEST_F(StartupTest, FirstStartRunsTheQuestionnaireBeforeTheWindowAndGreetsAfterI
 // come back after a message that says so; with one, only after the person's
 // yes, and the profile is never replaced without a second yes.
 TEST_F(StartupTest, ADamagedSettingsFileNeverCostsTheUsersProfile) {
-    UseShippedProfiles();
     QByteArray const good =
-        "[General]\nCardFaces=2\nPairProfileNameEW=Custom Std Am with Weak Two Bids\n"
-        "PairProfileNameNS=Custom Std Am with Weak Two Bids\nWhichRun=1\n";
+        "[General]\nCardFaces=2\nPairProfileNameEW=Goren\nPairProfileNameNS=Goren\nWhichRun=1\n";
     QByteArray random;
     for (int i = 0; i < 300; ++i) random.append(static_cast<char>((i * 7919 + 13) % 251));
     QString const text = QString::fromLatin1(good);
     QByteArray utf16("\xff\xfe", 2);
     utf16.append(reinterpret_cast<char const*>(text.utf16()), text.size() * 2);
     std::vector<std::pair<char const*, std::optional<QByteArray>>> const damages{
-        {"empty", QByteArray()}, {"cut short", good.left(good.size() / 2)}, {"random bytes", random},
+        {"empty", QByteArray()}, {"cut short", good.left(good.indexOf("WhichRun") + 3)}, {"random bytes", random},
         {"UTF-16", utf16}, {"no settings file", std::nullopt}};
     NString const mine("Custom Std Am with Weak Two Bids");
     QString const profilePath = dir.path() + "/user/PairProfiles/" + mine.ToQString() + ".ovp";
@@ -123,6 +121,56 @@ TEST_F(StartupTest, ADamagedSettingsFileNeverCostsTheUsersProfile) {
                 EXPECT_EQ(a.GetOrvellOptions()->GetPairProfileName(NORTH_SOUTH), mine);
             }
         }
+    }
+}
+
+// A profile or levels file of the user's that cannot be read is reported at
+// the start, naming the profile, why, and the profile played instead, which
+// the options then name; the damaged file is left as it is.
+TEST_F(StartupTest, AProfileThatCannotBeReadIsReportedWithTheOneUsedInstead) {
+    QDir().mkpath(dir.path() + "/user/PairProfiles");
+    sPairProfile mine;
+    mine.m_conventionCard.mSet(BIDDING_SYSTEM, ACOL, false);
+    QString const profile = dir.path() + "/user/PairProfiles/Mine.ovp";
+    QString const levels = dir.path() + "/user/PairProfiles/Mine-ns.ovl";
+    struct sCase {
+        char const* what;
+        bool damagedProfile;
+    } const cases[] = {{"a signal block cut short", true}, {"a level above the highest", false}};
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.reset();
+        boxes.Clear();
+        ASSERT_TRUE(OrvellFileUtils::SavePairProfile(NFile(profile), mine));
+        ASSERT_TRUE(OrvellFileUtils::SavePairProfileLevels(NFile(levels), mine));
+        QFile file(c.damagedProfile ? profile : levels);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray text = file.readAll();
+        if (c.damagedProfile) text = text.left(text.indexOf("#START_NEW_SIGNALS") + 40);
+        else text.replace("0\t; bidding level", "1000\t; bidding level");
+        file.resize(0);
+        file.write(text);
+        file.close();
+        CApplication& a = App();
+        a.GetPreferences().SetValue(kPrefPairProfNameNSKey, QStringLiteral("Mine"));
+        a.GetPreferences().SetValue(kPrefPairProfNameEWKey, QStringLiteral("Mine"));
+        a.InitializeProperties({"en"});
+        ASSERT_EQ(a.InitializeSelf(), 0);
+        ASSERT_EQ(boxes.GetShown().size(), 1u);
+        NString const fallback("Std Am with Strong Two Bids");
+        // A damaged profile file fails both partnerships; North-South's levels file only North-South.
+        QString const sides = c.damagedProfile ? Text(8144) + " / " + Text(8145) : Text(8144);
+        EXPECT_EQ(boxes.GetShown()[0].request.text, Text(9405).arg("Mine", sides, fallback.ToQString()));
+        EXPECT_FALSE(boxes.GetShown()[0].request.explanation.isEmpty());
+        for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+            bool const failed = c.damagedProfile || side == NORTH_SOUTH;
+            EXPECT_EQ(a.GetOrvellOptions()->GetPairProfileName(side), failed ? fallback : NString("Mine"));
+            EXPECT_EQ(CApplication::GetOrvellState()->m_pairProfiles[side].m_conventionCard.mValue(BIDDING_SYSTEM),
+                      failed ? STANDARD_AMERICAN : ACOL);
+        }
+        QFile kept(c.damagedProfile ? profile : levels);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text);
     }
 }
 
@@ -279,6 +327,8 @@ TEST_F(CommandTest, SavingAndLoadingOptionsReportFailures) {
 
 TEST_F(CommandTest, ResettingOptionsConfirmsOnlyWhenBothProfilesLoaded) {
     // No profile of the default names exists: the reset says which could not be loaded.
+    ASSERT_TRUE(QFile::remove(dir.path() + "/resources/PairProfiles/" + Options().GetPairProfileName(NORTH_SOUTH).ToQString() +
+                              ".ovp"));
     Options().SetCardFaces(CARD_FACES_SPANISH);
     EXPECT_EQ(Post(kResetOptions), kCommandHandled);
     EXPECT_NE(Options().GetCardFaces(), CARD_FACES_SPANISH);

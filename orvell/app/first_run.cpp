@@ -135,11 +135,12 @@ void CFlow::ChooseBase(QString const& name) {
     NString const localised(NBundleString(name));
     NString const inUse = m_options.GetPairProfileName(NORTH_SOUTH);
     m_options.SetPairProfileName(NORTH_SOUTH, localised);
-    if (!OrvellFileUtils::LoadPairProfile(m_options.GetPairProfileName(NORTH_SOUTH), NORTH_SOUTH, &NS())) {
+    QString error;
+    if (!OrvellFileUtils::LoadPairProfile(m_options.GetPairProfileName(NORTH_SOUTH), NORTH_SOUTH, &NS(), &error)) {
         // The answers go on from the profile in use, which the options name again; the person is told.
         m_options.SetPairProfileName(NORTH_SOUTH, inUse);
         NMessageBox::Show(OrvellStringTable::GetString(9400).ToQString().arg(localised.ToQString(), inUse.ToQString()),
-                          kMessageBoxOK | kMessageBoxIconCaution);
+                          kMessageBoxOK | kMessageBoxIconCaution, error);
     }
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 class FirstRunTest : public ShellFixture {
 protected:
-    FirstRunTest() { UseShippedProfiles(); }
 
     // Answers the pages by the script (page number -> answers in order); a
     // page without an answer keeps its initial one. Records the initial answers.
@@ -142,7 +141,9 @@ TEST_F(FirstRunTest, EachSystemsAnswersAreInTheSavedCard) {
         app.reset();
         initial.clear();
         boxes.Clear();
+        // A fresh start each time: no profile of the user's, no settings naming one.
         QDir(dir.path() + "/user").removeRecursively();
+        QFile::remove(dir.path() + "/settings.ini");
         ASSERT_NE(RunWith(c.answers), 0);
         EXPECT_TRUE(boxes.GetTexts().empty()) << "a base profile was not read";
         NString const custom = NString("Custom ") + NString(c.name);
@@ -217,6 +218,7 @@ TEST_F(FirstRunTest, AnExistingCustomProfileIsReplacedOnlyWithAYes) {
         app.reset();
         boxes.Clear();
         QDir(dir.path() + "/user").removeRecursively();
+        QFile::remove(dir.path() + "/settings.ini");
         QDir().mkpath(dir.path() + "/user/PairProfiles");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -176,7 +176,13 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The file has no such deal.", "The deal in the file is damaged.",
                                                  "The file cannot be written.", "The deal at the table is not complete.",
                                                  "The deal could not be deleted.", "The deal could not be saved.",
-                                                 "The play could not be taken back to its first card."};
+                                                 "The play could not be taken back to its first card.",
+                                                 // The profile windows' texts made in code.
+                                                 "up to %d sec", "Aggressiveness", "One Notrump", "Minor Suit Openings",
+                                                 "Major Suit Openings", "High Level Openings", "Two and Three Notrump",
+                                                 "Responses to Partner's Overcalls", "Slam Bidding", "Other Conventions",
+                                                 "Precision Conventions", "Profile: %@", "Bidding system: %@",
+                                                 "Point count method: %@", "Profile - %@"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

@@ -20,10 +20,7 @@ namespace {
 
 class RoadTest : public ShellFixture {
 protected:
-    RoadTest() {
-        NMessageBox::SetService(&widgets);
-        UseShippedProfiles();
-    }
+    RoadTest() { NMessageBox::SetService(&widgets); }
     ~RoadTest() override { NMessageBox::SetService(nullptr); }
     NWidgetMessageBoxes widgets;
 };

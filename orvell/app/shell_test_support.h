@@ -42,6 +42,10 @@ protected:
         OrvellSoundUtils::SetPlayer([this](NFile const& file) {
             played.push_back(file.GetPath().stem().string());
         });
+#ifdef ORVELL_PAIR_PROFILES_DIR
+        // The program always has its shipped profiles.
+        UseShippedProfiles();
+#endif
     }
     ~ShellFixture() override {
         app.reset();

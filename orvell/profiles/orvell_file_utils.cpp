@@ -1,13 +1,16 @@
 #include "orvell/profiles/orvell_file_utils.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/profiles/convention_card_enums.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
 
 namespace OrvellFileUtils {
 
@@ -36,16 +39,6 @@ constexpr char const* kSignalGeneralString[14] = {
 
 // The user's profiles folder, named only: a lookup creates nothing.
 NFile UserFolder() { return NFileUtilities::GetUserDataFolder().GetChild(NFileUtilities::kPairProfilesFolder); }
-
-// The leading decimal integer of a text, 0 when it does not begin with one.
-int IntValue(NString const& text) { return std::atoi(text.GetUTF8().c_str()); }
-
-bool ReadText(NFile const& file, std::string& text) {
-    QByteArray bytes;
-    if (!NFileUtilities::ReadFile(file, bytes, nullptr)) return false;
-    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
-}
 
 bool Write(NFile const& file, std::string const& text, QString* error) {
     file.GetParent().CreateDirectory();
@@ -147,43 +140,103 @@ NFile GetLevelsFile(NFile const& profileFile, ePartnership partnership, bool use
     return NFileUtilities::FindResource("PairProfiles", NString(base), "ovl");
 }
 
-bool LoadPairProfileLevels(NFile const& file, sPairProfile* profile) {
-    std::string text;
-    if (!ReadText(file, text)) return false;
-    std::istringstream in(text);
-    int values[16];
-    for (int& value : values) {
-        NString line;
-        if (!GetNextLine(in, line, true)) return false;
-        value = IntValue(line);
+namespace {
+
+// The reasons a file is refused, by their string-table numbers.
+constexpr int kCannotReadFile = 9410;
+constexpr int kNoConventionCard = 9411;
+constexpr int kDamagedConventionCard = 9412;
+constexpr int kNoRestOfProfile = 9413;
+constexpr int kCutShort = 9414;
+constexpr int kNotANumber = 9415;
+constexpr int kDamagedSignals = 9416;
+constexpr int kOutOfRange = 9417;
+constexpr int kLevelOutOfRange = 9418;
+constexpr int kDamagedLevels = 9419;
+constexpr int kUnknownLevelsValue = 9420;
+
+bool Refuse(QString* error, int reason, QString const& detail = QString()) {
+    if (error) {
+        QString text = OrvellStringTable::GetString(reason).ToQString();
+        *error = text.contains(QStringLiteral("%1")) ? text.arg(detail) : text;
     }
-    sPlayingLevel& level = profile->m_playingLevel;
-    for (int trick = 0; trick < 12; ++trick) level.m_aTrickLevels[trick] = values[trick];
-    level.m_biddingLevel = values[12];
-    level.m_openingLeadLevel = values[13];
-    profile->m_doubleDummyCardplay = values[14] != 0;
-    int const method = values[15] >= 0 && values[15] <= 3 ? values[15] : 1;
-    try {
-        profile->m_conventionCard.mSet(POINT_COUNTING_METHOD,
-                                       static_cast<eBiddingConventionCardValue>(LONG_SUIT_POINT_COUNT + method), false);
-    } catch (char const*) {
-        return false;
-    }
+    return false;
+}
+
+// A value line's number: the whole text (its comment cut) a decimal integer
+// within the bounds; nothing for any other text (a UTF-16 file, a number past
+// the integer range, an empty line).
+std::optional<int> Number(NString const& line, int lowest, int highest) {
+    std::string const& text = line.GetUTF8();
+    int value = 0;
+    auto const [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+// Profile and levels files are small: a larger file is not one of them.
+constexpr std::int64_t kMaxProfileFileBytes = 1 << 20;
+
+bool ReadProfileText(NFile const& file, std::string& text, QString* error) {
+    QByteArray bytes;
+    QString why;
+    if (!NFileUtilities::ReadFile(file, bytes, &why, kMaxProfileFileBytes)) return Refuse(error, kCannotReadFile, why);
+    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
 }
 
-bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* profile) {
-    if (!file.IsValid() || !file.IsFile()) return false;
+}  // namespace
+
+bool LoadPairProfileLevels(NFile const& file, sPairProfile* profile, QString* error) {
+    std::string text;
+    if (!ReadProfileText(file, text, error)) return false;
+    std::istringstream in(text);
+    // Lines 1 to 14 the levels, 15 the double-dummy switch, 16 the point-counting method.
+    int values[16];
+    for (int i = 0; i < 16; ++i) {
+        NString line;
+        if (!GetNextLine(in, line, true)) return Refuse(error, kCutShort);
+        std::optional<int> const value =
+            Number(line, 0, i < 14 ? kHighestPlayingLevel : i == 14 ? 1 : 3);
+        if (!value) return Refuse(error, i < 14 ? kLevelOutOfRange : kUnknownLevelsValue, QString::number(kHighestPlayingLevel));
+        values[i] = *value;
+    }
+    sPairProfile working = *profile;
+    sPlayingLevel& level = working.m_playingLevel;
+    for (int trick = 0; trick < 12; ++trick) level.m_aTrickLevels[trick] = values[trick];
+    level.m_biddingLevel = values[12];
+    level.m_openingLeadLevel = values[13];
+    working.m_doubleDummyCardplay = values[14] != 0;
+    try {
+        working.m_conventionCard.mSet(POINT_COUNTING_METHOD,
+                                      static_cast<eBiddingConventionCardValue>(LONG_SUIT_POINT_COUNT + values[15]), false);
+    } catch (char const*) {
+        return Refuse(error, kUnknownLevelsValue);
+    }
+    *profile = working;
+    return true;
+}
+
+bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* profile, QString* error) {
+    if (!file.IsValid() || !file.IsFile()) return Refuse(error, kCannotReadFile, file.GetPathText().ToQString());
+    std::string text;
+    if (!ReadProfileText(file, text, error)) return false;
     sPairProfile working;
     working.m_randomPlay = false;
     working.m_testSwitch = false;
     working.m_testKind = 0;
     working.m_seatsKnown = true;
     working.m_traceFlowcharts = false;
-    working.m_conventionCard.mSetConventionCardFromFile(file.GetPath().string());
+    // The convention card: a file without one, or with one the card refuses, is no profile of ours.
+    if (text.find("#START_BIDDING_CONVENTIONS") == std::string::npos) return Refuse(error, kNoConventionCard);
+    {
+        std::istringstream block(text);
+        if (char const* reason = working.m_conventionCard.mReadConventionCardBlock(block)) {
+            return Refuse(error, kDamagedConventionCard, QString::fromLatin1(reason));
+        }
+    }
 
-    std::string text;
-    if (!ReadText(file, text)) return false;
     std::istringstream in(text);
     NString line;
     bool found = false;
@@ -193,11 +246,13 @@ bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* 
             break;
         }
     }
-    if (!found) return false;
+    if (!found) return Refuse(error, kNoRestOfProfile);
     int values[78];
     for (int& value : values) {
-        if (!GetNextLine(in, line, true)) return false;
-        value = IntValue(line);
+        if (!GetNextLine(in, line, true)) return Refuse(error, kCutShort);
+        std::optional<int> const number = Number(line, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (!number) return Refuse(error, kNotANumber, line.ToQString().left(40));
+        value = *number;
     }
     working.m_overcallingRiskiness = values[0];
     working.m_preemptingRiskiness = values[1];
@@ -212,19 +267,24 @@ bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* 
             break;
         }
     }
+    // A signal block that cannot be read refuses the file: its lead and
+    // signal agreements are never replaced by defaults behind the user's back.
     try {
         if (found) {
-            working.mReadNewSignalChoicesFromCurrentStreamLocation(in);
-        } else {
-            working.mSetNewSignalsBasedOnOldSignals();
+            if (!working.mReadNewSignalChoicesFromCurrentStreamLocation(in)) return Refuse(error, kDamagedSignals);
+        } else if (!working.mSetNewSignalsBasedOnOldSignals()) {
+            return Refuse(error, kOutOfRange);
         }
     } catch (char const*) {
-        return false;
+        return Refuse(error, kDamagedSignals);
     }
 
     NFile const levels = GetLevelsFile(file, partnership, false);
     if (levels.IsValid() && levels.Exists()) {
-        if (!LoadPairProfileLevels(levels, &working)) return false;
+        QString why;
+        if (!LoadPairProfileLevels(levels, &working, &why)) {
+            return Refuse(error, kDamagedLevels, levels.GetPathText().ToQString() + QStringLiteral(": ") + why);
+        }
     } else {
         // No levels anywhere: the other partnership's levels, stored for next time.
         if (COrvellState* state = CApplication::GetOrvellState()) {
@@ -238,14 +298,15 @@ bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* 
         }
         SavePairProfileLevels(GetLevelsFile(file, partnership, true), working);
     }
-    if (!working.mValid()) return false;
+    if (!working.mValid()) return Refuse(error, kOutOfRange);
     *profile = working;
     return true;
 }
 
-bool LoadPairProfile(NString const& name, ePartnership partnership, sPairProfile* profile) {
+bool LoadPairProfile(NString const& name, ePartnership partnership, sPairProfile* profile, QString* error) {
     NFile const file = GetPairProfileFile(name, false);
-    return file.IsValid() && file.Exists() && LoadPairProfile(file, partnership, profile);
+    if (!file.IsValid() || !file.Exists()) return Refuse(error, kCannotReadFile, name.ToQString());
+    return LoadPairProfile(file, partnership, profile, error);
 }
 
 bool SavePairProfile(NFile const& file, sPairProfile const& profile, QString* error) {

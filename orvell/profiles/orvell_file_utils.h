@@ -36,11 +36,21 @@ NString ProposeNewProfileName(NString const& name);
 // userOnly, the shipped one when the user has none (invalid when neither exists).
 NFile GetLevelsFile(NFile const& profileFile, ePartnership partnership, bool userOnly);
 
+// The highest playing level the program offers (its level sliders run from 0
+// to it); a levels file with a higher one is refused.
+inline constexpr int kHighestPlayingLevel = 30;
+
 // Reads the profile (and its levels) into the target; false, with the target
-// unchanged, when the file is missing or unreadable.
-bool LoadPairProfile(NString const& name, ePartnership partnership, sPairProfile* profile);
-bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* profile);
-bool LoadPairProfileLevels(NFile const& file, sPairProfile* profile);
+// unchanged and the reason in error, when the file is missing or cannot be
+// read as a whole: no convention card or one the card refuses, a block cut
+// short, a line that is not a number, a signal block the profile refuses,
+// values out of range, or a levels file that cannot be read.
+bool LoadPairProfile(NString const& name, ePartnership partnership, sPairProfile* profile, QString* error = nullptr);
+bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* profile, QString* error = nullptr);
+// The 16 lines of a levels file, each a whole number: levels 0 to the highest,
+// the double-dummy switch 0 or 1, the point-counting method 0 to 3. All or
+// nothing: a refused file leaves the target as it was.
+bool LoadPairProfileLevels(NFile const& file, sPairProfile* profile, QString* error = nullptr);
 
 // Writes through a temporary file renamed over the old one; false, with a
 // message and the old file intact, when it cannot be written.

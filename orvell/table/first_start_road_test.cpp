@@ -45,7 +45,6 @@ class FirstStartRoadTest : public ShellFixture {
 protected:
     FirstStartRoadTest() {
         NMessageBox::SetService(&widgets);
-        UseShippedProfiles();
     }
     ~FirstStartRoadTest() override { NMessageBox::SetService(nullptr); }
 

@@ -96,13 +96,7 @@ CGameOptionsWindow::~CGameOptionsWindow() {
 int CGameOptionsWindow::uOpen(int command) {
     CGameOptionsWindow* const window = GetInstance();
     if (window == nullptr) return kCommandNoWindow;
-    if (!window->isVisible()) {
-        CApplication* const app = CApplication::GetApp();
-        CMainWindowBase* const main = app != nullptr ? app->GetMainWindow() : nullptr;
-        window->adjustSize();
-        window->CenterOn(main != nullptr ? main->GetWindow() : nullptr);
-    }
-    window->Select();
+    CApplication::uShowOverMainWindow(*window);
     if (command != 0) window->OpenColorPicker(static_cast<tFourCharCode>(command));
     return kCommandHandled;
 }

@@ -1,0 +1,418 @@
+#include "orvell/profiles/pair_profile_base.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "kit/localization.h"
+#include "kit/message_box.h"
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
+#include "orvell/profiles/level_settings_sheet.h"
+#include "orvell/profiles/new_profile_sheet.h"
+#include "orvell/profiles/orvell_file_utils.h"
+
+namespace {
+
+QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
+
+// A profile file's name: its file name without ".ovp".
+NString ProfileName(NFile const& file) { return NString(file.GetPath().stem().string()); }
+
+}  // namespace
+
+CPairProfileBase::CPairProfileBase() {
+    COrvellState const* const state = CApplication::GetOrvellState();
+    m_windowMayEdit = state == nullptr || state->m_sessionStage == 0 ||
+                      (OrvellUtils::uInBridgeMatch(*state) && state->m_tableState == READY_FOR_ANY_DEAL);
+}
+
+CPairProfileBase::~CPairProfileBase() = default;
+
+QString CPairProfileBase::uBiddingSystemName(CBiddingConventionCard const& card) {
+    eBiddingConventionCardValue const system = card.mValue(BIDDING_SYSTEM);
+    if (system == FORUM_D) return Text(2587);
+    // The numbered texts name the systems from Standard American to SAYC.
+    if (system >= STANDARD_AMERICAN && system <= SAYC && system != MOSCITO) return Text(7840 + system);
+    return NBundleString(QStringLiteral("Moscito"));
+}
+
+void CPairProfileBase::RegisterControls() {
+    Register(m_groupBox, "PairGroupBox");
+    Register(m_northSouthButton, "NorthSouthButton");
+    Register(m_eastWestButton, "EastWestButton");
+    Register(m_biddingSystemText, "BiddingSystemText");
+    Register(m_skillSlider, "SkillLevelSlider");
+    Register(m_bidPlayTimeText, "BidPlayTimeText");
+    Register(m_bidPlayTimeLabel, "BidPlayTimeLabel");
+    Register(m_detailedBox, "DetailedSkillCB");
+    Register(m_detailedButton, "DetailedSkillButton");
+    Register(m_signalsButton, "PlaySignalsButton");
+    Register(m_doubleDummyBox, "DoubleDummyCB");
+    Register(m_pointCountPopup, "PointCountPopup");
+    Register(m_profilePopup, "ProfilePopup");
+    Register(m_newButton, "NewProfileButton");
+    Register(m_deleteButton, "DeleteProfileButton");
+}
+
+void CPairProfileBase::InitializeSelf() {
+    LocalizeForm();
+    // The partnership switch: two segments, one of them chosen.
+    m_northSouthButton->setText(Text(8144));
+    m_eastWestButton->setText(Text(8145));
+    m_partnershipGroup = new QButtonGroup(this);
+    m_partnershipGroup->setExclusive(true);
+    for (QAbstractButton* button : {m_northSouthButton, m_eastWestButton}) {
+        button->setCheckable(true);
+        m_partnershipGroup->addButton(button);
+    }
+    QObject::connect(m_northSouthButton, &QAbstractButton::clicked, this,
+                     [this] { DoEventCommandProcess(NCommand{kShowNorthSouth, true}); });
+    QObject::connect(m_eastWestButton, &QAbstractButton::clicked, this,
+                     [this] { DoEventCommandProcess(NCommand{kShowEastWest, true}); });
+    auto post = [this](tFourCharCode code) { return [this, code] { DoEventCommandProcess(NCommand{code, true}); }; };
+    QObject::connect(m_profilePopup, qOverload<int>(&QComboBox::activated), this, post(kChooseProfile));
+    QObject::connect(m_pointCountPopup, qOverload<int>(&QComboBox::activated), this, post(kPointCount));
+    QObject::connect(m_newButton, &QAbstractButton::clicked, this, post(kNewProfile));
+    QObject::connect(m_deleteButton, &QAbstractButton::clicked, this, post(kDeleteProfile));
+    QObject::connect(m_doubleDummyBox, &QAbstractButton::clicked, this, post(kDoubleDummy));
+    QObject::connect(m_detailedBox, &QAbstractButton::clicked, this, post(kDetailedLevels));
+    QObject::connect(m_detailedButton, &QAbstractButton::clicked, this, post(kDetailedSettings));
+    QObject::connect(m_skillSlider, &QSlider::valueChanged, this, [this](int value) {
+        if (m_profile == nullptr) return;
+        int const level = value - 1;
+        sPlayingLevel& levels = m_profile->m_playingLevel;
+        levels.m_biddingLevel = level;
+        levels.m_openingLeadLevel = level;
+        for (int trick = 0; trick < 12; ++trick) levels.m_aTrickLevels[trick] = level;
+        SetModified();
+        SetBidPlayTime(level);
+    });
+    // The signals window is not part of the program yet: its button waits for it.
+    m_signalsButton->setEnabled(false);
+}
+
+QAbstractButton* CPairProfileBase::GetPartnershipButton(ePartnership side) const {
+    return side == NORTH_SOUTH ? m_northSouthButton : m_eastWestButton;
+}
+
+NString CPairProfileBase::ShownName() const {
+    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    return options != nullptr ? options->GetPairProfileName(m_side) : NString();
+}
+
+void CPairProfileBase::SetShownName(NString const& name) {
+    if (COrvellOptions* const options = CApplication::GetOrvellOptions()) options->SetPairProfileName(m_side, name);
+}
+
+void CPairProfileBase::SetVisibleProfile(ePartnership side) {
+    if (side != NORTH_SOUTH) side = EAST_WEST;
+    if (side == m_side && m_profile != nullptr) return;
+    if (m_modified) SavePairProfile();
+    COrvellState* const state = CApplication::GetOrvellState();
+    if (state == nullptr) return;
+    m_side = side;
+    GetPartnershipButton(side)->setChecked(true);
+    m_profile = &state->m_pairProfiles[side];
+    UpdateDisplay();
+    m_modified = false;
+    m_agreementsModified = false;
+}
+
+int CPairProfileBase::ShowProfileOf(int partnership) {
+    CApplication::uShowOverMainWindow(*this);
+    SetVisibleProfile(partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST);
+    return kCommandHandled;
+}
+
+void CPairProfileBase::SetProfileEditable(bool editable) {
+    m_editable = editable;
+    m_profilePopup->setEnabled(m_windowMayEdit);
+    m_newButton->setEnabled(m_windowMayEdit);
+    m_deleteButton->setEnabled(m_editable && m_windowMayEdit);
+}
+
+void CPairProfileBase::SetBidPlayTime(int level) { m_bidPlayTimeText->setText(OrvellUtils::uBidPlayTimeText(level)); }
+
+void CPairProfileBase::ShowSliderMode(bool slider) {
+    m_skillSlider->setEnabled(slider && m_windowMayEdit);
+    m_bidPlayTimeText->setVisible(slider);
+    m_bidPlayTimeLabel->setVisible(slider);
+    m_detailedButton->setEnabled(!slider && m_windowMayEdit);
+}
+
+void CPairProfileBase::UpdateDisplay() {
+    if (m_profile == nullptr) return;
+    m_biddingSystemText->setText(uBiddingSystemName(m_profile->m_conventionCard));
+    NString const name = ShownName();
+    for (std::size_t i = 0; i < m_profileFiles.size(); ++i) {
+        if (ProfileName(m_profileFiles[i]) != name) continue;
+        SetProfileEditable(m_profileFiles[i] != OrvellFileUtils::GetPairProfileFile(name, false) ||
+                           !OrvellFileUtils::IsShippedPairProfile(name));
+        m_selected = static_cast<int>(i);
+        QSignalBlocker const quiet(m_profilePopup);
+        m_profilePopup->setCurrentIndex(m_selected);
+        break;
+    }
+    m_profilePopup->setEnabled(m_windowMayEdit);
+    sPlayingLevel const& levels = m_profile->m_playingLevel;
+    bool const uniform = levels.mGetAllSame();
+    {
+        QSignalBlocker const quiet(m_detailedBox);
+        m_detailedBox->setChecked(!uniform);
+    }
+    ShowSliderMode(uniform);
+    if (uniform) {
+        QSignalBlocker const quiet(m_skillSlider);
+        m_skillSlider->setValue(levels.m_biddingLevel + 1);
+        SetBidPlayTime(levels.m_biddingLevel);
+    }
+    m_detailedBox->setEnabled(m_windowMayEdit);
+    m_doubleDummyBox->setEnabled(m_windowMayEdit);
+    m_pointCountPopup->setEnabled(m_windowMayEdit);
+    m_doubleDummyBox->setChecked(m_profile->m_doubleDummyCardplay);
+    {
+        QSignalBlocker const quiet(m_pointCountPopup);
+        m_pointCountPopup->setCurrentIndex(m_profile->m_conventionCard.mValue(POINT_COUNTING_METHOD) - LONG_SUIT_POINT_COUNT);
+    }
+    PopulateConventions();
+}
+
+void CPairProfileBase::SetModified(bool agreements) {
+    m_modified = true;
+    if (agreements) m_agreementsModified = true;
+}
+
+bool CPairProfileBase::ChangeCard(std::function<void(CBiddingConventionCard&)> const& change) {
+    if (m_profile == nullptr) return false;
+    CBiddingConventionCard card = m_profile->m_conventionCard;
+    try {
+        change(card);
+    } catch (char const* reason) {
+        // The card's own rules refuse it: the card stays as it was.
+        NMessageBox::Show(Text(9425), kMessageBoxOK | kMessageBoxIconCaution, QString::fromLatin1(reason));
+        return false;
+    }
+    m_profile->m_conventionCard = card;
+    return true;
+}
+
+bool CPairProfileBase::SaveLevels(NFile const& profileFile) {
+    QString error;
+    NFile const levels = OrvellFileUtils::GetLevelsFile(profileFile, m_side, true);
+    if (OrvellFileUtils::SavePairProfileLevels(levels, *m_profile, &error)) return true;
+    NMessageBox::Show(Text(9422).arg(ProfileName(profileFile).ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+    return false;
+}
+
+bool CPairProfileBase::SavePairProfile() {
+    if (m_profile == nullptr || m_selected < 0 || m_selected >= static_cast<int>(m_profileFiles.size())) return false;
+    if (m_agreementsModified && !m_editable) return SaveAsOwnProfile();
+    NFile const file = m_profileFiles[static_cast<std::size_t>(m_selected)];
+    if (m_editable && m_agreementsModified) {
+        QString error;
+        if (!OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
+            NMessageBox::Show(Text(9422).arg(ProfileName(file).ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+            return false;
+        }
+    }
+    if (!SaveLevels(file)) return false;
+    m_modified = false;
+    m_agreementsModified = false;
+    return true;
+}
+
+bool CPairProfileBase::SaveAsOwnProfile() {
+    NString const shipped = ProfileName(m_profileFiles[static_cast<std::size_t>(m_selected)]);
+    NMessageBox::Show(Text(9421).arg(shipped.ToQString()), kMessageBoxOK);
+    NString name = shipped;
+    if (!CNewProfileSheet::uRun(this, name)) {
+        // No name: the change is undone, the shipped profile stays in use as it is.
+        m_modified = false;
+        m_agreementsModified = false;
+        LoadPairProfile();
+        return false;
+    }
+    COrvellState* const state = CApplication::GetOrvellState();
+    NFile const file = CApplication::GetApp() != nullptr
+                           ? CApplication::GetApp()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"))
+                           : OrvellFileUtils::GetPairProfileFile(name, true);
+    QString error;
+    if (!OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
+        NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+        return false;
+    }
+    if (!SaveLevels(file)) return false;
+    m_modified = false;
+    m_agreementsModified = false;
+    SetShownName(name);
+    UpdateProfileList();
+    if (state != nullptr) UpdateDisplay();
+    return true;
+}
+
+bool CPairProfileBase::LoadPairProfile() {
+    if (m_profile == nullptr || m_selected < 0 || m_selected >= static_cast<int>(m_profileFiles.size())) return false;
+    NFile const file = m_profileFiles[static_cast<std::size_t>(m_selected)];
+    QString error;
+    if (!OrvellFileUtils::LoadPairProfile(file, m_side, m_profile, &error)) {
+        NMessageBox::Show(Text(9423).arg(ProfileName(file).ToQString(), ShownName().ToQString()),
+                          kMessageBoxOK | kMessageBoxIconCaution, error);
+        UpdateDisplay();  // back on the profile in use
+        return false;
+    }
+    m_modified = false;
+    m_agreementsModified = false;
+    SetShownName(ProfileName(file));
+    UpdateDisplay();
+    return true;
+}
+
+void CPairProfileBase::UpdateProfileList() {
+    m_profileFiles = OrvellFileUtils::GetPairProfileList();
+    QSignalBlocker const quiet(m_profilePopup);
+    m_profilePopup->clear();
+    for (NFile const& file : m_profileFiles) m_profilePopup->addItem(ProfileName(file).ToQString());
+}
+
+void CPairProfileBase::DoNewProfile() {
+    if (m_profile == nullptr || !m_windowMayEdit) return;
+    NString name = ShownName();
+    if (!CNewProfileSheet::uRun(this, name)) return;
+    // The sheet hands back plain file names only; a path is never made of another.
+    if (!NFileUtilities::IsPlainFileName(name) || CApplication::GetApp() == nullptr) return;
+    NFile const file = CApplication::GetApp()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"));
+    QString error;
+    if (!OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
+        NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+        return;
+    }
+    if (!SaveLevels(file)) return;
+    m_modified = false;
+    m_agreementsModified = false;
+    UpdateProfileList();
+    SetShownName(name);
+    UpdateDisplay();
+}
+
+void CPairProfileBase::DoDeleteProfile() {
+    if (!m_editable || !m_windowMayEdit) return;
+    NString const name = ShownName();
+    QString const question = Text(7811).replace(QStringLiteral("%s"), QStringLiteral("\"%1\"").arg(name.ToQString()));
+    if (NMessageBox::Show(question, kMessageBoxButtonsOKCancel | kMessageBoxIconStop) != kMessageBoxFirstButton) return;
+    NFile const file = OrvellFileUtils::GetPairProfileFile(name, true);
+    std::error_code ec;
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+        std::filesystem::remove(OrvellFileUtils::GetLevelsFile(file, side, true).GetPath(), ec);
+    }
+    if (!std::filesystem::remove(file.GetPath(), ec) && file.Exists()) {
+        NMessageBox::Show(Text(9424).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution,
+                          QString::fromStdString(ec.message()));
+        return;
+    }
+    int const deleted = m_selected;
+    UpdateProfileList();
+    m_selected = std::max(0, deleted - 1);
+    m_modified = false;
+    m_agreementsModified = false;
+    if (!LoadPairProfile()) {
+        // The deleted profile is gone: the first of the list takes its place.
+        m_selected = 0;
+        LoadPairProfile();
+    }
+    // The other partnership moves off the deleted profile too, and plays what it is told.
+    ePartnership const other = m_side == NORTH_SOUTH ? EAST_WEST : NORTH_SOUTH;
+    COrvellOptions* const options = CApplication::GetOrvellOptions();
+    COrvellState* const state = CApplication::GetOrvellState();
+    if (options != nullptr && state != nullptr && options->GetPairProfileName(other) == name) {
+        options->SetPairProfileName(other, ShownName());
+        state->m_pairProfiles[other] = *m_profile;
+        OrvellFileUtils::LoadPairProfile(ShownName(), other, &state->m_pairProfiles[other]);
+    }
+    UpdateDisplay();
+}
+
+void CPairProfileBase::DoDetailedSettings() {
+    if (m_profile == nullptr) return;
+    std::unique_ptr<CProfileLevelSettingsSheet> sheet(CProfileLevelSettingsSheet::Create(this));
+    if (!sheet) return;
+    sheet->SetProfile(m_profile);
+    tFourCharCode const result = sheet->WaitForCommand();
+    if (result == kCommandOK || result == CProfileLevelSettingsSheet::kDefaultCommand) {
+        // The levels are written at once, to the user's levels file of the profile.
+        SaveLevels(OrvellFileUtils::GetPairProfileFile(ShownName(), true));
+    }
+    UpdateDisplay();
+}
+
+int CPairProfileBase::DoEventCommandProcess(NCommand const& command) {
+    switch (command.code) {
+        case kShowNorthSouth: SetVisibleProfile(NORTH_SOUTH); return kCommandHandled;
+        case kShowEastWest: SetVisibleProfile(EAST_WEST); return kCommandHandled;
+        case kChooseProfile: {
+            int const chosen = m_profilePopup->currentIndex();
+            if (chosen < 0 || chosen >= static_cast<int>(m_profileFiles.size()) || chosen == m_selected) {
+                return kCommandHandled;
+            }
+            // The changes of the profile shown are saved first (a shipped one's
+            // as the user's own, which adds it to the list).
+            NFile const wanted = m_profileFiles[static_cast<std::size_t>(chosen)];
+            if (m_modified && !SavePairProfile() && m_modified) {
+                UpdateDisplay();  // not saved: the profile stays shown
+                return kCommandHandled;
+            }
+            auto const at = std::find(m_profileFiles.begin(), m_profileFiles.end(), wanted);
+            if (at == m_profileFiles.end()) {
+                UpdateDisplay();
+                return kCommandHandled;
+            }
+            m_selected = static_cast<int>(at - m_profileFiles.begin());
+            LoadPairProfile();
+            return kCommandHandled;
+        }
+        case kNewProfile: DoNewProfile(); return kCommandHandled;
+        case kDeleteProfile: DoDeleteProfile(); return kCommandHandled;
+        case kDoubleDummy:
+            if (m_profile != nullptr) m_profile->m_doubleDummyCardplay = m_doubleDummyBox->isChecked();
+            SetModified();
+            return kCommandHandled;
+        case kPointCount: {
+            auto const method = static_cast<eBiddingConventionCardValue>(LONG_SUIT_POINT_COUNT + m_pointCountPopup->currentIndex());
+            if (ChangeCard([method](CBiddingConventionCard& card) { card.mSet(POINT_COUNTING_METHOD, method, false); })) {
+                SetModified();
+            }
+            UpdateDisplay();
+            return kCommandHandled;
+        }
+        case kDetailedLevels:
+            if (!m_detailedBox->isChecked()) {
+                // Back to one level for everything; the levels stay until the slider moves.
+                ShowSliderMode(true);
+            } else {
+                ShowSliderMode(false);
+                if (m_profile != nullptr && m_profile->m_playingLevel.mGetAllSame()) DoDetailedSettings();
+            }
+            return kCommandHandled;
+        case kDetailedSettings: DoDetailedSettings(); return kCommandHandled;
+        case kPlaySignals: return kCommandHandled;  // the signals window is not part of the program yet
+        default: return kEventNotHandled;
+    }
+}
+
+void CPairProfileBase::closeEvent(QCloseEvent* event) {
+    if (m_modified) SavePairProfile();
+    QWidget::closeEvent(event);
+}

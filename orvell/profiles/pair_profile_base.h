@@ -1,0 +1,145 @@
+// The shared base of the profile windows (the pair-profile chooser and the
+// simple profile window): it shows and edits one partnership's pair profile
+// at a time, straight in the session's pair of profiles, and keeps the
+// profile files in step. It offers the North-South / East-West switch, the
+// list of profiles with New and Delete, the bidding system's name, the skill
+// slider with the thinking time it buys, the detailed levels (the
+// level-settings sheet), the play-signals button, the point-count popup, the
+// double-dummy check box, and a convention list the derived window fills.
+//
+// The window may edit while no game is under way (or between the deals of a
+// bridge match); otherwise it shows the profile read-only. Shipped profiles
+// are never written: their levels go to the user's levels file of that name,
+// and a change of their agreements is kept as a profile of the user's, under
+// a name the user confirms. Every file that cannot be written or read is
+// reported, and the options always name the profile really in use.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+
+#include "engine/model/seats.h"
+#include "engine/profiles/pair_profile.h"
+#include "kit/nfile.h"
+#include "kit/window_controller.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QSlider;
+
+class CPairProfileBase : public QWidget, public NWindowController {
+public:
+    static constexpr tFourCharCode kShowNorthSouth = FourCharCode("PPNS");
+    static constexpr tFourCharCode kShowEastWest = FourCharCode("PPEW");
+    static constexpr tFourCharCode kChooseProfile = FourCharCode("Prof");
+    static constexpr tFourCharCode kNewProfile = FourCharCode("NPrf");
+    static constexpr tFourCharCode kDeleteProfile = FourCharCode("DPrf");
+    static constexpr tFourCharCode kDoubleDummy = FourCharCode("DDcp");
+    static constexpr tFourCharCode kPointCount = FourCharCode("PtCt");
+    static constexpr tFourCharCode kDetailedLevels = FourCharCode("DSCB");
+    static constexpr tFourCharCode kDetailedSettings = FourCharCode("DSSB");
+    static constexpr tFourCharCode kPlaySignals = FourCharCode("Sigs");
+
+    ~CPairProfileBase() override = 0;
+
+    // Shows the session's profile of the partnership (saving a changed one first).
+    virtual void SetVisibleProfile(ePartnership side);
+    // The application's command for the window: shown over the main window
+    // with the partnership's profile.
+    int ShowProfileOf(int partnership);
+    virtual void SetProfileEditable(bool editable);
+    virtual void UpdateDisplay();
+
+    int DoEventCommandProcess(NCommand const& command) override;
+
+    ePartnership GetVisiblePartnership() const { return m_side; }
+    sPairProfile* GetProfile() const { return m_profile; }
+    bool IsModified() const { return m_modified; }
+    bool IsProfileEditable() const { return m_editable; }
+    bool GetWindowMayEdit() const { return m_windowMayEdit; }
+    std::vector<NFile> const& GetProfileFiles() const { return m_profileFiles; }
+    int GetSelectedIndex() const { return m_selected; }
+    QComboBox* GetProfilePopup() const { return m_profilePopup; }
+    QComboBox* GetPointCountPopup() const { return m_pointCountPopup; }
+    QSlider* GetSkillSlider() const { return m_skillSlider; }
+    QLabel* GetBidPlayTimeText() const { return m_bidPlayTimeText; }
+    QLabel* GetBiddingSystemText() const { return m_biddingSystemText; }
+    QCheckBox* GetDetailedLevelsBox() const { return m_detailedBox; }
+    QCheckBox* GetDoubleDummyBox() const { return m_doubleDummyBox; }
+    QAbstractButton* GetDetailedSettingsButton() const { return m_detailedButton; }
+    QAbstractButton* GetPlaySignalsButton() const { return m_signalsButton; }
+    QAbstractButton* GetNewButton() const { return m_newButton; }
+    QAbstractButton* GetDeleteButton() const { return m_deleteButton; }
+    QAbstractButton* GetPartnershipButton(ePartnership side) const;
+
+    // The name the bidding system of the card goes by.
+    static QString uBiddingSystemName(CBiddingConventionCard const& card);
+
+protected:
+    CPairProfileBase();
+    void RegisterControls() override;
+    void InitializeSelf() override;
+    // Closing saves what changed.
+    void closeEvent(QCloseEvent* event) override;
+
+    // Marks the profile changed: its levels file alone, or also its
+    // agreements (the profile file).
+    void SetModified(bool agreements = false);
+    // Writes what changed; false (reported) when a file could not be written.
+    bool SavePairProfile();
+    // Reads the profile at the selected place of the list; a profile that
+    // cannot be read is reported and the one in use stays, selected.
+    bool LoadPairProfile();
+    void UpdateProfileList();
+    void DoNewProfile();
+    void DoDeleteProfile();
+    void DoDetailedSettings();
+    void SetBidPlayTime(int level);
+    // A change of the convention card through its rules. A change the card
+    // refuses is shown with the card's own text and changes nothing.
+    bool ChangeCard(std::function<void(CBiddingConventionCard&)> const& change);
+    // The derived window fills its convention list from the profile shown.
+    virtual void PopulateConventions() = 0;
+
+private:
+    // The options' profile name of the partnership shown.
+    NString ShownName() const;
+    void SetShownName(NString const& name);
+    // A changed shipped profile: saved as the user's own under a confirmed
+    // name, or the change is undone. False when nothing could be saved.
+    bool SaveAsOwnProfile();
+    bool SaveLevels(NFile const& profileFile);
+    void ShowSliderMode(bool slider);
+
+    QGroupBox* m_groupBox = nullptr;
+    QButtonGroup* m_partnershipGroup = nullptr;
+    QAbstractButton* m_northSouthButton = nullptr;
+    QAbstractButton* m_eastWestButton = nullptr;
+    QLabel* m_biddingSystemText = nullptr;
+    QSlider* m_skillSlider = nullptr;
+    QLabel* m_bidPlayTimeText = nullptr;
+    QLabel* m_bidPlayTimeLabel = nullptr;
+    QCheckBox* m_detailedBox = nullptr;
+    QAbstractButton* m_detailedButton = nullptr;
+    QAbstractButton* m_signalsButton = nullptr;
+    QCheckBox* m_doubleDummyBox = nullptr;
+    QComboBox* m_pointCountPopup = nullptr;
+    QComboBox* m_profilePopup = nullptr;
+    QAbstractButton* m_newButton = nullptr;
+    QAbstractButton* m_deleteButton = nullptr;
+
+    ePartnership m_side = NORTH_SOUTH;
+    sPairProfile* m_profile = nullptr;
+    std::vector<NFile> m_profileFiles;
+    int m_selected = 0;
+    bool m_editable = false;
+    bool m_modified = false;
+    bool m_agreementsModified = false;
+    bool m_windowMayEdit = false;
+};

@@ -1,0 +1,139 @@
+#include "orvell/profiles/pair_profile_chooser.h"
+
+#include <memory>
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QTreeWidget>
+
+#include "kit/localization.h"
+#include "orvell/app/application.h"
+#include "orvell/app/orvell_utils.h"
+#include "orvell/profiles/profile_text.h"
+#include "ui_pair_profile_chooser.h"
+
+namespace {
+CPairProfileChooser* gChooser = nullptr;
+}  // namespace
+
+CPairProfileChooser* CPairProfileChooser::GetExisting() { return gChooser; }
+
+CPairProfileChooser* CPairProfileChooser::GetInstance() {
+    if (gChooser != nullptr) return gChooser;
+    std::unique_ptr<CPairProfileChooser> window(new CPairProfileChooser);
+    Ui::PairProfileTop form;
+    form.setupUi(window.get());
+    if (!window->Initialize(window.get())) return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    gChooser = window.release();
+    return gChooser;
+}
+
+int CPairProfileChooser::uOpen(int partnership) {
+    CPairProfileChooser* const window = GetInstance();
+    return window != nullptr ? window->ShowProfileOf(partnership) : kCommandNoWindow;
+}
+
+CPairProfileChooser::CPairProfileChooser() = default;
+
+CPairProfileChooser::~CPairProfileChooser() {
+    if (gChooser == this) gChooser = nullptr;
+    if (CApplication* const app = CApplication::GetApp(); app != nullptr && app->GetPrintable() == this) {
+        app->SetPrintable(nullptr);
+    }
+}
+
+void CPairProfileChooser::RegisterControls() {
+    CPairProfileBase::RegisterControls();
+    Register(m_browser, "ConventionDataBrowser");
+    Register(m_editButton, "EditProfileButton");
+}
+
+void CPairProfileChooser::InitializeSelf() {
+    CPairProfileBase::InitializeSelf();
+    UpdateProfileList();
+    m_browser->setHeaderHidden(true);
+    m_browser->setRootIsDecorated(true);
+    QObject::connect(m_editButton, &QAbstractButton::clicked, this,
+                     [this] { DoEventCommandProcess(NCommand{kEditProfile, true}); });
+    // The rows of a category are built again each time it is opened.
+    QObject::connect(m_browser, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (GetProfile() == nullptr || item->parent() != nullptr) return;
+        int const category = m_browser->indexOfTopLevelItem(item) + 1;
+        qDeleteAll(item->takeChildren());
+        for (QString const& row : OrvellProfileText::uCategoryRows(*GetProfile(), category)) {
+            item->addChild(new QTreeWidgetItem(QStringList{row.trimmed()}));
+        }
+    });
+}
+
+void CPairProfileChooser::PopulateConventions() {
+    m_browser->clear();
+    if (GetProfile() == nullptr) return;
+    // Every category is listed, Precision's whatever the system.
+    for (int category = 1; category <= OrvellProfileText::kCategories; ++category) {
+        auto* item = new QTreeWidgetItem(QStringList{OrvellProfileText::uCategoryName(category)});
+        for (QString const& row : OrvellProfileText::uCategoryRows(*GetProfile(), category)) {
+            item->addChild(new QTreeWidgetItem(QStringList{row.trimmed()}));
+        }
+        m_browser->addTopLevelItem(item);
+    }
+    m_browser->expandAll();
+}
+
+void CPairProfileChooser::SetProfileEditable(bool editable) {
+    // The editor opens only for a profile of the user's, and only once the program has one.
+    tFourCharCode const edit = GetVisiblePartnership() == NORTH_SOUTH ? OrvellCommands::kEditCardNS : OrvellCommands::kEditCardEW;
+    bool const editorThere = NCommands::GetDispatcher().GetState(NCommand{edit}).enabled;
+    m_editButton->setEnabled(editable && GetWindowMayEdit() && editorThere);
+    CPairProfileBase::SetProfileEditable(editable);
+}
+
+void CPairProfileChooser::UpdateVisibleProfile(sPairProfile const* profile) {
+    if (profile == nullptr || GetProfile() == nullptr) return;
+    *GetProfile() = *profile;
+    SetModified(true);
+    SavePairProfile();
+    UpdateDisplay();
+}
+
+int CPairProfileChooser::DoEventCommandProcess(NCommand const& command) {
+    if (command.code == kEditProfile) {
+        // The convention-card editor: the application's edit-card command of the partnership shown.
+        NCommands::GetDispatcher().Process(NCommand{
+            GetVisiblePartnership() == NORTH_SOUTH ? OrvellCommands::kEditCardNS : OrvellCommands::kEditCardEW, true});
+        return kCommandHandled;
+    }
+    if (command.code == OrvellCommands::kPrint) {
+        if (CApplication* const app = CApplication::GetApp()) {
+            app->SetPrintable(this);
+            return app->CommandPrint();
+        }
+        return kCommandHandled;
+    }
+    return CPairProfileBase::DoEventCommandProcess(command);
+}
+
+QString CPairProfileChooser::PrintedName() const {
+    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    return options != nullptr ? options->GetPairProfileName(GetVisiblePartnership()).ToQString() : QString();
+}
+
+int CPairProfileChooser::UpdatePrintDialog(PrintDialogKind, QPrinter& printer) {
+    printer.setDocName(OrvellUtils::uFillFormat(NBundleString(QStringLiteral("Profile - %@")), {PrintedName()}));
+    return 0;
+}
+
+int CPairProfileChooser::PrintSelf(QPainter& painter, QPrinter& printer, int) {
+    if (GetProfile() == nullptr) return 0;
+    QRect const page = printer.pageLayout().paintRectPixels(printer.resolution());
+    OrvellProfileText::uDrawProfilePage(painter, QRect(QPoint(0, 0), page.size()), PrintedName(), *GetProfile());
+    return 0;
+}
+
+void CPairProfileChooser::closeEvent(QCloseEvent* event) {
+    CPairProfileBase::closeEvent(event);
+    if (m_parentWindow) m_parentWindow->show();
+}

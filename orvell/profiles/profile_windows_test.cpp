@@ -1,0 +1,280 @@
+// The pair-profile chooser and the simple profile window as a person uses
+// them: opened from the Profiles menu's commands, a profile switched, a new
+// one made, a convention changed in the check-list (and one the card keeps),
+// the skill and the detailed levels changed, saved, and found again after a
+// restart; every file that cannot be read or written reported.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "kit/file_size_limit.h"
+#include "kit/screenshot.h"
+#include "orvell/app/orvell_state.h"
+#include "orvell/app/orvell_string_table.h"
+#include "orvell/app/shell_test_support.h"
+#include "orvell/profiles/level_settings_sheet.h"
+#include "orvell/profiles/new_profile_sheet.h"
+#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/profiles/pair_profile_chooser.h"
+#include "orvell/profiles/simple_profile_window.h"
+
+namespace {
+
+QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
+
+class ProfileWindowTest : public ShellFixture {
+protected:
+    ProfileWindowTest() { Start(); }
+    ~ProfileWindowTest() override {
+        if (CPairProfileChooser* chooser = CPairProfileChooser::GetExisting()) delete chooser;
+        if (CSimpleProfileWindow* simple = CSimpleProfileWindow::GetExisting()) delete simple;
+    }
+    // The program started, with its profile windows.
+    void Start() {
+        Initialized();
+        App().SetWindowOpener(CApplication::kWindowPairProfileChooser, &CPairProfileChooser::uOpen);
+        App().SetWindowOpener(CApplication::kWindowSimpleProfile, &CSimpleProfileWindow::uOpen);
+    }
+    // The program ended (its windows closed) and started again on the same folders.
+    void Restart() {
+        for (QWidget* window : {static_cast<QWidget*>(CPairProfileChooser::GetExisting()),
+                                static_cast<QWidget*>(CSimpleProfileWindow::GetExisting())}) {
+            if (window != nullptr) window->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app->GetPreferences().Synchronize();
+        app.reset();
+        Start();
+    }
+    COrvellOptions& Options() { return *CApplication::GetOrvellOptions(); }
+    sPairProfile& Session(ePartnership side) { return CApplication::GetOrvellState()->m_pairProfiles[side]; }
+    CPairProfileChooser& Chooser(tFourCharCode command = OrvellCommands::kPairProfileNS) {
+        EXPECT_EQ(NWindowController::PostCommand(command), kCommandHandled);
+        return *CPairProfileChooser::GetExisting();
+    }
+    CSimpleProfileWindow& Simple(tFourCharCode command = OrvellCommands::kSimpleProfileNS) {
+        EXPECT_EQ(NWindowController::PostCommand(command), kCommandHandled);
+        return *CSimpleProfileWindow::GetExisting();
+    }
+    // The person picks a profile from the popup by its name.
+    static void Pick(CPairProfileBase& window, QString const& name) {
+        QComboBox* popup = window.GetProfilePopup();
+        int const index = popup->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        popup->setCurrentIndex(index);
+        emit popup->activated(index);
+    }
+    static QStringList Rows(QTreeWidget const& browser) {
+        QStringList rows;
+        for (int c = 0; c < browser.topLevelItemCount(); ++c) {
+            for (int r = 0; r < browser.topLevelItem(c)->childCount(); ++r) rows << browser.topLevelItem(c)->child(r)->text(0);
+        }
+        return rows;
+    }
+    // The new-profile sheet, answered with its proposal (or cancelled).
+    void AnswerTheNameSheet(bool accept) {
+        boxes.SetDialogScript([accept](NModalDialog& dialog) {
+            if (auto* sheet = dynamic_cast<CNewProfileSheet*>(&dialog)) sheet->ProcessCommand(accept ? kCommandOK : kCommandCancel);
+            else dialog.EndWithCommand(kCommandOK);
+        });
+    }
+    static QByteArray Read(NFile const& file) {
+        QFile in(file.GetPath().c_str());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ProfileWindowTest, TheChooserSwitchesProfilesAndPartnershipsAndMakesANewProfile) {
+    CPairProfileChooser& chooser = Chooser();
+    EXPECT_TRUE(chooser.isVisible());
+    // The shipped profiles first, then the user's; the default one shown, read-only.
+    std::vector<NFile> const& files = chooser.GetProfileFiles();
+    ASSERT_FALSE(files.empty());
+    EXPECT_TRUE(OrvellFileUtils::IsShippedPairProfile(NString(files.front().GetPath().stem().string())));
+    EXPECT_EQ(chooser.GetProfilePopup()->currentText(), "Std Am with Strong Two Bids");
+    EXPECT_FALSE(chooser.IsProfileEditable());
+    EXPECT_FALSE(chooser.GetDeleteButton()->isEnabled());
+    EXPECT_FALSE(chooser.GetEditButton()->isEnabled());  // the convention-card editor is not there yet
+    EXPECT_FALSE(chooser.GetPlaySignalsButton()->isEnabled());
+    EXPECT_EQ(chooser.GetBiddingSystemText()->text(), Text(7846));
+    EXPECT_TRUE(Rows(*chooser.GetConventionBrowser()).contains("16-18 HCP"));
+    EXPECT_TRUE(Rows(*chooser.GetConventionBrowser()).contains(Text(7884).trimmed()));  // strong twos
+
+    // Acol chosen: the session plays it and the options name it.
+    Pick(chooser, "Acol (Standard English) - Basic");
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), NString("Acol (Standard English) - Basic"));
+    EXPECT_EQ(Session(NORTH_SOUTH).m_conventionCard.mValue(BIDDING_SYSTEM), ACOL);
+    QStringList const rows = Rows(*chooser.GetConventionBrowser());
+    EXPECT_TRUE(rows.contains("12-14 HCP"));
+    EXPECT_TRUE(rows.contains(Text(7882).trimmed()));  // weak twos
+    EXPECT_EQ(chooser.GetBiddingSystemText()->text(), Text(7848));
+    chooser.resize(640, 760);
+    NScreenshot::Save(chooser, "profile_chooser");
+
+    // East-West shows its own profile; North-South's is kept.
+    QTest::mouseClick(chooser.GetPartnershipButton(EAST_WEST), Qt::LeftButton);
+    EXPECT_EQ(chooser.GetVisiblePartnership(), EAST_WEST);
+    EXPECT_EQ(chooser.GetProfilePopup()->currentText(), "Std Am with Strong Two Bids");
+    QTest::mouseClick(chooser.GetPartnershipButton(NORTH_SOUTH), Qt::LeftButton);
+
+    // A new profile of the user's, from Acol, under the proposed name.
+    AnswerTheNameSheet(true);
+    QTest::mouseClick(chooser.GetNewButton(), Qt::LeftButton);
+    NString const mine("Acol (Standard English) - Basic copy");
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), mine);
+    EXPECT_TRUE(OrvellFileUtils::GetPairProfileFile(mine, true).IsFile());
+    EXPECT_EQ(chooser.GetProfilePopup()->currentText(), mine.ToQString());
+    EXPECT_TRUE(chooser.IsProfileEditable());
+    EXPECT_TRUE(chooser.GetDeleteButton()->isEnabled());
+
+    // Deleted again: the entry above it is current, and East-West moves off it too.
+    Options().SetPairProfileName(EAST_WEST, mine);
+    boxes.Answer(kMessageBoxFirstButton);
+    QTest::mouseClick(chooser.GetDeleteButton(), Qt::LeftButton);
+    EXPECT_FALSE(OrvellFileUtils::GetPairProfileFile(mine, true).Exists());
+    EXPECT_NE(Options().GetPairProfileName(NORTH_SOUTH), mine);
+    EXPECT_EQ(Options().GetPairProfileName(EAST_WEST), Options().GetPairProfileName(NORTH_SOUTH));
+    EXPECT_EQ(Session(EAST_WEST).m_conventionCard, Session(NORTH_SOUTH).m_conventionCard);
+}
+
+TEST_F(ProfileWindowTest, ChangesMadeInTheWindowsAreFoundAgainAfterARestart) {
+    // A profile of the user's to change, made from SAYC.
+    CSimpleProfileWindow& simple = Simple();
+    Pick(simple, "SAYC - Basic");
+    AnswerTheNameSheet(true);
+    QTest::mouseClick(simple.GetNewButton(), Qt::LeftButton);
+    NString const mine("SAYC - Basic copy");
+    ASSERT_EQ(Options().GetPairProfileName(NORTH_SOUTH), mine);
+
+    // A convention turned on in the check-list.
+    constexpr int kTexas = 9;
+    QTreeWidgetItem* texas = simple.GetConventionRow(kTexas);
+    ASSERT_NE(texas, nullptr);
+    EXPECT_EQ(texas->checkState(0), Qt::Unchecked);
+    texas->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Session(NORTH_SOUTH).m_conventionCard.mValue(TEXAS_TRANSFERS), IS_ON);
+    // One the card keeps on (SAYC's transfers): the window says why and it stays.
+    constexpr int kJacoby = 4;
+    boxes.Clear();
+    simple.GetConventionRow(kJacoby)->setCheckState(0, Qt::Unchecked);
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], Text(9020));
+    QCoreApplication::processEvents();  // the list is built again
+    EXPECT_EQ(simple.GetConventionRow(kJacoby)->checkState(0), Qt::Checked);
+    EXPECT_EQ(Session(NORTH_SOUTH).m_conventionCard.mValue(JACOBY_TRANSFERS), IS_ON);
+    // Riskiness, the 1NT range, the skill.
+    simple.GetRiskinessSlider(0)->setValue(2);
+    simple.GetRange1NTPopup()->setCurrentIndex(4);  // 14-16
+    emit simple.GetRange1NTPopup()->activated(4);
+    simple.GetSkillSlider()->setValue(11);
+    EXPECT_EQ(Session(NORTH_SOUTH).m_playingLevel.m_aTrickLevels[11], 10);
+    EXPECT_EQ(simple.GetBidPlayTimeText()->text(), "30 sec");
+    simple.resize(640, 820);
+    NScreenshot::Save(simple, "profile_simple_window");
+    simple.close();
+
+    // The detailed levels of East-West, in the chooser: the sheet opens at once.
+    CPairProfileChooser& chooser = Chooser(OrvellCommands::kPairProfileEW);
+    boxes.SetDialogScript([](NModalDialog& dialog) {
+        auto& sheet = dynamic_cast<CProfileLevelSettingsSheet&>(dialog);
+        sheet.GetPresetPopup()->setCurrentIndex(4);  // moderate
+        sheet.ProcessCommand(CProfileLevelSettingsSheet::kPresetCommand);
+        sheet.ProcessCommand(kCommandOK);
+    });
+    QTest::mouseClick(chooser.GetDetailedLevelsBox(), Qt::LeftButton, {}, QPoint(6, chooser.GetDetailedLevelsBox()->height() / 2));
+    EXPECT_EQ(boxes.GetDialogs().back(), "Level Settings");
+    EXPECT_FALSE(chooser.GetSkillSlider()->isEnabled());
+    EXPECT_TRUE(chooser.GetDetailedSettingsButton()->isEnabled());
+
+    boxes.Clear();
+    Restart();
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), mine);
+    sPairProfile const& ns = Session(NORTH_SOUTH);
+    EXPECT_EQ(ns.m_conventionCard.mValue(TEXAS_TRANSFERS), IS_ON);
+    EXPECT_EQ(ns.m_conventionCard.mValue(ONE_NT_OPENING_RANGE), ONE_NT_14_16);
+    EXPECT_EQ(ns.m_overcallingRiskiness, 2);
+    EXPECT_EQ(ns.m_playingLevel.m_biddingLevel, 10);
+    EXPECT_EQ(CProfileLevelSettingsSheet::uLevelsOf(Session(EAST_WEST).m_playingLevel), CProfileLevelSettingsSheet::uPreset(5));
+}
+
+// A change to a shipped profile is kept as the user's own under a name the
+// user confirms; without a name it is undone. The shipped file is never written.
+TEST_F(ProfileWindowTest, AChangedShippedProfileBecomesOneOfTheUsers) {
+    CSimpleProfileWindow& simple = Simple();
+    Pick(simple, "SAYC - Basic");
+    NFile const shipped = OrvellFileUtils::GetPairProfileFile("SAYC - Basic", false);
+    QByteArray const before = Read(shipped);
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        simple.GetRiskinessSlider(1)->setValue(-2);
+        AnswerTheNameSheet(accept);
+        boxes.Clear();
+        Pick(simple, "Goren");  // the change is saved before another profile is shown
+        ASSERT_FALSE(boxes.GetTexts().empty());
+        EXPECT_EQ(boxes.GetTexts()[0], Text(9421).arg("SAYC - Basic"));
+        EXPECT_EQ(Read(shipped), before);
+        NFile const own = OrvellFileUtils::GetPairProfileFile("SAYC - Basic copy", true);
+        EXPECT_EQ(own.Exists(), accept);
+        if (accept) {
+            sPairProfile kept;
+            ASSERT_TRUE(OrvellFileUtils::LoadPairProfile(own, NORTH_SOUTH, &kept));
+            EXPECT_EQ(kept.m_preemptingRiskiness, -2);
+            EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), NString("Goren"));
+        }
+        Pick(simple, "SAYC - Basic");
+        EXPECT_EQ(Session(NORTH_SOUTH).m_preemptingRiskiness, 0);
+    }
+}
+
+// A profile that cannot be read is reported and the one in use stays; a save
+// that fails is reported and the file stays as it was; a change the card
+// refuses is shown with the card's own text and changes nothing.
+TEST_F(ProfileWindowTest, FailuresAreReportedAndNothingIsLost) {
+    QDir().mkpath(dir.path() + "/user/PairProfiles");
+    QFile broken(dir.path() + "/user/PairProfiles/Broken.ovp");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\n#START_BIDDING_CONVENTIONS\nBIDDING_SYSTEM\tACOL\n#END_BIDDING_CONVENTIONS\n");
+    broken.close();
+    CSimpleProfileWindow& simple = Simple();
+    sPairProfile const inUse = Session(NORTH_SOUTH);
+    boxes.Clear();
+    Pick(simple, "Broken");
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], Text(9423).arg("Broken", "Std Am with Strong Two Bids"));
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), NString("Std Am with Strong Two Bids"));
+    EXPECT_EQ(Session(NORTH_SOUTH), inUse);
+    EXPECT_EQ(simple.GetProfilePopup()->currentText(), "Std Am with Strong Two Bids");
+
+    // The 2NT range of strong twos is the card's own: a choice of it is refused.
+    boxes.Clear();
+    simple.GetRange2NTPopup()->setCurrentIndex(0);
+    simple.DoEventCommandProcess(NCommand{CSimpleProfileWindow::kRange2NT, true});
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.text, Text(9425));
+    EXPECT_FALSE(boxes.GetShown()[0].request.explanation.isEmpty());
+    EXPECT_EQ(Session(NORTH_SOUTH).m_conventionCard, inUse.m_conventionCard);
+
+    // The levels of a shipped profile go to the user's levels file; when it
+    // cannot be written that is said, and the file is as it was.
+    simple.GetSkillSlider()->setValue(4);
+    NFile const levels = OrvellFileUtils::GetLevelsFile(OrvellFileUtils::GetPairProfileFile("Std Am with Strong Two Bids", true),
+                                                        NORTH_SOUTH, true);
+    QString error;
+    ASSERT_TRUE(OrvellFileUtils::SavePairProfileLevels(levels, inUse, &error)) << error.toStdString();
+    QByteArray const old = Read(levels);
+    boxes.Clear();
+    {
+        NFileSizeLimit const full(20);
+        simple.close();
+    }
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], Text(9422).arg("Std Am with Strong Two Bids"));
+    EXPECT_EQ(Read(levels), old);
+}
+
+}  // namespace
