@@ -196,18 +196,22 @@ void CPairProfileBase::SetModified(bool agreements) {
     if (agreements) m_agreementsModified = true;
 }
 
-bool CPairProfileBase::ChangeCard(std::function<void(CBiddingConventionCard&)> const& change) {
-    if (m_profile == nullptr) return false;
-    CBiddingConventionCard card = m_profile->m_conventionCard;
+bool CPairProfileBase::uChangeCard(CBiddingConventionCard& card,
+                                   std::function<void(CBiddingConventionCard&)> const& change) {
+    CBiddingConventionCard changed = card;
     try {
-        change(card);
+        change(changed);
     } catch (char const* reason) {
         // The card's own rules refuse it: the card stays as it was.
         NMessageBox::Show(Text(9425), kMessageBoxOK | kMessageBoxIconCaution, QString::fromLatin1(reason));
         return false;
     }
-    m_profile->m_conventionCard = card;
+    card = changed;
     return true;
+}
+
+bool CPairProfileBase::ChangeCard(std::function<void(CBiddingConventionCard&)> const& change) {
+    return m_profile != nullptr && uChangeCard(m_profile->m_conventionCard, change);
 }
 
 bool CPairProfileBase::SaveLevels(NFile const& profileFile) {

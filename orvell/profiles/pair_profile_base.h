@@ -80,6 +80,9 @@ public:
 
     // The name the bidding system of the card goes by.
     static QString uBiddingSystemName(CBiddingConventionCard const& card);
+    // A change of the card through its rules, made on a copy: a change the
+    // card refuses is shown with the card's own text and leaves the card as it was.
+    static bool uChangeCard(CBiddingConventionCard& card, std::function<void(CBiddingConventionCard&)> const& change);
 
 protected:
     CPairProfileBase();
