@@ -182,7 +182,12 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "Major Suit Openings", "High Level Openings", "Two and Three Notrump",
                                                  "Responses to Partner's Overcalls", "Slam Bidding", "Other Conventions",
                                                  "Precision Conventions", "Profile: %@", "Bidding system: %@",
-                                                 "Point count method: %@", "Profile - %@"};
+                                                 "Point count method: %@", "Profile - %@",
+                                                 // The convention-card editor's texts made in code.
+                                                 "1NT Openings", "1NT Openings (Advanced)", "Higher NT Openings",
+                                                 "Competitive Bidding", "Two-Suited Bidding", "Precision",
+                                                 "Two-level openings", "Save changes to profile before closing?",
+                                                 "Close without saving? The changes made to this profile will be lost."};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

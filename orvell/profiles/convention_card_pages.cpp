@@ -41,7 +41,7 @@ std::vector<sPanel> MakePanels() {
         Slider("AgrOvercallSlider", "AgOv", "Overcalling"),
         Slider("AgrPreemptSlider", "AgPr", "Preempting"),
         Slider("AgrOpeningSlider", "AgOp", "Opening"),
-        {kButton, "PlaySignalsButton", "Sigs", -1, "Play Signals...", {}},
+        {kButton, "PlaySignalsButton", "Sigs", -1, "Leads and Signals...", {}},
     }});
     panels.push_back({"1NT Openings 1", "1NT Openings", {
         Group("1NTRange", "1NTR", ONE_NT_OPENING_RANGE, "1NT opening range",

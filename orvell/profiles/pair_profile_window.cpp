@@ -315,7 +315,7 @@ void CPairProfileWindow::ShowPanel(int panel) {
     int const last = static_cast<int>(m_controls.size()) - 1;
     // The page on view is not drawn again; the Precision page is the Precision system's alone.
     if (panel < 0 || panel > last || panel == m_panel || (panel == OrvellCardPages::kPrecisionPanel && !IsPrecision())) {
-        DrawPanel();
+        m_popup->setCurrentIndex(m_panel);
         return;
     }
     m_panel = panel;
