@@ -434,6 +434,27 @@ TEST_F(CardEditorTest, OpenedFromTheChooserItSavesKeepsOrDropsTheChanges) {
     EXPECT_TRUE(chooser.isVisible());
 }
 
+// The keyboard changes the card as the mouse does: an arrow key in a radio group and in a popup.
+TEST_F(CardEditorTest, TheKeyboardChangesTheCardAsTheMouseDoes) {
+    CPairProfileWindow& editor = Editor(STANDARD_AMERICAN);
+    ShowPanel(editor, 8);
+    QAbstractButton* const standard = editor.GetRadioButtons(8, "rkc")[0];
+    ASSERT_TRUE(standard->isChecked());
+    standard->setFocus();
+    QTest::keyClick(standard, Qt::Key_Down);
+    EXPECT_EQ(Card(editor).mValue(BLACKWOOD_TYPE), RKC1430_BLACKWOOD);
+    EXPECT_EQ(Shown(editor, 8, "rkc"), 1);
+    ShowPanel(editor, 5);
+    auto* const popup = qobject_cast<QComboBox*>(editor.GetControl(5, "defenseAgainstHLOpenings"));
+    int const before = popup->currentIndex();
+    popup->setFocus();
+    QTest::keyClick(popup, Qt::Key_Down);
+    EXPECT_EQ(popup->currentIndex(), before + 1);
+    EXPECT_EQ(Card(editor).mValue(TAKEOUT_DOUBLES_LEVEL),
+              OrvellCardPages::uPanels()[5].controls.back().choices[static_cast<std::size_t>(before + 1)].value);
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
 // Every page at the window's smallest size: each control that shows lies wholly inside the window.
 TEST_F(CardEditorTest, EveryPageFitsTheSmallestWindow) {
     sPairProfile profile;
