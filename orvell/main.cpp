@@ -24,6 +24,8 @@
 #include "orvell/table/game_options_window.h"
 #include "orvell/table/levels_dialog.h"
 #include "orvell/table/main_window.h"
+#include "orvell/update/software_update.h"
+#include "orvell/update/update_windows.h"
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -56,10 +58,16 @@ int main(int argc, char** argv) {
         return kCommandHandled;
     });
     uRegisterPracticeCommands();
+    app.SetWindowOpener(CApplication::kWindowUpdateSettings,
+                        [&app](int) { return CCheckForUpdatesWindow::uOpen(app.GetPreferences()); });
+    NSoftwareUpdate softwareUpdate(app.GetPreferences(), QStringLiteral("Bridge Orvell"), CApplication::GetVersion(),
+                                   CApplication::GetVersion());
+    app.SetUpdateChecker([&softwareUpdate](bool background) { return softwareUpdate.CheckForUpdates(background); });
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;
     }
+    softwareUpdate.StartTimer();
     int const result = QApplication::exec();
     NMessageBox::SetService(nullptr);
     return result;

@@ -87,6 +87,8 @@ CApplication::~CApplication() {
 
 CApplication* CApplication::GetApp() { return gApp; }
 
+QString CApplication::GetVersion() { return QString::fromLatin1(kVersionText); }
+
 COrvellState* CApplication::GetOrvellState() { return gApp ? gApp->m_state.get() : nullptr; }
 
 COrvellOptions* CApplication::GetOrvellOptions() { return gApp ? gApp->m_options.get() : nullptr; }
@@ -382,6 +384,10 @@ int CApplication::DoEventCommandProcess(NCommand const& command) {
         case kGameOptions:
         case kPreferences: return CommandPreferences();
         case kUpdateSettings: return OpenWindow(kWindowUpdateSettings, 0);
+        case kUpdateCheckNow:
+            if (!m_updateChecker) return kEventNotHandled;
+            m_updateChecker(false);
+            return kCommandHandled;
         case kPageSetup: return CommandPageSetup();
         case kPrint: return CommandPrint();
         case kNorthIsDummy:
@@ -438,6 +444,7 @@ eCommandStatus CApplication::GetCommandStatus(NCommand const& command, NCommandS
             return enabledIf(window == nullptr || !window->IsShowingSheet());
         }
         case kUpdateSettings: return enabledIf(HasWindow(kWindowUpdateSettings));
+        case kUpdateCheckNow: return enabledIf(static_cast<bool>(m_updateChecker));
         case kStatistics: return enabledIf(HasWindow(kWindowStatistics));
         case kEditCardNS:
         case kEditCardEW: return enabledIf(HasWindow(kWindowPairProfileChooser) && HasWindow(kWindowEditProfile));

@@ -42,6 +42,7 @@ inline constexpr tFourCharCode kSaveOptions = FourCharCode("SOpt");
 inline constexpr tFourCharCode kLoadOptions = FourCharCode("LOpt");
 inline constexpr tFourCharCode kGameOptions = FourCharCode("GOpt");
 inline constexpr tFourCharCode kUpdateSettings = FourCharCode("SUpd");
+inline constexpr tFourCharCode kUpdateCheckNow = FourCharCode("supd");  // a check the user asks for
 inline constexpr tFourCharCode kPageSetup = FourCharCode("page");
 inline constexpr tFourCharCode kPrint = FourCharCode("prnt");
 inline constexpr tFourCharCode kNorthIsDummy = FourCharCode("CdF8");
@@ -87,6 +88,8 @@ public:
     CApplication& operator=(CApplication const&) = delete;
 
     static CApplication* GetApp();
+    // The running program's version.
+    static QString GetVersion();
     static COrvellState* GetOrvellState();
     static COrvellOptions* GetOrvellOptions();
     static CTableSupervisor* GetTableSupervisor();
@@ -145,6 +148,9 @@ public:
     CMainWindowBase* GetMainWindow();
     void SetWindowOpener(eWindow window, tWindowOpener opener) { m_windowOpeners[window] = std::move(opener); }
     void SetLevelsDialog(tLevelsDialog dialog) { m_levelsDialog = std::move(dialog); }
+    // What 'supd' runs: the update check, as one the user asked for.
+    using tUpdateChecker = std::function<long(bool background)>;
+    void SetUpdateChecker(tUpdateChecker checker) { m_updateChecker = std::move(checker); }
     // Opens the page "<name>.html" of the shipped resources' "html" folder with
     // the desktop's default application ('WebS' the page "orvell", 'RelN'
     // "release"); a page that is missing or cannot be opened is said so.
@@ -184,6 +190,7 @@ private:
     std::unique_ptr<CMainWindowBase> m_mainWindow;
     std::map<eWindow, tWindowOpener> m_windowOpeners;
     tLevelsDialog m_levelsDialog;
+    tUpdateChecker m_updateChecker;
     std::vector<QString> m_startupStages;
     int m_questionnaireEnding = 0;
     bool m_playedGoodbye = false;

@@ -7,32 +7,38 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <memory>
 
+#include "kit/localization.h"
 #include "kit/preferences.h"
+#include "orvell/app/application.h"
 #include "orvell/app/preference_keys.h"
+#include "orvell/update/update_verifier.h"
 #include "ui_check_for_updates.h"
+#include "ui_update_progress.h"
 #include "ui_update_window.h"
 
 using namespace orvell_update;
 
-CUpdateWindow* CUpdateWindow::Create(UpdateItem const& item, QWidget* parent) {
-    std::unique_ptr<CUpdateWindow> window(new CUpdateWindow(item, parent));
+NSUWindowInfo* NSUWindowInfo::Create(UpdateItem const& item, QWidget* parent) {
+    std::unique_ptr<NSUWindowInfo> window(new NSUWindowInfo(item, parent));
     Ui::UpdateWindow form;
     form.setupUi(window.get());
     if (!window->Initialize(window.get())) return nullptr;
     return window.release();
 }
 
-CUpdateWindow::CUpdateWindow(UpdateItem item, QWidget* parent)
+NSUWindowInfo::NSUWindowInfo(UpdateItem item, QWidget* parent)
     : NCommandDialog(QStringLiteral("SU Update"), parent), m_item(std::move(item)) {}
 
-void CUpdateWindow::RegisterControls() {
+void NSUWindowInfo::RegisterControls() {
     Register(Icon, "Icon");
     Register(Info, "Info");
     Register(ReleaseNotes, "ReleaseNotes");
@@ -41,7 +47,7 @@ void CUpdateWindow::RegisterControls() {
     RegisterDialogButton(LaterButton, "LaterButton", kUpdateLater);
 }
 
-void CUpdateWindow::InitializeSelf() {
+void NSUWindowInfo::InitializeSelf() {
     LocalizeForm();
     QIcon const icon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
                                                            : QApplication::windowIcon();
@@ -56,11 +62,62 @@ void CUpdateWindow::InitializeSelf() {
     ReleaseNotes->setPlainText(m_item.value(kItemReleaseNotesKey));
 }
 
-void CUpdateWindow::reject() { EndWithCommand(kUpdateLater); }
+void NSUWindowInfo::reject() { EndWithCommand(kUpdateLater); }
 
-tFourCharCode CUpdateWindow::DisplayUpdate() {
+tFourCharCode NSUWindowInfo::DisplayUpdate() {
     tFourCharCode const code = WaitForCommand();
     return code == kUpdateInstall || code == kUpdateSkip ? code : kUpdateLater;
+}
+
+namespace {
+constexpr tFourCharCode kProgressStopped = FourCharCode("stop");
+}
+
+NSUWindowProgress* NSUWindowProgress::Create(QWidget* parent) {
+    std::unique_ptr<NSUWindowProgress> window(new NSUWindowProgress(parent));
+    Ui::UpdateProgress form;
+    form.setupUi(window.get());
+    if (!window->Initialize(window.get())) return nullptr;
+    return window.release();
+}
+
+NSUWindowProgress::NSUWindowProgress(QWidget* parent) : NCommandDialog(QStringLiteral("SU Progress"), parent) {}
+
+void NSUWindowProgress::RegisterControls() {
+    Register(Status, "Status");
+    Register(Info, "Info");
+    Register(Progress, "Progress");
+    RegisterDialogButton(CancelButton, "CancelButton", kCommandCancel);
+}
+
+void NSUWindowProgress::InitializeSelf() {
+    LocalizeForm();
+    Status->setTextFormat(Qt::PlainText);
+    Info->setTextFormat(Qt::PlainText);
+    Progress->setRange(0, 1000);
+    Progress->setValue(0);
+}
+
+void NSUWindowProgress::SetStatus(QString const& text) { Status->setText(text); }
+void NSUWindowProgress::SetInfo(QString const& text) { Info->setText(text); }
+
+void NSUWindowProgress::SetProgress(float fraction) {
+    if (fraction < 0) {
+        Progress->setRange(0, 0);
+        return;
+    }
+    Progress->setRange(0, 1000);
+    Progress->setValue(static_cast<int>(std::clamp(fraction, 0.0f, 1.0f) * 1000));
+}
+
+void NSUWindowProgress::StopTask(long status) {
+    m_status = status;
+    EndWithCommand(kProgressStopped);
+}
+
+long NSUWindowProgress::WaitForStatus() {
+    m_status = 0;
+    return WaitForCommand() == kProgressStopped ? m_status : kStatusCancelled;
 }
 
 namespace {
@@ -88,6 +145,17 @@ CCheckForUpdatesWindow* CCheckForUpdatesWindow::GetInstance(NPreferences& prefer
     return gCheckForUpdates;
 }
 
+int CCheckForUpdatesWindow::uOpen(NPreferences& preferences) {
+    CCheckForUpdatesWindow* const window = GetInstance(preferences);
+    if (window == nullptr) return kCommandNoWindow;
+    if (!window->GetWindow()->isVisible()) {
+        window->GetWindow()->adjustSize();
+        window->CenterOn(QApplication::activeWindow());
+    }
+    window->Select();
+    return kCommandHandled;
+}
+
 CCheckForUpdatesWindow::CCheckForUpdatesWindow(NPreferences& preferences) : m_preferences(preferences) {}
 
 CCheckForUpdatesWindow::~CCheckForUpdatesWindow() {
@@ -100,7 +168,7 @@ void CCheckForUpdatesWindow::RegisterControls() {
     Register(SoftwareUpdateLastCheck, "SoftwareUpdateLastCheck");
     Register(SoftwareUpdateSkipped, "SoftwareUpdateSkipped");
     Register(ForgetSkippedButton, "ForgetSkippedButton");
-    RegisterCommandButton(CheckNowButton, "CheckNowButton", kUpdateCheckNow);
+    RegisterCommandButton(CheckNowButton, "CheckNowButton", OrvellCommands::kUpdateCheckNow);
 }
 
 void CCheckForUpdatesWindow::InitializeSelf() {
@@ -122,7 +190,7 @@ void CCheckForUpdatesWindow::DoPrefChanged(QString const& key) {
     if (all || key == QLatin1String(kSULastCheckedKey)) {
         double const last = m_preferences.GetValueFloat64(QString::fromLatin1(kSULastCheckedKey));
         if (last <= 0) {
-            SoftwareUpdateLastCheck->setText(QApplication::translate("CheckForUpdates", "Never"));
+            SoftwareUpdateLastCheck->setText(NBundleString(QStringLiteral("Never")));
         } else {
             QDateTime const when = QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc())
                                        .addMSecs(static_cast<qint64>(last * 1000))
@@ -147,7 +215,7 @@ void CCheckForUpdatesWindow::DoPrefChanged(QString const& key) {
     }
     if (all || key == QLatin1String(kSUSkipVersionKey)) {
         QString const skipped = m_preferences.GetValueString(QString::fromLatin1(kSUSkipVersionKey));
-        SoftwareUpdateSkipped->setText(skipped.isEmpty() ? QApplication::translate("CheckForUpdates", "None") : skipped);
+        SoftwareUpdateSkipped->setText(skipped.isEmpty() ? NBundleString(QStringLiteral("None")) : skipped);
         ForgetSkippedButton->setEnabled(!skipped.isEmpty());
     }
 }

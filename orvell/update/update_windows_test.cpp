@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "kit/preferences.h"
 #include "kit/screenshot.h"
 #include "orvell/app/preference_keys.h"
+#include "orvell/update/update_verifier.h"
 
 using namespace orvell_update;
 
@@ -33,7 +35,7 @@ UpdateItem OfferedItem() {
     return item;
 }
 
-tFourCharCode ClickAndWait(CUpdateWindow& window, const char* button) {
+tFourCharCode ClickAndWait(NSUWindowInfo& window, const char* button) {
     QTimer::singleShot(0, &window, [&window, button] {
         QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
     });
@@ -43,7 +45,7 @@ tFourCharCode ClickAndWait(CUpdateWindow& window, const char* button) {
 }  // namespace
 
 TEST(UpdateWindow, ShowsBothVersionsAndTheNotesAsPlainText) {
-    std::unique_ptr<CUpdateWindow> window(CUpdateWindow::Create(OfferedItem()));
+    std::unique_ptr<NSUWindowInfo> window(NSUWindowInfo::Create(OfferedItem()));
     ASSERT_NE(window, nullptr);
     QString const info = window->GetInfo()->text();
     EXPECT_TRUE(info.contains(QStringLiteral("Bridge Orvell")));
@@ -63,14 +65,33 @@ TEST(UpdateWindow, EachButtonEndsItWithItsChoice) {
     };
     Case const cases[] = {{"SuOK", kUpdateInstall}, {"SkipButton", kUpdateSkip}, {"LaterButton", kUpdateLater}};
     for (Case const& c : cases) {
-        std::unique_ptr<CUpdateWindow> window(CUpdateWindow::Create(OfferedItem()));
+        std::unique_ptr<NSUWindowInfo> window(NSUWindowInfo::Create(OfferedItem()));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ClickAndWait(*window, c.button), c.choice) << c.button;
     }
     // Closing the window is "remind me later".
-    std::unique_ptr<CUpdateWindow> window(CUpdateWindow::Create(OfferedItem()));
+    std::unique_ptr<NSUWindowInfo> window(NSUWindowInfo::Create(OfferedItem()));
     QTimer::singleShot(0, window.get(), [&window] { window->close(); });
     EXPECT_EQ(window->DisplayUpdate(), kUpdateLater);
+}
+
+TEST(UpdateProgressWindow, EndsWithTheTaskStatusOrCancelled) {
+    std::unique_ptr<NSUWindowProgress> window(NSUWindowProgress::Create());
+    ASSERT_NE(window, nullptr);
+    window->SetStatus(QStringLiteral("Downloading Bridge Orvell 2.1 (2105)\u2026"));
+    window->SetInfo(QStringLiteral("640 / 1024 KB"));
+    window->SetProgress(0.625f);
+    window->show();
+    EXPECT_FALSE(NScreenshot::Save(*window, QStringLiteral("update_progress")).isEmpty());
+
+    QTimer::singleShot(0, window.get(), [&window] { window->StopTask(kStatusVerifyFailed); });
+    EXPECT_EQ(window->WaitForStatus(), kStatusVerifyFailed);
+    QTimer::singleShot(0, window.get(), [&window] {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+    });
+    EXPECT_EQ(window->WaitForStatus(), kStatusCancelled);
+    QTimer::singleShot(0, window.get(), [&window] { window->close(); });
+    EXPECT_EQ(window->WaitForStatus(), kStatusCancelled);
 }
 
 TEST(CheckForUpdatesWindow, FollowsAndWritesTheSettings) {
@@ -102,6 +123,7 @@ TEST(CheckForUpdatesWindow, FollowsAndWritesTheSettings) {
     EXPECT_TRUE(window->GetLastCheck()->text().contains(QStringLiteral("2010")));
     prefs.SetValue(kSUSkipVersionKey, QStringLiteral("2105"));
     EXPECT_EQ(window->GetSkipped()->text(), QStringLiteral("2105"));
+    window->GetWindow()->adjustSize();
     window->GetWindow()->show();
     EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), QStringLiteral("check_for_updates")).isEmpty());
 
@@ -110,9 +132,14 @@ TEST(CheckForUpdatesWindow, FollowsAndWritesTheSettings) {
     EXPECT_FALSE(prefs.HasStoredValue(kSUSkipVersionKey));
     EXPECT_FALSE(window->GetForgetSkipped()->isEnabled());
 
-    window->GetWindow()->close();
+    // Closing it ends the one instance; the next use builds a new one.
+    QPointer<QWidget> const closed = window->GetWindow();
+    closed->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_NE(CCheckForUpdatesWindow::GetInstance(prefs), window);
-    CCheckForUpdatesWindow::GetInstance(prefs)->GetWindow()->close();
+    EXPECT_TRUE(closed.isNull());
+    CCheckForUpdatesWindow* const again = CCheckForUpdatesWindow::GetInstance(prefs);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->GetWindow(), nullptr);
+    again->GetWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
