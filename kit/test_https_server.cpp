@@ -1,5 +1,6 @@
 #include "kit/test_https_server.h"
 
+#include <QCoreApplication>
 #include <QSslSocket>
 
 #include <openssl/bio.h>
@@ -33,14 +34,20 @@ bool MakeCertificate(QByteArray& certificatePem, QByteArray& keyPem) {
     X509* cert = X509_new();
     bool ok = key != nullptr && cert != nullptr;
     if (ok) {
+        // A name and serial of its own: two servers of one run must not share an issuer name,
+        // or the trust store finds the other's certificate for it.
+        static int made = 0;
+        ++made;
+        QByteArray const commonName = "Bridge Orvell test server " + QByteArray::number(QCoreApplication::applicationPid()) +
+                                      '-' + QByteArray::number(made);
         X509_set_version(cert, 2);
-        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), made);
         X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
         X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
         X509_set_pubkey(cert, key);
         X509_NAME* name = X509_get_subject_name(cert);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<unsigned char const*>("127.0.0.1"), -1,
-                                   -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<unsigned char const*>(commonName.constData()),
+                                   -1, -1, 0);
         X509_set_issuer_name(cert, name);
         ok = AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE") &&
              AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1") && X509_sign(cert, key, EVP_sha256()) > 0;

@@ -36,6 +36,16 @@ TEST(TestHttpsServer, AnswersItsPathsOverVerifiedTls) {
     EXPECT_EQ(server.GetRequests(), QStringList({QStringLiteral("/feed.xml?v=1"), QStringLiteral("/other")}));
 }
 
+TEST(TestHttpsServer, TwoServersAtOnceAreBothTrusted) {
+    NTestHttpsServer first;
+    NTestHttpsServer second;
+    first.SetReply(QStringLiteral("/a"), QByteArray("a"));
+    second.SetReply(QStringLiteral("/b"), QByteArray("b"));
+    QNetworkAccessManager network;
+    EXPECT_EQ(Get(network, first.GetUrl(QStringLiteral("/a")))->readAll(), QByteArray("a"));
+    EXPECT_EQ(Get(network, second.GetUrl(QStringLiteral("/b")))->readAll(), QByteArray("b"));
+}
+
 TEST(TestHttpsServer, ItsCertificateIsTrustedOnlyByThisRunWhileItLives) {
     QSslCertificate made;
     {

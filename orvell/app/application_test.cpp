@@ -279,6 +279,19 @@ TEST_F(CommandTest, EveryCommandsStatus) {
     EXPECT_EQ(State(kNorthIsDummy).checked, std::optional<bool>(true));
 }
 
+TEST_F(CommandTest, CheckNowRunsTheUpdateCheckAsOneTheUserAskedFor) {
+    EXPECT_FALSE(State(kUpdateCheckNow).enabled);
+    std::vector<bool> checks;
+    App().SetUpdateChecker([&](bool background) {
+        checks.push_back(background);
+        return 0L;
+    });
+    Session().m_sessionStage = 2;
+    EXPECT_TRUE(State(kUpdateCheckNow).enabled);
+    EXPECT_EQ(Post(kUpdateCheckNow), kCommandHandled);
+    EXPECT_EQ(checks, std::vector<bool>({false}));
+}
+
 TEST_F(CommandTest, CardFacesAndNorthAsDummyChangeTheirPreferences) {
     EXPECT_EQ(Post(CardFacesCommand(3)), kCommandHandled);
     EXPECT_EQ(Options().GetCardFaces(), CARD_FACES_GERMAN);
