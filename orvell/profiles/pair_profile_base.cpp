@@ -24,6 +24,7 @@
 #include "orvell/profiles/level_settings_sheet.h"
 #include "orvell/profiles/new_profile_sheet.h"
 #include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/profiles/signals_window.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ void CPairProfileBase::InitializeSelf() {
         SetModified();
         SetBidPlayTime(level);
     });
-    // The signals window is not part of the program yet: its button waits for it.
-    m_signalsButton->setEnabled(false);
+    QObject::connect(m_signalsButton, &QAbstractButton::clicked, this, post(kPlaySignals));
 }
 
 QAbstractButton* CPairProfileBase::GetPartnershipButton(ePartnership side) const {
@@ -362,6 +362,24 @@ void CPairProfileBase::DoDetailedSettings() {
     UpdateDisplay();
 }
 
+void CPairProfileBase::DoPlaySignals() {
+    if (m_profile == nullptr) return;
+    // The signals window edits a copy; the profile changes only on its OK.
+    std::unique_ptr<CSignalsWindow> window(CSignalsWindow::GetInstance(this));
+    if (!window) return;
+    sPairProfile const before = *m_profile;
+    window->SetProfile(m_profile, m_side);
+    window->SetEditable(m_windowMayEdit);
+    window->CenterOn(this);
+    tFourCharCode const result = window->WaitForCommand();
+    window.reset();
+    if (result == kCommandOK && m_windowMayEdit && !(*m_profile == before)) {
+        SetModified(true);
+        SavePairProfile();
+    }
+    UpdateDisplay();
+}
+
 int CPairProfileBase::DoEventCommandProcess(NCommand const& command) {
     switch (command.code) {
         case kShowNorthSouth: SetVisibleProfile(NORTH_SOUTH); return kCommandHandled;
@@ -411,7 +429,7 @@ int CPairProfileBase::DoEventCommandProcess(NCommand const& command) {
             }
             return kCommandHandled;
         case kDetailedSettings: DoDetailedSettings(); return kCommandHandled;
-        case kPlaySignals: return kCommandHandled;  // the signals window is not part of the program yet
+        case kPlaySignals: DoPlaySignals(); return kCommandHandled;
         default: return kEventNotHandled;
     }
 }

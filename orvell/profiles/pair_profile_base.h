@@ -103,6 +103,9 @@ protected:
     void DoNewProfile();
     void DoDeleteProfile();
     void DoDetailedSettings();
+    // The signals window on the profile shown (read-only while a game is under
+    // way); its OK saves what it changed.
+    void DoPlaySignals();
     void SetBidPlayTime(int level);
     // A change of the convention card through its rules. A change the card
     // refuses is shown with the card's own text and changes nothing.

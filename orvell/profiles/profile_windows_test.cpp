@@ -99,7 +99,7 @@ TEST_F(ProfileWindowTest, TheChooserSwitchesProfilesAndPartnershipsAndMakesANewP
     EXPECT_FALSE(chooser.IsProfileEditable());
     EXPECT_FALSE(chooser.GetDeleteButton()->isEnabled());
     EXPECT_FALSE(chooser.GetEditButton()->isEnabled());  // the convention-card editor is not there yet
-    EXPECT_FALSE(chooser.GetPlaySignalsButton()->isEnabled());
+    EXPECT_TRUE(chooser.GetPlaySignalsButton()->isEnabled());
     EXPECT_EQ(chooser.GetBiddingSystemText()->text(), Text(7846));
     EXPECT_TRUE(Rows(*chooser.GetConventionBrowser()).contains("16-18 HCP"));
     EXPECT_TRUE(Rows(*chooser.GetConventionBrowser()).contains(Text(7884).trimmed()));  // strong twos

@@ -3,6 +3,7 @@
 // read-only window, and what OK and Cancel hand back.
 #include <memory>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -15,6 +16,9 @@
 #include "kit/screenshot.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
+#include "orvell/profiles/new_profile_sheet.h"
+#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/signal_view.h"
 #include "orvell/profiles/signals_window.h"
 
@@ -373,6 +377,100 @@ TEST_F(SignalsWindowTest, RowsSpellTheHoldingsInTheInterfaceLanguage) {
     window->resize(QSize(1040, 700));
     ShowTab(1);
     NScreenshot::Save(*window, QStringLiteral("signals_window_french"));
+}
+
+// The signals window as the profile chooser opens it: on the profile shown,
+// read-only while a game is under way, and its OK saves what it changed
+// (a shipped profile's change as a profile of the user's).
+class SignalsFromTheChooserTest : public ShellFixture {
+protected:
+    SignalsFromTheChooserTest() {
+        Initialized();
+        App().SetWindowOpener(CApplication::kWindowPairProfileChooser, &CPairProfileChooser::uOpen);
+    }
+    ~SignalsFromTheChooserTest() override { delete CPairProfileChooser::GetExisting(); }
+    CPairProfileChooser& Chooser() {
+        EXPECT_EQ(NWindowController::PostCommand(OrvellCommands::kPairProfileNS), kCommandHandled);
+        return *CPairProfileChooser::GetExisting();
+    }
+    sPairProfile& Session() { return CApplication::GetOrvellState()->m_pairProfiles[NORTH_SOUTH]; }
+    // The signals window, when it runs, gets the script; the name sheet takes its proposal.
+    void Script(std::function<void(CSignalsWindow&)> script) {
+        boxes.SetDialogScript([this, script](NModalDialog& dialog) {
+            if (auto* shown = dynamic_cast<CSignalsWindow*>(&dialog)) {
+                ++opened;
+                script(*shown);
+            } else if (auto* sheet = dynamic_cast<CNewProfileSheet*>(&dialog)) {
+                sheet->ProcessCommand(kCommandOK);
+            } else {
+                dialog.EndWithCommand(kCommandOK);
+            }
+        });
+    }
+    int opened = 0;
+};
+
+TEST_F(SignalsFromTheChooserTest, OKSavesTheChangedLeadsAndCancelOrAGameUnderWayChangesNothing) {
+    CPairProfileChooser& chooser = Chooser();
+    ASSERT_TRUE(chooser.GetPlaySignalsButton()->isEnabled());
+    NString const shipped = CApplication::GetOrvellOptions()->GetPairProfileName(NORTH_SOUTH);
+    NString const own(shipped.GetUTF8() + " copy");
+    sPairProfile const before = Session();
+
+    // Cancel after a lead method: nothing changes, nothing is written.
+    Script([](CSignalsWindow& window) {
+        EXPECT_FALSE(window.IsReadOnly());
+        window.GetCheckBox(FourCharCode("SRsn"))->click();
+        window.GetCancelButton()->click();
+    });
+    QTest::mouseClick(chooser.GetPlaySignalsButton(), Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Session(), before);
+    EXPECT_FALSE(OrvellFileUtils::GetPairProfileFile(own, true).Exists());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(dynamic_cast<CSignalsWindow*>(window), nullptr) << "the window is gone";
+    }
+
+    // A game under way: the window only shows the profile.
+    COrvellState& state = *CApplication::GetOrvellState();
+    state.m_sessionStage = 1;
+    delete CPairProfileChooser::GetExisting();
+    CPairProfileChooser& during = Chooser();
+    Script([](CSignalsWindow& window) {
+        EXPECT_TRUE(window.IsReadOnly());
+        EXPECT_FALSE(window.GetCancelButton()->isVisible());
+        EXPECT_FALSE(window.GetCheckBox(FourCharCode("SRsn"))->isEnabled());
+        window.GetOKButton()->click();
+    });
+    QTest::mouseClick(during.GetPlaySignalsButton(), Qt::LeftButton);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(Session(), before);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    state.m_sessionStage = 0;
+    delete CPairProfileChooser::GetExisting();
+
+    // OK after a plain click and a lead method: the shipped profile's change is
+    // kept as the user's own, which the session then plays.
+    CPairProfileChooser& again = Chooser();
+    sPairProfile expected = before;
+    expected.mTurnOnRusinowLeadsVsSuit();
+    expected.m_aChosenUnbidLaterLeadsAgainstSuit[2] = 2048;
+    Script([](CSignalsWindow& window) {
+        window.GetCheckBox(FourCharCode("SRsn"))->click();
+        CSignalView* row = window.GetRow(FourCharCode("SigS"), 302);
+        qreal const x = (row->OffsetToX(3) + row->OffsetToX(4)) / 2;
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPointF(x, row->LineCentre()).toPoint());
+        window.GetOKButton()->click();
+    });
+    QTest::mouseClick(again.GetPlaySignalsButton(), Qt::LeftButton);
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(CApplication::GetOrvellOptions()->GetPairProfileName(NORTH_SOUTH), own);
+    sPairProfile saved;
+    ASSERT_TRUE(OrvellFileUtils::LoadPairProfile(OrvellFileUtils::GetPairProfileFile(own, true), NORTH_SOUTH, &saved));
+    EXPECT_EQ(saved.m_aChosenUnbidLaterLeadsAgainstSuit, expected.m_aChosenUnbidLaterLeadsAgainstSuit);
+    EXPECT_EQ(saved.m_aChosenUnbidOpeningLeadsAgainstSuit, expected.m_aChosenUnbidOpeningLeadsAgainstSuit);
+    EXPECT_EQ(saved.mRusinowLeadsAreOnVsSuit(), expected.mRusinowLeadsAreOnVsSuit());
+    EXPECT_EQ(Session().m_aChosenUnbidLaterLeadsAgainstSuit, expected.m_aChosenUnbidLaterLeadsAgainstSuit);
 }
 
 }  // namespace
