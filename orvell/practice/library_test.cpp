@@ -13,6 +13,7 @@
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/practice/ppl_windows.h"
+#include "orvell/table/call_button.h"
 #include "orvell/practice/practice_test_support.h"
 
 namespace {
@@ -106,7 +107,13 @@ TEST_F(LibraryTest, ADealEnteredIsSavedReopenedAndReplayedAsStored) {
              EXPECT_TRUE(list.GetList()->item(0)->text().startsWith("Round trip"));
              EXPECT_EQ(list.windowTitle(), Text(2588));
              NScreenshot::Save(list, "ppl_list_deals");
-             list.ProcessCommand(kCommandOK);
+             // Chosen with a double click on its line (the first click selects).
+             QListWidget* lines = list.GetList();
+             list.show();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+             QPoint const at = lines->visualItemRect(lines->item(0)).center();
+             QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, at);
          }},
     });
     window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
@@ -223,6 +230,72 @@ TEST_F(LibraryTest, EnteringThePlayOfAPassedOutDealStopsAndSaysSo) {
     window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
     ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }, 10000));
     EXPECT_TRUE(HasText("The play could not be taken back to its first card."));
+}
+
+TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
+    // South deals and opens 7NT, a call no computer would suggest; the first
+    // trick is stored, each card the lowest that follows suit.
+    sDealRecord record;
+    static_cast<CDeal&>(record) = CDeal(7L);
+    record.m_dealer = SOUTH;
+    record.m_numberOfCalls = 4;
+    record.m_calls[0] = BID(7, NOTRUMP);
+    for (int i = 1; i < 4; ++i) record.m_calls[i] = PASS;
+    record.m_contract = BID(7, NOTRUMP);
+    record.m_trumpSuit = NOTRUMP;
+    record.m_declarer = SOUTH;
+    record.mStartPlay();
+    CDeal remaining = record;
+    std::vector<sCard> trick;
+    for (int i = 0; i < 4; ++i) {
+        tHand const& hand = remaining.m_hands[record.m_playerToAct];
+        int suit = i == 0 ? SPADES : trick[0].suit;
+        if (hand.m_holdings[suit] == 0) suit = CLUBS;
+        while (hand.m_holdings[suit] == 0) ++suit;
+        sCard const card(static_cast<eSuit>(suit), hand.m_holdings[suit] & -hand.m_holdings[suit]);
+        trick.push_back(card);
+        ASSERT_TRUE(record.mPlayCard(remaining, card));
+    }
+    record.m_dealName = "Grand";
+    std::string const library = Path("grand.ppl");
+    ASSERT_EQ(record.mAppendToPPLFile(library), DEAL_RECORD_OK);
+    boxes.AnswerFile(QString::fromStdString(library));
+    Script({{"PPL Start", End(PplCommands::kPlay)}, {"List PPL Deals", End(kCommandOK)}});
+    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+    ASSERT_TRUE(Done());
+    ASSERT_EQ(Session().m_pplReplayMode, 5);
+
+    // The hint in the auction is the stored call; the computer was not asked.
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel && Table().m_playerToAct == SOUTH; }));
+    int const supervisorsCall = Table().mGetHintCall();
+    window->mAskHint();
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel->GetHintButton() != nullptr; }));
+    EXPECT_EQ(window->m_auctionPanel->GetHintButton(),
+              window->m_auctionPanel->GetButtons()->GetButton(BID(7, NOTRUMP)));
+    EXPECT_EQ(Table().mGetHintCall(), supervisorsCall);
+    window->mMakeCall(BID(7, NOTRUMP));
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionOverPanel; }));
+    QTest::mouseClick(window->m_auctionOverPanel->findChild<QAbstractButton*>("SPly"), Qt::LeftButton);
+
+    // West's stored lead; then dummy's card, played by South: the hint is the
+    // stored card, and a card that is not its equal is refused.
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_cardsInTrick == 1 && Table().m_playerToAct == NORTH; }));
+    sCard const supervisorsCard = Table().mGetHintCard();
+    window->mAskHint();
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; }));
+    EXPECT_EQ(window->m_hintCard, trick[1]);
+    EXPECT_EQ(Table().mGetHintCard(), supervisorsCard);
+    boxes.Clear();
+    tHand const& dummy = Table().m_deal.m_hands[NORTH];
+    int const followed = dummy.m_holdings[trick[0].suit];
+    int const highest = followed == 0 ? 0 : 1 << (31 - __builtin_clz(static_cast<unsigned>(followed)));
+    if (followed != 0 && highest != trick[1].rank && !Table().mIsCardEquivalentToSavedCard(sCard(trick[0].suit, highest))) {
+        window->DoCardPlayed(NORTH, sCard(trick[0].suit, highest));
+        EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(7732)});
+        EXPECT_EQ(Table().m_cardsInTrick, 1);
+    }
+    window->DoCardPlayed(NORTH, trick[1]);
+    EXPECT_TRUE(Wait([&] { return Table().m_cardsInTrick != 1; }));
 }
 
 TEST(PplWindows, FootnotesAndTheLastCriticalTrick) {

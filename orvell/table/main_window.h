@@ -279,6 +279,11 @@ public:
     // card; a person's other call or card is refused; the footnote of a call
     // is shown once the call is made.
     eCommandVariety mStoredReplayStep(eCommandVariety variety);
+    // While a stored deal is replayed with calls (cards) ahead: the stored
+    // call (card) at the current position; a hint shows it instead of asking
+    // the computer.
+    bool mStoredCallAhead(int* call) const;
+    bool mStoredCardAhead(sCard* card) const;
     bool mRefusedByStoredAuction(int call);
     bool mRefusedByStoredPlay(sCard card);
     void mShowStoredFootnotes();

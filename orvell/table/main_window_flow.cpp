@@ -797,8 +797,12 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     s.m_workerStepping = true;
     COrvellState* session = m_session;
     CWorkerStop* stop = &m_workerStop;
-    m_worker = std::thread([session, stop, &running, done = std::move(done), holdBack = std::move(holdBack)]() mutable {
-        session->mStep(false);
+    // A hint while a stored deal is replayed is the stored call or card: the
+    // computer is not asked.
+    bool const stepping = !hint || (variety == CV_HINT_CALL ? !mStoredCallAhead(nullptr) : !mStoredCardAhead(nullptr));
+    m_worker = std::thread([session, stop, stepping, &running, done = std::move(done),
+                            holdBack = std::move(holdBack)]() mutable {
+        if (stepping) session->mStep(false);
         if (holdBack) holdBack(*stop);
         NMainThread::Post(std::move(done));
         running = false;
@@ -867,10 +871,12 @@ void CMainWindow::OnThreadDone() {
     if (hint) {
         CTableSupervisor const* table = s.m_tableSupervisor.get();
         if (m_workerVariety == CV_HINT_CALL) {
+            int hintCall = table->mGetHintCall();
+            mStoredCallAhead(&hintCall);
             if (m_userCall != INVALID_BID) {
-                mDisplayOrAnnounceIfCallDifferent(table->mGetHintCall());
+                mDisplayOrAnnounceIfCallDifferent(hintCall);
             } else if (m_auctionPanel != nullptr) {
-                m_auctionPanel->mShowHint(table->mGetHintCall());
+                m_auctionPanel->mShowHint(hintCall);
             }
         } else if (!m_hintRequested) {
             mDisplayOrAnnounceIfDifferent();
@@ -879,6 +885,7 @@ void CMainWindow::OnThreadDone() {
             m_userCard = m_lastDifferentCard = kNoCard;
             m_differsSeen = false;
             m_hintCard = table->mGetHintCard();
+            mStoredCardAhead(&m_hintCard);
             mShowHint(true);
         }
         return;

@@ -443,24 +443,35 @@ void CMainWindow::mPplSave() {
 
 // ---------------------------------------------------------------- a stored deal replayed
 
+bool CMainWindow::mStoredCallAhead(int* call) const {
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (s.m_pplReplayMode != kLibraryStageReplay || table == nullptr) return false;
+    if (table->m_numSavedCalls <= table->m_numCalls) return false;
+    if (call != nullptr) *call = table->mGetCallArray(table->m_numCalls);
+    return true;
+}
+
+bool CMainWindow::mStoredCardAhead(sCard* card) const {
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (s.m_pplReplayMode != kLibraryStageReplay || table == nullptr) return false;
+    int const position = table->m_trick * 4 + table->m_cardsInTrick;
+    int const stored = table->m_savedTrick * 4 + table->m_savedCardsInTrick;
+    int const last = s.m_dealRecord.m_lastCriticalTrick;
+    if (position >= stored || (last != 0 && table->m_trick >= last)) return false;
+    if (card != nullptr) *card = table->mGetPlayArray(table->m_trick, table->m_cardsInTrick);
+    return true;
+}
+
 eCommandVariety CMainWindow::mStoredReplayStep(eCommandVariety variety) {
     COrvellState& s = *m_session;
-    CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (variety != CV_STEP_FORWARD || s.m_pplReplayMode != kLibraryStageReplay || table == nullptr) return variety;
+    if (variety != CV_STEP_FORWARD || s.m_pplReplayMode != kLibraryStageReplay || !s.m_tableSupervisor) return variety;
     int const state = s.m_tableState;
     if (state == START_OF_AUCTION || state == DURING_AUCTION) {
-        if (table->m_numSavedCalls > table->m_numCalls) {
-            s.m_command.m_call = table->mGetCallArray(table->m_numCalls);
-            return CV_FORCE_CALL;
-        }
+        if (mStoredCallAhead(&s.m_command.m_call)) return CV_FORCE_CALL;
     } else if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) {
-        int const position = table->m_trick * 4 + table->m_cardsInTrick;
-        int const stored = table->m_savedTrick * 4 + table->m_savedCardsInTrick;
-        int const last = s.m_dealRecord.m_lastCriticalTrick;
-        if (position < stored && (last == 0 || table->m_trick < last)) {
-            s.m_command.m_card = table->mGetPlayArray(table->m_trick, table->m_cardsInTrick);
-            return CV_FORCE_PLAY;
-        }
+        if (mStoredCardAhead(&s.m_command.m_card)) return CV_FORCE_PLAY;
     } else {
         return variety;
     }
@@ -471,29 +482,25 @@ eCommandVariety CMainWindow::mStoredReplayStep(eCommandVariety variety) {
 
 bool CMainWindow::mRefusedByStoredAuction(int call) {
     COrvellState& s = *m_session;
-    CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (s.m_pplReplayMode != kLibraryStageReplay || table == nullptr) return false;
-    if (table->m_numSavedCalls <= table->m_numCalls) {
+    if (s.m_pplReplayMode != kLibraryStageReplay || !s.m_tableSupervisor) return false;
+    int stored = 0;
+    if (!mStoredCallAhead(&stored)) {
         s.m_pplReplayMode = kLibraryStageFreePlay;
         return false;
     }
-    if (call == table->mGetCallArray(table->m_numCalls)) return false;
+    if (call == stored) return false;
     MessageBox(kNotTheRequiredBid, kMessageBoxOK);
     return true;
 }
 
 bool CMainWindow::mRefusedByStoredPlay(sCard card) {
     COrvellState& s = *m_session;
-    CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (s.m_pplReplayMode != kLibraryStageReplay || table == nullptr) return false;
-    int const position = table->m_trick * 4 + table->m_cardsInTrick;
-    int const stored = table->m_savedTrick * 4 + table->m_savedCardsInTrick;
-    int const last = s.m_dealRecord.m_lastCriticalTrick;
-    if (position >= stored || (last != 0 && table->m_trick >= last)) {
+    if (s.m_pplReplayMode != kLibraryStageReplay || !s.m_tableSupervisor) return false;
+    if (!mStoredCardAhead(nullptr)) {
         s.m_pplReplayMode = kLibraryStageFreePlay;
         return false;
     }
-    if (table->mIsCardEquivalentToSavedCard(card)) return false;
+    if (s.m_tableSupervisor->mIsCardEquivalentToSavedCard(card)) return false;
     MessageBox(kNotTheRequiredPlay, kMessageBoxOK);
     return true;
 }
