@@ -10,7 +10,6 @@
 #include "kit/message_box.h"
 #include "kit/quit_after.h"
 #include "kit/widget_message_boxes.h"
-#include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/analysis/analysis_windows.h"
@@ -53,10 +52,6 @@ int main(int argc, char** argv) {
     uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });
     uRegisterDealingCommands();
     uInstallAnalysisWindows();
-    uRegisterWindowCommand(FourCharCode("AInt"), [](CMainWindow& window) {
-        CAuctionInterpPanel::uOpen(window);
-        return kCommandHandled;
-    });
     uRegisterPracticeCommands();
     app.SetWindowOpener(CApplication::kWindowUpdateSettings,
                         [&app](int) { return CCheckForUpdatesWindow::uOpen(app.GetPreferences()); });

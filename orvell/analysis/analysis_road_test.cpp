@@ -38,23 +38,6 @@ protected:
         bool const stage = inPlay ? s == START_OF_CARDPLAY || s == DURING_CARDPLAY : s == START_OF_AUCTION || s == DURING_AUCTION;
         return stage && seat != NO_PLAYER && Table().m_humanSeats[seat];
     }
-    // The View menu opened on the menu bar and its item clicked, as a person does.
-    bool ChooseFromViewMenu(char const* code) {
-        QMainWindow* main = window->GetMainWindow();
-        auto* view = main->menuBar()->findChild<QMenu*>(QStringLiteral("menuTableView"));
-        auto* item = main->findChild<QAction*>(QStringLiteral("action") + QLatin1String(code));
-        if (view == nullptr || item == nullptr) return false;
-        QTest::mouseClick(main->menuBar(), Qt::LeftButton, {}, main->menuBar()->actionGeometry(view->menuAction()).center());
-        if (!QTest::qWaitForWindowExposed(view)) return false;
-        bool const enabled = item->isEnabled();
-        if (enabled) {
-            QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(item).center());
-        } else {
-            QTest::keyClick(view, Qt::Key_Escape);
-        }
-        QTest::qWait(20);
-        return enabled;
-    }
     void Screenshot(QWidget* panel, QString const& name) {
         // The game window with the panel over it, as the person sees them.
         QImage picture = window->GetWindow()->grab().toImage();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/double_dummy_panel.h"
 #include "orvell/analysis/hand_eval_panel.h"
 #include "orvell/analysis/load_score_file.h"
@@ -38,6 +39,8 @@ void Register(tFourCharCode code) {
 
 void OpenParContract(CMainWindow& gameWindow) { CParContractWindow::uOpen(gameWindow); }
 
+void OpenAuctionInterpretation(CMainWindow& gameWindow) { CAuctionInterpPanel::uOpen(gameWindow); }
+
 void LoadScoreFile(CMainWindow& gameWindow) { uLoadScoreFile(gameWindow); }
 
 // A score sheet over the game window, shown until a command ends its wait.
@@ -59,5 +62,6 @@ void uInstallAnalysisWindows() {
     Register<&OpenPanel<CDoubleDummyPanel>>(AnalysisCommands::kDoubleDummy);
     Register<&OpenPanel<CHandEvalPanel>>(AnalysisCommands::kHandEvaluation);
     Register<&LoadScoreFile>(AnalysisCommands::kLoadScore);
+    Register<&OpenAuctionInterpretation>(AnalysisCommands::kAuctionInterpretation);
     uSetScoreSheetRunner(&RunScoreSheet);
 }

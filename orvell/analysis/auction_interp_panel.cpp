@@ -1,11 +1,13 @@
 #include "orvell/analysis/auction_interp_panel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 #include "engine/supervisor/table_supervisor.h"
@@ -134,16 +136,28 @@ void CAuctionInterpPanel::uOpen(CMainWindow& window) {
     CAuctionInterpPanel* const panel = GetInstance(window.GetSession(), window.GetWindow());
     if (panel == nullptr) return;
     if (fresh) {
+        // At its narrowest, so that it finds room beside the bidding panel.
         panel->adjustSize();
+        panel->resize(panel->minimumSizeHint().expandedTo(QSize(0, panel->height())));
         panel->CenterOn(window.GetWindow());
-        // Just right of the bidding panel when it is showing.
+        // Just right of the bidding panel when it is showing, at the height
+        // it was centred at; never past the screen's edge, where its close
+        // button could not be reached.
         QWidget const* const bidding = window.m_auctionPanel;
         if (bidding != nullptr && bidding->isVisible()) {
             QPoint const topRight = bidding->mapToGlobal(QPoint(bidding->width(), 0));
-            panel->move(topRight.x() + 4, topRight.y());
+            panel->move(topRight.x() + 1, panel->y());
         }
     } else {
         panel->UpdateInterpretations();
     }
     panel->Select();
+    // Shown, with its frame: pulled back inside the screen when it passes the edge.
+    if (fresh) {
+        if (QScreen const* const screen = window.GetWindow()->screen()) {
+            QRect const room = screen->availableGeometry();
+            int const over = panel->frameGeometry().right() - room.right();
+            if (over > 0) panel->move(std::max(room.left(), panel->x() - over), panel->y());
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 
@@ -12,6 +13,7 @@
 
 #include "engine/supervisor/table_supervisor.h"
 #include "kit/screenshot.h"
+#include "orvell/analysis/analysis_windows.h"
 #include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/auction_interp_panel_adv.h"
 #include "orvell/table/auction_panel.h"
@@ -160,10 +162,7 @@ TEST_F(InterpPanelFixture, TheAdvancedPanelPagesThroughAlternativesThenDenials) 
 // A person at the table opens the panel from the View menu during a real
 // auction: it stands right of the bidding panel and follows the calls.
 TEST_F(InterpPanelFixture, OpenedFromTheGameWindowBesideTheBiddingPanel) {
-    uRegisterWindowCommand(FourCharCode("AInt"), [](CMainWindow& w) {
-        CAuctionInterpPanel::uOpen(w);
-        return kCommandHandled;
-    });
+    uInstallAnalysisWindows();
     // The fixture's table was dealt from the clock: this one from the seed.
     Session().mKillTS();
     Session().m_randomSeed = 7 ^ 85001562;
@@ -191,7 +190,13 @@ TEST_F(InterpPanelFixture, OpenedFromTheGameWindowBesideTheBiddingPanel) {
     ASSERT_NE(panel, nullptr);
     QWidget* bidding = window->m_auctionPanel;
     ASSERT_TRUE(bidding != nullptr && bidding->isVisible());
-    EXPECT_GE(panel->x(), bidding->mapToGlobal(QPoint(bidding->width(), 0)).x());
+    // Right of it where the screen has room, else against the screen's right edge, never beyond.
+    QRect const room = panel->screen()->availableGeometry();
+    EXPECT_GE(panel->frameGeometry().left(), room.left());
+    EXPECT_LE(panel->frameGeometry().right(), room.right());
+    if (panel->frameGeometry().right() < room.right()) {
+        EXPECT_GE(panel->x(), bidding->mapToGlobal(QPoint(bidding->width(), 0)).x());
+    }
 
     int const calls = Table().m_numCalls;
     window->mMakeCall(Table().m_lowestLegalBid);

@@ -2,15 +2,23 @@
 // windows, driven as a person drives them on a virtual display: a
 // convention ticked and its deals found and bid with the bidding box; hand
 // ranges typed into the generator and its deals saved as a deal list; a deal
-// entered into a new library file, and a PBN file's game played.
+// entered into a new library file, and a PBN file's game played; and two
+// chosen deals of a PBN file bid with the auction interpretation open.
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTextEdit>
 
 #include "kit/screenshot.h"
 #include "kit/widget_message_boxes.h"
+#include "orvell/analysis/analysis_windows.h"
+#include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/dealing/person_test_support.h"
 #include "orvell/practice/conv_practice_window.h"
@@ -181,6 +189,100 @@ TEST_F(PracticeRoad, ADealEnteredIntoANewLibraryAndAPbnGamePlayed) {
     Choose(FourCharCode("DLib"));
     ASSERT_TRUE(person.Run());
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+// Two deals of a file bid at the table with the auction interpretation open
+// from the View menu: North's 1NT and the person's Stayman 2C; East's 1H and
+// the person's takeout double. Each picture is the table with the panel.
+TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
+    uInstallAnalysisWindows();
+    widgets.files = {WriteFile("chosen.pbn",
+                               "[Event \"Chosen\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                               "[Deal \"N:AQ4.K72.KJ83.QJ5 J85.963.Q972.872 K762.QT54.A5.643 T93.AJ8.T64.AKT9\"]\n\n"
+                               "[Event \"Chosen\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"None\"]\n"
+                               "[Deal \"E:A5.AKQ84.KQJ.T53 KQ74.5.A863.KJ92 J932.J97.754.874 T86.T632.T92.AQ6\"]\n")};
+    widgets.files.push_back(widgets.files.front());
+    auto panel = [] { return CAuctionInterpPanel::GetOpen(); };
+    auto lines = [&](int seat) { return panel()->GetInterpretation(seat)->toPlainText(); };
+    auto convention = [&](int seat) { return panel()->GetConvention(seat)->text(); };
+    auto picture = [this, panel](char const* name) {
+        // The screen where the table and the panel stand, as the person sees it;
+        // without a screen to read, the two pictures laid over each other.
+        QWidget* table = window->GetWindow();
+        QRect const area = table->frameGeometry().united(panel()->frameGeometry());
+        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        if (shot.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            shot = QImage(area.size(), QImage::Format_RGB32);
+            shot.fill(Qt::white);
+            QPainter painter(&shot);
+            painter.drawPixmap(table->frameGeometry().topLeft() - area.topLeft(), table->grab());
+            painter.drawPixmap(panel()->frameGeometry().topLeft() - area.topLeft(), panel()->grab());
+        }
+        NScreenshot::Save(shot, name);
+    };
+    auto personCalls = [this] {
+        return Idle() && PersonToAct() && (Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION);
+    };
+    auto chooseBoard = [this](int board) {
+        person.OnModal<CPplStart>("the library's start", [](CPplStart& start) { Click(start, "loadButton"); });
+        person.OnModal<CPplListDeals>("the list of boards", [board](CPplListDeals& list) {
+            QRect const line = list.GetList()->visualItemRect(list.GetList()->item(board));
+            QTest::mouseClick(list.GetList()->viewport(), Qt::LeftButton, {}, line.center());
+            Click(list, "okButton");
+        });
+        person.OnModal<QMessageBox>("no auction saved", [](QMessageBox& box) { CPerson::Answer(box, QMessageBox::Ok); });
+        Choose(FourCharCode("DLib"));
+    };
+
+    // Board 1: North opens 1NT, East passes; the panel is opened at South's turn.
+    chooseBoard(0);
+    person.Then("South to call over 1NT", personCalls, [&] {
+        ASSERT_EQ(Table().m_numCalls, 2);
+        ASSERT_TRUE(ChooseFromViewMenu("AInt"));
+        ASSERT_NE(panel(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel()));
+        QWidget* bidding = window->m_auctionPanel;
+        EXPECT_GE(panel()->frameGeometry().left(), bidding->mapToGlobal(QPoint(bidding->width(), 0)).x());
+        EXPECT_LE(panel()->frameGeometry().right(), panel()->screen()->availableGeometry().right());
+        EXPECT_TRUE(lines(NORTH).contains("HC Points")) << lines(NORTH).toStdString();
+        EXPECT_TRUE(lines(NORTH).contains("balanced")) << lines(NORTH).toStdString();
+        EXPECT_EQ(convention(NORTH), "Natural");
+        picture("road_interp_opening");
+        // Stayman, typed on the bidding box.
+        for (Qt::Key key : {Qt::Key_2, Qt::Key_C, Qt::Key_Return}) QTest::keyClick(window->m_auctionPanel, key);
+    });
+    person.Then("Stayman made", [this] { return Idle() && Table().m_numCalls >= 3; }, [&] {
+        ASSERT_NE(panel(), nullptr);
+        EXPECT_EQ(Table().m_calls[2], 2 * 16 + CLUBS);
+        EXPECT_EQ(convention(SOUTH), "Stayman");
+        picture("road_interp_stayman");
+        window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+    });
+    person.Then("the opening screen", [this] { return Session().m_gameMode == GAME_MODE_NONE; }, [] {});
+    ASSERT_TRUE(person.Run());
+
+    // Board 2: East opens 1H; the person doubles with the keys.
+    chooseBoard(1);
+    person.Then("South to call over 1H", personCalls, [&] {
+        ASSERT_EQ(Table().m_numCalls, 1);
+        if (panel() == nullptr) {
+            ASSERT_TRUE(ChooseFromViewMenu("AInt"));
+        }
+        ASSERT_NE(panel(), nullptr);
+        EXPECT_TRUE(lines(EAST).contains("5 Hearts") || lines(EAST).contains("Hearts")) << lines(EAST).toStdString();
+        for (Qt::Key key : {Qt::Key_X, Qt::Key_Return}) QTest::keyClick(window->m_auctionPanel, key);
+    });
+    person.Then("the double made", [this] { return Idle() && Table().m_numCalls >= 2; }, [&] {
+        ASSERT_NE(panel(), nullptr);
+        EXPECT_EQ(Table().m_calls[1], DBL);
+        // The card's own double of an opening (this profile plays penalty doubles).
+        EXPECT_TRUE(convention(SOUTH).startsWith("for ")) << convention(SOUTH).toStdString();
+        EXPECT_TRUE(lines(SOUTH).contains("HC Points")) << lines(SOUTH).toStdString();
+        picture("road_interp_double");
+        window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+    });
+    person.Then("the opening screen", [this] { return Session().m_gameMode == GAME_MODE_NONE; }, [] {});
+    ASSERT_TRUE(person.Run());
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include <memory>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,6 +79,25 @@ protected:
         QPoint const button = StartViewButtonPoint(*start, area);
         ASSERT_FALSE(button.isNull());
         QTest::mouseClick(start, Qt::LeftButton, {}, button);
+    }
+
+    // The View menu opened on the menu bar and its item clicked, as a person
+    // does; false (the menu closed with Escape) when the item is dimmed.
+    bool ChooseFromViewMenu(char const* code) {
+        QMainWindow* main = window->GetMainWindow();
+        auto* view = main->menuBar()->findChild<QMenu*>(QStringLiteral("menuTableView"));
+        auto* item = main->findChild<QAction*>(QStringLiteral("action") + QLatin1String(code));
+        if (view == nullptr || item == nullptr) return false;
+        QTest::mouseClick(main->menuBar(), Qt::LeftButton, {}, main->menuBar()->actionGeometry(view->menuAction()).center());
+        if (!QTest::qWaitForWindowExposed(view)) return false;
+        bool const enabled = item->isEnabled();
+        if (enabled) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, view->actionGeometry(item).center());
+        } else {
+            QTest::keyClick(view, Qt::Key_Escape);
+        }
+        QTest::qWait(20);
+        return enabled;
     }
 
     // Both partnerships of the session's table at playing level 0.
