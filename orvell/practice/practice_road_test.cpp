@@ -192,8 +192,9 @@ TEST_F(PracticeRoad, ADealEnteredIntoANewLibraryAndAPbnGamePlayed) {
 }
 
 // Two deals of a file bid at the table with the auction interpretation open
-// from the View menu: North's 1NT and the person's Stayman 2C; East's 1H and
-// the person's takeout double. Each picture is the table with the panel.
+// from the View menu: North's 1NT, the person's Stayman 2C, North's answer
+// and the person's pass to the end of the auction; East's 1H and the person's
+// takeout double. Each picture is the table with the panel.
 TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
     uInstallAnalysisWindows();
     widgets.files = {WriteFile("chosen.pbn",
@@ -256,6 +257,16 @@ TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
         EXPECT_EQ(Table().m_calls[2], 2 * 16 + CLUBS);
         EXPECT_EQ(convention(SOUTH), "Stayman");
         picture("road_interp_stayman");
+    });
+    // North's answer read, the person passes: the auction is over, and the panel closes with it.
+    person.Then("South to call over the answer", personCalls, [&] {
+        ASSERT_NE(panel(), nullptr);
+        EXPECT_EQ(convention(NORTH), "Stayman Response");
+        for (Qt::Key key : {Qt::Key_P, Qt::Key_Return}) QTest::keyClick(window->m_auctionPanel, key);
+    });
+    person.Then("the auction over", [this] { return Idle() && window->m_auctionOverPanel; }, [&] {
+        QTest::qWait(50);
+        EXPECT_EQ(panel(), nullptr);
         window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
     });
     person.Then("the opening screen", [this] { return Session().m_gameMode == GAME_MODE_NONE; }, [] {});
