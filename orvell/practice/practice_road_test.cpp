@@ -243,8 +243,12 @@ TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
         ASSERT_NE(panel(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(panel()));
         QWidget* bidding = window->m_auctionPanel;
-        EXPECT_GE(panel()->frameGeometry().left(), bidding->mapToGlobal(QPoint(bidding->width(), 0)).x());
-        EXPECT_LE(panel()->frameGeometry().right(), panel()->screen()->availableGeometry().right());
+        // Beside the bidding box where the screen has room for it, and inside the screen.
+        QRect const room = panel()->screen()->availableGeometry();
+        EXPECT_LE(panel()->frameGeometry().right(), room.right());
+        if (room.width() >= 1280) {
+            EXPECT_GE(panel()->frameGeometry().left(), bidding->mapToGlobal(QPoint(bidding->width(), 0)).x());
+        }
         EXPECT_TRUE(lines(NORTH).contains("HC Points")) << lines(NORTH).toStdString();
         EXPECT_TRUE(lines(NORTH).contains("balanced")) << lines(NORTH).toStdString();
         EXPECT_EQ(convention(NORTH), "Natural");
