@@ -19,6 +19,7 @@
 #include "orvell/practice/practice_commands.h"
 #include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/pair_profile_window.h"
+#include "orvell/profiles/signals_window.h"
 #include "orvell/profiles/simple_profile_window.h"
 #include "orvell/table/game_options_window.h"
 #include "orvell/table/levels_dialog.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     app.SetWindowOpener(CApplication::kWindowPairProfileChooser, &CPairProfileChooser::uOpen);
     app.SetWindowOpener(CApplication::kWindowSimpleProfile, &CSimpleProfileWindow::uOpen);
     app.SetWindowOpener(CApplication::kWindowEditProfile, &CPairProfileWindow::uOpen);
+    CPairProfileWindow::SetSignalsEditor(&CSignalsWindow::uEdit);
     app.SetLevelsDialog(&CLevels::uRun);
     app.SetWindowOpener(CApplication::kWindowStatistics, &CStatisticsMainDlg::uOpen);
     uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });

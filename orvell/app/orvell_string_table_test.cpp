@@ -187,7 +187,11 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "1NT Openings", "1NT Openings (Advanced)", "Higher NT Openings",
                                                  "Competitive Bidding", "Two-Suited Bidding", "Precision",
                                                  "Two-level openings", "Save changes to profile before closing?",
-                                                 "Close without saving? The changes made to this profile will be lost."};
+                                                 "Close without saving? The changes made to this profile will be lost.",
+                                                 // The signals window's texts made in code.
+                                                 "Unbid suit", "Partner's suit", "Suit bid by both sides", "Later leads",
+                                                 "Opening lead in an unbid suit", "Opponents' suit", "Play Signals - %@",
+                                                 "The lead method could not be applied. The leads are as they were."};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

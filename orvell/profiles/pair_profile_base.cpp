@@ -365,15 +365,8 @@ void CPairProfileBase::DoDetailedSettings() {
 void CPairProfileBase::DoPlaySignals() {
     if (m_profile == nullptr) return;
     // The signals window edits a copy; the profile changes only on its OK.
-    std::unique_ptr<CSignalsWindow> window(CSignalsWindow::GetInstance(this));
-    if (!window) return;
     sPairProfile const before = *m_profile;
-    window->SetProfile(m_profile, m_side);
-    window->SetEditable(m_windowMayEdit);
-    window->CenterOn(this);
-    tFourCharCode const result = window->WaitForCommand();
-    window.reset();
-    if (result == kCommandOK && m_windowMayEdit && !(*m_profile == before)) {
+    if (CSignalsWindow::uRun(*m_profile, m_side, this, m_windowMayEdit) && m_windowMayEdit && !(*m_profile == before)) {
         SetModified(true);
         SavePairProfile();
     }

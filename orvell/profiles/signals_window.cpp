@@ -292,6 +292,15 @@ CSignalsWindow::CSignalsWindow(QWidget* parent) : NCommandDialog(QStringLiteral(
 
 CSignalsWindow::~CSignalsWindow() = default;
 
+bool CSignalsWindow::uRun(sPairProfile& profile, ePartnership side, QWidget* parent, bool editable) {
+    std::unique_ptr<CSignalsWindow> window(GetInstance(parent));
+    if (!window) return false;
+    window->SetProfile(&profile, side);
+    window->SetEditable(editable);
+    window->CenterOn(parent);
+    return window->WaitForCommand() == kCommandOK;
+}
+
 void CSignalsWindow::SetLeadMethodRunner(tLeadMethodRunner runner) { Runner() = std::move(runner); }
 
 void CSignalsWindow::RegisterControls() {

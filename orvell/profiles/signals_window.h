@@ -49,6 +49,16 @@ public:
     static CSignalsWindow* Create(QWidget* parent = nullptr);
     ~CSignalsWindow() override;
 
+    // The running order of the profile windows: the window over the parent on
+    // the profile and its side, editable or not, run until it ends. True when
+    // it ended with OK and the profile now holds the edited copy (always the
+    // same profile when the window could not edit). Null window: false.
+    static bool uRun(sPairProfile& profile, ePartnership side, QWidget* parent, bool editable);
+    // The convention-card editor's signals editor: always editable.
+    static bool uEdit(sPairProfile& profile, ePartnership side, QWidget* parent) {
+        return uRun(profile, side, parent, true);
+    }
+
     // A holding as a row shows it: a space before each character, and the
     // rank letters of the interface language (French R D V X for K Q J T,
     // German B D Z for J Q T); A, H, x, + and the spots never change.

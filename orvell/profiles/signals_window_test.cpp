@@ -19,6 +19,7 @@
 #include "orvell/profiles/new_profile_sheet.h"
 #include "orvell/profiles/orvell_file_utils.h"
 #include "orvell/profiles/pair_profile_chooser.h"
+#include "orvell/profiles/pair_profile_window.h"
 #include "orvell/profiles/signal_view.h"
 #include "orvell/profiles/signals_window.h"
 
@@ -374,9 +375,13 @@ TEST_F(SignalsWindowTest, RowsSpellTheHoldingsInTheInterfaceLanguage) {
     for (CSignalView* row : window->GetRows()) {
         for (QChar c : row->GetText()) EXPECT_TRUE(QStringLiteral(" AHRDVX98765432x+").contains(c)) << row->GetText().toStdString();
     }
+    EXPECT_EQ(window->GetTabView()->tabText(0), "Entames contre couleur");
+    EXPECT_EQ(window->windowTitle(), "Entames et signalisation");
     window->resize(QSize(1040, 700));
-    ShowTab(1);
-    NScreenshot::Save(*window, QStringLiteral("signals_window_french"));
+    for (int tab : {1, 4}) {
+        ShowTab(tab);
+        NScreenshot::Save(*window, QStringLiteral("signals_window_french_tab%1").arg(tab));
+    }
 }
 
 // The signals window as the profile chooser opens it: on the profile shown,
@@ -471,6 +476,34 @@ TEST_F(SignalsFromTheChooserTest, OKSavesTheChangedLeadsAndCancelOrAGameUnderWay
     EXPECT_EQ(saved.m_aChosenUnbidOpeningLeadsAgainstSuit, expected.m_aChosenUnbidOpeningLeadsAgainstSuit);
     EXPECT_EQ(saved.mRusinowLeadsAreOnVsSuit(), expected.mRusinowLeadsAreOnVsSuit());
     EXPECT_EQ(Session().m_aChosenUnbidLaterLeadsAgainstSuit, expected.m_aChosenUnbidLaterLeadsAgainstSuit);
+}
+
+// The convention-card editor's signals button: the window on the edited
+// profile, always editable; OK marks the editor changed, Cancel does not.
+TEST_F(SignalsFromTheChooserTest, TheCardEditorsSignalsButtonEditsItsProfile) {
+    CPairProfileWindow::SetSignalsEditor(&CSignalsWindow::uEdit);
+    CPairProfileWindow* editor = CPairProfileWindow::GetInstance();
+    ASSERT_NE(editor, nullptr);
+    sPairProfile const profile = Session();
+    editor->SetProfile(&profile, EAST_WEST);
+    editor->show();
+    auto* button = editor->findChild<QAbstractButton*>(QStringLiteral("PlaySignalsButton"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    for (tFourCharCode ending : {kCommandCancel, kCommandOK}) {
+        SCOPED_TRACE(ending);
+        Script([ending](CSignalsWindow& window) {
+            EXPECT_FALSE(window.IsReadOnly());
+            EXPECT_EQ(window.GetPartnership(), EAST_WEST);
+            window.GetCheckBox(FourCharCode("SMUD"))->click();
+            window.ProcessCommand(ending);
+        });
+        button->click();
+        EXPECT_EQ(editor->IsModified(), ending == kCommandOK);
+        EXPECT_EQ(editor->GetEditedProfile().mMUDLeadsVsSuitAreOn(), ending == kCommandOK);
+    }
+    delete editor;
+    CPairProfileWindow::SetSignalsEditor(nullptr);
 }
 
 }  // namespace
