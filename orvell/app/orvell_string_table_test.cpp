@@ -13,6 +13,7 @@
 
 #include "kit/localization.h"
 #include "kit/nfile.h"
+#include "orvell/profiles/convention_card_pages.h"
 
 namespace {
 
@@ -148,6 +149,14 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
     for (auto const& block : OrvellStringTable::uBlocks()) {
         english.insert(block.texts.begin(), block.texts.end());
     }
+    // The texts of the convention-card editor's pages, made from its table.
+    for (auto const& panel : OrvellCardPages::uPanels()) {
+        english.insert(panel.title);
+        for (auto const& control : panel.controls) {
+            english.insert(control.title);
+            for (auto const& choice : control.choices) english.insert(choice.title);
+        }
+    }
     std::set<std::string> const lookedUpByKey = {"Save",     "Load",    "Contract:", "card",
                                                  "cards",    "Web Site", " (Dbld)",  " (Rdbld)",
                                                  "About box description text",
@@ -183,10 +192,8 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "Responses to Partner's Overcalls", "Slam Bidding", "Other Conventions",
                                                  "Precision Conventions", "Profile: %@", "Bidding system: %@",
                                                  "Point count method: %@", "Profile - %@",
-                                                 // The convention-card editor's texts made in code.
-                                                 "1NT Openings", "1NT Openings (Advanced)", "Higher NT Openings",
-                                                 "Competitive Bidding", "Two-Suited Bidding", "Precision",
-                                                 "Two-level openings", "Save changes to profile before closing?",
+                                                 // The convention-card editor's questions.
+                                                 "Save changes to profile before closing?",
                                                  "Close without saving? The changes made to this profile will be lost.",
                                                  // The signals window's texts made in code.
                                                  "Unbid suit", "Partner's suit", "Suit bid by both sides", "Later leads",

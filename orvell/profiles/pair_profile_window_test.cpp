@@ -455,28 +455,34 @@ TEST_F(CardEditorTest, TheKeyboardChangesTheCardAsTheMouseDoes) {
     EXPECT_TRUE(boxes.GetShown().empty());
 }
 
-// Every page at the window's smallest size: each control that shows lies wholly inside the window.
+// Every page at the window's smallest size, in each language: each control that shows lies
+// wholly inside the window and no button is squeezed below its text.
 TEST_F(CardEditorTest, EveryPageFitsTheSmallestWindow) {
     sPairProfile profile;
     profile.m_conventionCard.mSet(BIDDING_SYSTEM, PRECISION, false);
-    CPairProfileWindow& editor = Editor(profile);
-    editor.resize(editor.minimumSize());
-    for (int panel = 0; panel < kPanelCount; ++panel) {
-        ShowPanel(editor, panel);
-        ASSERT_EQ(editor.GetPanel(), panel);
-        QCoreApplication::processEvents();
-        QRect const inside = editor.rect();
-        for (QWidget* child : editor.GetPage(panel)->findChildren<QWidget*>()) {
-            if (!child->isVisibleTo(&editor)) continue;
-            QRect const where(child->mapTo(&editor, QPoint(0, 0)), child->size());
-            EXPECT_TRUE(inside.contains(where)) << panel << " " << child->objectName().toStdString();
-            // A text is never squeezed below what it needs.
-            if (auto* button = qobject_cast<QAbstractButton*>(child)) {
-                EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+    for (char const* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        NLocalization::SetLanguage(QString::fromLatin1(language));
+        CPairProfileWindow& editor = Editor(profile);
+        editor.resize(editor.minimumSize());
+        for (int panel = 0; panel < kPanelCount; ++panel) {
+            ShowPanel(editor, panel);
+            ASSERT_EQ(editor.GetPanel(), panel);
+            QRect const inside = editor.rect();
+            for (QWidget* child : editor.GetPage(panel)->findChildren<QWidget*>()) {
+                if (!child->isVisibleTo(&editor)) continue;
+                QRect const where(child->mapTo(&editor, QPoint(0, 0)), child->size());
+                EXPECT_TRUE(inside.contains(where)) << panel << " " << child->objectName().toStdString();
+                if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+                    EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+                }
             }
+            QString const suffix = language == std::string("en") ? QString() : QStringLiteral("_") + language;
+            NScreenshot::Save(editor, QStringLiteral("card_editor_page_%1%2").arg(panel, 2, 10, QLatin1Char('0')).arg(suffix));
         }
-        NScreenshot::Save(editor, QStringLiteral("card_editor_page_%1").arg(panel, 2, 10, QLatin1Char('0')));
+        delete &editor;  // the next language builds the window again
     }
+    NLocalization::SetLanguage(QStringLiteral("en"));
 }
 
 }  // namespace
