@@ -11,6 +11,7 @@
 #include "engine/model/vector_of_digits.h"
 #include "engine/profiles/bidding_convention_card.h"
 #include "engine/profiles/pair_profile.h"
+#include "engine/scoring/bridge_match.h"
 #include "engine/scoring/deal_record.h"
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/score_file.h"
@@ -150,6 +151,20 @@ void DealLibrarySeeds()
     record.mAppendToPPLFile(library.string());
 }
 
+void BridgeMatchSeeds()
+{
+    CBridgeMatch match(2, 77, "123", true, MATCH_SCORING_BOARD_A_MATCH, "Ann");
+    match.mAddPlayer(CBridgeMatch::kComputerName);
+    for (int player = 0; player < 2; ++player) {
+        match.m_info.m_players[player].m_boardsPlayed = 2;
+        match.m_info.m_players[player].m_boardScores = {420, -50};
+    }
+    const std::filesystem::path seed = g_folder / "bridge_match" / "seed-1";
+    std::filesystem::create_directories(seed.parent_path());
+    // The match file alone: the target puts its own companion beside its input.
+    if (match.mSaveMatchInfo(seed.string()) == MATCH_FILE_OK) std::filesystem::remove(CBridgeMatch::uCompanionPath(seed.string()));
+}
+
 void OptionsSeeds()
 {
     const std::filesystem::path settings = g_folder / "options_file" / "seed-settings.ini";
@@ -183,6 +198,7 @@ int main(int argc, char** argv)
     ProfileSeeds();
     StreamRecordSeeds();
     DealLibrarySeeds();
+    BridgeMatchSeeds();
     OptionsSeeds();
     return 0;
 }

@@ -2,6 +2,7 @@
 // as it stands, or replayed onto it through the supervisor's own commands.
 #include <algorithm>
 
+#include "engine/scoring/bridge_match.h"
 #include "engine/scoring/deal_record.h"
 #include "engine/supervisor/table_supervisor.h"
 
@@ -77,4 +78,12 @@ void sDealRecord::mWriteToTableSupervisor(CTableSupervisor& supervisor) const
         command.m_card = m_plays(i / 4, i % 4);
         supervisor.mStep(command, communicator);
     }
+}
+
+// A match's board: the deal record of the table as it stands.
+bool CBridgeMatch::mStoreDealInfo(CTableSupervisor const& supervisor, int const& score) {
+    sDealRecord record;
+    if (record.mReadFromTableSupervisor(supervisor) != DEAL_RECORD_OK) return false;
+    mStoreDealRecord(std::move(record), score);
+    return true;
 }

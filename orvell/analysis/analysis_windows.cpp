@@ -6,6 +6,7 @@
 #include "orvell/analysis/double_dummy_panel.h"
 #include "orvell/analysis/hand_eval_panel.h"
 #include "orvell/analysis/load_score_file.h"
+#include "orvell/analysis/match_flow.h"
 #include "orvell/analysis/par_contract_window.h"
 #include "orvell/analysis/score_duplicate.h"
 #include "orvell/analysis/score_rubber.h"
@@ -64,4 +65,5 @@ void uInstallAnalysisWindows() {
     Register<&LoadScoreFile>(AnalysisCommands::kLoadScore);
     Register<&OpenAuctionInterpretation>(AnalysisCommands::kAuctionInterpretation);
     uSetScoreSheetRunner(&RunScoreSheet);
+    uInstallMatchWindows();
 }

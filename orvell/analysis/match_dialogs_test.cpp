@@ -1,5 +1,7 @@
 // The dialogs of a bridge match: the player-name dialog and the match options.
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -7,6 +9,7 @@
 
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_test_support.h"
+#include "orvell/analysis/match_setup.h"
 #include "orvell/analysis/player_name.h"
 
 namespace {
@@ -66,6 +69,57 @@ TEST_F(MatchDialogsTest, ThePlayerNameDialogEndsOnlyWithOkCancelOrClose) {
         EXPECT_EQ(ended, c.ending);
         EXPECT_EQ(name, QStringLiteral("unchanged"));
     }
+}
+
+// The match options as they come, and as a person changes them: the boards
+// buttons give 1, 2, 4, 8 and 16 boards; the load-match box disables the new
+// match's settings and gives them back untouched.
+TEST_F(MatchDialogsTest, TheMatchOptionsDefaultsAndChoices) {
+    std::unique_ptr<CMatchSetup> setup(CMatchSetup::GetInstance(window->GetWindow()));
+    ASSERT_NE(setup, nullptr);
+    setup->show();
+    EXPECT_EQ(setup->GetNameField()->text(), QStringLiteral("Human Player"));
+    EXPECT_EQ(setup->GetBoardsGroup()->checkedId(), 2);
+    EXPECT_EQ(setup->GetSeedGroup()->checkedId(), 0);
+    EXPECT_EQ(setup->GetScoringGroup()->checkedId(), 0);
+    NScreenshot::Save(*setup, "match-options");
+    setup->ProcessCommand(kCommandOK);
+    EXPECT_EQ(setup->GetEndingCommand(), kCommandOK);
+    EXPECT_EQ(setup->mNumberOfBoards(), 4);
+    EXPECT_EQ(setup->m_scoringChoice, MATCH_SCORING_IMPS);
+    EXPECT_EQ(setup->m_seedChoice, 0);
+    EXPECT_FALSE(setup->m_batchReplay);
+    EXPECT_FALSE(setup->m_loadMatch);
+    EXPECT_EQ(setup->m_playerName, QStringLiteral("Human Player"));
+
+    setup->show();
+    for (int button : {0, 1, 3, 4}) {
+        QTest::mouseClick(setup->GetBoardsGroup()->button(button), Qt::LeftButton, {}, QPoint(6, 6));
+        setup->ProcessCommand(kCommandOK);
+        EXPECT_EQ(setup->mNumberOfBoards(), 1 << button);
+        setup->show();
+    }
+    QTest::mouseClick(setup->GetScoringGroup()->button(2), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseClick(setup->GetBatchReplayBox(), Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseClick(setup->GetLoadMatchBox(), Qt::LeftButton, {}, QPoint(6, 6));
+    for (QWidget* control : setup->mNewMatchControls()) EXPECT_FALSE(control->isEnabled());
+    EXPECT_TRUE(setup->GetNameField()->isEnabled());
+    QTest::mouseClick(setup->GetLoadMatchBox(), Qt::LeftButton, {}, QPoint(6, 6));
+    for (QWidget* control : setup->mNewMatchControls()) EXPECT_TRUE(control->isEnabled());
+    EXPECT_TRUE(setup->isVisible());  // the box's command keeps the dialog open
+    setup->ProcessCommand(kCommandOK);
+    EXPECT_EQ(setup->m_scoringChoice, MATCH_SCORING_TOTAL_POINTS);
+    EXPECT_TRUE(setup->m_batchReplay);
+    EXPECT_FALSE(setup->m_loadMatch);
+
+    // Cancel takes nothing from the controls.
+    setup.reset();
+    setup.reset(CMatchSetup::GetInstance(window->GetWindow()));
+    setup->show();
+    QTest::mouseClick(setup->GetScoringGroup()->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+    setup->ProcessCommand(kCommandCancel);
+    EXPECT_EQ(setup->GetEndingCommand(), kCommandCancel);
+    EXPECT_EQ(setup->m_scoringChoice, MATCH_SCORING_IMPS);
 }
 
 }  // namespace

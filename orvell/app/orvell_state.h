@@ -21,6 +21,7 @@
 #include "engine/model/fixed_len_vec.h"
 #include "engine/model/thread_communicator.h"
 #include "engine/profiles/pair_profile.h"
+#include "engine/scoring/bridge_match.h"
 #include "engine/scoring/deal_record.h"
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/tournament_session.h"
@@ -193,6 +194,9 @@ public:
     bool m_announceConvention = false;
     int m_convPAutoCalls = 0;
     std::unique_ptr<CConvPracticeStringDB> m_practiceStrings;
+
+    // The bridge match being played (null outside one); ended with the session.
+    std::unique_ptr<CBridgeMatch> m_match;
 
     std::string m_tournamentFilePath;
     NFile m_tournamentFile;

@@ -36,6 +36,7 @@
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/deal_road_rules.h"
+#include "orvell/table/match_road.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/review_panels.h"
 #include "orvell/table/start_bidding.h"
@@ -544,7 +545,7 @@ QString CMainWindow::uDealResultText(CTableSupervisor const& table) {
            northSouth + (score > 0 ? QStringLiteral("+%1").arg(score) : QString::number(score));
 }
 
-void CMainWindow::mMatchShowScore() {}
+void CMainWindow::mMatchShowScore() { uRunMatchRoad(*this, TableEvents::kMatchShowScore); }
 void CMainWindow::mKillPlayTimer() {}
 
 // ---------------------------------------------------------------- hints, take-back, claims
@@ -938,6 +939,7 @@ void CMainWindow::AbortDeal() {
     mFinishWaitingForClick();
     mEndFoundDeals();
     m_session->mKillTS();
+    m_session->m_match.reset();
     m_session->m_sessionStage = 0;
     m_session->m_gameMode = GAME_MODE_NONE;
     m_session->m_handRotation = 0;

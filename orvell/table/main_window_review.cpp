@@ -18,6 +18,7 @@
 #include "orvell/table/commentary.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_road_rules.h"
+#include "orvell/table/match_road.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/review_panels.h"
 #include "orvell/table/score_sheets.h"
@@ -47,6 +48,8 @@ unsigned CMainWindow::mScoringTypePreference() const {
 
 bool CMainWindow::mDealTheNextDeal() {
     COrvellState& s = *m_session;
+    // A match deals its own boards.
+    if (OrvellUtils::uInBridgeMatch(s)) return uRunMatchRoad(*this, TableEvents::kStartDeal);
     if (s.m_tableState == READY_FOR_DUPLICATE_REPLAY) return mStartDuplicateReplay();
     if (s.m_tableState != READY_FOR_ANY_DEAL && s.m_tableState != READY_FOR_SPECIFIED_DEAL) {
         mStepNow(CV_SKIP_TO_NEXT_DEAL);
@@ -241,6 +244,10 @@ void CMainWindow::OnScoreDeal() {
     CTableSupervisor const* table = s.m_tableSupervisor.get();
     if (table == nullptr) return;
     if (s.m_tableState == END_OF_CARDPLAY && !mStepNow(CV_SCORE_THIS_DEAL)) return;
+    if (OrvellUtils::uInBridgeMatch(s)) {
+        uRunMatchRoad(*this, TableEvents::kScoreDeal);
+        return;
+    }
     switch (uScoreSheet(table->m_scoreType)) {
         case SCORE_SHEET_DUPLICATE: {
             if (s.GetOptions().GetDRImmediate() && !OrvellUtils::uInDuplicateReplay(s)) {

@@ -1,0 +1,268 @@
+#include "engine/scoring/bridge_match.h"
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "engine/model/file_replacement.h"
+#include "engine/scoring/duplicate_score.h"
+
+namespace {
+
+// One line of the file, without its line feed; false at the end of the file
+// or for a line without its line feed.
+bool ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    char c = 0;
+    while (in.get(c)) {
+        if (c == '\n') return true;
+        line.push_back(c);
+    }
+    return false;
+}
+
+bool ParseInt(std::string const& text, long long& value) {
+    char const* first = text.data();
+    char const* last = first + text.size();
+    auto const [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+
+// A line that ends a name or the closing line: no line breaks inside.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+}  // namespace
+
+CBridgeMatch::CBridgeMatch(int const& numBoards, long const& startDealNumber, std::string const& startNewDealNumberDigits,
+                           bool const& batchReplay, eMatchScoringType const& scoringType, std::string const& firstPlayerName) {
+    m_info.m_numBoards = numBoards;
+    m_info.m_startDealNumber = startDealNumber;
+    m_info.m_startNewDealNumber = CVectorOfDigits(startNewDealNumberDigits);
+    m_info.m_batchReplay = batchReplay;
+    m_info.m_scoringType = scoringType;
+    mAddPlayer(firstPlayerName);
+}
+
+void CBridgeMatch::mAddPlayer(std::string const& name) {
+    sMatchPlayerInfo player;
+    player.m_name = name;
+    m_info.m_players.push_back(std::move(player));
+    ++m_info.m_numPlayers;
+}
+
+void CBridgeMatch::mRemoveLastPlayer() {
+    if (m_info.m_players.empty()) return;
+    m_info.m_players.pop_back();
+    --m_info.m_numPlayers;
+}
+
+void CBridgeMatch::uBoardNumbers(long start, CVectorOfDigits const& newStart, int board, long& number,
+                                 CVectorOfDigits& newNumber) {
+    constexpr long kLargest = 2147483646;
+    if (start > 0) {
+        number = (start - 1 + board) % kLargest + 1;
+        newNumber = CVectorOfDigits();
+        return;
+    }
+    number = 0;
+    newNumber = newStart;
+    newNumber.mAdd(board);
+}
+
+void CBridgeMatch::mStoreDealRecord(sDealRecord record, int const& score) {
+    if (m_info.m_players.empty()) return;
+    record.m_partScore[NORTH_SOUTH] = 0;
+    record.m_partScore[EAST_WEST] = 0;
+    record.m_lastCriticalTrick = 0;
+    record.m_dealName = kRecordTitle;
+    record.m_description = kRecordTitle;
+    sMatchPlayerInfo& player = m_info.m_players.back();
+    player.m_boardScores.push_back(score);
+    player.m_dealRecords.push_back(std::move(record));
+    ++player.m_boardsPlayed;
+}
+
+bool CBridgeMatch::mCurrentPlayerDone() const {
+    return !m_info.m_players.empty() && m_info.m_players.back().m_boardsPlayed >= m_info.m_numBoards;
+}
+
+bool CBridgeMatch::mComputerHasPlayed() const {
+    for (sMatchPlayerInfo const& player : m_info.m_players) {
+        if (player.m_name == kComputerName) return true;
+    }
+    return false;
+}
+
+std::string CBridgeMatch::uCutUtf8(std::string const& text, std::size_t n) {
+    if (text.size() <= n) return text;
+    std::size_t end = n;
+    // Back over continuation bytes to the start of the character that does not fit.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+int CBridgeMatch::mLoadMatchInfo(std::string const& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return MATCH_FILE_CANNOT_OPEN;
+    std::string line;
+    long long value = 0;
+    ReadLine(in, line);
+    if (!ParseInt(line, value) || value != kVersion) return MATCH_FILE_BAD_VERSION;
+    int code = MATCH_FILE_OK;
+    // The next line: MATCH_FILE_TRUNCATED at the end, MATCH_FILE_BAD_VALUE when too long.
+    auto next = [&](std::string& text) {
+        if (!ReadLine(in, text)) {
+            code = MATCH_FILE_TRUNCATED;
+            return false;
+        }
+        if (text.size() > kMaxLineBytes) {
+            code = MATCH_FILE_BAD_VALUE;
+            return false;
+        }
+        return true;
+    };
+    auto nextInt = [&](long long low, long long high, long long& number) {
+        if (!next(line)) return false;
+        if (!ParseInt(line, number) || number < low || number > high) {
+            code = MATCH_FILE_BAD_VALUE;
+            return false;
+        }
+        return true;
+    };
+    long long boards = 0;
+    long long players = 0;
+    long long start = 0;
+    long long batch = 0;
+    long long scoring = 0;
+    if (!nextInt(1, kMaxBoards, boards)) return code;
+    m_info.m_numBoards = static_cast<int>(boards);
+    if (!nextInt(1, kMaxPlayers, players)) return code;
+    m_info.m_numPlayers = static_cast<int>(players);
+    if (!nextInt(INT32_MIN, INT32_MAX, start)) return code;
+    m_info.m_startDealNumber = static_cast<long>(start);
+    if (!next(line)) return code;
+    m_info.m_startNewDealNumber = CVectorOfDigits(line);
+    if (!nextInt(INT32_MIN, INT32_MAX, batch)) return code;
+    m_info.m_batchReplay = batch != 0;
+    if (!nextInt(MATCH_SCORING_IMPS, MATCH_SCORING_TOTAL_POINTS, scoring)) return code;
+    m_info.m_scoringType = static_cast<eMatchScoringType>(scoring);
+
+    // The companion's records, read once: the signature, then whole records.
+    std::string companion;
+    bool companionRead = false;
+    {
+        std::ifstream records(uCompanionPath(path), std::ios::binary);
+        if (records) {
+            std::ostringstream bytes;
+            bytes << records.rdbuf();
+            companion = bytes.str();
+            companionRead = companion.size() >= static_cast<std::size_t>(sDealRecord::kSignatureSize) &&
+                            ((companion[0] == 1 && companion[1] == 4) || (companion[0] == 0 && companion[1] == 0));
+        }
+    }
+    auto record = [&](long long index, sDealRecord& into) {
+        std::size_t const at = sDealRecord::kSignatureSize + static_cast<std::size_t>(index) * sDealRecord::kRecordSize;
+        if (!companionRead || at + sDealRecord::kRecordSize > companion.size()) return false;
+        return into.mDecode(companion.substr(at, sDealRecord::kRecordSize)) == DEAL_RECORD_OK;
+    };
+
+    for (int i = 0; i < m_info.m_numPlayers; ++i) {
+        sMatchPlayerInfo player;
+        if (!next(player.m_name)) return code;
+        long long played = 0;
+        if (!nextInt(boards, boards, played)) return code;
+        player.m_boardsPlayed = static_cast<int>(played);
+        for (int j = 0; j < m_info.m_numBoards; ++j) {
+            long long score = 0;
+            if (!nextInt(-kMaxScore, kMaxScore, score)) return code;
+            player.m_boardScores.push_back(static_cast<int>(score));
+            sDealRecord deal;
+            if (!record(static_cast<long long>(i) * boards + j, deal)) return MATCH_FILE_BAD_COMPANION;
+            player.m_dealRecords.push_back(std::move(deal));
+        }
+        m_info.m_players.push_back(std::move(player));
+    }
+    if (!next(m_info.m_comment)) return code;
+    return MATCH_FILE_OK;
+}
+
+int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
+    // The companion first: until the match file is replaced too, the old match
+    // file still reads, its players being the first ones of the new companion.
+    std::string companion(reinterpret_cast<char const*>("\x01\x04"), sDealRecord::kSignatureSize);
+    for (sMatchPlayerInfo const& player : m_info.m_players) {
+        for (sDealRecord const& record : player.m_dealRecords) {
+            std::string bytes;
+            if (!record.mEncode(bytes)) return MATCH_FILE_CANNOT_WRITE;
+            companion += bytes;
+        }
+    }
+    bool const companionWritten = WriteFileReplacing(uCompanionPath(path), [&](std::ostream& out) {
+        out.write(companion.data(), static_cast<std::streamsize>(companion.size()));
+        return static_cast<bool>(out);
+    });
+    if (!companionWritten) return MATCH_FILE_CANNOT_WRITE;
+    bool const written = WriteFileReplacing(path, [&](std::ostream& out) {
+        out << kVersion << '\n'
+            << m_info.m_numBoards << '\n'
+            << m_info.m_numPlayers << '\n'
+            << m_info.m_startDealNumber << '\n'
+            << m_info.m_startNewDealNumber.mGetString() << '\n'
+            << (m_info.m_batchReplay ? 1 : 0) << '\n'
+            << static_cast<int>(m_info.m_scoringType) << '\n';
+        for (sMatchPlayerInfo const& player : m_info.m_players) {
+            out << uCutUtf8(OneLine(player.m_name), kNameBytes) << '\n' << player.m_boardsPlayed << '\n';
+            for (int score : player.m_boardScores) out << score << '\n';
+        }
+        out << uCutUtf8(OneLine(m_info.m_comment), kCommentBytes) << '\n';
+        return static_cast<bool>(out);
+    });
+    return written ? MATCH_FILE_OK : MATCH_FILE_CANNOT_WRITE;
+}
+
+sMatchBoardComparison CBridgeMatch::mCompareBoard(int const& left, int const& right, int const& board) const {
+    sMatchBoardComparison result;
+    auto const& players = m_info.m_players;
+    if (left < 0 || right < 0 || left >= static_cast<int>(players.size()) || right >= static_cast<int>(players.size()) ||
+        board < 0 || board >= players[right].m_boardsPlayed || board >= players[left].m_boardsPlayed) {
+        return result;
+    }
+    result.compared = true;
+    int const d = players[left].m_boardScores[board] - players[right].m_boardScores[board];
+    switch (m_info.m_scoringType) {
+        case MATCH_SCORING_IMPS: {
+            int const imps = CDuplicateScore::mImps(static_cast<int>(d));
+            (imps > 0 ? result.left : result.right) = imps > 0 ? imps : -imps;
+            break;
+        }
+        case MATCH_SCORING_BOARD_A_MATCH:
+            if (d > 0) result.left = 2;
+            if (d < 0) result.right = 2;
+            if (d == 0) result.left = result.right = 1;
+            break;
+        default:
+            (d > 0 ? result.left : result.right) = d > 0 ? d : -d;
+            break;
+    }
+    return result;
+}
+
+sMatchBoardComparison CBridgeMatch::mTotals(int const& left, int const& right) const {
+    sMatchBoardComparison total;
+    int const current = mCurrentPlayer();
+    if (current < 0 || m_info.m_players.size() < 2) return total;
+    for (int b = 0; b < m_info.m_players[current].m_boardsPlayed; ++b) {
+        sMatchBoardComparison const board = mCompareBoard(left, right, b);
+        if (!board.compared) continue;
+        total.compared = true;
+        total.left += board.left;
+        total.right += board.right;
+    }
+    return total;
+}

@@ -1,0 +1,224 @@
+#include "engine/scoring/bridge_match.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/model/deal_text.h"
+#include "engine/model/file_replacement.h"
+#include "engine/scoring/deal_record_test_support.h"
+
+namespace {
+
+// A deal record of deal number n, the way a finished board is stored.
+sDealRecord Board(long n) {
+    sDealRecord record;
+    static_cast<CDeal&>(record) = CDeal(n);
+    record.m_dealer = static_cast<ePlayer>(n % 4);
+    record.m_partScore[0] = 60;
+    record.m_lastCriticalTrick = 7;
+    return record;
+}
+
+// A match of the boards, one player for each list of scores.
+CBridgeMatch Match(std::vector<std::vector<int>> const& scores, eMatchScoringType scoring = MATCH_SCORING_IMPS) {
+    CBridgeMatch match(static_cast<int>(scores.front().size()), 77, "123456789012345678901234567", false, scoring, "Ann");
+    for (std::size_t p = 0; p < scores.size(); ++p) {
+        if (p > 0) match.mAddPlayer(p == 1 ? CBridgeMatch::kComputerName : "Player " + std::to_string(p));
+        for (std::size_t b = 0; b < scores[p].size(); ++b) match.mStoreDealRecord(Board(77 + static_cast<long>(b)), scores[p][b]);
+    }
+    return match;
+}
+
+std::vector<std::string> Lines(std::string const& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class BridgeMatchFile : public ScratchFolder {};
+
+// A saved match reads back as it was: the header, every player's name (cut to
+// 15 bytes, never inside a character), scores (East-West's negative) and
+// records (titled as match deals, part scores and critical trick cleared),
+// the closing line cut to 539 bytes; the companion holds player 0's boards first.
+TEST_F(BridgeMatchFile, ASavedMatchReadsBackAsItWas) {
+    CBridgeMatch match = Match({{420, -50, 110, 0}, {-100, 620, 110, -1430}}, MATCH_SCORING_TOTAL_POINTS);
+    match.m_info.m_batchReplay = true;
+    match.m_info.m_players[0].m_name = "Abcdefghijklmnopqrst";
+    match.mAddPlayer("Anna-Kathrin M\xc3\xbcller");  // the u-umlaut is bytes 15 and 16
+    for (int b = 0; b < 4; ++b) match.mStoreDealRecord(Board(77 + b), 10 * b);
+    match.m_info.m_comment = std::string(600, 'c');
+    std::string const path = Path("BridgeMatch");
+    ASSERT_EQ(match.mSaveMatchInfo(path), MATCH_FILE_OK);
+
+    std::vector<std::string> const lines = Lines(Bytes(path));
+    ASSERT_EQ(lines.size(), 7u + 3 * (2 + 4) + 1);
+    EXPECT_EQ(lines[0], "150001");
+    EXPECT_EQ(lines[7], "Abcdefghijklmno");
+    EXPECT_EQ(lines[19], "Anna-Kathrin M");
+    EXPECT_EQ(lines.back(), std::string(539, 'c'));
+    EXPECT_EQ(Bytes(CBridgeMatch::uCompanionPath(path)).size(), 2u + 12 * sDealRecord::kRecordSize);
+
+    CBridgeMatch loaded;
+    ASSERT_EQ(loaded.mLoadMatchInfo(path), MATCH_FILE_OK);
+    sMatchInfo const& info = loaded.m_info;
+    EXPECT_EQ(info.m_numBoards, 4);
+    EXPECT_EQ(info.m_numPlayers, 3);
+    EXPECT_EQ(info.m_startDealNumber, 77);
+    EXPECT_EQ(info.m_startNewDealNumber.mGetString(), "123456789012345678901234567");
+    EXPECT_TRUE(info.m_batchReplay);
+    EXPECT_EQ(info.m_scoringType, MATCH_SCORING_TOTAL_POINTS);
+    EXPECT_EQ(info.m_comment, std::string(539, 'c'));
+    ASSERT_EQ(info.m_players.size(), 3u);
+    EXPECT_EQ(loaded.mGetPlayerName(1), CBridgeMatch::kComputerName);
+    EXPECT_TRUE(loaded.mComputerHasPlayed());
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(loaded.mGetPlayerBoardsPlayed(p), 4);
+        for (int b = 0; b < 4; ++b) {
+            SCOPED_TRACE(testing::Message() << "player " << p << " board " << b);
+            EXPECT_EQ(loaded.mGetPlayerBoardScore(p, b), match.mGetPlayerBoardScore(p, b));
+            sDealRecord const record = loaded.mGetPlayerBoardDealRecord(p, b);
+            EXPECT_EQ(static_cast<CDeal const&>(record), CDeal(77L + b));
+            EXPECT_EQ(record.m_partScore[0], 0);
+            EXPECT_EQ(record.m_lastCriticalTrick, 0);
+            EXPECT_EQ(record.m_description, CBridgeMatch::kRecordTitle);
+        }
+    }
+
+    // Loaded, joined by a new player who plays every board, and saved under
+    // the same name: the new player's records follow the others'.
+    loaded.mAddPlayer("Dan");
+    EXPECT_EQ(loaded.m_info.m_numPlayers, 4);
+    EXPECT_EQ(loaded.mGetPlayerBoardsPlayed(3), 0);
+    EXPECT_FALSE(loaded.mCurrentPlayerDone());
+    for (int b = 0; b < 4; ++b) loaded.mStoreDealRecord(Board(77 + b), -b);
+    EXPECT_TRUE(loaded.mCurrentPlayerDone());
+    ASSERT_EQ(loaded.mSaveMatchInfo(path), MATCH_FILE_OK);
+    CBridgeMatch again;
+    ASSERT_EQ(again.mLoadMatchInfo(path), MATCH_FILE_OK);
+    EXPECT_EQ(again.mGetPlayerName(3), "Dan");
+    EXPECT_EQ(again.mGetPlayerBoardScore(3, 3), -3);
+    sDealRecord stored;
+    ASSERT_EQ(stored.mReadFromPPLFile(CBridgeMatch::uCompanionPath(path), 3 * 4 + 2), DEAL_RECORD_OK);
+    EXPECT_EQ(static_cast<CDeal const&>(stored), CDeal(79L));
+}
+
+// Each file the loader refuses, with the code it gives and what it keeps.
+TEST_F(BridgeMatchFile, TheLoaderRefusesFilesItCannotPlay) {
+    std::string const path = Path("Crafted");
+    ASSERT_EQ(Match({{10, 20}, {30, 40}}).mSaveMatchInfo(path), MATCH_FILE_OK);
+    std::string const good = Bytes(path);
+    std::string const companion = Bytes(CBridgeMatch::uCompanionPath(path));
+    std::vector<std::string> const lines = Lines(good);
+    // The good file with line i (from 0) replaced; "" removes it.
+    std::size_t afterLine5 = 0;
+    for (std::size_t k = 0; k < 5; ++k) afterLine5 += lines[k].size() + 1;
+    auto with = [&](std::size_t i, std::string const& line) {
+        std::string text;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (k == i && line.empty()) continue;
+            text += (k == i ? line : lines[k]) + "\n";
+        }
+        return text;
+    };
+    struct Case {
+        char const* what;
+        std::string file;
+        std::string companion;
+        int code;
+        int boardsKept;
+        std::size_t playersKept;
+    } const cases[] = {
+        {"an empty file", "", companion, MATCH_FILE_BAD_VERSION, 0, 0},
+        {"an older version", with(0, "150000"), companion, MATCH_FILE_BAD_VERSION, 0, 0},
+        {"a file that stops after line 5", good.substr(0, afterLine5), companion, MATCH_FILE_TRUNCATED, 2, 0},
+        {"a last line without its line feed", good.substr(0, good.size() - 1), companion, MATCH_FILE_TRUNCATED, 2, 2},
+        {"no boards", with(1, "0"), companion, MATCH_FILE_BAD_VALUE, 0, 0},
+        {"17 boards", with(1, "17"), companion, MATCH_FILE_BAD_VALUE, 0, 0},
+        {"negative boards", with(1, "-4"), companion, MATCH_FILE_BAD_VALUE, 0, 0},
+        {"no players", with(2, "0"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"too many players", with(2, "101"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"more players than listed", with(2, "3"), companion, MATCH_FILE_TRUNCATED, 2, 2},
+        {"a player short of boards", with(8, "1"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"a scoring type of 3", with(6, "3"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"a negative scoring type", with(6, "-1"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"a count that is no number", with(2, "2x"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"a score no board can have", with(9, "250000"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"a line too long", with(7, std::string(1023, 'n')), companion, MATCH_FILE_BAD_VALUE, 2, 0},
+        {"no companion", good, "", MATCH_FILE_BAD_COMPANION, 2, 0},
+        {"a companion short of records", good, companion.substr(0, 2 + 3 * sDealRecord::kRecordSize),
+         MATCH_FILE_BAD_COMPANION, 2, 1},
+        {"a companion with a wrong signature", good, "\x07\x07" + companion.substr(2), MATCH_FILE_BAD_COMPANION, 2, 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(path, c.file);
+        std::filesystem::remove(CBridgeMatch::uCompanionPath(path));
+        if (!c.companion.empty()) Write(CBridgeMatch::uCompanionPath(path), c.companion);
+        CBridgeMatch match;
+        EXPECT_EQ(match.mLoadMatchInfo(path), c.code);
+        EXPECT_EQ(match.m_info.m_numBoards, c.boardsKept);
+        EXPECT_EQ(match.m_info.m_players.size(), c.playersKept);
+    }
+    CBridgeMatch missing;
+    EXPECT_EQ(missing.mLoadMatchInfo(Path("NoSuchMatch")), MATCH_FILE_CANNOT_OPEN);
+}
+
+// A save that fails is reported and leaves the saved copy whole.
+TEST_F(BridgeMatchFile, AFailedSaveLeavesTheOldFiles) {
+    std::string const path = Path("Kept");
+    ASSERT_EQ(Match({{10, 20}}).mSaveMatchInfo(path), MATCH_FILE_OK);
+    std::string const match = Bytes(path);
+    std::string const companion = Bytes(CBridgeMatch::uCompanionPath(path));
+    EXPECT_EQ(Match({{1}}).mSaveMatchInfo(Path("no folder/Match")), MATCH_FILE_CANNOT_WRITE);
+    // A folder where either temporary file goes makes the save fail.
+    for (std::string const& target : {CBridgeMatch::uCompanionPath(path), path}) {
+        SCOPED_TRACE(target);
+        std::filesystem::create_directory(TemporaryPathFor(target));
+        EXPECT_EQ(Match({{30, 40}, {50, 60}}).mSaveMatchInfo(path), MATCH_FILE_CANNOT_WRITE);
+        std::filesystem::remove(TemporaryPathFor(target));
+        EXPECT_EQ(Bytes(path), match);
+        CBridgeMatch loaded;
+        EXPECT_EQ(loaded.mLoadMatchInfo(path), MATCH_FILE_OK);
+        EXPECT_EQ(loaded.mGetPlayerBoardScore(0, 1), 20);
+    }
+    EXPECT_EQ(Bytes(CBridgeMatch::uCompanionPath(path)).substr(0, companion.size()), companion);
+}
+
+// The comparison of a small known match in each scoring, board by board and in total.
+TEST(BridgeMatch, BoardsAndTotalsInEachScoring) {
+    // Left (the last player) against right (the first): differences 10, 0, 4000, -50, -2000.
+    std::vector<int> const first{110, 420, -2000, 100, 620};
+    std::vector<int> const last{120, 420, 2000, 50, -1380};
+    struct Case {
+        eMatchScoringType scoring;
+        std::vector<std::pair<int, int>> boards;
+        std::pair<int, int> total;
+    } const cases[] = {
+        {MATCH_SCORING_IMPS, {{0, 0}, {0, 0}, {24, 0}, {0, 2}, {0, 19}}, {24, 21}},
+        {MATCH_SCORING_BOARD_A_MATCH, {{2, 0}, {1, 1}, {2, 0}, {0, 2}, {0, 2}}, {5, 5}},
+        {MATCH_SCORING_TOTAL_POINTS, {{10, 0}, {0, 0}, {4000, 0}, {0, 50}, {0, 2000}}, {4010, 2050}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.scoring);
+        CBridgeMatch const match = Match({first, last}, c.scoring);
+        for (int b = 0; b < 5; ++b) {
+            sMatchBoardComparison const board = match.mCompareBoard(1, 0, b);
+            EXPECT_TRUE(board.compared);
+            EXPECT_EQ(std::make_pair(board.left, board.right), c.boards[b]) << "board " << b;
+        }
+        sMatchBoardComparison const total = match.mTotals(1, 0);
+        EXPECT_EQ(std::make_pair(total.left, total.right), c.total);
+    }
+    // A player who has not reached a board has nothing compared on it; one player alone has no totals.
+    CBridgeMatch partial = Match({first, {120, 420}});
+    EXPECT_FALSE(partial.mCompareBoard(0, 1, 2).compared);
+    EXPECT_EQ(partial.mTotals(1, 0).left, 0);
+    EXPECT_FALSE(Match({first}).mTotals(0, 0).compared);
+}
+
+}  // namespace

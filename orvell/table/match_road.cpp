@@ -1,0 +1,12 @@
+#include "orvell/table/match_road.h"
+
+namespace {
+tMatchRoad& Road() {
+    static tMatchRoad road;
+    return road;
+}
+}  // namespace
+
+void uSetMatchRoad(tMatchRoad road) { Road() = std::move(road); }
+
+bool uRunMatchRoad(CMainWindow& window, tFourCharCode event) { return Road() ? Road()(window, event) : false; }
