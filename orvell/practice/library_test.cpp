@@ -129,7 +129,10 @@ TEST_F(LibraryTest, ADealEnteredIsSavedReopenedAndReplayedAsStored) {
     EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(7002)});
     int const before = Table().m_numCalls;
     window->mMakeCall(storedCall);
-    EXPECT_EQ(Table().m_numCalls, before + 1);
+    // The next seat's computer may already be calling: read the table once it is done.
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    ASSERT_GT(Table().m_numCalls, before);
+    EXPECT_EQ(Table().m_calls[before], storedCall);
     // The computer seats repeated their stored calls: the auction is the stored one.
     ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionOverPanel; }));
     ASSERT_EQ(Table().m_numCalls, 4);
