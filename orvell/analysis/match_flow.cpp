@@ -281,9 +281,9 @@ int uStartMatch(CMainWindow& window) {
             return kCommandHandled;
         }
         CTableSupervisor const& table = *s.m_tableSupervisor;
-        // A first board chosen by its 29-digit number has no 32-bit one: the
-        // match deals its boards by the kind of number its first board had.
-        long const start = table.m_newDealNumberKnown ? 0 : table.m_dealNumber;
+        // With 29-digit deal numbers in use the match's boards are dealt by
+        // them (a first board chosen in their panel has no 32-bit number).
+        long const start = s.GetOptions().GetUsingNewDealNumbers() ? 0 : table.m_dealNumber;
         s.m_match = std::make_unique<CBridgeMatch>(boards, start, table.mGetNewDealNumber().mGetString(), batch, scoring, name);
         // Board 1 dealt again by its number, as every later player is dealt it.
         if (!DealBoard(window)) {
