@@ -13,6 +13,7 @@
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/analysis/analysis_windows.h"
+#include "orvell/analysis/tournament_commands.h"
 #include "orvell/app/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
 #include "orvell/statistics/statistics_main_dlg.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     NSoftwareUpdate softwareUpdate(app.GetPreferences(), QStringLiteral("Bridge Orvell"), CApplication::GetVersion(),
                                    CApplication::GetVersion());
     app.SetUpdateChecker([&softwareUpdate](bool background) { return softwareUpdate.CheckForUpdates(background); });
+    uRegisterTournamentCommands();
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

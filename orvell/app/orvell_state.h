@@ -206,6 +206,9 @@ public:
     std::string m_tournamentSavePath;
     eTournamentScoringMethod m_tournamentScoringMethod = TOURNAMENT_MATCHPOINTS;
     std::unique_ptr<CTournamentSession> m_tournamentSession;
+    // A copy of the session that the board-score window shows (with the
+    // board just played scored on it, not yet recorded); null otherwise.
+    std::unique_ptr<CTournamentSession> m_tournamentPreview;
 
 private:
     // The text of a statistics message (9067-9069) with the seat's shown name.

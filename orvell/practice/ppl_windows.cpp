@@ -100,15 +100,43 @@ bool CPplListDeals::SetDealLibraryFile(std::string const& path, int* result) {
                                       : sDealRecord::mVectorOfTitlesFromPPLFile(path, names, descriptions);
     if (result != nullptr) *result = read;
     DealList->clear();
+    m_titles.clear();
     if (read != DEAL_RECORD_OK) return false;
     for (std::size_t i = 0; i < names.size(); ++i) {
         QString text = Utf8(names[i]);
         if (text.isEmpty()) text = NBundleString(QStringLiteral("Deal %1")).replace(QStringLiteral("%1"), QString::number(i + 1));
         if (i < descriptions.size() && !descriptions[i].empty()) text += QStringLiteral(" - ") + Utf8(descriptions[i]);
+        m_titles.append(text);
         DealList->addItem(text);
     }
+    mShowChallengeMarks();
     if (DealList->count() > 0) DealList->setCurrentRow(0);
     return true;
+}
+
+void CPplListDeals::SetChallengeMarks(COrvellOptions& options, NString const& setFile) {
+    m_challengeOptions = &options;
+    m_challengeSet = setFile;
+    PlayedLegend->show();
+    m_resetButton->show();
+    mShowChallengeMarks();
+}
+
+void CPplListDeals::mShowChallengeMarks() {
+    if (m_challengeOptions == nullptr) return;
+    for (int i = 0; i < DealList->count() && i < m_titles.size(); ++i) {
+        bool const played = m_challengeOptions->GetChallengeDealPlayed(m_challengeSet, i);
+        DealList->item(i)->setText((played ? QStringLiteral("* ") : QString()) + m_titles[i]);
+    }
+}
+
+int CPplListDeals::DoEventCommandProcess(NCommand const& command) {
+    if (command.code == PplCommands::kClearPlayed) {
+        if (m_challengeOptions != nullptr) m_challengeOptions->SetChallengeDealsUnPlayed(m_challengeSet);
+        mShowChallengeMarks();
+        return kCommandHandled;
+    }
+    return NCommandDialog::DoEventCommandProcess(command);
 }
 
 int CPplListDeals::GetSelectedIndex() const { return DealList->currentRow(); }

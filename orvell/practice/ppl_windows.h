@@ -13,6 +13,7 @@
 
 #include "engine/scoring/deal_record.h"
 #include "kit/window_controller.h"
+#include "orvell/app/orvell_options.h"
 
 class QAbstractButton;
 class QLabel;
@@ -73,6 +74,11 @@ public:
     // The chosen deal (-1 none).
     int GetSelectedIndex() const;
     QListWidget* GetList() const { return DealList; }
+    // Challenges: the deals of the set already played are marked, and the
+    // marks can be cleared ('ClPD'), which leaves the list open.
+    void SetChallengeMarks(COrvellOptions& options, NString const& setFile);
+    QAbstractButton* GetResetButton() const { return m_resetButton; }
+    int DoEventCommandProcess(NCommand const& command) override;
 
     static bool uIsPbnFile(std::string const& path);
 
@@ -80,7 +86,11 @@ private:
     explicit CPplListDeals(QWidget* parent) : NCommandDialog(QStringLiteral("List PPL Deals"), parent) {}
     void RegisterControls() override;
     void InitializeSelf() override;
+    void mShowChallengeMarks();
     int m_stage = 0;
+    COrvellOptions* m_challengeOptions = nullptr;
+    NString m_challengeSet;
+    QStringList m_titles;
     QLabel* ListTitle = nullptr;
     QListWidget* DealList = nullptr;
     QLabel* PlayedLegend = nullptr;

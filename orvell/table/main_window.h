@@ -42,6 +42,7 @@ class CToolbarDocument;
 class COrvellState;
 class COrvellView;
 class CStartView;
+class NFile;
 class NPreferences;
 class QTextEdit;
 
@@ -288,6 +289,23 @@ public:
     bool mRefusedByStoredPlay(sCard card);
     void mShowStoredFootnotes();
     int m_footnotesShownAt = -1;
+    // Tournaments ('CTrn') and challenges ('LCha'): stored deals played one
+    // at a time (the tournament's boards against its recorded field, the
+    // challenge set's deals with their stored auctions); their boards are
+    // dealt at the start of each deal, a tournament board is scored against
+    // the field, a challenge deal ends with its commentary and the next choice.
+    int OnButtonTournament();
+    int OnButtonChallenges();
+    void mNextChallenge();
+    bool mDealOfTournamentOrChallenge();
+    void mScoreTournamentBoard();
+    void mEndOfChallengeDeal();
+    // The name of the person about to play, asked by the player-name dialog
+    // that the program hands the window; false when cancelled. Without a
+    // dialog the name stays as given.
+    using tPlayerNameAsker = std::function<bool(QWidget* over, QString& name)>;
+    static void uSetPlayerNameAsker(tPlayerNameAsker asker);
+    bool mAskPlayerName(QString& name);
     void OnShowLastTrick();
     void OnActionsDisplayComment();
     // The score so far on the sheet of the table's scoring ('DsSc'): duplicate or rubber.
@@ -439,6 +457,16 @@ private:
     bool mStartDuplicateReplay();
     void mResetDealOfGame();
     void mDealCompleteEnded(tFourCharCode command);
+    // Tournaments and challenges: the mode entered, its table, its deals.
+    void mEnterSingleDealMode(eGameMode mode);
+    // The tournament list (or the challenge sets) run until a row is taken;
+    // false, the session ended, when it is cancelled or closed.
+    bool mChooseFromTournamentList(bool challenges, NFile& file, QString& title);
+    bool mMakeSingleDealTable(eDealScoreType scoreType, CFixedLenVecPlayer4<bool> const& persons);
+    bool mDealTournamentBoard();
+    bool mChooseChallengeDeal();
+    bool mDealChallenge();
+
 
     COrvellState* m_session;
     NPreferences* m_preferences;

@@ -26,6 +26,8 @@ bool CMainWindow::mDealOfTheDealSource() {
         dealt = mDealOfFoundDeals();
     } else if (s.m_gameMode == GAME_MODE_DEAL_LIBRARY && s.m_guiDealSource == GUI_DEAL_SOURCE_GIVEN) {
         dealt = mLibraryDealOfTheDealSource();
+    } else if (s.m_gameMode == GAME_MODE_TOURNAMENT || s.m_gameMode == GAME_MODE_CHALLENGES) {
+        dealt = mDealOfTournamentOrChallenge();
     } else if (s.m_gameMode != GAME_MODE_PLAY_BRIDGE) {
         return true;
     } else if (s.m_guiDealSource == GUI_DEAL_SOURCE_ASK_NUMBER) {

@@ -940,6 +940,8 @@ void CMainWindow::AbortDeal() {
     mEndFoundDeals();
     m_session->mKillTS();
     m_session->m_match.reset();
+    m_session->m_tournamentPreview.reset();
+    m_session->EndTournamentSession();
     m_session->m_sessionStage = 0;
     m_session->m_gameMode = GAME_MODE_NONE;
     m_session->m_handRotation = 0;

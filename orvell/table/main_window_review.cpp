@@ -205,6 +205,9 @@ void CMainWindow::OnEndOfPlay() {
         case END_OF_PLAY_LIBRARY_EDIT:
             mCallOnHandlePpl();
             return;
+        case END_OF_PLAY_CHALLENGE:
+            mEndOfChallengeDeal();
+            return;
         default:
             return;
     }
@@ -246,6 +249,10 @@ void CMainWindow::OnScoreDeal() {
     if (s.m_tableState == END_OF_CARDPLAY && !mStepNow(CV_SCORE_THIS_DEAL)) return;
     if (OrvellUtils::uInBridgeMatch(s)) {
         uRunMatchRoad(*this, TableEvents::kScoreDeal);
+        return;
+    }
+    if (s.m_gameMode == GAME_MODE_TOURNAMENT) {
+        mScoreTournamentBoard();
         return;
     }
     switch (uScoreSheet(table->m_scoreType)) {

@@ -1,0 +1,79 @@
+// The tournament score window ("Board Scores"): the session state's
+// temporary tournament session shown as the board just played (every result
+// ranked and scored against the field, with the contract behind the user's
+// score and, when asked for, the contracts guessed behind the field's) or
+// as the standings (every pair's total with its rank overall and within the
+// second and third strata, and under matchpoints the percentage of the top).
+// OK ('ok  ') goes on, Cancel ('not!') stops, Replay ('RplT') plays the board
+// again; the close box ends it with 'clos'. After the session's last board
+// OK is off and Cancel is the default. Printable.
+#pragma once
+
+#include <map>
+
+#include "kit/window_controller.h"
+#include "orvell/analysis/tournament_lists.h"
+#include "orvell/app/printable.h"
+
+class COrvellState;
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QTreeWidget;
+
+class CQVScore : public NCommandDialog, public CPrintable {
+public:
+    static constexpr tFourCharCode kToggle = FourCharCode("Togg");
+    static constexpr tFourCharCode kReplay = FourCharCode("RplT");
+    static constexpr tFourCharCode kGuessedContracts = FourCharCode("DGCn");
+    // The marker of the user's row: a black right-pointing triangle and two blanks.
+    static QString uRightArrow();
+
+    // Needs the state's temporary session (m_tournamentPreview); null without one.
+    static CQVScore* Create(COrvellState& state, QWidget* parent);
+
+    // The standings only: no toggle, no replay, no guessed contracts.
+    void SetCumulativeOnly(bool cumulativeOnly);
+    bool IsShowingCumulative() const { return m_showingCumulative; }
+    void UpdateTitleText();
+    void OnToggle();
+
+    QTreeWidget* GetScoreList() const { return m_scoreList; }
+    QTreeWidget* GetCumulList() const { return m_cumulList; }
+    QLabel* GetTitleText() const { return m_titleText; }
+    QAbstractButton* GetToggleButton() const { return m_toggleButton; }
+    QAbstractButton* GetOKButton() const { return m_okButton; }
+    QAbstractButton* GetCancelButton() const { return m_cancelButton; }
+    QAbstractButton* GetReplayButton() const { return m_replayButton; }
+    QCheckBox* GetGuessedContractsBox() const { return m_guessBox; }
+
+    int DoEventCommandProcess(NCommand const& command) override;
+    int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
+    // The heading and the list shown, as they are on the screen.
+    int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
+
+private:
+    CQVScore(COrvellState& state, QWidget* parent);
+    void RegisterControls() override;
+    void InitializeSelf() override;
+    void mPopulateScoreList();
+    void mPopulateCumulList();
+    // The contract text of a board-list row: the user's own contract and
+    // result, or the contract guessed behind a field score (when shown).
+    QString mContractText(int row);
+    CTournamentSession const& Session() const;
+
+    COrvellState& m_state;
+    QTreeWidget* m_scoreList = nullptr;
+    QTreeWidget* m_cumulList = nullptr;
+    QLabel* m_titleText = nullptr;
+    QAbstractButton* m_toggleButton = nullptr;
+    QAbstractButton* m_okButton = nullptr;
+    QAbstractButton* m_cancelButton = nullptr;
+    QAbstractButton* m_replayButton = nullptr;
+    QCheckBox* m_guessBox = nullptr;
+    bool m_showingCumulative = false;
+    bool m_displayGuessedContracts = false;
+    // Guessed contract texts by raw score: the guess plays the deal, once per score.
+    std::map<int, QString> m_guessed;
+};
