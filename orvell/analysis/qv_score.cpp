@@ -3,12 +3,14 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -17,7 +19,6 @@
 #include "kit/preferences.h"
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_draw_utils.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
@@ -41,20 +42,43 @@ enum { kColRank, kColPair, kColContract, kColScore, kColBoardScore };
 // The standings' columns.
 enum { kColStrA, kColStrB, kColStrC, kColCumulPair, kColTotal, kColPercent };
 
-// The contract column: its text with the suit letters drawn as suit symbols.
+// The contract column: the contract's text in the list's font, its heart or
+// diamond symbol in red.
 class CContractDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const override {
-        QStyleOptionViewItem plain = option;
-        initStyleOption(&plain, index);
-        QString const text = plain.text;
-        plain.text.clear();
-        QStyledItemDelegate::paint(painter, plain, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        QString const text = cell.text;
+        cell.text.clear();
+        QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        static QString const red[] = {Text(9059), Text(9058)};
+        qsizetype at = -1;
+        qsizetype length = 0;
+        for (QString const& symbol : red) {
+            if (at < 0 && !symbol.isEmpty()) {
+                at = text.indexOf(symbol);
+                length = symbol.size();
+            }
+        }
         painter->save();
-        painter->setFont(option.font);
-        OrvellDrawUtils::DrawTextAndSuitString(*painter, text, QRectF(option.rect).adjusted(4, 0, -4, 0),
-                                               OrvellDrawUtils::kTextLeft);
+        painter->setFont(cell.font);
+        QRect box = cell.rect.adjusted(4, 0, -4, 0);
+        QColor const ink = cell.palette.color(QPalette::Text);
+        auto const draw = [&](QString const& part, QColor const& colour) {
+            painter->setPen(colour);
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, part);
+            box.setLeft(box.left() + QFontMetrics(cell.font).horizontalAdvance(part));
+        };
+        if (at < 0) {
+            draw(text, ink);
+        } else {
+            draw(text.left(at), ink);
+            draw(text.mid(at, length), QColor(200, 0, 0));
+            draw(text.mid(at + length), ink);
+        }
         painter->restore();
     }
 };
@@ -90,6 +114,7 @@ void CQVScore::RegisterControls() {
     Register(m_scoreList, "Scor0");
     Register(m_cumulList, "Cumu0");
     Register(m_titleText, "Titl0");
+    Register(m_lists, "lists");
     Register(m_guessBox, "DGCn0");
     RegisterDialogButton(m_toggleButton, "Togg0", kToggle);
     RegisterDialogButton(m_okButton, "ok0", kCommandOK);
@@ -117,8 +142,6 @@ void CQVScore::InitializeSelf() {
     }
     m_scoreList->headerItem()->setTextAlignment(kColContract, Qt::AlignLeft | Qt::AlignVCenter);
     m_scoreList->header()->setSectionResizeMode(kColContract, QHeaderView::Stretch);
-    // The standings' last column takes the room left, its text kept right.
-    m_cumulList->header()->setStretchLastSection(true);
 
     NPreferences* preferences = Preferences();
     m_displayGuessedContracts =
@@ -129,7 +152,7 @@ void CQVScore::InitializeSelf() {
     }
     mPopulateScoreList();
     mPopulateCumulList();
-    m_cumulList->hide();
+    m_lists->setCurrentWidget(m_scoreList);
     m_toggleButton->setText(Text(kCumulative));
     if (session.m_boardsPlayed == session.m_numberOfBoards) {
         // The session's last board: the user ends it with Cancel.
@@ -154,8 +177,7 @@ void CQVScore::UpdateTitleText() {
 void CQVScore::OnToggle() {
     m_showingCumulative = !m_showingCumulative;
     m_toggleButton->setText(Text(m_showingCumulative ? kBoard : kCumulative));
-    m_cumulList->setVisible(m_showingCumulative);
-    m_scoreList->setVisible(!m_showingCumulative);
+    m_lists->setCurrentWidget(m_showingCumulative ? static_cast<QWidget*>(m_cumulList) : m_scoreList);
     m_guessBox->setVisible(!m_showingCumulative);
     if (m_showingCumulative) {
         mPopulateCumulList();
@@ -286,5 +308,5 @@ int CQVScore::DoEventCommandProcess(NCommand const& command) {
 int CQVScore::UpdatePrintDialog(PrintDialogKind, QPrinter&) { return 0; }
 
 int CQVScore::PrintSelf(QPainter& painter, QPrinter& printer, int) {
-    return uPrintWindowAbove(painter, printer, *this, *m_guessBox);
+    return uPrintWindowAbove(painter, printer, *this, *m_cancelButton);
 }

@@ -19,6 +19,7 @@ class COrvellState;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QStackedWidget;
 class QTreeWidget;
 
 class CQVScore : public NCommandDialog, public CPrintable {
@@ -67,6 +68,7 @@ private:
     QTreeWidget* m_scoreList = nullptr;
     QTreeWidget* m_cumulList = nullptr;
     QLabel* m_titleText = nullptr;
+    QStackedWidget* m_lists = nullptr;
     QAbstractButton* m_toggleButton = nullptr;
     QAbstractButton* m_okButton = nullptr;
     QAbstractButton* m_cancelButton = nullptr;

@@ -237,6 +237,17 @@ TEST_F(TournamentTest, SessionIdsThatWouldLeaveTheFolderAreRefused) {
     EXPECT_EQ(uSessionFileName("outsid.ppl", "s.sav"), "outsis.sav");
 }
 
+TEST_F(TournamentTest, TheTableScoresByTheMethodOfEachSessionOpened) {
+    // Counting a Butler session's progress leaves no Butler scoring behind for a matchpoint session.
+    ASSERT_TRUE(Session().mCreateTS());
+    for (auto [id, method] : std::vector<std::pair<char const*, eDealScoreType>>{
+             {"ob26ad.ppl", BUTLER_IMP_SCORING}, {"os26ad.ppl", MATCHPOINT_SCORING}, {"oc26ad.ppl", CROSS_IMP_SCORING}}) {
+        ASSERT_TRUE(Session().BeginTournamentSession(NString(id)));
+        EXPECT_EQ(Table().m_scoreType, method) << id;
+        Session().EndTournamentSession();
+    }
+}
+
 // ---------------------------------------------------------------- progress
 
 TEST_F(TournamentTest, ProgressShowsBoardsPlayedAndResetClearsIt) {

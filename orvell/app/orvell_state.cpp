@@ -380,15 +380,14 @@ bool COrvellState::BeginTournamentSession(NString const& fileName) {
 
     m_tournamentScoringMethod = TOURNAMENT_MATCHPOINTS;
     QByteArray typeText;
-    if (ReadText(typeFile, typeText)) {
-        m_tournamentScoringMethod = uTournamentScoringMethod(typeText);
-        if (m_tournamentScoringMethod != TOURNAMENT_MATCHPOINTS) {
-            m_command.m_variety = CV_CHANGE_SCORE_METHOD;
-            m_command.m_scoreMethod =
-                m_tournamentScoringMethod == TOURNAMENT_BUTLER_IMPS ? BUTLER_IMP_SCORING : CROSS_IMP_SCORING;
-            mStep(false);
-        }
-    }
+    if (ReadText(typeFile, typeText)) m_tournamentScoringMethod = uTournamentScoringMethod(typeText);
+    // The table scores by the session's method, matchpoints too: a session
+    // opened before (counted for the progress window) leaves no other behind.
+    m_command.m_variety = CV_CHANGE_SCORE_METHOD;
+    m_command.m_scoreMethod = m_tournamentScoringMethod == TOURNAMENT_BUTLER_IMPS  ? BUTLER_IMP_SCORING
+                              : m_tournamentScoringMethod == TOURNAMENT_CROSS_IMPS ? CROSS_IMP_SCORING
+                                                                                    : MATCHPOINT_SCORING;
+    mStep(false);
 
     QByteArray scoreText;
     if (!ReadText(m_tournamentScoreFile, scoreText)) {

@@ -186,6 +186,11 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The file cannot be written.", "The deal at the table is not complete.",
                                                  "The deal could not be deleted.", "The deal could not be saved.",
                                                  "The play could not be taken back to its first card.",
+                                                 // The tournament windows' and flows' texts made in code.
+                                                 "MPs", "This session cannot be played: its files are missing or damaged.",
+                                                 "This board cannot be scored against the field.",
+                                                 "Your progress in this session could not be saved.",
+                                                 "The saved progress of this session could not be deleted.",
                                                  // The profile windows' texts made in code.
                                                  "up to %d sec", "Aggressiveness", "One Notrump", "Minor Suit Openings",
                                                  "Major Suit Openings", "High Level Openings", "Two and Three Notrump",
