@@ -13,6 +13,7 @@
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/analysis/analysis_windows.h"
+#include "orvell/analysis/player_name.h"
 #include "orvell/analysis/tournament_commands.h"
 #include "orvell/app/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
                                    CApplication::GetVersion());
     app.SetUpdateChecker([&softwareUpdate](bool background) { return softwareUpdate.CheckForUpdates(background); });
     uRegisterTournamentCommands();
+    CMainWindow::uSetPlayerNameAsker(&CPlayerName::uAskPlayerName);
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

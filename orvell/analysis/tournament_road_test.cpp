@@ -6,12 +6,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTreeWidget>
 
 #include "kit/screenshot.h"
 #include "kit/widget_message_boxes.h"
+#include "orvell/analysis/player_name.h"
 #include "orvell/analysis/qv_list.h"
 #include "orvell/analysis/qv_review.h"
 #include "orvell/analysis/qv_score.h"
@@ -29,6 +31,7 @@ class TournamentRoad : public CPracticeWindowFixture {
 protected:
     TournamentRoad() {
         uRegisterTournamentCommands();
+        CMainWindow::uSetPlayerNameAsker(&CPlayerName::uAskPlayerName);
         NMessageBox::SetService(&widgets);
         // The person reads each message the table shows (the declarer's
         // partner told to play from the bottom, ...) and presses its default button.
@@ -40,7 +43,10 @@ protected:
         });
         m_reader.start(200);
     }
-    ~TournamentRoad() override { NMessageBox::SetService(&boxes); }
+    ~TournamentRoad() override {
+        NMessageBox::SetService(&boxes);
+        CMainWindow::uSetPlayerNameAsker({});
+    }
 
     static void Click(QWidget& window, char const* name) {
         auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -126,9 +132,15 @@ TEST_F(TournamentRoad, ATournamentChosenItsBoardsPlayedAndTheStandingsSeen) {
         NScreenshot::Save(sessions, "road_tournament_sessions");
         Click(sessions, "ok0");
     });
+    person.OnModal<CPlayerName>("the player's name", [](CPlayerName& dialog) {
+        QTest::keyClicks(dialog.GetNameField(), "Alice");
+        NScreenshot::Save(dialog, "road_tournament_player_name");
+        Click(dialog, "ok0");
+    });
     QTimer::singleShot(0, window->GetWindow(), [this] { ClickStartViewButton(7); });
     ASSERT_TRUE(person.Run(120000));
     ASSERT_EQ(Session().m_gameMode, GAME_MODE_TOURNAMENT);
+    EXPECT_EQ(Session().m_tournamentSession->m_humanPairName, "Alice");
 
     for (int board = 1; board <= 4; ++board) {
         ASSERT_TRUE(Wait([&] { return Idle() && PersonToAct(); })) << "board " << board;
