@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "engine/profiles/bidding_convention_card.h"
 
 // True, with the number in value, when text is nothing but decimal digits
 // and the number lies in low..high (high below 2^62).
@@ -18,4 +21,16 @@ inline bool ParseWholeNumber(const char* text, int64_t low, int64_t high, int64_
     if (number < low) return false;
     value = number;
     return true;
+}
+
+// A BIDDING_SYSTEM value of the convention card named as on the card ("SAYC").
+inline bool ParseSystem(std::string const& name, eBiddingConventionCardValue& system)
+{
+    for (int value = 0; value < kConventionCardValues; ++value)
+        if (name == CBiddingConventionCard::m_aValueStrings[value] &&
+            CBiddingConventionCard::mFindLegalPair(BIDDING_SYSTEM, value) >= 0) {
+            system = static_cast<eBiddingConventionCardValue>(value);
+            return true;
+        }
+    return false;
 }

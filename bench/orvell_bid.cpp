@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/arguments.h"
+#include "engine/supervisor/call_text.h"
 #include "engine/model/card.h"
 #include "engine/model/deal_text.h"
 #include "engine/supervisor/table_supervisor.h"
@@ -37,15 +39,6 @@ constexpr size_t kMaxLineLength = 4000;
 constexpr long kOtherHandsSeed = 1;
 
 constexpr const char* kCallStrains = "CDHSN";
-
-std::string CallText(int call)
-{
-    if (call == PASS) return "P";
-    if (call == DBL) return "X";
-    if (call == REDOUBLE) return "XX";
-    if (!mIsBid(call)) return "?";
-    return std::to_string(call / 16) + kCallStrains[call % 16];
-}
 
 // A call as written on the line; false when the token is none.
 bool ParseCall(std::string const& token, int& call)
@@ -95,75 +88,6 @@ bool ParseVulnerability(std::string const& token, bool& ns, bool& ew)
     else if (token == "Both") ns = ew = true;
     else return false;
     return true;
-}
-
-// ---- What a call shows ------------------------------------------------------------
-
-constexpr const char* kSuitLetters = "CDHS";
-
-void Range(std::ostream& out, const char* label, sRange const& r, sRange const& whole, bool halves = false)
-{
-    if (r == whole) return;
-    auto value = [halves](int v) { return halves ? std::to_string(v / 2) + (v % 2 ? " 1/2" : "") : std::to_string(v); };
-    out << ' ' << label << ' ';
-    if (r.m_max >= whole.m_max)
-        out << value(r.m_min) << '+';
-    else if (r.m_min == r.m_max)
-        out << value(r.m_min);
-    else
-        out << value(r.m_min) << '-' << value(r.m_max);
-    out << ';';
-}
-
-std::string MeaningText(CMeaning const& m)
-{
-    std::ostringstream out;
-    for (int strain = CLUBS; strain <= NOTRUMP; ++strain)
-        if (m.m_strainShown[strain]) out << " shows " << sCard::strainStr[strain] << ';';
-    Range(out, "TP", m.m_TP, sRange{0, CMeaning::m_maxPossibleTP});
-    Range(out, "HCP", m.m_HCP, sRange{0, CMeaning::m_maxPossibleHCP});
-    Range(out, "PT", m.m_PTX2, sRange{0, CMeaning::m_maxPossiblePTX2}, true);
-    for (int suit = SPADES; suit >= CLUBS; --suit) {
-        const std::string letter(1, kSuitLetters[suit]);
-        Range(out, letter.c_str(), m.m_length[suit], sRange{0, 13});
-        Range(out, (letter + " HCP").c_str(), m.m_suitHCP[suit], sRange{0, CMeaning::m_maxPossibleSuitHCP});
-        Range(out, (letter + " honours").c_str(), m.m_suitHonors[suit],
-              sRange{0, CMeaning::m_maxPossibleSuitHonors});
-        if (m.m_ace[suit] != KNOWLEDGE_UNKNOWN)
-            out << (m.m_ace[suit] == KNOWLEDGE_YES ? " " : " no ") << letter << " ace;";
-        if (m.m_king[suit] != KNOWLEDGE_UNKNOWN)
-            out << (m.m_king[suit] == KNOWLEDGE_YES ? " " : " no ") << letter << " king;";
-    }
-    if (m.m_balanced != KNOWLEDGE_UNKNOWN) out << (m.m_balanced == KNOWLEDGE_YES ? " balanced;" : " unbalanced;");
-    if (m.m_bestFit != NO_SUIT) out << " fit " << sCard::strainStr[m.m_bestFit] << ';';
-    std::string text = out.str();
-    if (!text.empty() && text.back() == ';') text.pop_back();
-    return text.empty() ? " anything" : text;
-}
-
-std::string ExplanationText(CCallInfo const& info)
-{
-    static constexpr const char* kAnnouncements[] = {"", "notrump range", "Transfer", "Could be short", "Forcing",
-                                                     "Semi-forcing"};
-    std::string text = CallText(info.m_call) + ":";
-    for (size_t i = 0; i < info.m_alternatives.size(); ++i)
-        text += (i ? " |" : "") + MeaningText(info.m_alternatives[i]);
-    if (info.m_alternatives.empty()) text += " no explanation";
-    if (!info.m_denied.empty()) {
-        text += " / denies";
-        for (size_t i = 0; i < info.m_denied.size(); ++i) text += (i ? " |" : "") + MeaningText(info.m_denied[i]);
-    }
-    if (info.m_gameForcing)
-        text += " / game forcing";
-    else if (info.m_forcing)
-        text += " / forcing";
-    if (info.m_alert) text += " / alert";
-    if (info.m_announcement > 0 && info.m_announcement <= 5)
-        text += std::string(" / announced \"") + kAnnouncements[info.m_announcement] + '"';
-    if (info.m_convention != CCallInfo::kNaturalConvention)
-        text += " / convention " + std::to_string(info.m_convention);
-    if (info.m_type != TYPE_NONE) text += " / type " + std::to_string(info.m_type);
-    return text;
 }
 
 // ---- One case -----------------------------------------------------------------------
@@ -280,16 +204,6 @@ bool RunCase(std::string const& line, sOptions const& options, std::string& outp
     return true;
 }
 
-bool ParseSystem(std::string const& name, eBiddingConventionCardValue& system)
-{
-    for (int value = 0; value < kConventionCardValues; ++value)
-        if (name == CBiddingConventionCard::m_aValueStrings[value] &&
-            CBiddingConventionCard::mFindLegalPair(BIDDING_SYSTEM, value) >= 0) {
-            system = static_cast<eBiddingConventionCardValue>(value);
-            return true;
-        }
-    return false;
-}
 
 }  // namespace
 

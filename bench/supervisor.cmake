@@ -2,6 +2,11 @@
 add_executable(orvell_table ${CMAKE_CURRENT_LIST_DIR}/orvell_table.cpp)
 target_link_libraries(orvell_table PRIVATE orvell_supervisor)
 
+# The computer's bids whose explanation leaves out the caller's hand, and the
+# forcing calls passed, over deals from consecutive deal numbers.
+add_executable(orvell_misfits ${CMAKE_CURRENT_LIST_DIR}/orvell_misfits.cpp)
+target_link_libraries(orvell_misfits PRIVATE orvell_supervisor)
+
 # The par contract of deals read from standard input.
 add_executable(orvell_par ${CMAKE_CURRENT_LIST_DIR}/orvell_par.cpp)
 target_link_libraries(orvell_par PRIVATE orvell_supervisor)
@@ -54,6 +59,10 @@ if(ORVELL_BUILD_TESTS)
                    printf '%s\\n' \"$with\" | tail -1 | grep -qE '^contracts at par: [0-3] of 3 \\([0-9.]+%\\)  mean IMPs from par: [0-9]+\\.[0-9]{2}$' && \
                    test \"$(printf '%s\\n' \"$plain\" | sed 1d)\" = \"$(printf '%s\\n' \"$with\" | sed '1d;$d')\""
             $<TARGET_FILE:orvell_table>)
+  # The misfits of a few deals end in the totals line; a bad system is refused.
+  add_test(NAME orvell_misfits.totals
+    COMMAND sh -c "out=$(\"$0\" 20 --system SAYC) && printf '%s\\n' \"$out\" | tail -1 | grep -qE '^deals: 20  bids and doubles: [0-9]+  left out by their explanation: [0-9]+ \\([0-9.]+%\\)  explained as anything: [0-9]+  forcing calls passed: [0-9]+$' && ! \"$0\" 5 --system NONE 2>/dev/null"
+            $<TARGET_FILE:orvell_misfits>)
   # Every malformed or out-of-range argument is refused with the usage line and status 2.
   add_test(NAME orvell_table.bad_arguments
     COMMAND sh -c "refused() { err=$(\"$0\" \"$@\" 2>&1 >/dev/null); rc=$?; \

@@ -4,12 +4,14 @@
 // seat to act, the auction so far and the call the charts must choose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/model/deal_text.h"
+#include "engine/supervisor/computer_auction_scan.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -123,6 +125,38 @@ TEST(ComputerCalls, CallsAPlayerExpects)
         auto table = TableAfter(c.hand, NORTH, c.vulnerable, c.auction, c.system, c.settings);
         EXPECT_EQ(ComputerCall(*table), c.expected) << c.why << ": " << c.hand << " after " << c.auction;
     }
+}
+
+// Over many computer auctions every bid and double of the charts listed must
+// fit its own explanation (the caller's HCP, TP and suit lengths within one
+// alternative), and no pass may leave partner's forcing bid unanswered. The
+// charts whose explanations still leave some of their callers out are not
+// listed.
+TEST(ComputerCalls, BidsFitTheirExplanations)
+{
+    const std::vector<std::string> consistent = {"Convresp"};
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    int checked = 0, forcingPasses = 0;
+    std::string firstMisfit, firstForcingPass;
+    EXPECT_TRUE(ScanComputerAuctions(
+        profiles, 1, 400, [&](CTableSupervisor const& table, int index, sCallerFigures const& figures) {
+            CCallInfo const& info = table.mGetAuctionInterp(index);
+            const std::string where = "deal " + std::to_string(table.m_dealNumber) + " (" +
+                                      FormatPbnDeal(table.m_hands) + "): " + AuctionText(table, index);
+            if (PassOfForcingCall(table, index) && forcingPasses++ == 0)
+                firstForcingPass = where + " passes " + ExplanationText(table.mGetAuctionInterp(index - 2));
+            const int call = table.m_calls[index];
+            if (!mIsBid(call) && call != DBL) return;
+            std::string const& chart = table.m_callChartNames[index];
+            if (std::find(consistent.begin(), consistent.end(), chart) == consistent.end()) return;
+            ++checked;
+            const std::string misfit = ExplanationMisfit(info, figures);
+            if (!misfit.empty() && firstMisfit.empty())
+                firstMisfit = chart + ", " + where + ": the caller has " + misfit + ", explained as " + ExplanationText(info);
+        }));
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(firstMisfit, "");
+    EXPECT_EQ(forcingPasses, 0) << firstForcingPass;
 }
 
 }  // namespace
