@@ -553,11 +553,15 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
     CMeaning b;
     b.m_strainShown[x] = true;
     mAtMost(b.m_HCP, 21);
+    // From an opening riskiness of 0 on, thirteen TP open on as little as
+    // seven HCP with long suits, and ten HCP open in third and fourth seat
+    // with two quick tricks or a five-card major.
+    const bool light = m_facts.m_openingRiskiness >= 0;
     if (m_facts.m_seat <= 1) {
-        mAtLeast(b.m_HCP, m_facts.m_openingRiskiness >= 0 ? 11 : 12);
+        mAtLeast(b.m_HCP, light ? 7 : 12);
         mAtLeast(b.m_TP, 13);
     } else {
-        mAtLeast(b.m_HCP, minor ? 12 : 10);
+        mAtLeast(b.m_HCP, light ? 10 : minor ? 12 : 10);
         mAtLeast(b.m_TP, minor ? 12 : 11);
     }
     // b with lengths (least, most) for clubs, diamonds, hearts, spades.
@@ -606,6 +610,13 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
         info |= with({any, from(6), any, any});
         info |= with({upTo(5), exactly(5), upTo(4), upTo(4)});
         info |= with({upTo(4), exactly(4), upTo(4), upTo(4)});
+        {
+            // Five clubs, four diamonds and three cards in the longer major
+            // open 1D with a minimum, for an easy rebid.
+            CMeaning fiveFour = with({exactly(5), exactly(4), upTo(3), upTo(3)});
+            mAtMost(fiveFour.m_TP, 15);
+            info |= fiveFour;
+        }
         if (!shortClub) info |= with({upTo(3), exactly(3), upTo(4), upTo(4)});
         info -= denial({twoToThree, exactly(5), twoToThree, twoToThree});
         info -= denial({twoToFour, twoToFour, twoToFour, twoToFour});
@@ -616,12 +627,13 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
         }
         break;
     case HEARTS:
-        info |= with({upTo(5), upTo(5), exactly(5), upTo(4)});
+        // A five-card major opens before any longer minor.
+        info |= with({any, any, exactly(5), upTo(4)});
         info |= with({any, any, from(6), any});
         if (fiveCardMajor1NT) info -= denial({twoToThree, twoToThree, exactly(5), twoToThree});
         break;
     default: {
-        info |= with({upTo(5), upTo(5), upTo(5), exactly(5)});
+        info |= with({any, any, upTo(5), exactly(5)});
         info |= with({any, any, any, from(6)});
         CMeaning twoSuiter = with({any, any, from(6), exactly(5)});
         mAtMost(twoSuiter.m_TP, 16);

@@ -155,13 +155,17 @@ TEST(OpeningChart, WhatOpeningCallsShow)
          }},
         {"1D, short club", 0, kShortClub, kNone, ONE_DIAMOND,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 3u);
+             // Six or more, five, four, and four beside five clubs.
+             ASSERT_EQ(info.m_alternatives.size(), 4u);
              for (CMeaning const& m : info.m_alternatives) EXPECT_GE(m.m_length[DIAMONDS].m_min, 4);
          }},
         {"1D, best minor", 0, kSayc, kNone, ONE_DIAMOND,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 4u);
-             EXPECT_EQ(info.m_alternatives[3].m_length[DIAMONDS], (sRange{3, 3}));
+             ASSERT_EQ(info.m_alternatives.size(), 5u);
+             // Five clubs and four diamonds with a minimum open 1D.
+             EXPECT_EQ(info.m_alternatives[3].m_length[CLUBS], (sRange{5, 5}));
+             EXPECT_EQ(info.m_alternatives[3].m_TP.m_max, 15);
+             EXPECT_EQ(info.m_alternatives[4].m_length[DIAMONDS], (sRange{3, 3}));
          }},
         {"1S", 0, kSayc, kNone, ONE_SPADE,
          [](CCallInfo const& info) {
@@ -170,7 +174,10 @@ TEST(OpeningChart, WhatOpeningCallsShow)
              EXPECT_EQ(twoSuiter.m_length[SPADES], (sRange{5, 5}));
              EXPECT_EQ(twoSuiter.m_length[HEARTS], (sRange{6, 13}));
              EXPECT_EQ(twoSuiter.m_TP.m_max, 16);
-             EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 11);
+             // Thirteen TP of long suits open on seven HCP; a longer minor may stand beside the five spades.
+             EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 7);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 13);
+             EXPECT_EQ(info.m_alternatives[0].m_length[CLUBS], (sRange{0, 13}));
              // SAYC lets a five-card major open 1NT: the 1NT shape is denied.
              ASSERT_EQ(info.m_denied.size(), 1u);
              EXPECT_EQ(info.m_denied[0].m_HCP, (sRange{15, 17}));
