@@ -891,7 +891,8 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             for (eSuit suit : kSuits) {
                 if (suit == open) continue;
                 AtLeast(m.m_length[suit], 2);
-                if (suit != mRhoStrain() && m.m_length[suit].m_max == 13) AtMost(m.m_length[suit], 5);
+                // A six-card suit too weak for the two level stays in 1NT.
+                if (suit != mRhoStrain() && m.m_length[suit].m_max == 13) AtMost(m.m_length[suit], 6);
             }
         }
         if (IsSuit(mRhoStrain())) m.m_stoppers[mRhoStrain()].m_min = STOPPER_HALF;
