@@ -147,7 +147,9 @@ CCallInfo COvercallInterpSituation::mOverSuit(int const& call) const
     CCallInfo info;
     const int level = BID_LEVEL(call), suit = BID_STRAIN(call);
     const int r = m_situation.m_ourProfile.m_overcallingRiskiness;
-    const int extra = r == -2 ? 12 : r < 1 ? 11 : 10;
+    // The least the overcall strength rules accept: ten TP for a one-level
+    // overcall from a riskiness of -1 to 0.
+    const int extra = r == -2 ? 10 : r < 1 ? 9 : 8;
     SetAlternatives(info, {M().mShows({suit}).mLen(suit, 5).mHon(suit, level == 1 ? 1 : 2).mTP(level + extra)});
     info.m_type = TYPE_SIMPLE_OVERCALL;
     return info;

@@ -274,11 +274,11 @@ TEST(OvercallExplanations, OverOneOfASuit)
         {"weak jump to 3S over 1H, riskiness 1", {ONE_HEART}, weakJumps1, kNone, THREE_SPADES,
          [](CCallInfo const& info) { EXPECT_EQ(info.m_alternatives.size(), 2u); }},
         {"two-level overcall, riskiness -2", {ONE_SPADE}, riskMinus2, kNone, TWO_HEARTS,
-         [](CCallInfo const& info) { EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 14); }},
+         [](CCallInfo const& info) { EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 12); }},
         {"one-level overcall, riskiness 2", {ONE_HEART}, risk2, kNone, ONE_SPADE,
          [](CCallInfo const& info) {
              EXPECT_EQ(info.m_type, TYPE_SIMPLE_OVERCALL);
-             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 11);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 9);
          }},
         {"pass over 1H", {ONE_HEART}, kSayc, kNone, PASS,
          [](CCallInfo const& info) {
