@@ -806,16 +806,24 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             info.m_forcing = true;
             for (int s = CLUBS; s <= SPADES; ++s)
                 if (s != raised) AtMost(M.m_length[s], 3);
-        } else if (call == ONE_NOTRUMP) {
-            Between(M.m_HCP, 6, 22 - pTPmin);
-            for (int s = CLUBS; s <= SPADES; ++s)
-                if (pLen(s) >= 4) AtLeast(M.m_length[s], 2);
-        } else if (call == TWO_NOTRUMPS) {
-            Between(M.m_HCP, 23 - pTPmin, 24 - pTPmin);
-        } else if (call == THREE_NOTRUMPS) {
-            AtLeast(M.m_HCP, 25 - pTPmin);
-        } else if (call == SIX_NOTRUMPS) {
-            AtLeast(M.m_HCP, 32 - pTPmin);
+        } else {
+            // The notrump level the bidder chose from the side's high cards:
+            // partner's least HCP, an opening partner counted at twelve, a
+            // strong partner short of high cards at three fewer.
+            int q = m_partnerHCP.m_min;
+            if (pTPmin > 20 && q <= 18) q -= 3;
+            if (q <= 11 && m_opener == m_partner) q = 12;
+            if (call == ONE_NOTRUMP) {
+                Between(M.m_HCP, 6, 22 - q);
+                for (int s = CLUBS; s <= SPADES; ++s)
+                    if (pLen(s) >= 4) AtLeast(M.m_length[s], 2);
+            } else if (call == TWO_NOTRUMPS) {
+                Between(M.m_HCP, 23 - q, 24 - q);
+            } else if (call == THREE_NOTRUMPS) {
+                AtLeast(M.m_HCP, 25 - q);
+            } else if (call == SIX_NOTRUMPS) {
+                AtLeast(M.m_HCP, 32 - q);
+            }
         }
         return true;
     }
@@ -1049,7 +1057,8 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
             AtLeast(M.m_length[x], 5);
             AtLeast(M.m_TP, 26 - pTPmin);
         } else {
-            AtLeast(M.m_length[x], 7);
+            // Game in the bidder's own suit: a six-card suit will do.
+            AtLeast(M.m_length[x], 6);
             if (!mSideGameForcing()) AtLeast(M.m_TP, 26 - pTPmin);
         }
     } else if (level == 5 && x <= DIAMONDS) {
