@@ -550,6 +550,11 @@ CCallInfo CStaymanInterpSituation::mOtherBidInterp(int const& call, CTestMarks& 
         return Explained(call, m);
     }
     M m;
+    if (IsMajor(strain) && mAnswer() == BID(2, static_cast<eSuit>(strain)) && call >= BID(4, static_cast<eSuit>(strain))) {
+        // Game in the major partner showed: the fit, with the values for game.
+        m.mShows({strain}).mLen(strain, 8 - m_situation.m_partnerLength[strain].m_min).mTP(23 - p);
+        return Explained(call, m, TYPE_NEW_SUIT);
+    }
     m.mShows({strain}).mLen(strain, 5);
     if (call <= TWO_SPADES)
         m.mHCP(0, 25 - p).mTP(0, 26 - p);
