@@ -10,6 +10,7 @@
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
+#include "engine/supervisor/computer_table_test_support.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -85,14 +86,7 @@ TEST(ConstructiveAuctions, FourComputersBidSeededDealsOfEachSystem)
     };
     for (auto const& run : runs) {
         SCOPED_TRACE(run.system);
-        sDealSourceSpecification source(DS_CONSECUTIVE);
-        source.m_firstDealNumber = run.firstDeal;
-        CFixedLenVecPartnership2<sPairProfile> profiles;
-        for (sPairProfile& profile : profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, run.system, false);
-        auto table = std::make_unique<CTableSupervisor>(
-            source, static_cast<eDealScoreType>(4), CFixedLenVecPlayer4<bool>(false, false, false, false), profiles,
-            DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false, CFixedLenVecPlayer4<bool>(false, false, false, false),
-            false, CTableSupervisor::m_unkeptStatistics);
+        auto table = MakeComputerTable(run.system, run.firstDeal);
         int played = 0, failures = 0, withConstructive = 0;
         sCommand command;
         command.m_variety = table->m_nextVariety;
