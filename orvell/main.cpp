@@ -17,6 +17,7 @@
 #include "orvell/analysis/tournament_commands.h"
 #include "orvell/app/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
+#include "orvell/flowchart/flowchart_intro_window.h"
 #include "orvell/statistics/statistics_main_dlg.h"
 #include "orvell/practice/practice_commands.h"
 #include "orvell/profiles/pair_profile_chooser.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     app.SetUpdateChecker([&softwareUpdate](bool background) { return softwareUpdate.CheckForUpdates(background); });
     uRegisterTournamentCommands();
     CMainWindow::uSetPlayerNameAsker(&CPlayerName::uAskPlayerName);
+    uRegisterWindowCommand(FourCharCode("Flow"), &CFlowchartIntroWindow::uShowForTable);
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);
         return 0;

@@ -53,6 +53,8 @@ inline constexpr char kSUFeedURLKey[] = "SUFeedURL";
 inline constexpr char kSUPublicKeyKey[] = "SUPublicKey";
 
 // Keys without a registered default: absent until written.
+// The opening screen's message feed (https only; absent or empty: nothing is fetched).
+inline constexpr char kPrefWebMsgURLKey[] = "WebMsgURL";
 inline constexpr char kPrefToolbarShowingKey[] = "ToolbarShowing";
 inline constexpr char kPrefStatusBarShowingKey[] = "StatusBarShowing";
 inline constexpr char kPrefSaveOptionsOnExitKey[] = "SaveOptionsOnExit";

@@ -1,5 +1,7 @@
 #include "orvell/table/main_window.h"
 
+#include "orvell/table/message_feed.h"
+
 #include <cmath>
 #include <utility>
 
@@ -207,6 +209,7 @@ void CMainWindow::InitializeSelf() {
     m_messageText.clear();
     m_textViewMessage->setPlainText(m_messageText);
     m_textViewMessage->raise();
+    mGetWebMessage();
 
     COrvellOptions& options = m_session->GetOptions();
     m_lastWindowScale = options.SetWindowScale(QSizeF(m_content->size()));
@@ -736,4 +739,16 @@ int CMainWindow::MessageBox(QString const& text, int type) { return NMessageBox:
 
 int CMainWindow::MessageBox(int stringId, int type) {
     return MessageBox(OrvellStringTable::GetString(stringId).ToQString(), type);
+}
+
+void CMainWindow::mGetWebMessage() {
+    if (m_feed == nullptr) m_feed = new CMessageFeed(m_content);
+    QString const address = m_preferences->GetValueString(QString::fromLatin1(kPrefWebMsgURLKey)).trimmed();
+    if (address.isEmpty()) return;
+    QPointer<QTextEdit> view = m_textViewMessage;
+    m_feed->mFetch(QUrl(address), [this, view](QString const& text) {
+        if (view == nullptr) return;
+        m_messageText = text;
+        view->setPlainText(m_messageText);
+    });
 }

@@ -66,6 +66,8 @@ public:
     bool m_isCommand;
 };
 
+class CMessageFeed;
+
 class CMainWindow : public CMainWindowBase, public CPrintable, public NMsgListener {
 public:
     // The one window; made on first use from the application's session.
@@ -334,6 +336,10 @@ public:
     QTextEdit* GetTextView() const { return m_textView; }
     QTextEdit* GetTopLeftTextView() const { return m_topLeftTextView; }
     QTextEdit* GetTextViewMessage() const { return m_textViewMessage; }
+    // Fetches the message feed of the "WebMsgURL" setting (nothing while it
+    // is empty) and shows its lines in the message view when they arrive.
+    void mGetWebMessage();
+    CMessageFeed* GetMessageFeed() const { return m_feed; }
     CClickView* GetClickView() const { return m_clickView; }
     CStartView* GetStartView() const { return m_startView; }
     // The auction, beside the table under the deal text, from the end of the auction on.
@@ -393,6 +399,7 @@ public:
     int m_hintRank = -1;
 
     QString m_messageText;
+    CMessageFeed* m_feed = nullptr;
 
 private:
     CMainWindow(COrvellState& session, NPreferences& preferences);
