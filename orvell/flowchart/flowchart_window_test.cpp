@@ -7,10 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/model/deal_text.h"
 #include "kit/screenshot.h"
 #include "orvell/flowchart/flowchart_intro_window.h"
-#include "orvell/table/game_window_test_support.h"
+#include "orvell/analysis/analysis_test_support.h"
 #include "orvell/table/table_command_rules.h"
 
 namespace {
@@ -25,10 +24,9 @@ struct sChartCase {
     const char* screenshot;
 };
 
-
-class FlowchartWindowTest : public CGameWindowFixture {
+class FlowchartWindowTest : public CAnalysisFixture {
 protected:
-    FlowchartWindowTest() : CGameWindowFixture(4)
+    FlowchartWindowTest()
     {
         uRegisterWindowCommand(kFlow, &CFlowchartIntroWindow::uShowForTable);
     }
@@ -45,15 +43,8 @@ protected:
         for (char const* key : {kPrefPlayerTypeNorthKey, kPrefPlayerTypeEastKey, kPrefPlayerTypeSouthKey,
                                 kPrefPlayerTypeWestKey})
             app->GetPreferences().SetValue(key, 1u);
+        CAnalysisFixture::Deal(pbn, dealer);
         COrvellState& s = Session();
-        ASSERT_TRUE(s.mCreateTS());
-        s.m_command.m_variety = CV_NEXT_DEAL_SPECIFIED;
-        ASSERT_TRUE(ParsePbnDeal(pbn, s.m_command.m_deal)) << pbn;
-        s.m_command.m_player = dealer;
-        s.m_command.m_nsVulnerable = false;
-        s.m_command.m_ewVulnerable = false;
-        s.mStep(true);
-        ASSERT_EQ(s.m_lastErrorCode, TS_NO_ERROR);
         for (int call : calls) {
             s.m_command.m_variety = CV_CALL;
             s.m_command.m_player = s.m_tableSupervisor->m_playerToAct;

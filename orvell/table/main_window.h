@@ -339,7 +339,6 @@ public:
     // Fetches the message feed of the "WebMsgURL" setting (nothing while it
     // is empty) and shows its lines in the message view when they arrive.
     void mGetWebMessage();
-    CMessageFeed* GetMessageFeed() const { return m_feed; }
     CClickView* GetClickView() const { return m_clickView; }
     CStartView* GetStartView() const { return m_startView; }
     // The auction, beside the table under the deal text, from the end of the auction on.

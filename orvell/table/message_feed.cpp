@@ -51,7 +51,7 @@ bool CMessageFeed::mFetch(QUrl const& address, std::function<void(QString const&
 {
     if (!uFetchable(address)) return false;
     QNetworkRequest request(address);
-    request.setSslConfiguration(m_ssl);
+    if (m_ssl) request.setSslConfiguration(*m_ssl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = m_manager->get(request);
     auto received = std::make_shared<QByteArray>();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QObject>
@@ -37,10 +38,10 @@ public:
     // nothing and calls nothing; false then.
     bool mFetch(QUrl const& address, std::function<void(QString const&)> done);
 
-    // The TLS settings of the requests (tests trust their own certificate).
+    // The TLS settings of the requests; without them, the process's default.
     void SetSslConfiguration(QSslConfiguration const& configuration) { m_ssl = configuration; }
 
 private:
     QNetworkAccessManager* m_manager;
-    QSslConfiguration m_ssl = QSslConfiguration::defaultConfiguration();
+    std::optional<QSslConfiguration> m_ssl;
 };

@@ -1,7 +1,7 @@
 // The message feed: the lines taken from feed documents, and fetches from a
-// loopback HTTPS server whose certificate the test makes and trusts; other
-// schemes, an untrusted server and an empty setting fetch nothing or show
-// nothing.
+// loopback HTTPS server whose certificate is made and trusted for the run;
+// other schemes, an untrusted server and an empty setting fetch nothing or
+// show nothing.
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "kit/localization.h"
-#include "kit/https_test_server.h"
+#include "kit/test_https_server.h"
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/message_feed.h"
 
 namespace {
+
+const QString kPath = QStringLiteral("/feed.xml");
 
 QByteArray Feed(char const* channel)
 {
@@ -46,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.IsListening());
-        server.SetBody(Feed("<line1>New lessons</line1><line2>Play today</line2>"));
+        server.SetReply(kPath, Feed("<line1>New lessons</line1><line2>Play today</line2>"), "application/xml");
     }
     // Fetches the address and waits for the answer (empty when none came).
     QString Fetch(CMessageFeed& feed, QUrl const& address, bool* started = nullptr)
@@ -64,22 +66,20 @@ protected:
         return text;
     }
 
-    NHttpsTestServer server;
+    NTestHttpsServer server;
 };
 
 TEST_F(MessageFeedFetch, ReadsTheFeedOverHttpsFromATrustedServer)
 {
     CMessageFeed feed;
-    feed.SetSslConfiguration(server.ClientConfiguration());
-    EXPECT_EQ(Fetch(feed, server.Url()), QStringLiteral("New lessons\nPlay today"));
-    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(Fetch(feed, server.GetUrl(kPath)), QStringLiteral("New lessons\nPlay today"));
+    EXPECT_EQ(server.GetRequests(), QStringList{kPath});
 }
 
 TEST_F(MessageFeedFetch, RefusesOtherSchemesAndUntrustedServers)
 {
     CMessageFeed feed;
-    feed.SetSslConfiguration(server.ClientConfiguration());
-    QUrl plain = server.Url();
+    QUrl plain = server.GetUrl(kPath);
     plain.setScheme(QStringLiteral("http"));
     for (QUrl const& address : {plain, QUrl(QStringLiteral("ftp://127.0.0.1/feed.xml")),
                                 QUrl(QStringLiteral("file:///etc/hostname")), QUrl(QStringLiteral("https:///x")),
@@ -88,33 +88,35 @@ TEST_F(MessageFeedFetch, RefusesOtherSchemesAndUntrustedServers)
         Fetch(feed, address, &started);
         EXPECT_FALSE(started) << address.toString().toStdString();
     }
-    EXPECT_EQ(server.Requests(), 0);
-    // Without the test's trust the certificate is refused and nothing is shown.
+    EXPECT_TRUE(server.GetRequests().isEmpty());
+    // Trusting only the system's authorities, the certificate is refused and nothing is shown.
     CMessageFeed untrusting;
-    EXPECT_EQ(Fetch(untrusting, server.Url()), QString());
-    EXPECT_EQ(server.Requests(), 0);
+    QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+    system.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    untrusting.SetSslConfiguration(system);
+    EXPECT_EQ(Fetch(untrusting, server.GetUrl(kPath)), QString());
+    EXPECT_TRUE(server.GetRequests().isEmpty());
 }
 
 class MessageFeedWindow : public CGameWindowFixture {
 protected:
     MessageFeedWindow() : CGameWindowFixture(4) {}
-    NHttpsTestServer server;
+    NTestHttpsServer server;
 };
 
 TEST_F(MessageFeedWindow, TheOpeningScreenShowsTheFeedOnlyWhenItIsSet)
 {
     ASSERT_TRUE(server.IsListening());
-    server.SetBody(Feed("<line1>New lessons</line1><line2>Play today</line2>"));
+    server.SetReply(kPath, Feed("<line1>New lessons</line1><line2>Play today</line2>"), "application/xml");
     // The setting is empty at first: the window fetched nothing.
     QCoreApplication::processEvents();
-    EXPECT_EQ(server.Requests(), 0);
+    EXPECT_TRUE(server.GetRequests().isEmpty());
     EXPECT_TRUE(window->GetTextViewMessage()->toPlainText().isEmpty());
-    app->GetPreferences().SetValue(QString::fromLatin1(kPrefWebMsgURLKey), server.Url().toString());
-    window->GetMessageFeed()->SetSslConfiguration(server.ClientConfiguration());
+    app->GetPreferences().SetValue(QString::fromLatin1(kPrefWebMsgURLKey), server.GetUrl(kPath).toString());
     window->mGetWebMessage();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->GetTextViewMessage()->toPlainText().isEmpty(); }, 20000));
     EXPECT_EQ(window->GetTextViewMessage()->toPlainText(), QStringLiteral("New lessons\nPlay today"));
-    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(server.GetRequests(), QStringList{kPath});
 }
 
 // The opening screen's online-play button says that the online-play program
