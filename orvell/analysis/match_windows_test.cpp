@@ -1,5 +1,7 @@
 // The match score table, the match-end window and its review panels.
 #include <QAbstractButton>
+#include <QFile>
+#include <QPrinter>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
@@ -125,6 +127,17 @@ TEST_F(MatchWindowsTest, TwoPlayersComparedInEachScoring) {
         if (c.scoring == MATCH_SCORING_IMPS) {
             score->show();
             NScreenshot::Save(*score, "match-score");
+            // Printed, the table stays open.
+            QString const pdf = dir.path() + "/match-score.pdf";
+            app->GetPrinter().setOutputFormat(QPrinter::PdfFormat);
+            app->GetPrinter().setOutputFileName(pdf);
+            QTest::mouseClick(score->findChild<QAbstractButton*>("prnt0"), Qt::LeftButton);
+            EXPECT_EQ(app->GetPrintable(), score.get());
+            EXPECT_TRUE(score->isVisible());
+            QFile printed(pdf);
+            ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+            printed.copy(NScreenshot::GetFolder() + "/match-score-printed.pdf");
         }
     }
     // One tie alone: half a board, shown as 0 and the half.

@@ -200,6 +200,12 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  // The convention-card editor's questions.
                                                  "Save changes to profile before closing?",
                                                  "Close without saving? The changes made to this profile will be lost.",
+                                                 // The bridge match's texts made in code.
+                                                 "1/2", "The match could not be saved to %1.",
+                                                 "The file is not a match file of this program.", "The match file ends too soon.",
+                                                 "The deals of the match (the file beside it ending in .support.mpl) cannot be read.",
+                                                 "The match file holds values that cannot be played.",
+                                                 "The board could not be kept in the match.", "The computer's replay stopped: %1",
                                                  // The signals window's texts made in code.
                                                  "Unbid suit", "Partner's suit", "Suit bid by both sides", "Later leads",
                                                  "Opening lead in an unbid suit", "Opponents' suit", "Play Signals - %@",
