@@ -20,15 +20,11 @@
 // on several threads, each with its own supervisor.
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/arguments.h"
-#include "engine/model/calls.h"
-#include "engine/model/clock.h"
-#include "engine/supervisor/table_supervisor.h"
+#include "bench/computer_table.h"
 
 namespace {
 
@@ -47,47 +43,26 @@ struct sTotals {
     std::vector<sDealResult> m_results;
 };
 
-std::string ContractText(int contract, eContractDoubling doubling, ePlayer declarer)
-{
-    std::string text = std::to_string(BID_LEVEL(contract));
-    text += "CDHSN"[BID_STRAIN(contract)];
-    if (doubling == DOUBLED) text += "X";
-    if (doubling == REDOUBLED) text += "XX";
-    text += '-';
-    text += "NESW"[declarer];
-    return text;
-}
-
 // Plays `count` deals from `first` on one supervisor of its own.
 void PlayDeals(int64_t first, int64_t count, int level, sTotals& totals)
 {
-    sDealSourceSpecification source(DS_CONSECUTIVE);
-    source.m_firstDealNumber = static_cast<long>(first);
     CFixedLenVecPartnership2<sPairProfile> profiles;
-    for (sPairProfile& profile : profiles) {
-        profile.m_playingLevel.m_openingLeadLevel = level;
-        for (int& trickLevel : profile.m_playingLevel.m_aTrickLevels) trickLevel = level;
-    }
-    auto table = std::make_unique<CTableSupervisor>(
-        source, static_cast<eDealScoreType>(4), CFixedLenVecPlayer4<bool>(false, false, false, false), profiles,
-        DEALER_FROM_DEAL_NUMBER, BEST_HAND_AS_DEALT, false, CFixedLenVecPlayer4<bool>(false, false, false, false),
-        false, CTableSupervisor::m_unkeptStatistics);
+    for (sPairProfile& profile : profiles) profile = LevelProfile(level, false);
+    auto table = MakeComputerTable(first, profiles);
     CThreadCommunicator& communicator = CTableSupervisor::m_uncommunicativeCommunicator;
 
-    sCommand command;
-    command.m_variety = table->m_nextVariety;
-    int64_t played = 0;
     sDealResult deal;
     bool contractSeen = false;
     int ddBefore = 0;
     sHandInt best;
     int bestAt = -1;  // the card number `best` was solved for
-    while (played < count) {
-        const int cardNumber = table->m_playInProgress ? table->m_trick * 4 + table->m_cardsInTrick : -1;
+    int cardNumber = -1;
+    auto before = [&](CTableSupervisor& table) {
+        cardNumber = table.m_playInProgress ? table.m_trick * 4 + table.m_cardsInTrick : -1;
         if (cardNumber >= 0 && cardNumber < 52 && bestAt != cardNumber) {
-            best = table->mComputeDoubleDummyAllBestCards(communicator);
+            best = table.mComputeDoubleDummyAllBestCards(communicator);
             bestAt = cardNumber;
-            const bool declarerSide = mPartnershipOf(table->m_playerToAct) == mPartnershipOf(table->m_declarer);
+            const bool declarerSide = mPartnershipOf(table.m_playerToAct) == mPartnershipOf(table.m_declarer);
             if (cardNumber == 0) {
                 contractSeen = true;
                 ddBefore = 13 - best.m_value;
@@ -95,26 +70,20 @@ void PlayDeals(int64_t first, int64_t count, int level, sTotals& totals)
                 deal.m_ddAfterLead = declarerSide ? best.m_value : 13 - best.m_value;
             }
         }
-        const int64_t stepStart = ClockTicks();
-        const uint64_t result = table->mStep(command, communicator);
-        const int64_t stepTicks = ClockTicks() - stepStart;
-        if (result >> 32) {
-            std::fprintf(stderr, "deal %ld: %s after %s\n", table->m_dealNumber, uErrorCodes[result >> 32],
-                         uTS_CommandVariety[command.m_variety]);
-            std::exit(1);
-        }
-        const int after = table->m_playInProgress ? table->m_trick * 4 + table->m_cardsInTrick : -1;
-        const bool cardPlayed = cardNumber >= 0 && (after != cardNumber || command.m_variety == CV_SCORE_THIS_DEAL);
+    };
+    auto after = [&](CTableSupervisor& table, eCommandVariety variety, int64_t stepTicks) {
+        const int now = table.m_playInProgress ? table.m_trick * 4 + table.m_cardsInTrick : -1;
+        const bool cardPlayed = cardNumber >= 0 && (now != cardNumber || variety == CV_SCORE_THIS_DEAL);
         if (cardPlayed && bestAt == cardNumber) {
             const int trick = cardNumber / 4, position = cardNumber % 4;
-            const sCard card = table->m_plays(trick, position);
-            const ePlayer seat = static_cast<ePlayer>((table->m_leaders[trick] + position) & 3);
+            const sCard card = table.m_plays(trick, position);
+            const ePlayer seat = static_cast<ePlayer>((table.m_leaders[trick] + position) & 3);
             const bool isBest = (best.m_hand.m_holdings[card.suit] & card.rank) != 0;
             ++totals.m_cards;
             ++totals.m_decisions;
             totals.m_decisionTicks += stepTicks;
-            if (table->m_hintCardFallback) ++totals.m_fallbacks;
-            if (mPartnershipOf(seat) == mPartnershipOf(table->m_declarer)) {
+            if (table.m_hintCardFallback) ++totals.m_fallbacks;
+            if (mPartnershipOf(seat) == mPartnershipOf(table.m_declarer)) {
                 ++totals.m_declarerCards;
                 totals.m_declarerBest += isBest ? 1 : 0;
             } else {
@@ -122,13 +91,12 @@ void PlayDeals(int64_t first, int64_t count, int level, sTotals& totals)
                 totals.m_defenderBest += isBest ? 1 : 0;
             }
         }
-        if (command.m_variety == CV_SCORE_THIS_DEAL) {
-            ++played;
-            std::string line = std::to_string(table->m_dealNumber) + ' ';
-            if (contractSeen && table->m_contract != 0) {
+        if (variety == CV_SCORE_THIS_DEAL) {
+            std::string line = std::to_string(table.m_dealNumber) + ' ';
+            if (contractSeen && table.m_contract != 0) {
                 deal.m_played = true;
-                deal.m_declarerTricks = table->m_tricksWon[mPartnershipOf(table->m_declarer)];
-                line += ContractText(table->m_contract, table->m_doubling, table->m_declarer) + ' ' +
+                deal.m_declarerTricks = table.m_tricksWon[mPartnershipOf(table.m_declarer)];
+                line += ContractText(table.m_contract, table.m_doubling, table.m_declarer) + ' ' +
                         std::to_string(deal.m_declarerTricks) + ' ' + std::to_string(deal.m_ddAfterLead) + ' ' +
                         std::to_string(ddBefore);
             } else {
@@ -141,49 +109,30 @@ void PlayDeals(int64_t first, int64_t count, int level, sTotals& totals)
             contractSeen = false;
             bestAt = -1;
         }
-        command.m_variety = static_cast<eCommandVariety>(result & 0xFFFFFFFFu);
-    }
+    };
+    StepDeals(*table, count, before, after);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    constexpr int64_t kLastDealNumber = 2147483647;
-    int64_t deals = 100;
-    int64_t first = 1;
     int64_t level = 1;
-    int64_t threads = 1;
-    int positional = 0;
-    bool ok = true;
-    for (int i = 1; i < argc && ok; ++i) {
-        if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc)
-            ok = ParseWholeNumber(argv[++i], 0, 100, level);
-        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
-            ok = ParseWholeNumber(argv[++i], 1, 64, threads);
-        else if (positional == 0 && ++positional)
-            ok = ParseWholeNumber(argv[i], 1, 100000000, deals);
-        else if (positional == 1 && ++positional)
-            ok = ParseWholeNumber(argv[i], 1, kLastDealNumber, first);
-        else
-            ok = false;
-    }
-    if (!ok || first + deals - 1 > kLastDealNumber) {
+    sDealRun run;
+    const bool ok = ReadDealRun(argc, argv, run, [&](int& i) {
+        if (std::strcmp(argv[i], "--level") != 0 || i + 1 >= argc) return 0;
+        return ParseWholeNumber(argv[++i], 0, 100, level) ? 1 : -1;
+    });
+    if (!ok) {
         std::fprintf(stderr, "usage: orvell_play [deals 1..100000000] [first deal number 1..2147483647, the last "
                              "deal played at most 2147483647] [--level 0..100] [--threads 1..64]\n");
         return 2;
     }
-    if (threads > deals) threads = deals;
 
-    std::vector<sTotals> totals(static_cast<size_t>(threads));
-    std::vector<std::thread> workers;
-    int64_t next = first;
-    for (int64_t t = 0; t < threads; ++t) {
-        const int64_t count = deals / threads + (t < deals % threads ? 1 : 0);
-        workers.emplace_back(PlayDeals, next, count, static_cast<int>(level), std::ref(totals[t]));
-        next += count;
-    }
-    for (std::thread& worker : workers) worker.join();
+    std::vector<sTotals> totals(static_cast<size_t>(run.m_threads));
+    OnThreads(run.m_deals, run.m_first, run.m_threads, [&](int64_t from, int64_t count, size_t t) {
+        PlayDeals(from, count, static_cast<int>(level), totals[t]);
+    });
 
     sTotals all;
     long contracts = 0;

@@ -79,3 +79,28 @@ endif()
 add_executable(orvell_play_program ${CMAKE_CURRENT_LIST_DIR}/orvell_play.cpp)
 set_target_properties(orvell_play_program PROPERTIES OUTPUT_NAME orvell_play)
 target_link_libraries(orvell_play_program PRIVATE orvell_supervisor)
+
+# A duplicate match between two playing levels, scored in IMPs.
+add_executable(orvell_match ${CMAKE_CURRENT_LIST_DIR}/orvell_match.cpp)
+target_link_libraries(orvell_match PRIVATE orvell_supervisor)
+
+if(ORVELL_BUILD_TESTS)
+  # Level 0 against itself: both tables play each deal alike (level 0 never
+  # reads the clock), so every deal is +0; then the three summary lines.
+  add_test(NAME orvell_match.same_level
+    COMMAND sh -c "out=$(\"$0\" 3 5 --levels 0 0 --threads 2) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 7 && \
+                   test $(printf '%s\\n' \"$out\" | head -3 | grep -cE '^[5-7] (Pass 0 0|[1-7][CDHSN](X|XX)?-[NESW] [0-9]+ -?[0-9]+) (Pass 0 0|[1-7][CDHSN](X|XX)?-[NESW] [0-9]+ -?[0-9]+) [+]0$') -eq 3 && \
+                   printf '%s\\n' \"$out\" | head -3 | awk '{ if ($2 != $5 || $3 != $6 || $4 != $7) exit 1 }' && \
+                   printf '%s\\n' \"$out\" | sed -n 4p | grep -qx 'deals played: 3' && \
+                   printf '%s\\n' \"$out\" | sed -n 5p | grep -qx 'IMPs for level 0 against level 0: [+]0, [+]0.000 per deal, standard error 0.000' && \
+                   test $(printf '%s\\n' \"$out\" | tail -2 | grep -cE '^level 0: [0-9]+ decisions, processor milliseconds per decision: [0-9]+[.][0-9]{2}$') -eq 2"
+            $<TARGET_FILE:orvell_match>)
+  # Every malformed or out-of-range argument is refused with the usage line and status 2.
+  add_test(NAME orvell_match.bad_arguments
+    COMMAND sh -c "refused() { err=$(\"$0\" \"$@\" 2>&1 >/dev/null); rc=$?; \
+                     test $rc -eq 2 && printf '%s' \"$err\" | grep -q '^usage: orvell_match' || { echo \"not refused: $* ($rc)\"; exit 1; }; }; \
+                   for args in 3abc 0 '1 0' '1 2147483648' '2 2147483647' '1 1 1' '--levels 1' '--levels 1 101' '--levels x 1' '--threads 0' '--threads 65' --bogus; do \
+                     refused $args; \
+                   done"
+            $<TARGET_FILE:orvell_match>)
+endif()

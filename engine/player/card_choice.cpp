@@ -57,8 +57,7 @@ int CCardChoice::mDifference(int tricksI, int tricksJ) const
 
 int CCardChoice::mLayoutAllowance(int budget, int elapsed, int searched, int minSearched)
 {
-    if (elapsed > budget) return budget - elapsed;
-    if (searched < minSearched) return (budget - elapsed) / (minSearched - searched);
+    if (searched < minSearched) return (budget * searched / minSearched + budget - elapsed) / (minSearched - searched);
     return budget - elapsed;
 }
 

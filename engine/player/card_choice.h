@@ -93,10 +93,12 @@ public:
                                     CFixedLenVecSuit4<bool> const& inviolable, CTestMarks& marks,
                                     CFixedLenVec2<CFixedLenVecSuit4<bool>> const& orInterpretationInviolable);
 
-    // The clock ticks one layout may use: before the minimum number of
-    // layouts the rest of the budget spread evenly over the layouts still
-    // owed, after it the rest of the budget. Never more than what is left,
-    // so the choice keeps inside its budget; negative once over it.
+    // The clock ticks one layout may use. Before the minimum number of
+    // layouts: the rest of the budget plus the share of it the layouts done
+    // were planned to take, spread over the layouts still owed, so that a
+    // choice behind its plan still reaches the minimum (it may then run past
+    // the budget). After the minimum: the rest of the budget, negative once
+    // over it.
     static int mLayoutAllowance(int budget, int elapsed, int searched, int minSearched);
 
     // Candidates of the current choice; equal cards form groups, m_groupEnd

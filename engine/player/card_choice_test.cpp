@@ -328,24 +328,31 @@ TEST(SmoothDuck, NoAllowedCardNoDecision)
 
 // ---- The card choice ----
 
-// Each layout's allowance used up in full never takes the choice past its
-// budget; once past it, the allowance is negative and the next solve is
-// stopped before it starts.
-TEST(CardChoice, AllowanceKeepsInsideTheBudget)
+// Before the minimum number of layouts each gets the rest of the budget plus
+// the planned share of the layouts done, spread over those still owed: a
+// choice behind its plan, even past its budget, still gets time to reach the
+// minimum. After the minimum the allowance is what is left of the budget,
+// negative once over it, so the next solve is stopped before it starts.
+TEST(CardChoice, LayoutAllowance)
 {
-    for (int budget : {1, 300, 900}) {
-        for (int minSearched : {1, 3, 10}) {
-            int elapsed = 0;
-            for (int n = 0; n < 40; ++n) {
-                const int allowance = CCardChoice::mLayoutAllowance(budget, elapsed, n, minSearched);
-                EXPECT_LE(allowance, budget - elapsed);
-                if (allowance > 0) elapsed += allowance;
-            }
-            EXPECT_LE(elapsed, budget);
-        }
-    }
-    EXPECT_LT(CCardChoice::mLayoutAllowance(300, 301, 12, 10), 0);
-    EXPECT_LT(CCardChoice::mLayoutAllowance(300, 301, 5, 10), 0);
+    struct sCase {
+        int budget, elapsed, searched, minSearched, allowance;
+    };
+    const sCase cases[] = {
+        {300, 0, 0, 10, 30},     // the first layout: an even share
+        {300, 150, 5, 10, 60},   // on plan halfway: (150 + 150) / 5
+        {300, 0, 5, 10, 90},     // ahead of plan: (150 + 300) / 5
+        {300, 301, 5, 10, 29},   // past the budget but owed layouts: (150 - 1) / 5
+        {300, 500, 9, 10, 70},   // the last layout owed: 270 - 200
+        {300, 600, 9, 10, -30},  // too far behind even for it
+        {300, 100, 10, 10, 200}, // the minimum done: the rest
+        {300, 301, 12, 10, -1},  // over the budget: negative
+        {1, 0, 3, 10, 0},        // a budget of one tick
+        {1, 0, 9, 10, 1},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(CCardChoice::mLayoutAllowance(c.budget, c.elapsed, c.searched, c.minSearched), c.allowance)
+            << c.budget << ' ' << c.elapsed << ' ' << c.searched << ' ' << c.minSearched;
 }
 
 struct sChoiceCase {
