@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
@@ -68,6 +69,7 @@ private:
     bool mRunouts(int const& call, CCallInfo& info) const;
     bool mLeftoverOverDouble(int const& call, CCallInfo& info) const;
     bool mForumDOvercall(int const& call, CCallInfo& info) const;
+    std::vector<CMeaning> mPlainStayman() const;
     void mUncontested(int const& call, CCallInfo& info) const;
     void mAfterTwoNotrump(int const& call, CCallInfo& info) const;
     void mAfterThreeNotrump(int const& call, CCallInfo& info) const;

@@ -2,6 +2,8 @@
 // responses to partner's 1NT (hand-over to Lebensohl, competition, runouts,
 // Forum D after an overcall, the uncontested responses), 2NT and 3NT.
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "engine/bidding/core/pending_chart.h"
 #include "engine/bidding/responses/resp_nt.h"
@@ -71,16 +73,21 @@ bool QuantitativeRaise(int call, int base, CMeaning& meaning)
 }
 
 // The alternatives, type, label and flags of an explanation.
-void Explain(CCallInfo& info, std::initializer_list<CMeaning> alternatives, eType type, int label = 0,
-             unsigned flags = 0)
+void Explain(CCallInfo& info, std::vector<CMeaning> alternatives, eType type, int label, unsigned flags)
 {
-    info.m_alternatives.assign(alternatives.begin(), alternatives.end());
+    info.m_alternatives = std::move(alternatives);
     info.m_type = type;
     info.m_convention = label;
     info.m_forcing = flags & kForcing;
     info.m_gameForcing = flags & kGameForcing;
     info.m_alert = flags & kAlert;
     info.m_announcement = flags & kTransfer ? kAnnounceTransfer : 0;
+}
+
+void Explain(CCallInfo& info, std::initializer_list<CMeaning> alternatives, eType type, int label = 0,
+             unsigned flags = 0)
+{
+    Explain(info, std::vector<CMeaning>(alternatives), type, label, flags);
 }
 
 // A suit of at least n cards, the other suits at most three.
@@ -487,6 +494,36 @@ bool CRespNTInterpSituation::mForumDOvercall(int const& call, CCallInfo& info) c
     return true;
 }
 
+// Plain Stayman: the hands the responses bid it with. Invitational values
+// or more (with or without a major: the game and invitational walks, the
+// minor-suit hands of the transfer schemes), game on total points with a
+// four-card major, and the weak escapes of Garbage Stayman.
+std::vector<CMeaning> CRespNTInterpSituation::mPlainStayman() const
+{
+    CInterpSituation const& s = m_situation;
+    const int phcp = s.m_partnerHCP.m_min, ptp = s.m_partnerTP.m_min;
+    std::vector<CMeaning> alternatives(1);
+    AtLeast(alternatives[0].m_HCP, 23 - phcp);
+    for (int major : {HEARTS, SPADES}) {
+        CMeaning m;
+        AtLeast(m.m_TP, 24 - ptp);
+        AtLeast(m.m_length[major], 4);
+        alternatives.push_back(m);
+    }
+    if (mCardOn(GARBAGE_STAYMAN) && (mPartnerOpened() || s.m_callBack3 <= ONE_DIAMOND)) {
+        CMeaning majors, diamonds, shortClubs;
+        AtLeast(majors.m_length[HEARTS], 4);
+        AtLeast(majors.m_length[SPADES], 4);
+        AtLeast(diamonds.m_length[DIAMONDS], 5);
+        AtLeast(diamonds.m_length[HEARTS], 3);
+        AtLeast(diamonds.m_length[SPADES], 3);
+        for (int suit : {DIAMONDS, HEARTS, SPADES}) Between(shortClubs.m_length[suit], 4, 4);
+        alternatives.insert(alternatives.end(), {majors, diamonds});
+        if (mPartnerOpened()) alternatives.push_back(shortClubs);
+    }
+    return alternatives;
+}
+
 void CRespNTInterpSituation::mUncontested(int const& call, CCallInfo& info) const
 {
     CInterpSituation const& s = m_situation;
@@ -526,11 +563,15 @@ void CRespNTInterpSituation::mUncontested(int const& call, CCallInfo& info) cons
             AtMost(m.m_TP, 22 - phcp);
         } else {
             const bool puppet = mCard(RESPONSE_OF_2C_TO_1NT) == PUPPET_STAYMAN_OVER_1NT;
-            if (puppet || mCard(RESPONSE_OF_2C_TO_1NT) == EXTENDED_STAYMAN || mSystem(FORUM_D))
+            flags = kForcing | (puppet ? kAlert : 0);
+            if (puppet || mCard(RESPONSE_OF_2C_TO_1NT) == EXTENDED_STAYMAN || mSystem(FORUM_D)) {
                 AtLeast(m.m_HCP, 23 - phcp);
+            } else {
+                Explain(info, mPlainStayman(), TYPE_STAYMAN, kConvStayman, flags);
+                return;
+            }
             type = TYPE_STAYMAN;
             label = puppet ? kConvPuppetStayman : kConvStayman;
-            flags = kForcing | (puppet ? kAlert : 0);
         }
         break;
     case TWO_DIAMONDS:

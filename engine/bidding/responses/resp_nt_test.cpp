@@ -170,12 +170,19 @@ TEST(RespNTExplain, ConventionsOverAnUncontested1NT)
 {
     // Partner's 1NT shows 15 to 17.
     ExpectExplanations({
-        {"Stayman carries no HCP minimum", kOpening, {}, {}, TWO_CLUBS, 12, 49,
+        {"Stayman: invitational values, or game on total points with a four-card major", kOpening, {}, {},
+         TWO_CLUBS, 12, 49,
          [](CCallInfo const& i) {
              EXPECT_TRUE(i.m_forcing);
              EXPECT_FALSE(i.m_alert);
-             EXPECT_EQ(Only(i).m_HCP.m_min, 0);
+             ASSERT_EQ(i.m_alternatives.size(), 3u);
+             EXPECT_EQ(i.m_alternatives[0].m_HCP.m_min, 8);
+             EXPECT_EQ(i.m_alternatives[1].m_TP.m_min, 9);
+             EXPECT_EQ(i.m_alternatives[1].m_length[HEARTS].m_min, 4);
+             EXPECT_EQ(i.m_alternatives[2].m_length[SPADES].m_min, 4);
          }},
+        {"Garbage Stayman adds the weak escapes", kOpening, kGarbage, {}, TWO_CLUBS, 12, 49,
+         [](CCallInfo const& i) { EXPECT_EQ(i.m_alternatives.size(), 6u); }},
         {"Puppet Stayman is alerted and invitational at least", kOpening,
          {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT}}, {}, TWO_CLUBS, 12, 153,
          [](CCallInfo const& i) {
@@ -230,6 +237,32 @@ TEST(RespNTExplain, ConventionsOverAnUncontested1NT)
              EXPECT_EQ(i.m_alternatives[1].m_length[CLUBS], (sRange{5, 5}));
          }},
     });
+}
+
+TEST(RespNTExplain, StaymanHandsFitTheExplanation)
+{
+    const std::vector<sCall> passedHand = {{PASS}, {ONE_NOTRUMP, TYPE_OPENING_BID}, {PASS}};
+    struct sCase {
+        const char* what;
+        std::vector<sCall> calls;
+        tSlotValues ours;
+        const char* hand;
+    } const cases[] = {
+        {"game values, four spades", kOpening, kPlain, "KJ84.Q42.A43.842"},
+        {"invitational, four spades", kOpening, kPlain, "KJ84.Q42.843.K42"},
+        {"six hearts and four spades without transfers", kOpening, {}, "KQ84.AJ8642.4.42"},
+        {"garbage: 5-4 majors", kOpening, kGarbage, "J8742.8642.432.4"},
+        {"garbage: five diamonds, 4-3 majors", kOpening, kGarbage, "8742.864.J8643.2"},
+        {"garbage: 4-4-4-1", kOpening, kGarbage, "8742.8642.J864.2"},
+        {"a passed hand after partner's 1NT", passedHand, kPlain, "Q984.K42.J43.Q42"},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseTable table(c.calls, c.ours);
+        const auto [call, outside] = table.mCallOutsideItsExplanation(c.hand);
+        EXPECT_EQ(call, TWO_CLUBS);
+        EXPECT_EQ(outside, "");
+    }
 }
 
 TEST(RespNTExplain, OverADoubleOrAnOvercallOfPartners1NT)

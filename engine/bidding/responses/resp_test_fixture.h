@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bidding/core/compute_chart.h"
@@ -112,6 +113,32 @@ struct sResponseAuction {
         CCallInfo info;
         situation.mInterpretCall(call, marks, info);
         return info;
+    }
+
+    // The call the hand makes, and what of the hand the call's explanation
+    // leaves out ("HCP 7 not 0-6"; empty when one alternative holds its HCP,
+    // total points and suit lengths).
+    std::pair<int, std::string> mCallOutsideItsExplanation(const char* hand)
+    {
+        const sRespChoice choice = mChoose(hand);
+        const CBiddingSituation situation = table.mAnalysed(hand);
+        const CCallInfo info = mExplain(choice.call);
+        auto outside = [](const char* what, int figure, sRange range) {
+            return figure < range.m_min || figure > range.m_max
+                       ? std::string(what) + " " + std::to_string(figure) + " not " + std::to_string(range.m_min) +
+                             "-" + std::to_string(range.m_max)
+                       : std::string();
+        };
+        std::string first;
+        for (CMeaning const& m : info.m_alternatives) {
+            std::string misfit = outside("HCP", situation.m_HCP, m.m_HCP);
+            if (misfit.empty()) misfit = outside("TP", situation.m_TP, m.m_TP);
+            for (int suit = CLUBS; suit <= SPADES && misfit.empty(); ++suit)
+                misfit = outside("length", situation.m_length[suit], m.m_length[suit]);
+            if (misfit.empty()) return {choice.call, ""};
+            if (first.empty()) first = misfit;
+        }
+        return {choice.call, first.empty() ? "no explanation" : first};
     }
 };
 
