@@ -100,6 +100,16 @@ TEST(RespSuitCompetition, AfterADouble)
     });
 }
 
+TEST(RespSuitCompetition, RaisesOverTheDoubleFromFiveTotalPoints)
+{
+    const auto dbl = [](sRespCall const& opening) { return std::vector<sRespCall>{opening, {X}}; };
+    ExpectCallsInsideTheirExplanations({
+        {"three hearts, 5 HCP: 2H", "Q32.K432.5432.32", dbl(k1H), kNatural, SAYC, TWO_HEARTS, ""},
+        {"three spades, 9 points: 2S", "Q32.K32.K432.J32", dbl(k1S), kNatural, SAYC, TWO_SPADES, ""},
+        {"five diamonds, 5 HCP: 2D", "32.432.Q5432.K32", dbl(k1D), kNatural, SAYC, TWO_DIAMONDS, ""},
+    });
+}
+
 TEST(RespSuitCompetition, NegativeDoublesAndCuebids)
 {
     const sAgreements eastern = With(kNegative, OPPONENTS_SUIT_CUEBIDDING, EASTERN_CUEBIDS);

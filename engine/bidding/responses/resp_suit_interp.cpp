@@ -506,7 +506,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
                 AtMost(m.m_TP, 7);
                 Mark(info, TYPE_RAISE, kPreemptiveRaiseLabel, true);
             } else if (level == 2) {
-                Between(m.m_TP, 6, 10);
+                Between(m.m_TP, 5, 10);
             } else if (level == 3 && truscott) {
                 m.m_length[open] = {4, 4};
                 Between(m.m_TP, 4, 7);
@@ -534,7 +534,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
                 }
             } else if (level == 2) {
                 AtLeast(m.m_length[open], 4);
-                Between(m.m_TP, 6, 10);
+                Between(m.m_TP, 5, 10);
             } else if (level == 3) {
                 Between(m.m_TP, 10, 13);
             }

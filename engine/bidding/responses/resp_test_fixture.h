@@ -187,3 +187,17 @@ inline void ExpectRespSuitChoices(std::vector<sRespChoiceCase> const& cases)
         EXPECT_EQ(choice.path, c.path);
     }
 }
+
+// Each row's hand makes the call, and the call's explanation holds the hand
+// (the path is not asked).
+inline void ExpectCallsInsideTheirExplanations(std::vector<sRespChoiceCase> const& cases)
+{
+    for (sRespChoiceCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseAuction auction(c.agreements, c.system);
+        for (sRespCall const& call : c.auction) auction.mCall(call);
+        const auto [call, outside] = auction.mCallOutsideItsExplanation(c.hand);
+        EXPECT_EQ(call, c.call);
+        EXPECT_EQ(outside, "");
+    }
+}
