@@ -67,6 +67,17 @@ TEST(RespSuitHighOpenings, NaturalAndStrongTwos)
     });
 }
 
+TEST(RespSuitHighOpenings, TheNegative2NTOverAStrongTwoHoldsItsHands)
+{
+    // Short of two quick tricks, or two with at most seven HCP, whatever the
+    // total points.
+    const auto strong2S = Opened(TWO_SPADES, 5, {20, 24});
+    ExpectCallsInsideTheirExplanations({
+        {"an ace and 7 HCP", "32.Q432.A32.J432", strong2S, kStrongTwos, SAYC, TWO_NOTRUMPS, ""},
+        {"a king, 7 HCP and a doubleton", "32.QJ32.K5432.J2", strong2S, kStrongTwos, SAYC, TWO_NOTRUMPS, ""},
+    });
+}
+
 TEST(RespSuitHighOpenings, WeakTwos)
 {
     const sRange weak{6, 10};

@@ -1502,8 +1502,9 @@ bool CRespSuitInterpSituation::mInterpTwoLevel(int const& call, CCallInfo& info)
     }
     if (!weakTwos && !(artificial == MULTI && opening >= TWO_HEARTS)) {
         if (call == TWO_NOTRUMPS) {
+            // Short of two quick tricks, or two with at most seven HCP.
             Mark(info, TYPE_GAMBLING_3NT_ESCAPE, kNegativeResponseLabel);
-            AtMost(m.m_TP, 6);
+            AtMost(m.m_HCP, 7);
         } else if (call == raise) {
             Mark(info, TYPE_RAISE);
             Shows(m, open);
