@@ -547,13 +547,28 @@ CCallInfo CStaymanInterpSituation::mOtherBidInterp(int const& call, CTestMarks& 
             m.mLen(HEARTS, 5).mLen(SPADES, 4);
         else
             m.mLen(HEARTS, 4, 4).mLen(SPADES, 5);
-        return Explained(call, m);
+        CCallInfo info = Explained(call, m);
+        // The invitational five-card major, up to where the strength is no
+        // longer judged.
+        info |= M().mShows({strain}).mLen(strain, 5).mHCP(23 - p, 27 - m_situation.m_partnerHCP.m_min);
+        return info;
     }
     M m;
-    if (IsMajor(strain) && mAnswer() == BID(2, static_cast<eSuit>(strain)) && call >= BID(4, static_cast<eSuit>(strain))) {
-        // Game in the major partner showed: the fit, with the values for game.
-        m.mShows({strain}).mLen(strain, 8 - m_situation.m_partnerLength[strain].m_min).mTP(23 - p);
+    if (IsMajor(strain) && mAnswer() == BID(2, static_cast<eSuit>(strain)) && call >= BID(3, static_cast<eSuit>(strain))) {
+        // A raise of the major partner showed: the fit, with 22 TP between
+        // the two hands to invite and 23 for game.
+        const int joint = call == BID(3, static_cast<eSuit>(strain)) ? 22 : 23;
+        m.mShows({strain}).mLen(strain, 8 - m_situation.m_partnerLength[strain].m_min).mTP(joint - p);
         return Explained(call, m, TYPE_NEW_SUIT);
+    }
+    if (IsMajor(strain) && call > TWO_SPADES && call < FOUR_HEARTS) {
+        // A five-card major at the three level is bid by every hand above the
+        // weak ones, the strength judged: 23 HCP or 26 TP between the two
+        // hands, or a sixth card and 24 TP opposite partner's shortage.
+        CCallInfo info = Explained(call, M().mShows({strain}).mLen(strain, 5).mHCP(23 - p), TYPE_NEW_SUIT);
+        info |= M().mShows({strain}).mLen(strain, 5).mTP(26 - p);
+        info |= M().mShows({strain}).mLen(strain, 6).mTP(24 - p);
+        return info;
     }
     m.mShows({strain}).mLen(strain, 5);
     if (call <= TWO_SPADES)

@@ -130,9 +130,11 @@ TEST(StaymanExplanations, SmolenTransfer)
     // Without Smolen the same 3H is a natural five-card suit.
     CCallInfo natural = sStaymanAuction({}, TWO_DIAMONDS).mExplain(THREE_HEARTS);
     EXPECT_EQ(natural.m_type, TYPE_NEW_SUIT);
-    ASSERT_EQ(natural.m_alternatives.size(), 1u);
-    EXPECT_TRUE(natural.m_alternatives[0].m_strainShown[HEARTS]);
-    EXPECT_EQ(natural.m_alternatives[0].m_length[HEARTS].m_min, 5);
+    ASSERT_FALSE(natural.m_alternatives.empty());
+    for (CMeaning const& m : natural.m_alternatives) {
+        EXPECT_TRUE(m.m_strainShown[HEARTS]);
+        EXPECT_GE(m.m_length[HEARTS].m_min, 5);
+    }
 }
 
 TEST(StaymanExplanations, NotrumpRebidsAndMajorShapes)
@@ -150,9 +152,10 @@ TEST(StaymanExplanations, NotrumpRebidsAndMajorShapes)
     ASSERT_EQ(noMajor.m_alternatives.size(), 1u);
     EXPECT_EQ(noMajor.m_alternatives[0].m_length[SPADES].m_min, 0);
 
-    // After 2D, 2S shows exactly four hearts and five or more spades.
+    // After 2D, 2S shows exactly four hearts and five or more spades when
+    // weak (the other alternative is the invitational five-card suit).
     CCallInfo weak = sStaymanAuction({}, TWO_DIAMONDS).mExplain(TWO_SPADES);
-    ASSERT_EQ(weak.m_alternatives.size(), 1u);
+    ASSERT_EQ(weak.m_alternatives.size(), 2u);
     EXPECT_EQ(weak.m_alternatives[0].m_length[HEARTS], (sRange{4, 4}));
     EXPECT_EQ(weak.m_alternatives[0].m_length[SPADES].m_min, 5);
     EXPECT_EQ(weak.m_alternatives[0].m_HCP.m_max, 22 - 15);
@@ -161,6 +164,41 @@ TEST(StaymanExplanations, NotrumpRebidsAndMajorShapes)
     // Stayman answer at the three level.
     EXPECT_EQ(sStaymanAuction({}, TWO_HEARTS).mExplain(SIX_NOTRUMPS).m_alternatives[0].m_HCP.m_min, 18);
     EXPECT_EQ(sStaymanAuction(kExtended, THREE_CLUBS).mExplain(SIX_NOTRUMPS).m_alternatives[0].m_HCP.m_min, 17);
+}
+
+// Some alternative of the explanation holds the hand's HCP, TP and lengths
+// as the charts count them.
+bool HandInside(CCallInfo const& info, CBiddingSituation const& hand)
+{
+    auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
+    for (CMeaning const& m : info.m_alternatives) {
+        bool inside = in(m.m_HCP, hand.m_HCP) && in(m.m_TP, hand.m_TP);
+        for (int suit = CLUBS; suit <= SPADES; ++suit) inside = inside && in(m.m_length[suit], hand.m_length[suit]);
+        if (inside) return true;
+    }
+    return false;
+}
+
+TEST(StaymanExplanations, InvitationalRebidsAreInsideTheirExplanations)
+{
+    // Partner's 15 HCP and the bidder's 8 make the 23 of an invitation.
+    struct sCase {
+        const char* what;
+        int answer;
+        const char* hand;
+        int call;
+    } const cases[] = {
+        {"five hearts after 2S", TWO_SPADES, "Q32.KJ432.Q32.32", THREE_HEARTS},
+        {"five hearts after 2D", TWO_DIAMONDS, "Q32.KJ432.Q32.32", TWO_HEARTS},
+        {"five spades, two hearts after 2D", TWO_DIAMONDS, "KJ432.32.Q32.Q32", TWO_SPADES},
+        {"raise of the hearts", TWO_HEARTS, "Q32.KJ32.Q32.J32", THREE_HEARTS},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sStaymanAuction auction({}, c.answer);
+        EXPECT_EQ(auction.mChoose(c.hand).call, c.call);
+        EXPECT_TRUE(HandInside(auction.mExplain(c.call), auction.table.mAnalysed(c.hand)));
+    }
 }
 
 TEST(StaymanExplanations, DoublesAndRedoubles)
