@@ -391,11 +391,10 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
     if (IsMajor(o) && c == o && level >= 2 && level <= 4) {
         m.m_strainShown[c] = true;
         AtLeast(m.m_length[o], 6);
+        // The six-card major is rebid by its TP alone: three from 17, game
+        // from 19.
         if (level == 2) AtMost(m.m_TP, 16);
-        if (level >= 3) {
-            AtLeast(m.m_HCP, 15);
-            AtLeast(m.m_TP, level == 3 ? 17 : 20);
-        }
+        if (level >= 3) AtLeast(m.m_TP, level == 3 ? 17 : 19);
         return done(level == 2 ? TYPE_REBID : TYPE_JUMP_REBID);
     }
     // 8. and 9.
@@ -415,9 +414,9 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
     // 12. A jump shift in a minor.
     if ((call == THREE_CLUBS || call == THREE_DIAMONDS) && s.m_unbid[c]) {
         m.m_strainShown[c] = true;
+        // Nineteen TP jump in a four-card minor, whatever their high cards.
         AtLeast(m.m_length[c], 4);
-        AtLeast(m.m_TP, 20);
-        AtLeast(m.m_HCP, 17);
+        AtLeast(m.m_TP, 19);
         done(TYPE_JUMP_SHIFT);
         info.m_gameForcing = true;
         return;
@@ -448,10 +447,7 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
         m.m_strainShown[c] = true;
         AtLeast(m.m_length[o], 5);
         if (level == 2) AtMost(m.m_TP, 16);
-        if (level == 3) {
-            AtLeast(m.m_TP, 17);
-            AtLeast(m.m_HCP, 15);
-        }
+        if (level == 3) AtLeast(m.m_TP, 17);
         return done(level == 2 ? TYPE_REBID : TYPE_JUMP_REBID);
     }
     if (IsMinor(o) && Bid(2, o) >= lowest) AtMost(m.m_length[o], 5);
@@ -464,11 +460,15 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
     if (call == ONE_NOTRUMP) {
         m.m_strainShown[NOTRUMP] = true;
         walshLimits();
+        // The rebid of last resort takes any hand without a void up to the
+        // notrump opening's floor (fifteen below a higher range), a
+        // singleton beside it.
         for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != o) AtLeast(m.m_length[suit], suit == p ? 1 : 2);
+            if (suit != o) AtLeast(m.m_length[suit], 1);
         if (lower > 12) {
-            AtMost(m.m_TP, lower);
-            AtMost(m.m_HCP, lower - 1);
+            const int most = std::max(lower, 15);
+            AtMost(m.m_TP, most + 2);
+            AtMost(m.m_HCP, most);
         } else {
             Between(m.m_HCP, upper + 1, upper + 3);
         }
@@ -479,7 +479,11 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
         return done(TYPE_NOTRUMP);
     }
     if (call == TWO_NOTRUMPS) {
+        // The jump to 2NT asks only for a fit in partner's major: a four-card
+        // major the opener could have shown, or four cards in partner's
+        // minor, may stand beside it.
         for (int suit = CLUBS; suit <= SPADES; ++suit) {
+            if (!(IsMajor(p) && suit == p)) m.m_length[suit].m_max = 13;
             AtLeast(m.m_length[suit], 2);
             AtMost(m.m_length[suit], 5);
         }
@@ -1776,8 +1780,10 @@ CCallInfo COpenRbdInterpSituation::mAfterResponse1NT(int const& call) const
         }
         Shows(m, call);
         if (call == TWO_NOTRUMPS) {
-            Between(m.m_TP, 16, 18);
-            Between(m.m_HCP, 16, 18);
+            // Balanced hands of 16-18 HCP, and unbalanced ones up to 19
+            // without a new suit to show; the TP as they fall.
+            AtLeast(m.m_TP, 16);
+            Between(m.m_HCP, 16, 19);
         } else {
             AtLeast(m.m_HCP, 19);
         }
@@ -1795,10 +1801,20 @@ CCallInfo COpenRbdInterpSituation::mAfterResponse1NT(int const& call) const
     }
     AtLeast(m.m_length[c], 4);
     if (level == 2 && c > o) {
+        // A strong hand shows its new suit whatever the length of the
+        // opened one: twenty TP, or eighteen with more than eight playing
+        // tricks.
+        CMeaning strong = m;
+        CMeaning tricks = m;
+        AtLeast(strong.m_TP, 20);
+        AtLeast(tricks.m_TP, 18);
+        AtLeast(tricks.m_PTX2, 17);
         AtLeast(m.m_length[o], 5);
         AtLeast(m.m_TP, 17);
         AtLeast(m.m_HCP, 15);
         CCallInfo info = Only(call, m, TYPE_REVERSE);
+        info |= strong;
+        info |= tricks;
         info.m_forcing = true;
         return info;
     }
@@ -1807,7 +1823,6 @@ CCallInfo COpenRbdInterpSituation::mAfterResponse1NT(int const& call) const
         return Only(call, m, TYPE_NEW_SUIT);
     }
     AtLeast(m.m_TP, 20);
-    if (s.m_callBack4 == ONE_DIAMOND && call == THREE_CLUBS) AtLeast(m.m_length[DIAMONDS], 5);
     return Only(call, m, TYPE_NEW_SUIT);
 }
 

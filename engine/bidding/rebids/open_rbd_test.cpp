@@ -425,6 +425,40 @@ TEST(OpenRbd, ExplainsRebidsAfterTwoLevelOpeningsAndInCompetition)
 
 // Partner's 4C over the gambling 3NT is pass or correct: the pass shows the
 // clubs, 4D the diamonds; with a natural 3NT the pass says nothing of its own.
+// The rebids the chart makes are inside their own explanations: some
+// alternative holds the hand's HCP, TP and lengths as the charts count them.
+TEST(OpenRbd, RebidsAreInsideTheirExplanations)
+{
+    const std::vector<sRebidCase> cases = {
+        {"1D 1H 2NT beside four spades", "KQ65.K2.AK63.A75", {ONE_DIAMOND, P, ONE_HEART, P}, TWO_NOTRUMPS, nullptr},
+        {"1C 1D 2NT beside four diamonds", "AQ3.K5.KJ32.AQ43", {ONE_CLUB, P, ONE_DIAMOND, P}, TWO_NOTRUMPS, nullptr},
+        {"1D 1NT 2NT on 18 HCP and 20 TP", "A6.A654.AQJT2.K7", {ONE_DIAMOND, P, ONE_NOTRUMP, P}, TWO_NOTRUMPS,
+         nullptr},
+        {"1D 1NT 2S with four diamonds", "KQ65.AKT6.AJ98.Q", {ONE_DIAMOND, P, ONE_NOTRUMP, P}, TWO_SPADES, nullptr},
+        {"1H 1S 4H on 19 TP", "K6.AQ7632.KQ83.K", {ONE_HEART, P, ONE_SPADE, P}, FOUR_HEARTS, nullptr},
+        {"1H 1S 3H on 14 HCP", "J2.AKJ942.AJT8.7", {ONE_HEART, P, ONE_SPADE, P}, THREE_HEARTS, nullptr},
+        {"1C 1S 3C on 14 HCP", "93.A6.A2.AQT9854", {ONE_CLUB, P, ONE_SPADE, P}, THREE_CLUBS, nullptr},
+        {"1H 1S 3C on 19 TP", ".AJ854.AKT7.AQJ7", {ONE_HEART, P, ONE_SPADE, P}, THREE_CLUBS, nullptr},
+        {"1C 1S 1NT with a singleton", "Q53.K763.A.A9873", {ONE_CLUB, P, ONE_SPADE, P}, ONE_NOTRUMP, nullptr},
+    };
+    auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
+    for (sRebidCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sTable t(c.calls, c.system, c.slots);
+        std::string chart, path;
+        EXPECT_EQ(t.mHint(c.hand, chart, path), c.call);
+        const CBiddingSituation hand = t.table.mAnalysed(c.hand);
+        const CCallInfo info = t.mExplain(c.call);
+        bool inside = false;
+        for (CMeaning const& m : info.m_alternatives) {
+            bool fits = in(m.m_HCP, hand.m_HCP) && in(m.m_TP, hand.m_TP);
+            for (int suit = CLUBS; suit <= SPADES; ++suit) fits = fits && in(m.m_length[suit], hand.m_length[suit]);
+            inside = inside || fits;
+        }
+        EXPECT_TRUE(inside) << "HCP " << hand.m_HCP << " TP " << hand.m_TP;
+    }
+}
+
 TEST(OpenRbd, GamblingThreeNotrumpAnswers)
 {
     for (eBiddingConventionCardValue system : {ACOL, SAYC}) {
