@@ -216,15 +216,17 @@ CCallInfo CReverseInterpSituation::mOverReverse(int const& call) const
         for (int suit = CLUBS; suit <= SPADES; ++suit)
             if (fourth != NO_SUIT ? suit == fourth : s.m_unbid[suit]) b.mLen(suit, 2).mStop(suit, stopper);
     };
+    // The notrump rebids count high cards alone: 2NT up to nine, 3NT up to
+    // thirteen.
     if (call == TWO_NOTRUMPS) {
         sMeaningBuilder b;
-        b.mHCP(6, 8).mTP(0, 9);
+        b.mHCP(6, 9);
         notrumpShape(b, STOPPER_HALF);
         return ExplainedAs(call, b);
     }
     if (call == THREE_NOTRUMPS) {
         sMeaningBuilder b;
-        b.mHCP(9, 12);
+        b.mHCP(9, 13);
         notrumpShape(b, STOPPER_FULL);
         return ExplainedAs(call, b);
     }

@@ -133,6 +133,36 @@ TEST(ReverseChart, ResponderOverTheReverse)
     });
 }
 
+// The responder's notrump rebids count high cards only: a long suit's TP
+// and thirteen HCP stay inside 2NT and 3NT.
+TEST(ReverseChart, NotrumpRebidsAreInsideTheirExplanations)
+{
+    struct sCase {
+        const char* what;
+        const char* hand;
+        std::vector<sTestCall> calls;
+        int call;
+    } const cases[] = {
+        {"2NT on 8 HCP and seven clubs", "84.95.Q7.AQT8653", Reverse(ONE_DIAMOND, ONE_NOTRUMP, TWO_SPADES),
+         TWO_NOTRUMPS},
+        {"3NT on 13 HCP", "KJ95.KQ6.-.KJT872", Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), THREE_NOTRUMPS},
+    };
+    auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sReverseTable t(c.hand, c.calls, kNatural, PartnerShown({0, 5, 4, 0}, {17, 21}));
+        EXPECT_EQ(std::get<0>(t.mChoose()), c.call);
+        CBiddingSituation const& hand = *t.situation;
+        bool inside = false;
+        for (CMeaning const& m : t.mExplain(c.call).m_alternatives) {
+            bool fits = in(m.m_HCP, hand.m_HCP) && in(m.m_TP, hand.m_TP);
+            for (int suit = CLUBS; suit <= SPADES; ++suit) fits = fits && in(m.m_length[suit], hand.m_length[suit]);
+            inside = inside || fits;
+        }
+        EXPECT_TRUE(inside) << "HCP " << hand.m_HCP << " TP " << hand.m_TP;
+    }
+}
+
 TEST(ReverseChart, TheWeakRelay)
 {
     const auto relayed = Then(Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), {{TWO_NOTRUMPS, kRelay}, {P}});
@@ -208,7 +238,7 @@ TEST(ReverseChart, Explanations)
         {"2NT is natural after 1C 1D 2H", Reverse(ONE_CLUB, ONE_DIAMOND, TWO_HEARTS), kFourthSuit, TWO_NOTRUMPS,
          [&](CCallInfo const& i) {
              EXPECT_EQ(i.m_type, TYPE_NONE);
-             EXPECT_EQ(first(i).m_HCP, (sRange{6, 8}));
+             EXPECT_EQ(first(i).m_HCP, (sRange{6, 9}));
          }},
         {"2S is the relay after 1D 1NT 2H", Reverse(ONE_DIAMOND, ONE_NOTRUMP, TWO_HEARTS), kFourthSuit, TWO_SPADES,
          [](CCallInfo const& i) { EXPECT_EQ(i.m_type, TYPE_REVERSE_RELAY); }},
