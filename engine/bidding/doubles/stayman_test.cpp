@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/bidding/doubles/doubles_test_auctions.h"
 #include "engine/bidding/doubles/stayman.h"
@@ -166,19 +167,6 @@ TEST(StaymanExplanations, NotrumpRebidsAndMajorShapes)
     EXPECT_EQ(sStaymanAuction(kExtended, THREE_CLUBS).mExplain(SIX_NOTRUMPS).m_alternatives[0].m_HCP.m_min, 17);
 }
 
-// Some alternative of the explanation holds the hand's HCP, TP and lengths
-// as the charts count them.
-bool HandInside(CCallInfo const& info, CBiddingSituation const& hand)
-{
-    auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
-    for (CMeaning const& m : info.m_alternatives) {
-        bool inside = in(m.m_HCP, hand.m_HCP) && in(m.m_TP, hand.m_TP);
-        for (int suit = CLUBS; suit <= SPADES; ++suit) inside = inside && in(m.m_length[suit], hand.m_length[suit]);
-        if (inside) return true;
-    }
-    return false;
-}
-
 TEST(StaymanExplanations, InvitationalRebidsAreInsideTheirExplanations)
 {
     // Partner's 15 HCP and the bidder's 8 make the 23 of an invitation.
@@ -196,8 +184,7 @@ TEST(StaymanExplanations, InvitationalRebidsAreInsideTheirExplanations)
     for (sCase const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
         sStaymanAuction auction({}, c.answer);
-        EXPECT_EQ(auction.mChoose(c.hand).call, c.call);
-        EXPECT_TRUE(HandInside(auction.mExplain(c.call), auction.table.mAnalysed(c.hand)));
+        EXPECT_EQ(auction.mCallOutsideItsExplanation(c.hand), std::make_pair(c.call, std::string()));
     }
 }
 
