@@ -73,6 +73,8 @@ public:
 
 private:
     CCallInfo mOneLevelDirect(int const& call) const;
+    // The most points of an answer at the cheapest level after RHO passed.
+    int mWeakAnswerLimit() const;
     CCallInfo mThreeLevelDirect(int const& call) const;
     CCallInfo mRedoubledDirect(int const& call) const;
     bool mInterferedDirect(int const& call, CCallInfo& info) const;

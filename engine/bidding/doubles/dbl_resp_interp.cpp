@@ -131,7 +131,15 @@ CCallInfo CDblRespInterpSituation::mOneLevelDirect(int const& call) const
         return Explained(call, m, TYPE_TAKEOUT_JUMP_ANSWER);
     }
     if (call == cue) return GameForcingCue(call);
-    return Explained(call, m.mLen(strain, 4).mTP(0, 9));
+    return Explained(call, m.mLen(strain, 4).mTP(0, mWeakAnswerLimit()));
+}
+
+int CDblRespInterpSituation::mWeakAnswerLimit() const
+{
+    // The chart answers at the cheapest level with the hands it calls weak:
+    // twelve points opposite a double that may hold fewer than twelve, nine
+    // opposite twelve or more.
+    return m_situation.m_partnerTP.m_min < 12 ? 12 : 9;
 }
 
 CCallInfo CDblRespInterpSituation::mThreeLevelDirect(int const& call) const
@@ -371,7 +379,7 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
             }
         }
         if (call < lowest + 16) {
-            if (rho == PASS) tp.m_max = 9;
+            if (rho == PASS) tp.m_max = mWeakAnswerLimit();
         } else {
             tp.m_min = 10;
         }

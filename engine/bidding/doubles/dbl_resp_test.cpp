@@ -231,6 +231,34 @@ TEST(DblRespExplanations, DirectDoubleOfAOneLevelOpening)
     EXPECT_EQ(answer(THREE_CLUBS, FOUR_HEARTS).m_alternatives.size(), 2u);
 }
 
+// The answer at the cheapest level is explained up to the points with which
+// the chart makes it: twelve opposite a double that may hold eleven (a
+// balancing double), nine opposite twelve or more.
+TEST(DblRespExplanations, CheapestAnswerCoversTheWeakHands)
+{
+    const struct {
+        int doubleHCP;
+        int opening;
+        int rho;
+        int most;
+    } cases[] = {{12, ONE_DIAMOND, PASS, 9}, {11, ONE_DIAMOND, PASS, 12}, {11, ONE_CLUB, ONE_DIAMOND, 12}};
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::to_string(c.doubleHCP) + " " + std::to_string(c.opening) + " " + std::to_string(c.rho));
+        std::vector<sRespCall> calls = {Opening(c.opening, 4), TakeoutDouble(c.doubleHCP), Plain(PASS)};
+        if (c.rho != PASS)  // the double of a response, after the opener passed
+            calls = {Opening(c.opening, 4), Plain(PASS),       {c.rho},    Plain(PASS),
+                     Plain(PASS),           TakeoutDouble(c.doubleHCP), Plain(PASS)};
+        const CCallInfo simple = sDealtAuction({{}, WEST, calls}).mExplain(ONE_HEART);
+        ASSERT_FALSE(simple.m_alternatives.empty());
+        EXPECT_EQ(simple.m_alternatives[0].m_TP.m_max, c.most);
+    }
+    // Eleven points with four hearts opposite a balancing double of eleven: 1H.
+    const sRespChoice choice =
+        sDealtAuction({{}, EAST, {Opening(ONE_DIAMOND, 4), Plain(PASS), Plain(PASS), TakeoutDouble(11), Plain(PASS)}})
+            .mChoose("K32.Q432.KJ2.Q32");
+    EXPECT_EQ(choice.call, ONE_HEART) << choice.path;
+}
+
 TEST(DblRespExplanations, DoublesAndPassesElsewhere)
 {
     CCallInfo responsive = sDealtAuction(Direct(kResponsive, Opening(ONE_SPADE, 5), Plain(TWO_SPADES))).mExplain(DBL);
