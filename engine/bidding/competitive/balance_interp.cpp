@@ -90,7 +90,9 @@ CCallInfo CBalanceInterpSituation::mOverSuit(int const& call) const
     M m;
     if (suit != o) m.mShows({suit});
     if (call == ONE_NOTRUMP) {
-        m.mHCP(10, laMajeure ? 12 : 15).mTP(10, 15).mStop(o, STOPPER_HALF);
+        // The chart counts high-card points alone: up to two length and shape
+        // points come on top.
+        m.mHCP(10, laMajeure ? 12 : 15).mTP(10, (laMajeure ? 12 : 15) + 2).mStop(o, STOPPER_HALF);
         for (int other = CLUBS; other <= SPADES; ++other)
             m.mLen(other, 2, IsMajorSuit(other) && s.m_unbid[other] ? 4 : 5);
         SetAlternatives(info, {m});
@@ -105,6 +107,8 @@ CCallInfo CBalanceInterpSituation::mOverSuit(int const& call) const
         SetAlternatives(info, {m});
     } else if (call < opening + 16) {
         m.mLen(suit, 5);
+        // The chart overcalls a good five-card suit from seven points at the one
+        // level and nine at the two level.
         if (level == 1) {
             m.mTP(10);
             if (mIsOn(FOUR_CARD_OVERCALLS)) m.mLen(suit, 4).mHon(suit, 2).mPts(suit, 3);

@@ -154,6 +154,30 @@ TEST(BalanceExplanations, APassShowsNothing)
     EXPECT_EQ(info.m_type, TYPE_NONE);
 }
 
+// The balancing 1NT is chosen on high-card points alone; a fifteen-count with
+// a five-card suit and a doubleton is worth more in total points, and the
+// explanation still holds it.
+TEST(BalanceExplanations, NotrumpHoldsTheHandsThatBidIt)
+{
+    for (const char* hand : {"KJ3.Q2.Q32.AQJ32", "AJ32.Q32.K32.Q32"}) {
+        SCOPED_TRACE(hand);
+        sSituationTable table;
+        SetUpAuction(table, Balancing(ONE_DIAMOND), kSayc, kNone);
+        CBiddingSituation situation = table.mAnalysed(hand);
+        CTestMarks marks;
+        std::string chartName, path;
+        ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), ONE_NOTRUMP);
+        sSituationTable explaining;
+        SetUpAuction(explaining, Balancing(ONE_DIAMOND), kSayc, kNone);
+        CCallInfo info;
+        explaining.mSituation().mInterpretCall(ONE_NOTRUMP, marks, info);
+        ASSERT_FALSE(info.m_alternatives.empty());
+        CMeaning const& m = info.m_alternatives[0];
+        EXPECT_TRUE(m.m_TP.m_min <= situation.m_TP && situation.m_TP <= m.m_TP.m_max) << situation.m_TP;
+        EXPECT_TRUE(m.m_HCP.m_min <= situation.m_HCP && situation.m_HCP <= m.m_HCP.m_max) << situation.m_HCP;
+    }
+}
+
 TEST(BalanceExplanations, Calls)
 {
     ExpectExplanations({
