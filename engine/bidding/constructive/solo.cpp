@@ -454,8 +454,12 @@ void CSoloInterpSituation::mTakeoutDouble(CMeaning& m) const
         m.m_length[CLUBS].m_min = 2;
         m.m_length[DIAMONDS].m_min = 2;
     } else {
+        // The chart doubles with three cards in each of three unbid suits, with
+        // four in each of two.
+        int unbid = 0;
+        for (int suit = CLUBS; suit <= SPADES; ++suit) unbid += s.m_unbid[suit] ? 1 : 0;
         for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (s.m_unbid[suit]) m.m_length[suit].m_min = 4;
+            if (s.m_unbid[suit]) m.m_length[suit].m_min = unbid == 3 ? 3 : 4;
     }
     int u = CLUBS;
     while (u <= SPADES && !s.m_unbid[u]) ++u;
@@ -580,9 +584,11 @@ void CSoloInterpSituation::mLaterTurnWithoutBid(int const& call, CCallInfo& info
         m.m_TP.m_min = 10;
         Show(m, strain, 6, 5, 3);
     } else if (mIsSuitBid(call)) {
+        // A passed hand's six-card suit: the chart bids a good one (three
+        // honours or five points in it) from eight points, rarely fewer.
         SetType(info, TYPE_SIMPLE_OVERCALL);
         Show(m, strain, 6);
-        m.m_TP.m_min = 10;
+        m.m_TP.m_min = 8;
     }
     Explain(info, m);
 }

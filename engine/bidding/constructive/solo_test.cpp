@@ -532,6 +532,39 @@ TEST(SoloExplanations, DoublesAfterPassingAndAfterBidding)
     EXPECT_EQ(Ranges(info.m_alternatives[0]), "C<=2 D>=3 S>=3 ");
 }
 
+// Calls the chart makes and the explanation that must hold the hand making
+// them: the takeout double with three cards in each of three unbid suits, a
+// passed hand's good six-card suit on nine points.
+TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
+{
+    struct {
+        const char* what;
+        const char* hand;
+        std::vector<sTypedCall> calls;
+        int call;
+    } const cases[] = {
+        {"double of 1H-1NT", "AK62.J97.Q42.Q53", {{ONE_HEART, 1}, {P}, {ONE_NOTRUMP, 8}}, X},
+        {"double of 1H-2H", "Q632.AT.AQ3.QJ72", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}}, X},
+        {"a passed hand's 2C", "9.T63.983.AQJT93", {{P}, {ONE_HEART, 1}, {P}, {ONE_SPADE, 2}}, TWO_CLUBS},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sSolo s(c.hand, c.calls);
+        ASSERT_EQ(s.mCompute().first, c.call);
+        CBiddingSituation const& hand = *s.situation;
+        const CCallInfo info = s.mExplain(c.call);
+        bool held = false;
+        for (CMeaning const& m : info.m_alternatives) {
+            bool fits = m.m_TP.m_min <= hand.m_TP && hand.m_TP <= m.m_TP.m_max && m.m_HCP.m_min <= hand.m_HCP &&
+                        hand.m_HCP <= m.m_HCP.m_max;
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                fits = fits && m.m_length[suit].m_min <= hand.m_length[suit] && hand.m_length[suit] <= m.m_length[suit].m_max;
+            held = held || fits;
+        }
+        EXPECT_TRUE(held) << "TP " << hand.m_TP << ": " << Ranges(info.m_alternatives.at(0));
+    }
+}
+
 TEST(SoloExplanations, ConventionalCalls)
 {
     const std::vector<tCardSetting> lead = {{LEAD_DIRECTING_DOUBLES, IS_ON}, {ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}};
