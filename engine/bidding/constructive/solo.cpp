@@ -670,7 +670,8 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
         SetType(info, TYPE_REBID);
     } else if (shown >= 3) {
         SetType(info, TYPE_REBID);
-        m.m_length[strain].m_min = mLevel(call) < 4 && shown != 6 ? 6 : 7;
+        // The chart competes again on the six cards it has shown.
+        m.m_length[strain].m_min = 6;
         if (call != s.m_cheapestBid[strain]) {
             m.m_TP.m_min = 16;
             m.m_suitHCP[strain].m_min = 6;

@@ -534,22 +534,28 @@ TEST(SoloExplanations, DoublesAfterPassingAndAfterBidding)
 
 // Calls the chart makes and the explanation that must hold the hand making
 // them: the takeout double with three cards in each of three unbid suits, a
-// passed hand's good six-card suit on nine points.
+// passed hand's good six-card suit on nine points, the third bid of a suit of
+// six already shown.
 TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
 {
+    const tShown sixSpades = [](sSituationTable& t, ePlayer player) { t.m_meanings[player].m_length[SPADES] = {6, 13}; };
     struct {
         const char* what;
         const char* hand;
         std::vector<sTypedCall> calls;
+        tShown shown;
         int call;
     } const cases[] = {
-        {"double of 1H-1NT", "AK62.J97.Q42.Q53", {{ONE_HEART, 1}, {P}, {ONE_NOTRUMP, 8}}, X},
-        {"double of 1H-2H", "Q632.AT.AQ3.QJ72", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}}, X},
-        {"a passed hand's 2C", "9.T63.983.AQJT93", {{P}, {ONE_HEART, 1}, {P}, {ONE_SPADE, 2}}, TWO_CLUBS},
+        {"double of 1H-1NT", "AK62.J97.Q42.Q53", {{ONE_HEART, 1}, {P}, {ONE_NOTRUMP, 8}}, nullptr, X},
+        {"double of 1H-2H", "Q632.AT.AQ3.QJ72", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}}, nullptr, X},
+        {"a passed hand's 2C", "9.T63.983.AQJT93", {{P}, {ONE_HEART, 1}, {P}, {ONE_SPADE, 2}}, nullptr, TWO_CLUBS},
+        {"spades again", "AQJ842.J9.A83.AJ",
+         {{P}, {P}, {ONE_HEART, 1}, {ONE_SPADE, 20}, {P}, {P}, {X}, {TWO_SPADES}, {THREE_CLUBS}, {P}, {P}}, sixSpades,
+         THREE_SPADES},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        sSolo s(c.hand, c.calls);
+        sSolo s(c.hand, c.calls, {}, c.shown);
         ASSERT_EQ(s.mCompute().first, c.call);
         CBiddingSituation const& hand = *s.situation;
         const CCallInfo info = s.mExplain(c.call);
