@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/bidding/constructive/constr2.h"
 #include "engine/bidding/constructive/slam.h"
 
 namespace {
@@ -813,14 +814,31 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             int q = m_partnerHCP.m_min;
             if (pTPmin > 20 && q <= 18) q -= 3;
             if (q <= 11 && m_opener == m_partner) q = 12;
+            // With one suit left at the one level the bidder's 1NT goes by
+            // his high cards alone: below 10 (or 10 without a stopper), and a
+            // weak hand passes only with three cards in partner's last suit.
+            const bool fourthSuit = m_cheapestBid[NOTRUMP] == ONE_NOTRUMP && OneSuitLeftUnbid(m_situation);
             if (call == ONE_NOTRUMP) {
-                Between(M.m_HCP, 6, 22 - q);
-                for (int s = CLUBS; s <= SPADES; ++s)
-                    if (pLen(s) >= 4) AtLeast(M.m_length[s], 2);
+                if (fourthSuit) {
+                    Between(M.m_HCP, 0, std::max(10, 22 - q));
+                } else {
+                    Between(M.m_HCP, 6, 22 - q);
+                    for (int s = CLUBS; s <= SPADES; ++s)
+                        if (pLen(s) >= 4) AtLeast(M.m_length[s], 2);
+                }
             } else if (call == TWO_NOTRUMPS) {
                 Between(M.m_HCP, 23 - q, 24 - q);
             } else if (call == THREE_NOTRUMPS) {
-                AtLeast(M.m_HCP, 25 - q);
+                // Game from the high cards; or the forced bidder's game: after
+                // partner's forcing call any hand bids on, and a combined 26 TP
+                // sends a hand short of the high cards to 3NT as well.
+                if (!PartnerForcesABid(m_situation)) {
+                    CMeaning byPoints = M;
+                    AtLeast(byPoints.m_TP, 26 - pTPmin);
+                    CMeaning byHighCards = M;
+                    AtLeast(byHighCards.m_HCP, 25 - q);
+                    info.m_alternatives = {byHighCards, byPoints};
+                }
             } else if (call == SIX_NOTRUMPS) {
                 AtLeast(M.m_HCP, 32 - q);
             }

@@ -559,15 +559,18 @@ tShown Lengths(std::vector<sRange> partner, std::vector<sRange> own = {}, sRange
     };
 }
 
+// A hand in an auction and what the case expects of it (a suit, a call).
+struct sHandCase {
+    const char* what;
+    const char* hand;
+    std::vector<sTypedCall> calls;
+    tShown shown;
+    int expected;
+};
+
 TEST(Constr1Compute, FitSuitOfTheIntro)
 {
-    struct {
-        const char* what;
-        const char* hand;
-        std::vector<sTypedCall> calls;
-        tShown shown;
-        int fit;
-    } const cases[] = {
+    const sHandCase cases[] = {
         {"both majors shown eight and eight: spades", "AK32.Q432.32.432", {{ONE_CLUB, 1}, {P}},
          Lengths({{}, {}, {4}, {4}}, {{}, {}, {4}, {4}}), SPADES},
         {"both majors eight with the own cards: hearts", "AK32.Q432.32.432", {{ONE_CLUB, 1}, {P}},
@@ -587,7 +590,7 @@ TEST(Constr1Compute, FitSuitOfTheIntro)
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
         sBidder b(c.hand, c.calls, {}, c.shown);
-        EXPECT_EQ(b.mIntro()->m_fitSuit, c.fit);
+        EXPECT_EQ(b.mIntro()->m_fitSuit, c.expected);
     }
 }
 
@@ -762,6 +765,50 @@ TEST(Constr1Compute, NotrumpLevelAndSixNotrump)
         {"14 HCP: 6NT", "AQ32.KJ32.KJ2.32", threeNotrump, {}, strong, SIX_NOTRUMPS, "nnnnnnnnnnnnnnnnnyy"},
         {"13 HCP: pass", "AQ32.KJ32.K32.32", threeNotrump, {}, strong, P, "nnnnnnnnnnnnnnnnnyn"},
     });
+}
+
+// Whether one alternative of the explanation holds the bidder's HCP, TP and
+// suit lengths as the charts counted them.
+bool HoldsTheHand(CCallInfo const& info, CBiddingSituation const& s)
+{
+    auto in = [](sRange const& r, int v) { return r.m_min <= v && v <= r.m_max; };
+    for (CMeaning const& m : info.m_alternatives) {
+        bool holds = in(m.m_HCP, s.m_HCP) && in(m.m_TP, s.m_TP);
+        for (int suit = CLUBS; suit <= SPADES; ++suit) holds = holds && in(m.m_length[suit], s.m_length[suit]);
+        if (holds) return true;
+    }
+    return false;
+}
+
+// Hands the chart bids with, each inside the explanation its call receives:
+// the explanation asks no more than the rule that chose the call.
+TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
+{
+    const sHandCase cases[] = {
+        // Partner's jump rebid of 11-13 and the opener's 16 TP make game by
+        // their points, though 15 HCP are short of 3NT's high cards.
+        {"3NT by the combined points", "K8.9.KQJT32.AQ82", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P},
+                                                           {TWO_DIAMONDS, 5}, {P}, {THREE_HEARTS, 6}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {6}}, {{}, {6}}, {11, 13})(t, player, partner);
+             t.m_meanings[partner].m_HCP = {8, 13};
+         },
+         THREE_NOTRUMPS},
+        // Three suits bid at the one level: 1NT with fewer than ten HCP,
+        // however weak, unless the hand holds three of partner's last suit.
+        {"1NT on 4 HCP with one suit left", "K.JT98.T753.9874", {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P},
+                                                                  {ONE_SPADE, 2}, {P}},
+         Lengths({{3}, {}, {}, {4}}, {{}, {}, {4}}), ONE_NOTRUMP},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand, c.calls, {}, c.shown);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
+        const CCallInfo info = ExplainThroughCharts(b, choice.call);
+        EXPECT_TRUE(HoldsTheHand(info, *b.situation))
+            << c.what << ": HCP " << b.situation->m_HCP << " TP " << b.situation->m_TP << " against "
+            << ExplanationText(info);
+    }
 }
 
 TEST(Constr1Compute, HandOversToSlamAndConstr2)

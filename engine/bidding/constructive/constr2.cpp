@@ -532,9 +532,21 @@ bool CConstr2ComputeSituation::mInterventionDblLogic(CTestMarks& marks) const
 
 // ---- Three suits bid -----------------------------------------------------------------------
 
-bool CConstr2ComputeSituation::mC8Logic(CTestMarks&) const
+bool CConstr2ComputeSituation::mC8Logic(CTestMarks&) const { return OneSuitLeftUnbid(mS()); }
+
+bool PartnerForcesABid(CInterpSituation const& s)
 {
-    CBiddingSituation const& s = mS();
+    const int n = s.m_numCalls;
+    const bool belowGame = s.m_callBack2 < FOUR_HEARTS && s.m_callBack2 != THREE_NOTRUMPS;
+    bool gameForcing = false;
+    for (int i = n % 2; i < n; i += 2)
+        if (s.m_callInfos[i].m_gameForcing) gameForcing = true;
+    return belowGame && s.m_callBack1 == PASS && s.m_typeBack2 != TYPE_PENALTY_DOUBLE &&
+           (gameForcing || (n >= 2 && s.m_callInfos[n - 2].m_forcing));
+}
+
+bool OneSuitLeftUnbid(CInterpSituation const& s)
+{
     int unbid = 0;
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
         if (s.m_opponentSuits[suit]) return false;
@@ -599,12 +611,7 @@ bool CConstr2ComputeSituation::mC9Logic(CTestMarks&) const
     CBiddingSituation const& s = mS();
     const int n = s.m_numCalls;
     const bool belowGame = s.m_callBack2 < FOUR_HEARTS && s.m_callBack2 != THREE_NOTRUMPS;
-    bool gameForcing = false;
-    for (int i = n % 2; i < n; i += 2)
-        if (s.m_callInfos[i].m_gameForcing) gameForcing = true;
-    if (belowGame && s.m_callBack1 == PASS && s.m_typeBack2 != TYPE_PENALTY_DOUBLE &&
-        (gameForcing || (n >= 2 && s.m_callInfos[n - 2].m_forcing)))
-        return true;
+    if (PartnerForcesABid(s)) return true;
     if (n > 5 && s.m_lowestBid <= THREE_NOTRUMPS && s.m_typeBack4 == TYPE_STAYMAN && s.m_callBack6 == TWO_NOTRUMPS)
         return true;
     if (belowGame && s.m_callBack1 == PASS && mNewSuitAfterOwnTwoOverOne()) return true;

@@ -31,6 +31,13 @@ public:
     CCallInfo mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const override;
 };
 
+// Three suits bid by the side alone and none of them the fourth suit asked
+// yet: the bidder names the last suit, or bids notrump by his high cards.
+bool OneSuitLeftUnbid(CInterpSituation const& situation);
+// Partner's last call, or a game-forcing call of the side, forces the bidder
+// to bid on below game, the right-hand opponent having passed.
+bool PartnerForcesABid(CInterpSituation const& situation);
+
 // The Constr2 view of an interpretation situation: it explains nothing of its own.
 class CConstr2InterpSituation {
 public:
