@@ -110,6 +110,19 @@ struct sChartTestTable {
     }
 };
 
+// Whether one alternative of the explanation holds the bidder's HCP, TP and
+// suit lengths as the charts counted them.
+inline bool HoldsTheHand(CCallInfo const& info, CBiddingSituation const& s)
+{
+    auto in = [](sRange const& r, int v) { return r.m_min <= v && v <= r.m_max; };
+    for (CMeaning const& m : info.m_alternatives) {
+        bool holds = in(m.m_HCP, s.m_HCP) && in(m.m_TP, s.m_TP);
+        for (int suit = CLUBS; suit <= SPADES; ++suit) holds = holds && in(m.m_length[suit], s.m_length[suit]);
+        if (holds) return true;
+    }
+    return false;
+}
+
 // Each walk case (with the members of sTestWalk) through the chart list and
 // the critic: the chart named takes the auction and makes the call, on the
 // y/n path when the case gives one.

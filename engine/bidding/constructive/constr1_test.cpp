@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bidding/constructive/chart_test_table.h"
 #include "engine/bidding/constructive/constr1.h"
 #include "engine/bidding/constructive/constr2.h"
 #include "engine/bidding/core/compute_chart.h"
@@ -765,19 +766,6 @@ TEST(Constr1Compute, NotrumpLevelAndSixNotrump)
         {"14 HCP: 6NT", "AQ32.KJ32.KJ2.32", threeNotrump, {}, strong, SIX_NOTRUMPS, "nnnnnnnnnnnnnnnnnyy"},
         {"13 HCP: pass", "AQ32.KJ32.K32.32", threeNotrump, {}, strong, P, "nnnnnnnnnnnnnnnnnyn"},
     });
-}
-
-// Whether one alternative of the explanation holds the bidder's HCP, TP and
-// suit lengths as the charts counted them.
-bool HoldsTheHand(CCallInfo const& info, CBiddingSituation const& s)
-{
-    auto in = [](sRange const& r, int v) { return r.m_min <= v && v <= r.m_max; };
-    for (CMeaning const& m : info.m_alternatives) {
-        bool holds = in(m.m_HCP, s.m_HCP) && in(m.m_TP, s.m_TP);
-        for (int suit = CLUBS; suit <= SPADES; ++suit) holds = holds && in(m.m_length[suit], s.m_length[suit]);
-        if (holds) return true;
-    }
-    return false;
 }
 
 // Hands the chart bids with, each inside the explanation its call receives:

@@ -302,7 +302,16 @@ CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks& marks) co
     if (call == FOUR_CLUBS) return with(TYPE_GERBER, kConvGerber, true);
     if (call == FIVE_CLUBS && s.m_typeBack4 == TYPE_GERBER) return with(TYPE_GERBER, kConvGerber, true);
 
-    // 13. - 15. Other calls show nothing, except a slam in a new suit.
+    // 13. - 15. Other calls show nothing, except a slam in a new suit and
+    // the contract placed in partner's suit: the slam or the sign-off goes
+    // to the suit the side holds eight of, counting partner's shown cards.
+    if (mIsBid(call) && call >= FIVE_CLUBS && x != NOTRUMP && !s.m_unbid[x] && s.m_partnerLength[x].m_min > 0 &&
+        t1 != TYPE_ACE_ASK && t1 != TYPE_GERBER) {
+        M.m_strainShown[x] = true;
+        M.m_length[x].m_min = std::max(s.m_ownLength[x].m_min, 8 - s.m_partnerLength[x].m_min);
+        info.m_alternatives = {M};
+        return info;
+    }
     if (!mIsBid(call) || call < SIX_CLUBS || x == NOTRUMP || !s.m_unbid[x]) return info;
     M.m_strainShown[x] = true;
     const int partnerMin = s.m_partnerLength[x].m_min;

@@ -503,10 +503,39 @@ TEST(SlamExplain, HandOversAndSlamsInANewSuit)
     ASSERT_EQ(clubs.m_alternatives.size(), 1u);
     EXPECT_TRUE(clubs.m_alternatives[0].m_strainShown[CLUBS]);
     EXPECT_EQ(clubs.m_alternatives[0].m_length[CLUBS].m_min, 7);
-    // Six of partner's suit and a pass leave no meaning of their own.
+    // Six of partner's suit shows the fit, at least the cards shown before;
+    // a pass leaves no meaning of its own.
     CSlamInterpSituation view(*six.situation);
-    EXPECT_TRUE(view.mInterpret(SIX_HEARTS, marks).m_alternatives.empty());
+    const CCallInfo hearts = view.mInterpret(SIX_HEARTS, marks);
+    ASSERT_EQ(hearts.m_alternatives.size(), 1u);
+    EXPECT_TRUE(hearts.m_alternatives[0].m_strainShown[HEARTS]);
+    EXPECT_EQ(hearts.m_alternatives[0].m_length[HEARTS].m_min, 5);
     EXPECT_TRUE(view.mInterpret(P, marks).m_alternatives.empty());
+}
+
+TEST(SlamExplain, ContractPlacedInPartnersSuitHoldsTheHandThatPlacesIt)
+{
+    // After the own Blackwood the slam or the sign-off goes to the suit of
+    // eight cards: four hearts opposite partner's five, none shown before.
+    const tShown fiveOpposite = Aces(Fit(HEARTS, 5, 0), 1);
+    const struct {
+        const char* what;
+        const char* hand;
+        int call;
+    } cases[] = {
+        {"one ace missing: six", "A32.KQJ3.A32.KQ2", SIX_HEARTS},
+        {"two aces missing: the sign-off", "K32.KQJ3.K32.KQ2", FIVE_HEARTS},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sSlamTable t(c.hand, kHeartBlackwood, {}, fiveOpposite);
+        const auto [call, chart, path] = t.mChoose();
+        EXPECT_EQ(call, c.call);
+        const CCallInfo info = t.mExplain(call);
+        EXPECT_TRUE(HoldsTheHand(info, *t.situation));
+        ASSERT_EQ(info.m_alternatives.size(), 1u);
+        EXPECT_EQ(info.m_alternatives[0].m_length[HEARTS].m_min, 3);
+    }
 }
 
 }  // namespace
