@@ -1187,7 +1187,9 @@ void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& 
             if (n > 3 && own != NO_SUIT) AtLeast(M.m_length[own], 5);
         }
         if (mSideShowedLowerStrain(x, true)) {
-            AtLeast(M.m_TP, std::max(21 - pTPmin, 26 - pTPmax));
+            // A five-card suit bid at a combined 21, a four-card one from nine
+            // TP at a combined 19.
+            AtLeast(M.m_TP, std::min(21 - pTPmin, std::max(9, 19 - pTPmin)));
         } else {
             M.m_TP.m_min = std::max(M.m_TP.m_min, 19 - pTPmin);
             if (!someSuitOfThree) AtLeast(M.m_length[x], 5);

@@ -782,6 +782,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[partner].m_HCP = {8, 13};
          },
          THREE_NOTRUMPS},
+        // A second five-card suit at the two level at a combined 21: eight
+        // TP opposite partner's rebid of 13.
+        {"new suit on 8 TP", "J9743.K8762..A74", {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 5},
+                                                   {P}},
+         Lengths({{}, {6}}, {{}, {}, {}, {4}}, {13, 16}), TWO_HEARTS},
         // Three suits bid at the one level: 1NT with fewer than ten HCP,
         // however weak, unless the hand holds three of partner's last suit.
         {"1NT on 4 HCP with one suit left", "K.JT98.T753.9874", {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P},
