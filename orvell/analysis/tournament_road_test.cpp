@@ -59,57 +59,32 @@ protected:
         ASSERT_EQ(found.size(), 1) << title.toStdString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
     }
-    // South's calls, as the computer would make them, with the bidding box;
-    // South's cards, as the computer would play them, clicked on the table.
-    void BidAndPlayTheBoard() {
-        for (int step = 0; step < 200; ++step) {
-            ASSERT_TRUE(Wait([&] {
-                return (Idle() && (PersonToAct() || window->m_auctionOverPanel || window->IsWaitingForClick())) ||
-                       Session().m_gameMode == GAME_MODE_NONE || (Idle() && Session().m_tableState == END_OF_CARDPLAY);
-            }));
-            if (Session().m_gameMode == GAME_MODE_NONE) return;
-            // The last trick too waits for the person's click before the board is scored.
-            if (window->IsWaitingForClick()) {
-                QTest::mouseClick(window->GetClickView(), Qt::LeftButton, {}, window->GetClickView()->rect().center());
-                Wait([&] { return !window->IsWaitingForClick(); });
-                continue;
-            }
-            if (Session().m_tableState == END_OF_CARDPLAY) return;
-            if (window->m_auctionOverPanel) {
-                QTest::mouseClick(window->m_auctionOverPanel->findChild<QAbstractButton*>("SPly"), Qt::LeftButton);
-                Wait([&] { return !window->m_auctionOverPanel; });
-                continue;
-            }
-            int const state = Session().m_tableState;
-            if (state == START_OF_AUCTION || state == DURING_AUCTION) {
-                Session().m_command.m_variety = CV_HINT_CALL;
-                Session().mStep(false);
-                int const call = Table().mGetHintCall();
-                QAbstractButton* button =
-                    window->m_auctionPanel->GetButtons()->GetButton(call <= REDOUBLE && call != PASS ? 1 : call);
-                ASSERT_NE(button, nullptr);
-                QTest::mouseClick(button, Qt::LeftButton);
-            } else {
-                Session().m_command.m_variety = CV_HINT_PLAY;
-                Session().mStep(false);
-                sCard const card = Table().mGetHintCard();
-                COrvellView* view = window->GetOrvellView();
-                view->mLayoutAll();
-                sHandLayout const hand = view->GetHandLayout(Table().m_playerToAct);
-                int index = -1;
-                for (int j = 0; j < hand.count; ++j) {
-                    if (hand.cards[j] == card) index = j;
-                }
-                ASSERT_GE(index, 0);
-                int const before = Table().m_trick * 4 + Table().m_cardsInTrick;
-                QTest::mouseClick(view, Qt::LeftButton, {}, hand.rects[index].topLeft() + QPoint(3, 3));
-                ASSERT_TRUE(Wait([&] {
-                    return Idle() && (Table().m_trick * 4 + Table().m_cardsInTrick != before ||
-                                      Session().m_tableState == END_OF_CARDPLAY);
-                }));
-            }
+    // South's calls with the bidding box, South's cards clicked on the table,
+    // and a click on the table where it waits for one.
+    void PersonCalls(int call) override {
+        QAbstractButton* button =
+            window->m_auctionPanel->GetButtons()->GetButton(call <= REDOUBLE && call != PASS ? 1 : call);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void PersonPlays(sCard card) override {
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
+        sHandLayout const hand = view->GetHandLayout(Table().m_playerToAct);
+        int index = -1;
+        for (int j = 0; j < hand.count; ++j) {
+            if (hand.cards[j] == card) index = j;
         }
-        ADD_FAILURE() << "the board did not end";
+        ASSERT_GE(index, 0);
+        int const before = Table().m_trick * 4 + Table().m_cardsInTrick;
+        QTest::mouseClick(view, Qt::LeftButton, {}, hand.rects[index].topLeft() + QPoint(3, 3));
+        ASSERT_TRUE(Wait([&] {
+            return Idle() &&
+                   (Table().m_trick * 4 + Table().m_cardsInTrick != before || Session().m_tableState == END_OF_CARDPLAY);
+        }));
+    }
+    void PersonClicksToGoOn() override {
+        QTest::mouseClick(window->GetClickView(), Qt::LeftButton, {}, window->GetClickView()->rect().center());
     }
 
     NWidgetMessageBoxes widgets;
@@ -163,7 +138,7 @@ TEST_F(TournamentRoad, ATournamentChosenItsBoardsPlayedAndTheStandingsSeen) {
             NScreenshot::Save(scores, "road_tournament_standings");
             Click(scores, "not0");
         });
-        BidAndPlayTheBoard();
+        PlayTheDealAsThePerson();
         ASSERT_TRUE(person.Run(120000)) << "board " << board;
     }
     ASSERT_TRUE(Wait([&] { return Session().m_gameMode == GAME_MODE_NONE; }));

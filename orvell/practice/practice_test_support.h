@@ -66,7 +66,7 @@ protected:
             }
             if (window->m_dealCompletePanel || Session().m_gameMode == GAME_MODE_NONE) return;
             if (window->IsWaitingForClick()) {
-                window->DoUserClicked();
+                PersonClicksToGoOn();
                 Wait([&] { return !window->IsWaitingForClick(); });
                 continue;
             }
@@ -80,15 +80,21 @@ protected:
             if (state == START_OF_AUCTION || state == DURING_AUCTION) {
                 Session().m_command.m_variety = CV_HINT_CALL;
                 Session().mStep(false);
-                window->mMakeCall(Table().mGetHintCall());
+                PersonCalls(Table().mGetHintCall());
             } else {
                 Session().m_command.m_variety = CV_HINT_PLAY;
                 Session().mStep(false);
-                window->mPlayCard(Table().mGetHintCard());
+                PersonPlays(Table().mGetHintCard());
             }
+            if (::testing::Test::HasFatalFailure()) return;
         }
         ADD_FAILURE() << "the deal did not end";
     }
+    // How the person acts: straight through the window here; a road test
+    // clicks the bidding box, the cards and the table instead.
+    virtual void PersonCalls(int call) { window->mMakeCall(call); }
+    virtual void PersonPlays(sCard card) { window->mPlayCard(card); }
+    virtual void PersonClicksToGoOn() { window->DoUserClicked(); }
     bool PersonToAct() {
         if (Session().m_tableSupervisor == nullptr) return false;
         ePlayer const seat = Table().m_playerToAct;
