@@ -288,15 +288,19 @@ bool CRespOverInterpSituation::mRaiseResponse(int const& call, CCallInfo& info) 
     CMeaning m;
     m.m_strainShown[P] = true;
     if (level == 2) {
-        m.m_TP = sRange{6, 10};
+        // From four total points, or two with four trumps.
+        m.m_TP = sRange{4, 10};
         AtLeast(m.m_length[P], 3);
+        CMeaning weakFour = m;
+        AtLeast(weakFour.m_length[P], 4);
+        weakFour.m_TP = sRange{2, 3};
         if (limit && mixed) {
             CMeaning four = m;
             Exactly(m.m_length[P], 3);
             for (int suit = CLUBS; suit <= SPADES; ++suit) Exactly(four.m_length[suit], suit == P ? 4 : 3);
-            Finish(info, {m, four}, TYPE_RAISE);
+            Finish(info, {m, four, weakFour}, TYPE_RAISE);
         } else {
-            Finish(info, {m}, TYPE_RAISE);
+            Finish(info, {m, weakFour}, TYPE_RAISE);
         }
     } else if (level == 3 && call == mCheapestBid(P)) {
         AtLeast(m.m_length[P], 3);

@@ -78,6 +78,27 @@ TEST(RespOverCompute, RaisingPartnersOvercall)
     });
 }
 
+TEST(RespOverExplain, TheSingleRaiseHoldsTheWeakRaises)
+{
+    // From four total points with three trumps, from two with four.
+    const auto quiet = Overcall(ONE_CLUB, ONE_HEART);
+    struct sCase {
+        const char* what;
+        const char* hand;
+    } const cases[] = {
+        {"three hearts, 5 HCP", "842.Q84.K843.842"},
+        {"three hearts, 4 HCP", "842.K84.J843.842"},
+        {"four hearts, 2 HCP", "842.Q842.8643.42"},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseTable table(quiet, {}, {}, kOvercallRange);
+        const auto [call, outside] = table.mCallOutsideItsExplanation(c.hand);
+        EXPECT_EQ(call, TWO_HEARTS);
+        EXPECT_EQ(outside, "");
+    }
+}
+
 TEST(RespOverCompute, HandsWithoutSupport)
 {
     const auto spades = Overcall(ONE_CLUB, ONE_SPADE);
