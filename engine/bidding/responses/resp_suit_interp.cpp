@@ -891,8 +891,8 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             for (eSuit suit : kSuits) {
                 if (suit == open) continue;
                 AtLeast(m.m_length[suit], 2);
-                // A six-card suit too weak for the two level stays in 1NT.
-                if (suit != mRhoStrain() && m.m_length[suit].m_max == 13) AtMost(m.m_length[suit], 6);
+                // A six- or seven-card suit too weak for the two level stays in 1NT.
+                if (suit != mRhoStrain() && m.m_length[suit].m_max == 13) AtMost(m.m_length[suit], 7);
             }
         }
         if (IsSuit(mRhoStrain())) m.m_stoppers[mRhoStrain()].m_min = STOPPER_HALF;
@@ -1208,6 +1208,10 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         shape({{bid, {6, 6}}, {open, Max(3)}, {otherMajor, Max(5)}, {other, Max(otherLimit6)}});
         shape({{bid, {5, 5}}, {open, Max(3)}, {otherMajor, Max(4)}, {other, Max(otherLimit5)}});
         shape({{bid, {4, 4}}, {open, Max(3)}, {other, Max(4)}, {otherMajor, Max(open == HEARTS ? 3 : 4)}});
+        // The raise that no raise rule takes (between the single raise and the
+        // forcing or limit raise, or above them): the longer minor first.
+        shape({{open, Min(3)}});
+        AtLeast(shapes.back().m_TP, 11);
         if (open == HEARTS) {
             CMeaning denied;
             AtLeast(denied.m_length[SPADES], 4);

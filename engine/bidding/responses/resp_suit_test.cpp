@@ -121,6 +121,20 @@ TEST(RespSuitChart, UncontestedResponses)
     ExpectResponses(cases);
 }
 
+// The last resorts of the uncontested responses hold the hands that reach
+// them: with standard raises the 11- and 12-point raises of a major have no
+// raise of their own and bid the longer minor first; a long suit too weak
+// for the two level stays in 1NT.
+TEST(RespSuitChart, TheLastResortsHoldTheirHands)
+{
+    const std::vector<sRespCall> oneSpade = {Opening(ONE_SPADE, 5), {PASS}};
+    const sAgreements natural1NT{{{ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING}}};
+    ExpectCallsInsideTheirExplanations({
+        {"four spades, three clubs, 12 HCP", "KT98.A53.J64.A98", oneSpade, kStandard, SAYC, TWO_CLUBS, ""},
+        {"seven clubs, 6 HCP", "J2.J6.Q5.Q876532", oneSpade, natural1NT, SAYC, ONE_NOTRUMP, ""},
+    });
+}
+
 // The hands the one-level branch answers before it looks at the opponents:
 // splinters, jump shifts and the very weak hands.
 TEST(RespSuitChart, SplintersJumpShiftsAndVeryWeakHands)
