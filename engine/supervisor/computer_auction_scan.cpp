@@ -85,7 +85,7 @@ bool PassOfForcingCall(CTableSupervisor const& table, int index)
 }
 
 bool ScanComputerAuctions(CFixedLenVecPartnership2<sPairProfile> const& profiles, long first, long deals,
-                          tScannedCall const& scanned)
+                          tScannedCall const& scanned, tBeforeCall const& before)
 {
     sDealSourceSpecification source(DS_CONSECUTIVE);
     source.m_firstDealNumber = first;
@@ -109,11 +109,12 @@ bool ScanComputerAuctions(CFixedLenVecPartnership2<sPairProfile> const& profiles
         if (calling) {
             auctionSeen = true;
             figures = CallerFigures(*table);
+            if (before) before(*table);
         }
         const int index = table->m_numCalls;
         const uint64_t result = table->mStep(command, CTableSupervisor::m_uncommunicativeCommunicator);
         if (result >> 32) return false;
-        if (calling && table->m_numCalls == index + 1) scanned(*table, index, figures);
+        if (calling && table->m_numCalls == index + 1 && scanned) scanned(*table, index, figures);
         command.m_variety = static_cast<eCommandVariety>(result & 0xFFFFFFFFu);
     }
     return true;

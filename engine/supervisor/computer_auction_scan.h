@@ -36,9 +36,12 @@ bool PassOfForcingCall(CTableSupervisor const& table, int index);
 // before it.
 using tScannedCall = std::function<void(CTableSupervisor const& table, int index, sCallerFigures const& figures)>;
 
+// The table just before a computer call.
+using tBeforeCall = std::function<void(CTableSupervisor const& table)>;
+
 // Plays deals first .. first + deals - 1 (consecutive deal numbers, the dealer
 // and vulnerability from the deal number) with the computer at every seat and
-// both partnerships on the given profiles, calling scanned after every call.
-// Returns false when the table refused a step.
+// both partnerships on the given profiles, calling before (when given) ahead
+// of every call and scanned after it. Returns false when the table refused a step.
 bool ScanComputerAuctions(CFixedLenVecPartnership2<sPairProfile> const& profiles, long first, long deals,
-                          tScannedCall const& scanned);
+                          tScannedCall const& scanned, tBeforeCall const& before = nullptr);

@@ -1,21 +1,27 @@
 // Every chart against its drawing: whole auctions between four computers, in
-// every bidding system; at each call the charts are walked with path
-// recording and node tracing, and the path is replayed on the generated
-// flowchart files. The box the path reaches must carry the name of the last
-// node the walk went through, in the chart where the walk ended.
+// every bidding system and with the conventions that bring the remaining
+// charts into play; at each call the charts are walked with path recording
+// and node tracing, and the path is replayed on the generated flowchart
+// files. The box the path reaches must carry the name of the last node the
+// walk went through, in the chart where the walk ended. Where the auctions
+// reach a chart only a few times, the same auction is walked again with
+// random hands for the seat, so that more of that chart's nodes are checked.
+// Every chart must be walked.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <map>
-#include <memory>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
 #include "engine/bidding/core/flowchart_screen.h"
-#include "engine/supervisor/computer_table_test_support.h"
+#include "engine/supervisor/computer_auction_scan.h"
 #include "engine/supervisor/table_supervisor.h"
 
 namespace {
@@ -25,8 +31,8 @@ struct sWalk {
     bool failed = false;
 };
 
-// The walk of the charts for the player to act, with its trace lines.
-sWalk Walk(CTableSupervisor const& t)
+// The walk of the charts for the player to act holding the hand, with its trace lines.
+sWalk Walk(CTableSupervisor const& t, tHand const& hand)
 {
     CVectorTCallFacade calls(t.m_calls, t.m_numCalls);
     CVectorCEngineCallInfoFacade infos(t.m_callInfos, t.m_numCalls);
@@ -36,8 +42,8 @@ sWalk Walk(CTableSupervisor const& t)
     CThreadCommunicator communicator;
     CBiddingSituation situation(t.m_playerToAct, t.m_dealer, t.m_vulnerable, t.m_partScores, calls, t.m_numCalls,
                                 t.m_lowestLegalBid, t.m_lastBid, t.m_lastBidder, t.m_doubleLegal, t.m_redoubleLegal,
-                                t.m_doubling, t.m_scoreType, profiles, t.m_hands.m_hands[t.m_playerToAct],
-                                t.m_interpretations, t.m_meanings, infos, meanings, communicator);
+                                t.m_doubling, t.m_scoreType, profiles, hand, t.m_interpretations, t.m_meanings,
+                                infos, meanings, communicator);
     sWalk walk;
     std::ostringstream trace;
     std::streambuf* const saved = std::cout.rdbuf(trace.rdbuf());
@@ -64,76 +70,145 @@ std::string Words(std::string const& lines)
     return words;
 }
 
+// Thirteen cards drawn from the pack.
+tHand RandomHand(std::mt19937& random)
+{
+    int cards[52];
+    for (int c = 0; c < 52; ++c) cards[c] = c;
+    tHand hand;
+    for (int suit = 0; suit < 4; ++suit) hand.m_holdings[suit] = hand.m_lengths[suit] = 0;
+    for (int i = 0; i < 13; ++i) {
+        std::swap(cards[i], cards[i + static_cast<int>(random() % (52 - i))]);
+        hand.m_holdings[cards[i] / 13] |= 1 << (cards[i] % 13);
+        ++hand.m_lengths[cards[i] / 13];
+    }
+    return hand;
+}
+
+// The boxes a replay went through, by chart.
+using tBoxes = std::map<std::string, std::set<std::string>>;
+
 // Replays the path on the drawings: marks it, then follows the marks from
 // the start box, across hand-overs, to the box where they end.
-sScreenElement Replay(CFlowchartScreen& screen, sWalk const& walk, std::string& chart, std::string& boxes)
+sScreenElement Replay(CFlowchartScreen& screen, sWalk const& walk, tBoxes& reached, std::string& boxes)
 {
+    // Marks that a switch adds to a chart stay until that chart starts a path
+    // (the program builds a screen per showing): clear them all.
+    for (auto& chart : screen.m_elements)
+        for (sScreenElement& e : chart) e.m_onPath = false;
     screen.mStartNewPath(screen.mWhichFlowchartIndex(walk.chart), walk.path);
     for (int steps = 0; steps < 10000; ++steps) {
         const std::string before = screen.m_cursor.m_chartName;
         const int element = screen.m_currentElement;
         sScreenElement const& box = screen.m_elements.at(screen.m_currentChart).at(screen.m_currentElement);
-        boxes += (box.m_boxLines.empty() ? std::string("?") : box.m_boxLines.front()) + " ";
+        const std::string name = box.m_boxLines.empty() ? std::string("?") : box.m_boxLines.front();
+        reached[before].insert(name);
+        boxes += name + " ";
         screen.mMoveOnPath();
         if (screen.m_cursor.m_chartName == before && screen.m_currentElement == element) break;
     }
-    chart = screen.m_cursor.m_chartName;
     return screen.m_elements.at(screen.m_currentChart).at(screen.m_currentElement);
+}
+
+using tConventions = std::vector<std::pair<eBiddingConventionCardSlot, eBiddingConventionCardValue>>;
+
+struct sRun {
+    eBiddingConventionCardValue system;
+    tConventions conventions;
+    long firstDeal;
+    int deals;
+};
+
+// Both partnerships play the system with the conventions.
+CFixedLenVecPartnership2<sPairProfile> Profiles(sRun const& run)
+{
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    for (sPairProfile& profile : profiles) {
+        profile.m_conventionCard.mSet(BIDDING_SYSTEM, run.system, false);
+        for (auto const& [slot, value] : run.conventions) profile.m_conventionCard.mSet(slot, value, false);
+    }
+    return profiles;
 }
 
 TEST(FlowchartPaths, EveryWalkEndsOnTheBoxOfItsLastNode)
 {
-    struct {
-        eBiddingConventionCardValue system;
-        long firstDeal;
-        int deals;
-    } const runs[] = {
-        {SAYC, 1, 80},           {STANDARD_AMERICAN, 5001, 60}, {TWO_OVER_ONE, 9001, 60},
-        {ACOL, 20001, 60},       {LA_MAJEURE, 30001, 60},       {FORUM_D, 40001, 60},
-        {PRECISION, 50001, 200},
+    // Lebensohl, support doubles, inverted minor raises, Cappelletti and the
+    // Precision trump ask are no system's default.
+    const tConventions conventional = {{LEBENSOHL_RESPONSES_TO_1NT, IS_ON},
+                                       {SUPPORT_DOUBLES, IS_ON},
+                                       {ONE_MINOR_THREE_MINOR, INVERTED_RAISES},
+                                       {DEFENSE_TO_1NT, CAPPELLETTI}};
+    std::vector<sRun> const runs = {
+        {SAYC, {}, 1, 80},
+        {STANDARD_AMERICAN, {}, 5001, 60},
+        {TWO_OVER_ONE, {}, 9001, 60},
+        {ACOL, {}, 20001, 60},
+        {LA_MAJEURE, {}, 30001, 60},
+        {FORUM_D, {}, 40001, 60},
+        {PRECISION, {}, 50001, 200},
+        {SAYC, conventional, 60001, 1000},
+        {PRECISION, {{GAMMA_TRUMP_ASK, IS_ON}, {EPSILON_CONTROL_ASK, IS_ON}}, 70001, 2000},
     };
+    // A chart walked fewer times than this by the auctions gets the extra walks.
+    constexpr int kFewWalks = 100;
+    constexpr int kRandomHands = 50;
+    std::mt19937 random(80);
     CFlowchartScreen screen(ORVELL_FLOWCHARTS_FOLDER);
-    std::map<std::string, int> walks;
-    int mismatches = 0;
+    std::map<std::string, int> chosen, walked;
+    tBoxes reached;
     std::map<std::string, int> mismatched;
-    for (auto const& run : runs) {
-        SCOPED_TRACE(run.system);
-        auto table = MakeComputerTable(run.system, run.firstDeal);
-        int played = 0;
-        sCommand command;
-        command.m_variety = table->m_nextVariety;
-        for (int steps = 0; played < run.deals && mismatches < 1000; ++steps) {
-            ASSERT_LT(steps, run.deals * 200) << "the deals do not end";
-            if (table->m_auctionInProgress && command.m_variety == CV_STEP_FORWARD) {
-                const sWalk walk = Walk(*table);
-                if (!walk.failed && !walk.chart.empty()) {
-                    ++walks[walk.chart];
-                    // Marks that a switch adds to a chart stay until that chart starts a
-                    // path (the program builds a screen per showing): clear them all.
-                    for (auto& chart : screen.m_elements)
-                        for (sScreenElement& e : chart) e.m_onPath = false;
-                    std::string chart, boxes;
-                    const sScreenElement box = Replay(screen, walk, chart, boxes);
-                    const std::string name = box.m_boxLines.empty() ? "" : box.m_boxLines.front();
-                    if (name != walk.lastNode || !screen.m_pendingPath.empty()) {
-                        if (++mismatched[walk.chart] == 1)
-                            ADD_FAILURE() << "deal " << table->m_dealNumber << ": " << walk.chart << " "
-                                          << walk.path << " ends on " << chart << " " << name << " (pending \""
-                                          << screen.m_pendingPath << "\"), the walk on " << walk.lastNode << "\nboxes: " << boxes
-                                          << "\nwalk: " << Words(walk.trace);
-                        ++mismatches;
-                    }
-                }
-            }
-            const uint64_t result = table->mStep(command, CTableSupervisor::m_uncommunicativeCommunicator);
-            if (command.m_variety == CV_SCORE_THIS_DEAL) ++played;
-            command.m_variety = static_cast<eCommandVariety>(result & 0xFFFFFFFFu);
+    int mismatches = 0;
+    // Walks the seat with the hand and checks the walk on the drawings;
+    // returns the charts it went through.
+    auto check = [&](CTableSupervisor const& table, tHand const& hand) {
+        std::set<std::string> charts;
+        const sWalk walk = Walk(table, hand);
+        if (walk.failed || walk.chart.empty()) return charts;
+        ++chosen[walk.chart];
+        std::string boxes;
+        tBoxes boxesByChart;
+        const sScreenElement box = Replay(screen, walk, boxesByChart, boxes);
+        for (auto const& [chart, names] : boxesByChart) {
+            charts.insert(chart);
+            ++walked[chart];
+            reached[chart].insert(names.begin(), names.end());
         }
+        const std::string name = box.m_boxLines.empty() ? "" : box.m_boxLines.front();
+        if (name != walk.lastNode || !screen.m_pendingPath.empty()) {
+            if (++mismatched[walk.chart] == 1)
+                ADD_FAILURE() << "deal " << table.m_dealNumber << ": " << walk.chart << " " << walk.path
+                              << " ends on " << screen.m_cursor.m_chartName << " " << name << " (pending \""
+                              << screen.m_pendingPath << "\"), the walk on " << walk.lastNode << "\nboxes: " << boxes
+                              << "\nwalk: " << Words(walk.trace);
+            ++mismatches;
+        }
+        return charts;
+    };
+    // Before each computer call: the seat's own hand, then random hands
+    // where the walk went through a chart walked only a few times.
+    auto atCall = [&](CTableSupervisor const& table) {
+        if (mismatches >= 1000) return;
+        bool few = false;
+        for (std::string const& chart : check(table, table.m_hands.m_hands[table.m_playerToAct]))
+            few = few || walked[chart] <= kFewWalks;
+        for (int i = 0; few && i < kRandomHands; ++i) check(table, RandomHand(random));
+    };
+    for (sRun const& run : runs) {
+        SCOPED_TRACE(run.system);
+        EXPECT_TRUE(ScanComputerAuctions(Profiles(run), run.firstDeal, run.deals, nullptr, atCall));
     }
-    std::ostringstream reached;
-    for (auto const& [chart, count] : walks) reached << chart << " " << count << "  ";
-    std::cout << "walks per chart: " << reached.str() << "\n";
-    EXPECT_GE(walks.size(), 30u) << reached.str();
+    // Per chart: the walks it began, the walks through it, and the boxes
+    // reached of the boxes drawn.
+    for (int c = 0; c < CFlowchartScreen::kNumberOfCharts; ++c) {
+        std::string const& chart = screen.m_shortNames[c];
+        screen.mReadFVFileIfNotAlready(c);
+        std::set<std::string> drawn;
+        for (sScreenElement const& e : screen.m_elements[c])
+            if (e.m_isNode && !e.m_boxLines.empty()) drawn.insert(e.m_boxLines.front());
+        std::cout << chart << ": " << chosen[chart] << " walks begun, " << walked[chart] << " through it, "
+                  << reached[chart].size() << " of " << drawn.size() << " boxes reached\n";
+        EXPECT_GT(walked[chart], 0) << "no walk went through the chart " << chart;
+    }
 }
 
 }  // namespace
