@@ -135,9 +135,39 @@ TEST(FlowchartPaths, EveryWalkEndsOnTheBoxOfItsLastNode)
     // Lebensohl, support doubles, inverted minor raises, Cappelletti and the
     // Precision trump ask are no system's default.
     const tConventions conventional = {{LEBENSOHL_RESPONSES_TO_1NT, IS_ON},
+                                       {LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED, IS_ON},
                                        {SUPPORT_DOUBLES, IS_ON},
                                        {ONE_MINOR_THREE_MINOR, INVERTED_RAISES},
                                        {DEFENSE_TO_1NT, CAPPELLETTI}};
+    // Conventions whose later rounds Convres2 bids, in two sets (several
+    // share a slot).
+    const tConventions continuations = {{RESPONSE_OF_2C_TO_1NT, PUPPET_STAYMAN_OVER_1NT},
+                                        {THREE_NT_OPENING, GAMBLING_3NT_CONVENTION},
+                                        {TRUSCOTT_2NT_CONVENTION, IS_ON},
+                                        {SANDWICH_NOTRUMP, IS_ON},
+                                        {ARTIFICIAL_TWO_LEVEL_OPENINGS, FLANNERY_CONVENTION},
+                                        {DEFENSE_TO_1NT, HELLO},
+                                        {GAME_TRIES, BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES},
+                                        {OPPONENTS_SUIT_CUEBIDDING, WESTERN_CUEBIDS},
+                                        {KING_ASK, SPECIFIC_KING_ASK},
+                                        {FOURTH_SUIT_FORCING, FOURTH_SUIT_FORCING_GAME},
+                                        {NOTRUMP_RUNOUTS, HELVIC_RUNOUTS},
+                                        {NAMYATS_BIDS, IS_ON},
+                                        {WOLFF_RELAY_BIDS, IS_ON},
+                                        {LEAD_DIRECTING_DOUBLES, IS_ON},
+                                        {THREE_LEVEL_MINOR_BIDS, FIVE_FIVE_MINOR_BIDS},
+                                        {THREE_LEVEL_MAJOR_BIDS, MAJOR_SUIT_SPLINTER_BIDS},
+                                        {LEAPING_MICHAELS, IS_ON},
+                                        {TWO_NOTRUMP_THREE_SPADES_BIDS, TWO_NOTRUMP_THREE_SPADES_RELAY},
+                                        {PASSED_HAND_RESPONSES, TWO_WAY_REVERSE_DRURY},
+                                        {DELAYED_SPLINTERS, IS_ON}};
+    const tConventions otherContinuations = {{DEFENSE_TO_1NT, MECKWELL},
+                                             {ARTIFICIAL_TWO_LEVEL_OPENINGS, MINI_ROMAN},
+                                             {NOTRUMP_RUNOUTS, DONT_RUNOUTS},
+                                             {THREE_LEVEL_MINOR_BIDS, PUPPET_STAYMAN_3C_OVER_1NT},
+                                             {THREE_LEVEL_MAJOR_BIDS, FIVE_FIVE_MAJOR_BIDS},
+                                             {OPPONENTS_SUIT_CUEBIDDING, EASTERN_CUEBIDS},
+                                             {GAME_TRIES, SHORT_SUIT_GAME_TRIES}};
     std::vector<sRun> const runs = {
         {SAYC, {}, 1, 80},
         {STANDARD_AMERICAN, {}, 5001, 60},
@@ -146,8 +176,10 @@ TEST(FlowchartPaths, EveryWalkEndsOnTheBoxOfItsLastNode)
         {LA_MAJEURE, {}, 30001, 60},
         {FORUM_D, {}, 40001, 60},
         {PRECISION, {}, 50001, 200},
-        {SAYC, conventional, 60001, 1000},
+        {SAYC, conventional, 60001, 2000},
         {PRECISION, {{GAMMA_TRUMP_ASK, IS_ON}, {EPSILON_CONTROL_ASK, IS_ON}}, 70001, 2000},
+        {SAYC, continuations, 80001, 1000},
+        {SAYC, otherContinuations, 90001, 1000},
     };
     // A chart walked fewer times than this by the auctions gets the extra walks.
     constexpr int kFewWalks = 100;
