@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <utility>
+
+#include <sys/mman.h>
 
 #include "engine/model/clock.h"
 #include "engine/model/thread_communicator.h"
@@ -213,13 +217,37 @@ inline tLanes LanesAboveTop(tLanes x)
     return ~x & 8191;
 }
 
+// Room for `count` objects of T, left unset (the kernel hands the memory out
+// as it is first written): from a large page's size on, aligned to large
+// pages and advised for them (a kernel that declines the advice leaves
+// ordinary pages); a table smaller than a large page stays in ordinary
+// pages, as a large one would hold memory it never uses.
+template <typename T>
+tLargePagesArray<T> LargePagesArray(size_t count)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    constexpr size_t kLargePage = size_t{1} << 21, kLine = 64;
+    const bool large = count * sizeof(T) >= kLargePage;
+    const size_t align = large ? kLargePage : kLine;
+    const size_t bytes = (count * sizeof(T) + align - 1) / align * align;
+    void* memory = std::aligned_alloc(align, bytes);
+    if (!memory) throw std::bad_alloc();
+    if (large) madvise(memory, bytes, MADV_HUGEPAGE);
+    return tLargePagesArray<T>(static_cast<T*>(memory));
+}
+
 }  // namespace
 
+void sLargePagesFree::operator()(void* p) const { std::free(p); }
+
 CUlcisci::CUlcisci()
-    : m_keys(size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0}),
-      m_entries(std::make_unique_for_overwrite<sEntry[]>(kMaxEntries)), m_followCut(size_t{1} << kFollowBits, 0),
-      m_leadCut(size_t{1} << kLeadBits, 0)
+    : m_keys(LargePagesArray<sKeyNode>(size_t{1} << kKeyBits)), m_entries(LargePagesArray<sEntry>(kMaxEntries)),
+      m_followCut(LargePagesArray<uint32_t>(size_t{1} << kFollowBits)),
+      m_leadCut(LargePagesArray<uint32_t>(size_t{1} << kLeadBits))
 {
+    std::fill_n(m_keys.get(), size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0});
+    std::fill_n(m_followCut.get(), size_t{1} << kFollowBits, 0u);
+    std::fill_n(m_leadCut.get(), size_t{1} << kLeadBits, 0u);
     for (auto& player : m_hold)
         for (auto& holding : player) holding = 0;
 }
@@ -246,8 +274,8 @@ void CUlcisci::mClearHashTable(bool keepSuitMemories)
         for (auto& suit : player)
             for (auto& score : suit) score = 0;
     if (keepSuitMemories) return;
-    std::fill(m_followCut.begin(), m_followCut.end(), 0u);
-    std::fill(m_leadCut.begin(), m_leadCut.end(), 0u);
+    std::fill_n(m_followCut.get(), size_t{1} << kFollowBits, 0u);
+    std::fill_n(m_leadCut.get(), size_t{1} << kLeadBits, 0u);
 }
 
 // A lead that refuted the position after other leads failed: leads of that

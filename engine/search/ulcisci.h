@@ -15,6 +15,16 @@
 
 class CThreadCommunicator;
 
+// The solver's large tables are read at scattered places on nearly every
+// trick start: they live in memory aligned to and advised for the processor's
+// large pages, so that those reads seldom miss the address translation cache
+// as well as the data cache.
+struct sLargePagesFree {
+    void operator()(void* p) const;
+};
+template <typename T>
+using tLargePagesArray = std::unique_ptr<T[], sLargePagesFree>;
+
 // One hand as the solver sees it: a 13-bit holding per suit (ace 4096 down
 // to two 1) and the lengths. The solver recomputes the lengths it needs.
 struct tUlcisciHand {
@@ -239,8 +249,8 @@ private:
     static constexpr int kKeyBits = 17;
     static constexpr size_t kMaxKeys = (size_t{1} << kKeyBits) / 10 * 7;
     static constexpr size_t kMaxEntries = size_t{1} << 21;
-    std::vector<sKeyNode> m_keys;
-    std::unique_ptr<sEntry[]> m_entries;  // the pool, kMaxEntries long, left unset until used
+    tLargePagesArray<sKeyNode> m_keys;
+    tLargePagesArray<sEntry> m_entries;  // the pool, kMaxEntries long, left unset until used
     size_t m_entryCount = 0;              // the entries of the pool given to blocks
     std::vector<int32_t> m_usedKeys;
     std::vector<int32_t> m_freeBlocks[16];  // per size 2^i the blocks given up
@@ -261,11 +271,11 @@ private:
     // and whose side played it): the card that last settled it, in the low
     // 13 bits, the rest of the key in the bits above.
     static constexpr int kFollowBits = 20;
-    std::vector<uint32_t> m_followCut;
+    tLargePagesArray<uint32_t> m_followCut;
 
     // Per suit as every hand holds it, with the leader: the card of that
     // suit that last settled a position as a lead, kept as in the follow
     // memory.
     static constexpr int kLeadBits = 18;
-    std::vector<uint32_t> m_leadCut;
+    tLargePagesArray<uint32_t> m_leadCut;
 };
