@@ -577,8 +577,10 @@ void CRespNTInterpSituation::mUncontested(int const& call, CCallInfo& info) cons
     case TWO_DIAMONDS:
     case TWO_HEARTS:
     case TWO_SPADES:
+        // Short of an invitation in high cards; the total points below the
+        // game of a six-card major.
         AtMost(m.m_HCP, 22 - phcp);
-        AtMost(m.m_TP, 22 - phcp);
+        AtMost(m.m_TP, 23 - ptp);
         AtLeast(m.m_length[suit], 5);
         type = TYPE_NEW_SUIT;
         break;

@@ -265,6 +265,27 @@ TEST(RespNTExplain, StaymanHandsFitTheExplanation)
     }
 }
 
+TEST(RespNTExplain, WeakSuitsHoldTheirTotalPoints)
+{
+    // Without transfers the weak two of a suit is bid on high cards; the
+    // distribution may carry the total points above them.
+    struct sCase {
+        const char* what;
+        const char* hand;
+        int call;
+    } const cases[] = {
+        {"six hearts, 5 HCP and a singleton", "4.QJ8642.J843.42", TWO_HEARTS},
+        {"five spades, 6 HCP and a singleton", "KJ842.Q842.4.842", TWO_SPADES},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseTable table(kOpening, {});
+        const auto [call, outside] = table.mCallOutsideItsExplanation(c.hand);
+        EXPECT_EQ(call, c.call);
+        EXPECT_EQ(outside, "");
+    }
+}
+
 TEST(RespNTExplain, OverADoubleOrAnOvercallOfPartners1NT)
 {
     const std::vector<sCall> doubled = {{ONE_NOTRUMP, TYPE_OPENING_BID}, {DBL}};
