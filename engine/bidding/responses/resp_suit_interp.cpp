@@ -71,6 +71,19 @@ constexpr int kSemiForcingAnnouncement = 5;
 // The meaning is the call's only alternative.
 void Only(CCallInfo& info, CMeaning const& meaning) { info.m_alternatives.assign(1, meaning); }
 
+// The cheapest raise as the weakest hands make it too: a major's trumps
+// counted with the total points (seven together, a doubleton or shorter), a
+// minor's from five trumps (nine together).
+void AddWeakRaises(CCallInfo& info, CMeaning const& m, eSuit open, bool major)
+{
+    for (int length = major ? 3 : 5; length <= (major ? 5 : 6); ++length) {
+        CMeaning weak = m;
+        AtLeast(weak.m_length[open], length);
+        weak.m_TP = {(major ? 7 : 9) - length, 4};
+        info.m_alternatives.push_back(weak);
+    }
+}
+
 // The code, label and flags of a rule.
 void Mark(CCallInfo& info, eType type, int label = 0, bool alert = false, bool forcing = false,
           bool gameForcing = false)
@@ -1047,6 +1060,9 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
     } else if (jump == 0) {
         AtLeast(len, acol ? 4 : 3);
         AtMost(m.m_TP, 10);
+        Only(info, m);
+        AddWeakRaises(info, m, open, major);
+        return;
     } else if (jump == 1) {
         if (acol) {
             AtLeast(len, 4);

@@ -135,6 +135,19 @@ TEST(RespSuitChart, TheLastResortsHoldTheirHands)
     });
 }
 
+// The weakest hands raise a major with seven total points and trumps together
+// and a doubleton; the single raise's explanation holds them.
+TEST(RespSuitChart, TheWeakestMajorRaisesFitTheSingleRaise)
+{
+    const std::vector<sRespCall> oneSpade = {Opening(ONE_SPADE, 5), {PASS}};
+    const std::vector<sRespCall> overcalled = {Opening(ONE_HEART, 5), {ONE_SPADE}};
+    const sAgreements plain{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES}}};
+    ExpectCallsInsideTheirExplanations({
+        {"three spades and a doubleton, 3 HCP", "J32.Q432.5432.32", oneSpade, plain, SAYC, TWO_SPADES, ""},
+        {"four hearts and a doubleton over an overcall, 2 HCP", "432.Q432.6543.32", overcalled, plain, SAYC, TWO_HEARTS, ""},
+    });
+}
+
 // The hands the one-level branch answers before it looks at the opponents:
 // splinters, jump shifts and the very weak hands.
 TEST(RespSuitChart, SplintersJumpShiftsAndVeryWeakHands)
