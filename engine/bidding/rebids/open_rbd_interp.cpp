@@ -2049,12 +2049,21 @@ CCallInfo COpenRbdInterpSituation::mAfterStrongTwo(int const& call, CTestMarks& 
     CMeaning m;
     if (mIsBid(response) && p != NOTRUMP && call == response + 16) {
         Shows(m, call);
+        CMeaning fourCardMajor = m;
         AtLeast(m.m_length[p], 8 - s.m_partnerLength[p].m_min);
-        return Only(call, m, TYPE_RAISE);
+        CCallInfo info = Only(call, m, TYPE_RAISE);
+        // Three of a major is also the four-card major the rule shows beside
+        // the opened suit, partner's suit or not.
+        if (IsMajor(p) && p != o && LevelOf(call) == 3) {
+            AtLeast(fourCardMajor.m_length[p], 4);
+            info |= fourCardMajor;
+        }
+        return info;
     }
     if (call == Bid(3, o) || call == Bid(4, o)) {
+        // Three of the opened suit is the last resort with five cards.
         Shows(m, call);
-        AtLeast(m.m_length[o], 6);
+        AtLeast(m.m_length[o], call == Bid(3, o) ? 5 : 6);
         return Only(call, m, TYPE_REBID);
     }
     if (!mIsBid(call) || LevelOf(call) > 3 || call == Bid(2, o)) return Narrowed(mSlamExplanation(call, marks), call, m);

@@ -440,6 +440,10 @@ TEST(OpenRbd, RebidsAreInsideTheirExplanations)
         {"1C 1S 3C on 14 HCP", "93.A6.A2.AQT9854", {ONE_CLUB, P, ONE_SPADE, P}, THREE_CLUBS, nullptr},
         {"1H 1S 3C on 19 TP", ".AJ854.AKT7.AQJ7", {ONE_HEART, P, ONE_SPADE, P}, THREE_CLUBS, nullptr},
         {"1C 1S 1NT with a singleton", "Q53.K763.A.A9873", {ONE_CLUB, P, ONE_SPADE, P}, ONE_NOTRUMP, nullptr},
+        {"strong 2D 2S 3D on five diamonds", "6.AK.AKJ52.AQJ62", {TWO_DIAMONDS, P, TWO_SPADES, P}, THREE_DIAMONDS,
+         nullptr, SAYC, {{TWO_LEVEL_OPENINGS, STRONG_TWOS}}},
+        {"strong 2D 2H 3H on four hearts", "KJ8.AQ96.AKJ43.A", {TWO_DIAMONDS, P, TWO_HEARTS, P}, THREE_HEARTS,
+         nullptr, SAYC, {{TWO_LEVEL_OPENINGS, STRONG_TWOS}}},
     };
     auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
     for (sRebidCase const& c : cases) {
