@@ -159,4 +159,21 @@ TEST(ComputerCalls, BidsFitTheirExplanations)
     EXPECT_EQ(forcingPasses, 0) << firstForcingPass;
 }
 
+// Deal 7241: East passed in second seat; after partner's jump overcall was
+// doubled, East's 3H is a passed hand's new suit, not forcing, and West may
+// pass it.
+TEST(ComputerCalls, PassedHandsNewSuitIsNotForcing)
+{
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    bool seen = false;
+    EXPECT_TRUE(ScanComputerAuctions(profiles, 7241, 1, [&](CTableSupervisor const& table, int index, sCallerFigures const&) {
+        EXPECT_FALSE(PassOfForcingCall(table, index)) << AuctionText(table, index);
+        if (AuctionText(table, index) == "P P 1D 3C X 3H") {
+            seen = true;
+            EXPECT_FALSE(table.mGetAuctionInterp(index).m_forcing);
+        }
+    }));
+    EXPECT_TRUE(seen);
+}
+
 }  // namespace

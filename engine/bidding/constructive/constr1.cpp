@@ -1092,6 +1092,18 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
     }
 }
 
+bool CConstr1InterpSituation::mPassedHandsFirstBid() const
+{
+    const int n = m_numCalls;
+    int first = n % 4;
+    if (first >= n) return false;
+    for (int i = 0; i < first; ++i)
+        if (m_auction[i] != PASS) return false;
+    for (int i = first; i < n; i += 4)
+        if (m_auction[i] != PASS) return false;
+    return true;
+}
+
 // 12.9 New suits.
 void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& info) const
 {
@@ -1159,8 +1171,10 @@ void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& 
     if (x == HEARTS && m_ownLength[SPADES].m_min == 4) AtLeast(M.m_length[SPADES], 5);
     if (partnerOpened && n > 3 && m_callBack4 == ONE_NOTRUMP) AtLeast(M.m_length[x], 5);
 
-    // 6. Not forcing when game is out of reach.
+    // 6. Not forcing when game is out of reach, nor as the first bid of a passed
+    // hand (the bidder passed before anyone opened and has only passed since).
     if (oTPmax + pTPmin <= 25) forcing = false;
+    if (mPassedHandsFirstBid()) forcing = false;
 
     // 7. Strength by level.
     bool someSuitOfThree = false;

@@ -106,6 +106,8 @@ private:
     bool mSideShowedLowerStrain(int strain, bool oneLevel) const;
     // Some call of the player's side was game forcing.
     bool mSideGameForcing() const;
+    // The bidder passed before anyone bid and has made no call but Pass since.
+    bool mPassedHandsFirstBid() const;
     bool mLaMajeure() const;
     bool mCardIsOn(int slot) const;
 

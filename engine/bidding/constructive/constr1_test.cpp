@@ -423,6 +423,17 @@ const std::vector<sExplanationCase>& ExplanationCases()
          Opener([](CMeaning& p, CMeaning&) { p.m_length[DIAMONDS] = {4, 13}; }), TWO_DIAMONDS,
          "type 4 conv 17: {D>=3 S<=3}"},
         {"jump in a new suit", {{ONE_CLUB, 1}, {P}}, {}, Opener(), TWO_HEARTS, "type 7 forcing: {TP>=13 H>=4 shown H}"},
+        // A passed hand's first bid is not forcing, though a new suit at the three
+        // level is forcing otherwise (a pass over the opening leaves it forcing).
+        {"new suit of a passed hand", {{P}, {P}, {ONE_DIAMOND}, {THREE_CLUBS, 21}, {X}}, {},
+         [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_TP = {18, 37}; }, THREE_HEARTS,
+         "type 2: {TP>=5 H>=5 shown H}"},
+        {"new suit at the three level", {{ONE_DIAMOND}, {THREE_CLUBS, 21}, {X}}, {},
+         [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_TP = {18, 37}; }, THREE_HEARTS,
+         "type 2 forcing: {TP>=5 H>=5 shown H}"},
+        {"new suit after a pass over the opening", {{ONE_DIAMOND}, {P}, {P}, {THREE_CLUBS, 21}, {X}}, {},
+         [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_TP = {18, 37}; }, THREE_HEARTS,
+         "type 2 forcing: {TP>=5 H>=5 shown H}"},
         {"bid in their suit", {{ONE_HEART, 1}, {TWO_CLUBS}}, {},
          Opener([](CMeaning&, CMeaning& o) { o.m_TP = {10, 37}; }), THREE_CLUBS,
          "type 9 conv 18 forcing: {TP>=13}"},
