@@ -524,7 +524,11 @@ bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) con
         if (x == f) {
             M.m_strainShown[f] = true;
             if (call > H + 16) {
-                if (call >= FOUR_HEARTS && call <= FIVE_NOTRUMPS)
+                // Game in the major fit comes from a combined 24 (the fit's
+                // game rule), higher bids from 25.
+                if (f >= HEARTS && call == Bid(4, f))
+                    AtLeast(M.m_TP, 24 - pTPmin);
+                else if (call >= FOUR_HEARTS && call <= FIVE_NOTRUMPS)
                     AtLeast(M.m_TP, 25 - pTPmin);
                 else if (call >= SIX_CLUBS)
                     AtLeast(M.m_TP, 31 - pTPmin);

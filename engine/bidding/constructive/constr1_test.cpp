@@ -798,6 +798,15 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"new suit on 8 TP", "J9743.K8762..A74", {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 5},
                                                    {P}},
          Lengths({{}, {6}}, {{}, {}, {}, {4}}, {13, 16}), TWO_HEARTS},
+        // Over their bid, game in the major fit at a combined 24: the
+        // overcaller's 18 TP opposite partner's raise of 6-10.
+        {"competitive game in the fit", "AJ.A8643.AK2.J52", {{ONE_CLUB, 1}, {ONE_HEART}, {P}, {TWO_HEARTS, 3},
+                                                             {THREE_CLUBS}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {3}}, {{}, {}, {5}}, {6, 10})(t, player, partner);
+             t.m_meanings[partner].m_bestFit = HEARTS;
+         },
+         FOUR_HEARTS},
         // Three suits bid at the one level: 1NT with fewer than ten HCP,
         // however weak, unless the hand holds three of partner's last suit.
         {"1NT on 4 HCP with one suit left", "K.JT98.T753.9874", {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P},
