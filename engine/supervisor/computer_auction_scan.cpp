@@ -2,19 +2,21 @@
 
 #include <memory>
 
-#include "engine/bidding/core/bidding_situation.h"
 #include "engine/model/test_marks.h"
+
+CSeatBiddingSituation::CSeatBiddingSituation(CTableSupervisor const& t,
+                                             CFixedLenVecPartnership2<sPairProfile> const& profiles, tHand const& hand)
+    : m_calls(t.m_calls, t.m_numCalls), m_infos(t.m_callInfos, t.m_numCalls), m_meanings(t.m_callMeanings, t.m_numCalls),
+      m_situation(t.m_playerToAct, t.m_dealer, t.m_vulnerable, t.m_partScores, m_calls, t.m_numCalls, t.m_lowestLegalBid,
+                  t.m_lastBid, t.m_lastBidder, t.m_doubleLegal, t.m_redoubleLegal, t.m_doubling, t.m_scoreType, profiles,
+                  hand, t.m_interpretations, t.m_meanings, m_infos, m_meanings, m_communicator)
+{
+}
 
 sCallerFigures CallerFigures(CTableSupervisor const& t)
 {
-    CVectorTCallFacade calls(t.m_calls, t.m_numCalls);
-    CVectorCEngineCallInfoFacade infos(t.m_callInfos, t.m_numCalls);
-    CVectorCMeaningFacade meanings(t.m_callMeanings, t.m_numCalls);
-    CThreadCommunicator communicator;
-    CBiddingSituation situation(t.m_playerToAct, t.m_dealer, t.m_vulnerable, t.m_partScores, calls, t.m_numCalls,
-                                t.m_lowestLegalBid, t.m_lastBid, t.m_lastBidder, t.m_doubleLegal, t.m_redoubleLegal,
-                                t.m_doubling, t.m_scoreType, t.m_profiles, t.m_hands.m_hands[t.m_playerToAct],
-                                t.m_interpretations, t.m_meanings, infos, meanings, communicator);
+    CSeatBiddingSituation seat(t);
+    CBiddingSituation& situation = *seat;
     CTestMarks marks;
     situation.mGeneralCaseAnalysis(marks);
     situation.mInterpAnalysis(marks);

@@ -7,9 +7,31 @@
 #include <functional>
 #include <string>
 
+#include "engine/bidding/core/bidding_situation.h"
 #include "engine/model/fixed_len_vec.h"
+#include "engine/model/thread_communicator.h"
 #include "engine/supervisor/call_text.h"
 #include "engine/supervisor/table_supervisor.h"
+
+// The charts' view of the player to act at the table, built as the hint
+// builds it; the profiles and the hand, when given, stand in for the table's
+// (they must outlive it).
+class CSeatBiddingSituation {
+public:
+    CSeatBiddingSituation(CTableSupervisor const& t, CFixedLenVecPartnership2<sPairProfile> const& profiles,
+                          tHand const& hand);
+    explicit CSeatBiddingSituation(CTableSupervisor const& t)
+        : CSeatBiddingSituation(t, t.m_profiles, t.m_hands.m_hands[t.m_playerToAct]) {}
+    CBiddingSituation& operator*() { return m_situation; }
+    CBiddingSituation* operator->() { return &m_situation; }
+
+private:
+    CVectorTCallFacade m_calls;
+    CVectorCEngineCallInfoFacade m_infos;
+    CVectorCMeaningFacade m_meanings;
+    CThreadCommunicator m_communicator;
+    CBiddingSituation m_situation;
+};
 
 // The caller's own figures as the charts see them when the call is chosen.
 struct sCallerFigures {

@@ -10,6 +10,7 @@
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/compute_chart.h"
+#include "engine/supervisor/computer_auction_scan.h"
 #include "engine/supervisor/computer_table_test_support.h"
 #include "engine/supervisor/table_supervisor.h"
 
@@ -19,14 +20,8 @@ namespace {
 // the charts without the supervisor's catch; empty when none fails.
 std::string FailureText(CTableSupervisor const& t)
 {
-    CVectorTCallFacade calls(t.m_calls, t.m_numCalls);
-    CVectorCEngineCallInfoFacade infos(t.m_callInfos, t.m_numCalls);
-    CVectorCMeaningFacade meanings(t.m_callMeanings, t.m_numCalls);
-    CThreadCommunicator communicator;
-    CBiddingSituation situation(t.m_playerToAct, t.m_dealer, t.m_vulnerable, t.m_partScores, calls, t.m_numCalls,
-                                t.m_lowestLegalBid, t.m_lastBid, t.m_lastBidder, t.m_doubleLegal, t.m_redoubleLegal,
-                                t.m_doubling, t.m_scoreType, t.m_profiles, t.m_hands.m_hands[t.m_playerToAct],
-                                t.m_interpretations, t.m_meanings, infos, meanings, communicator);
+    CSeatBiddingSituation seat(t);
+    CBiddingSituation& situation = *seat;
     CTestMarks marks;
     std::string chart, path;
     try {

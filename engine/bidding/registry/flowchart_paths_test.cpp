@@ -34,16 +34,10 @@ struct sWalk {
 // The walk of the charts for the player to act holding the hand, with its trace lines.
 sWalk Walk(CTableSupervisor const& t, tHand const& hand)
 {
-    CVectorTCallFacade calls(t.m_calls, t.m_numCalls);
-    CVectorCEngineCallInfoFacade infos(t.m_callInfos, t.m_numCalls);
-    CVectorCMeaningFacade meanings(t.m_callMeanings, t.m_numCalls);
     CFixedLenVecPartnership2<sPairProfile> profiles = t.m_profiles;
     for (sPairProfile& profile : profiles) profile.m_traceFlowcharts = true;
-    CThreadCommunicator communicator;
-    CBiddingSituation situation(t.m_playerToAct, t.m_dealer, t.m_vulnerable, t.m_partScores, calls, t.m_numCalls,
-                                t.m_lowestLegalBid, t.m_lastBid, t.m_lastBidder, t.m_doubleLegal, t.m_redoubleLegal,
-                                t.m_doubling, t.m_scoreType, profiles, hand, t.m_interpretations, t.m_meanings,
-                                infos, meanings, communicator);
+    CSeatBiddingSituation seat(t, profiles, hand);
+    CBiddingSituation& situation = *seat;
     sWalk walk;
     std::ostringstream trace;
     std::streambuf* const saved = std::cout.rdbuf(trace.rdbuf());
