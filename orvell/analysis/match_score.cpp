@@ -48,7 +48,7 @@ public:
         double const height = std::min(cell.height(), QFontMetricsF(option.font).height());
         cell.setTop(cell.center().y() - height / 2);
         cell.setHeight(height);
-        OrvellDrawUtils::DrawTextAndSuitString(*painter, text, cell, 2);
+        OrvellDrawUtils::DrawTextAndSuitString(*painter, text, cell, OrvellDrawUtils::kTextLeft | OrvellDrawUtils::kTextOwnFont);
         painter->restore();
     }
 };

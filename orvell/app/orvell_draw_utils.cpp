@@ -162,7 +162,9 @@ sTextStyle uTextStyle(unsigned flags, double rectHeight) {
     sTextStyle style;
     style.red = QColor(255, 0, 0);
     style.normal = Qt::black;
-    if ((flags & kTextMenu) == 0) {
+    if (flags & kTextOwnFont) {
+        style.pointSize = 0;
+    } else if ((flags & kTextMenu) == 0) {
         style.pointSize = 12;
     } else if (rectHeight <= 13) {
         style.pointSize = 11;
@@ -193,7 +195,7 @@ void DrawTextAndSuitString(QPainter& painter, QString const& text, QRectF const&
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter.font();
-    font.setPointSizeF(style.pointSize);
+    if (style.pointSize > 0) font.setPointSizeF(style.pointSize);
     font.setBold(false);
     painter.setFont(font);
     QFontMetricsF const metrics(font);

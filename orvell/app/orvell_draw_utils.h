@@ -26,6 +26,7 @@ inline constexpr unsigned kTextWhite = 4;       // white text (menu styles only)
 inline constexpr unsigned kTextGray = 8;        // grey text (menu styles only)
 inline constexpr unsigned kTextMenu = 0x10;     // menu styles: 13 point, 11 point in a rectangle at most 13 high
 inline constexpr unsigned kTextFlipped = 0x20;  // mirrored vertically within the rectangle
+inline constexpr unsigned kTextOwnFont = 0x40;  // in the painter's font at its own size (a list's cells)
 
 // The image folder of a card size class (1-4) and face set:
 // "Images/<size>/Cards/<faces>", for instance "Images/1280/Cards/ENG".
@@ -54,7 +55,7 @@ void DrawTextAndSuitString(QPainter& painter, QString const& text, QRectF const&
 void DrawCardText(QPainter& painter, sCard const& card, QRectF const& rect);
 void DrawCallText(QPainter& painter, int call, QRectF const& rect, bool alert);
 
-// The style a text is drawn in: point size, normal colour and red colour.
+// The style a text is drawn in: point size (0: the painter's own), normal colour and red colour.
 struct sTextStyle {
     double pointSize = 12;
     QColor normal;

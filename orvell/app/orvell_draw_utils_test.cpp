@@ -135,6 +135,36 @@ TEST_F(DrawFixture, OnlyTheFirstRedSymbolOfATextIsRed) {
     EXPECT_GT(darkRight, redRight);  // the diamond, drawn last, is black
 }
 
+// A list's cell draws its contract in the list's own font: as wide as the
+// same text drawn plainly in that font, narrower than the table's 12 points.
+TEST_F(DrawFixture, OwnFontTextKeepsThePaintersSize) {
+    QString const text = QString::fromUtf8("4\u2660 by South");
+    auto darkWidth = [&](auto draw) {
+        QImage image(300, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QFont font = painter.font();
+            font.setPointSizeF(7);
+            painter.setFont(font);
+            draw(painter);
+        }
+        int left = -1, right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (CountDark(image, QRect(x, 0, 1, image.height())) > 0) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        return right - left;
+    };
+    QRectF const cell(0, 0, 300, 40);
+    int const own = darkWidth([&](QPainter& p) { DrawTextAndSuitString(p, text, cell, kTextLeft | kTextOwnFont); });
+    int const plain = darkWidth([&](QPainter& p) { p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, text); });
+    int const table = darkWidth([&](QPainter& p) { DrawTextAndSuitString(p, text, cell, kTextLeft); });
+    EXPECT_NEAR(own, plain, 2);
+    EXPECT_LT(own * 3, table * 2);
+}
+
 TEST(TextStyles, MenuStylesBySizeAndColour) {
     struct Case {
         unsigned flags;
