@@ -1032,7 +1032,9 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
     } else if (level == 2) {
         if (m_opener == m_player) {
-            if (m_ownTP.m_min < 14) AtMost(M.m_TP, 14);
+            // The opener's raise to two stops short of the combined 22 that
+            // invites with three.
+            if (m_ownTP.m_min < 14) AtMost(M.m_TP, std::max(14, 21 - pTPmin));
         } else {
             AtMost(M.m_TP, 21 - pTPmin);
             AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : 6);

@@ -812,6 +812,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"1NT on 4 HCP with one suit left", "K.JT98.T753.9874", {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P},
                                                                   {ONE_SPADE, 2}, {P}},
          Lengths({{3}, {}, {}, {4}}, {{}, {}, {4}}), ONE_NOTRUMP},
+        // Over their overcall the opener raises to two short of a combined
+        // 22: fifteen TP opposite a response of six.
+        {"opener's raise over their bid on 15 TP", "KQ72.A873.KQ4.T9", {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2},
+                                                                         {TWO_HEARTS}},
+         Lengths({{}, {}, {}, {4}}, {}, {6, 37}), TWO_SPADES},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
