@@ -880,12 +880,24 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
     case TYPE_NEW_SUIT:
         mNewSuit(call, M, info);
         return true;
-    case TYPE_PREFERENCE:
-        // 12.10 Preference for partner's first suit.
+    case TYPE_PREFERENCE: {
+        // 12.10 Preference for partner's first suit: the preference rule goes
+        // back to it on a doubleton beside at most three cards of his second
+        // suit, or with at most one card more in the second suit.
         info.m_convention = kConvPreference;
-        AtLeast(M.m_length[x], 7 - pLen(x));
-        if (partnersSuit != NO_SUIT) AtMost(M.m_length[partnersSuit], 3);
+        const int least = 7 - pLen(x);
+        AtLeast(M.m_length[x], least);
+        if (partnersSuit == NO_SUIT) return true;
+        const CMeaning base = M;
+        info.m_alternatives.clear();
+        for (int more = 0; more <= 2; ++more) {
+            CMeaning alternative = base;
+            AtLeast(alternative.m_length[x], std::max(least, 2 + more));
+            AtMost(alternative.m_length[partnersSuit], 3 + more);
+            info.m_alternatives.push_back(alternative);
+        }
         return true;
+    }
     case TYPE_JUMP_SHIFT:
         // 12.11 A jump in a new suit.
         info.m_forcing = call <= FOUR_DIAMONDS && m_ownTP.m_max + pTPmin > 25;

@@ -421,7 +421,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
          "type 2 forcing: {TP>=6 H>=4 shown H}"},
         {"preference", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[DIAMONDS] = {4, 13}; }), TWO_DIAMONDS,
-         "type 4 conv 17: {D>=3 S<=3}"},
+         "type 4 conv 17: {D>=3 S<=3} | {D>=3 S<=4} | {D>=4 S<=5}"},
         {"jump in a new suit", {{ONE_CLUB, 1}, {P}}, {}, Opener(), TWO_HEARTS, "type 7 forcing: {TP>=13 H>=4 shown H}"},
         // A passed hand's first bid is not forcing, though a new suit at the three
         // level is forcing otherwise (a pass over the opening leaves it forcing).
@@ -817,6 +817,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"opener's raise over their bid on 15 TP", "KQ72.A873.KQ4.T9", {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2},
                                                                          {TWO_HEARTS}},
          Lengths({{}, {}, {}, {4}}, {}, {6, 37}), TWO_SPADES},
+        // Delayed support for partner's first suit, a four-card major, with
+        // three cards there and four in his second suit.
+        {"delayed support beside four cards of partner's second suit", "KT.K32.K965.AQ95",
+         {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}, {TWO_CLUBS, 2}, {P}},
+         Lengths({{4}, {}, {4, 4}}, {{}, {}, {1, 3}}, {6, 37}), TWO_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
