@@ -168,10 +168,17 @@ CCallInfo COvercallInterpSituation::mSuitDouble() const
         M strong = NotrumpShape(t, false).mHCP(19).mStop(t, STOPPER_FULL);
         for (int major : {HEARTS, SPADES}) strong.mLen(major, 2, 4);
         M shape = M().mHCP(10).mTP(13).mLenAtMost(t, 3);
-        for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != t) shape.mLen(suit, 3, 5).mShows({suit});
+        // Ten points of double strength do with four cards in every other
+        // suit, whatever the total points.
+        M fourCards = M().mHCP(10).mTP(10).mLenAtMost(t, 1);
+        for (int suit = CLUBS; suit <= SPADES; ++suit) {
+            if (suit == t) continue;
+            shape.mLen(suit, 3, 5).mShows({suit});
+            fourCards.mLen(suit, 4, 5).mShows({suit});
+        }
         info |= strong;
         info |= shape;
+        info |= fourCards;
     }
     return info;
 }

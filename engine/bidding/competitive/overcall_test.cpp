@@ -233,11 +233,15 @@ TEST(OvercallExplanations, OverOneOfASuit)
          [](CCallInfo const& info) {
              EXPECT_EQ(info.m_type, TYPE_TAKEOUT_DOUBLE);
              EXPECT_EQ(info.m_convention, CONVENTION_FOR_TAKEOUT);
-             ASSERT_EQ(info.m_alternatives.size(), 3u);
+             ASSERT_EQ(info.m_alternatives.size(), 4u);
              EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 16);
              EXPECT_EQ(info.m_alternatives[1].m_stoppers[HEARTS].m_min, STOPPER_FULL);
              EXPECT_EQ(info.m_alternatives[2].m_length[HEARTS].m_max, 3);
              EXPECT_TRUE(info.m_alternatives[2].m_strainShown[SPADES]);
+             CMeaning const& fourCards = info.m_alternatives[3];
+             EXPECT_EQ(fourCards.m_TP.m_min, 10);
+             EXPECT_TRUE(HasLength(fourCards, HEARTS, 0, 1) && HasLength(fourCards, SPADES, 4, 5) &&
+                         HasLength(fourCards, CLUBS, 4, 5));
          }},
         {"Michaels 2H over 1H", {ONE_HEART}, michaels, kNone, TWO_HEARTS,
          [](CCallInfo const& info) {
@@ -288,6 +292,41 @@ TEST(OvercallExplanations, OverOneOfASuit)
         {"pass over 2C", {TWO_CLUBS}, kSayc, kNone, PASS,
          [](CCallInfo const& info) { EXPECT_TRUE(info.m_denied.empty()); }},
     });
+}
+
+// Each hand makes its call through the chooser, and one alternative of the
+// call's explanation holds the hand's points and lengths.
+TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
+{
+    struct {
+        const char* what;
+        const char* hand;
+        int opening;
+        int call;
+    } const cases[] = {
+        {"4-4-4-1 ten count doubles", "KJ97.T.KT96.QJ64", ONE_HEART, DBL},
+        {"over 1D", "KJ97.QJ64.2.KT96", ONE_DIAMOND, DBL},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sSituationTable table;
+        CBiddingSituation situation = Analysed(table, {c.opening}, kSayc, c.hand);
+        CTestMarks marks;
+        std::string chartName, path;
+        ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
+        ASSERT_EQ(chartName, kOvercall);
+        CCallInfo info;
+        table.mSituation().mInterpretCall(c.call, marks, info);
+        const bool held = std::any_of(info.m_alternatives.begin(), info.m_alternatives.end(), [&](CMeaning const& m) {
+            bool fits = m.m_TP.m_min <= situation.m_TP && situation.m_TP <= m.m_TP.m_max &&
+                        m.m_HCP.m_min <= situation.m_HCP && situation.m_HCP <= m.m_HCP.m_max;
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                fits = fits && m.m_length[suit].m_min <= situation.m_length[suit] &&
+                       situation.m_length[suit] <= m.m_length[suit].m_max;
+            return fits;
+        });
+        EXPECT_TRUE(held) << "HCP " << situation.m_HCP << " TP " << situation.m_TP;
+    }
 }
 
 TEST(OvercallExplanations, OverOneNotrump)
