@@ -943,7 +943,16 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
                 Between(m.m_HCP, 13, 15);
                 info.m_gameForcing = true;
             }
-            for (eSuit suit : kSuits) Between(m.m_length[suit], 2, IsMajor(suit) && suit > open ? 3 : 4);
+            // A four-card major that could still be bid at the one level is
+            // bid; five cards only in partner's minor, unless the 2NT is the
+            // invitational one.
+            const bool invitational = mCardIs(ONE_MINOR_TWO_NOTRUMP, INVITATIONAL_JUMP_TO_2NT);
+            for (eSuit suit : kSuits) {
+                int most = 4;
+                if (IsMajor(suit) && suit > open && suit != mRhoStrain()) most = 3;
+                else if (suit == open && !major && !invitational) most = 5;
+                Between(m.m_length[suit], 2, most);
+            }
             if (major) AtMost(m.m_length[open], 2);
             if (IsSuit(mRhoStrain()) && m_situation.m_opponentSuits[mRhoStrain()])
                 m.m_stoppers[mRhoStrain()].m_min = STOPPER_FULL;
@@ -1041,8 +1050,20 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
     sRange& len = m.m_length[open];
     if (!major) {
         if (jump == 0) {
+            // The last resort of the stronger hands bids the longer minor,
+            // partner's when it is at least as long.
+            CMeaning stronger = m;
+            AtLeast(stronger.m_length[open], 4);
+            AtLeast(stronger.m_TP, 11);
+            if (mRhoPassed()) {
+                AtMost(stronger.m_length[HEARTS], 3);
+                AtMost(stronger.m_length[SPADES], 3);
+            }
             AtLeast(len, 4);
             AtMost(m.m_TP, 10);
+            Only(info, m);
+            info |= stronger;
+            return;
         } else if (jump == 1 && (laMajeure || forumD)) {
             AtLeast(len, 5);
             Between(m.m_TP, 11, 12);
@@ -1059,7 +1080,7 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
         }
     } else if (jump == 0) {
         AtLeast(len, acol ? 4 : 3);
-        AtMost(m.m_TP, 10);
+        m.m_TP = {5, 10};  // the single-raise rules raise from five TP
         Only(info, m);
         AddWeakRaises(info, m, open, major);
         return;
@@ -1085,7 +1106,7 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
             Between(m.m_TP, 10, 12);
         } else {
             AtLeast(len, 3);
-            Between(m.m_TP, 13, 15);
+            Between(m.m_TP, 13, 16);  // the forcing jump raise's band
             info.m_gameForcing = true;
         }
     } else if (jump == 2) {
@@ -1237,8 +1258,9 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         }
     } else if (call == TWO_CLUBS && open == DIAMONDS && mRhoPassed()) {
         shape({{CLUBS, {4, 4}}, {HEARTS, Max(3)}, {SPADES, Max(3)}, {DIAMONDS, Max(4)}});
+        // Five clubs without a four-card major: the two-level new suit at
+        // any strength.
         shape({{CLUBS, Min(5)}, {HEARTS, Max(3)}, {SPADES, Max(3)}, {DIAMONDS, Max(4)}});
-        shapes.back().m_TP.m_max = 13;
         shape({{CLUBS, Min(5)}, {HEARTS, Max(4)}, {SPADES, Max(4)}, {DIAMONDS, Max(4)}});
         AtLeast(shapes.back().m_TP, 13);
         AtMost(shapes.back().m_HCP, 12);

@@ -135,6 +135,32 @@ TEST(RespSuitChart, TheLastResortsHoldTheirHands)
     });
 }
 
+// The uncontested responses whose rules reach past the explanation's first
+// reading: the single raise from five total points, the forcing raise up to
+// sixteen, 2NT with five cards in partner's minor or four in the overcalled
+// major, the two-level new suit of a strong hand with five clubs, and the
+// minor raise as the stronger hands' last resort.
+TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
+{
+    const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
+    const std::vector<sRespCall> oneClub = {Opening(ONE_CLUB, 3), {PASS}};
+    const std::vector<sRespCall> oneDiamond = {Opening(ONE_DIAMOND, 3), {PASS}};
+    const std::vector<sRespCall> overcalled = {Opening(ONE_DIAMOND, 3), {ONE_SPADE}};
+    const std::vector<sRespCall> passedOneClub = {{PASS}, {PASS}, Opening(ONE_CLUB, 3), {PASS}};
+    const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
+                               {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
+                               {JACOBY_2NT_CONVENTION, IS_OFF}}};
+    ExpectCallsInsideTheirExplanations({
+        {"three hearts, 5 TP, no doubleton", "J32.Q32.Q432.432", oneHeart, natural, SAYC, TWO_HEARTS, ""},
+        {"forcing raise, 16 TP", "A3.KQ2.KJ432.Q32", oneHeart, natural, SAYC, THREE_HEARTS, ""},
+        {"passed hand 2NT, five clubs", "AQ.Q96.863.K8754", passedOneClub, natural, SAYC, TWO_NOTRUMPS, ""},
+        {"2NT over the overcall, four spades", "A762.K92.Q954.K2", overcalled, natural, SAYC, TWO_NOTRUMPS, ""},
+        {"2C with five clubs, 14 HCP", "AK3.Q5.Q52.KT874", oneDiamond, natural, SAYC, TWO_CLUBS, ""},
+        {"2D as the last resort, 17 HCP", "AK4.QJ.AT97.KT84", oneDiamond, natural, SAYC, TWO_DIAMONDS, ""},
+        {"2C as the last resort, 12 HCP", "A87.K42.T62.KQ42", oneClub, natural, SAYC, TWO_CLUBS, ""},
+    });
+}
+
 // The weakest hands raise a major with seven total points and trumps together
 // and a doubleton; the single raise's explanation holds them.
 TEST(RespSuitChart, TheWeakestMajorRaisesFitTheSingleRaise)
