@@ -253,11 +253,15 @@ bool CDblRespInterpSituation::mInterferedDirect(int const& call, CCallInfo& info
         return true;
     }
     if (call == mCheapestIn(strain) + 16 && call <= FOUR_DIAMONDS) {
-        info = Explained(call, m.mTP(10, 12), TYPE_TAKEOUT_JUMP_ANSWER);
+        // High cards and shape together ten or more: nine TP with a
+        // five-card major and a doubleton.
+        info = Explained(call, m.mTP(9, 12), TYPE_TAKEOUT_JUMP_ANSWER);
         return true;
     }
+    // Game in a five-card major is bid with invitational values too, where
+    // the jump in it is no longer below game.
     if (call >= FOUR_HEARTS) {
-        info = Explained(call, m.mTP(12));
+        info = Explained(call, m.mTP(9));
         return true;
     }
     return false;
@@ -330,8 +334,10 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
         }
         return GameForcingCue(call);
     }
+    // No ceiling of twelve points after the right-hand opponent's pass: the
+    // chart jumps in a major and bids notrump on any hand short of the shape
+    // for a cue bid, and the cheapest answers carry their own ceiling.
     M m;
-    if (rho == PASS) m.mTP(0, 12);
     if (strain == NOTRUMP) {
         switch (call) {
         case ONE_NOTRUMP:
@@ -372,7 +378,9 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
         }
     } else {
         if (rhoBid) {
-            tp.m_min = 6;
+            // A free bid at the cheapest level competes from four points with
+            // the eight cards the two hands hold together (a jump shows ten).
+            tp.m_min = 4;
             if (!MajorSuit(strain)) {
                 const int partnerMin = s.m_partnerLength[strain].m_min;
                 m.mLen(strain, partnerMin >= 4 ? 8 - partnerMin : 5);

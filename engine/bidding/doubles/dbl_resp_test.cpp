@@ -259,6 +259,47 @@ TEST(DblRespExplanations, CheapestAnswerCoversTheWeakHands)
     EXPECT_EQ(choice.call, ONE_HEART) << choice.path;
 }
 
+// Answers the chart makes and the explanation that must hold the hand making
+// them: the free bid of a suit the two hands hold eight of, on four points;
+// the jump and game over interference on invitational values; the jump in a
+// major and 2NT on thirteen points after a pass.
+TEST(DblRespExplanations, AnswersHoldTheHandsThatMakeThem)
+{
+    // A double of a response that shows four cards in each minor.
+    const sRespCall minors{DBL, TYPE_TAKEOUT_DOUBLE, [](CMeaning& m) {
+                               m.m_TP.m_min = m.m_HCP.m_min = 12;
+                               m.m_length[CLUBS] = m.m_length[DIAMONDS] = sRange{4, 13};
+                           }};
+    const struct {
+        const char* what;
+        sDealtArgs auction;
+        const char* hand;
+        int call;
+    } cases[] = {
+        {"2C on five points over 1NT",
+         {{}, EAST, {Opening(ONE_HEART, 5), Plain(PASS), {ONE_SPADE}, minors, {ONE_NOTRUMP}}},
+         "Q96.QT7.872.J752",
+         TWO_CLUBS},
+        {"jump over the raise on nine points", Direct({}, Opening(ONE_CLUB, 3), Plain(TWO_CLUBS)), "Q8543.832.Q2.KJ5",
+         THREE_SPADES},
+        {"game over the raise on ten points", Direct({}, Opening(ONE_SPADE, 5), Plain(TWO_SPADES)),
+         "T532.KQJ75.Q7.75", FOUR_HEARTS},
+        {"jump to game after a pass on thirteen points",
+         {{}, EAST, {Opening(ONE_SPADE, 5), Plain(PASS), {TWO_SPADES, TYPE_RAISE}, TakeoutDouble(), Plain(PASS)}},
+         "KQ9.QJT64.4.A854",
+         FOUR_HEARTS},
+        {"2NT on thirteen points after a pass",
+         {{}, EAST, {Opening(ONE_SPADE, 5), Plain(PASS), Plain(PASS), TakeoutDouble(9), Plain(PASS)}},
+         "AQ2.K32.KJ32.432",
+         TWO_NOTRUMPS},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sDealtAuction auction(c.auction);
+        EXPECT_EQ(auction.mCallOutsideItsExplanation(c.hand), std::make_pair(c.call, std::string()));
+    }
+}
+
 TEST(DblRespExplanations, DoublesAndPassesElsewhere)
 {
     CCallInfo responsive = sDealtAuction(Direct(kResponsive, Opening(ONE_SPADE, 5), Plain(TWO_SPADES))).mExplain(DBL);
