@@ -20,6 +20,15 @@ CCallInfo GameForcing(CCallInfo info)
     return info;
 }
 
+// The bid that takes the opponents' redouble out after two passes: the
+// longest suit at any strength.
+CCallInfo Rescue(int call)
+{
+    const eSuit strain = CResponseInterpView::StrainOf(call);
+    if (strain == NOTRUMP) return Explained(call, CMeaning());
+    return Explained(call, M().mShows({strain}).mLen(strain, 4));
+}
+
 }  // namespace
 
 CCallInfo CDblRebidInterpSituation::mConstr1(int const& call, CTestMarks& marks) const
@@ -141,6 +150,7 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
     const eSuit strain = StrainOf(call), lastStrain = StrainOf(last), partner = StrainOf(partnerCall);
     const bool rhoBid = mIsBid(rho);
     if (call == PASS) return last > TWO_SPADES ? Bare(call) : Explained(call, M().mTP(0, 16).mHCP(0, 15));
+    if (m_callBack[2] == REDOUBLE && partnerCall == PASS && rho == PASS && mIsBid(call)) return Rescue(call);
     if (call == DBL) {
         if (lastStrain == m_doubledStrain && IsSuit(lastStrain) && last <= THREE_DIAMONDS) {
             M m;
@@ -157,63 +167,73 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
     }
     if (call == REDOUBLE) return Explained(call, M().mHCP(18));
     if (strain == m_doubledStrain) {
+        // The big hand cue-bids from twenty points.
         if (mCheapest(call))
-            return GameForcing(Explained(call, M().mTP(22), TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID));
+            return GameForcing(Explained(call, M().mTP(20), TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID));
         return Bare(call, TYPE_NONE, 0, true);
     }
     if (strain == NOTRUMP) {
         M m;
         m.mShows({NOTRUMP});
+        // The big hand's notrump: a singleton only in partner's suit, or
+        // anywhere after partner's pass, but two cards in the doubled suit.
         for (int suit = CLUBS; suit <= SPADES; ++suit) {
             if (IsSuit(partner) && s.m_opponentSuits[suit]) m.mStop(suit, STOPPER_FULL);
-            m.mLen(suit, 2, MajorSuit(suit) ? 4 : 5);
+            const bool shortAllowed = IsSuit(partner) ? suit == partner : suit != m_doubledStrain;
+            m.mLen(suit, shortAllowed ? 0 : 2, MajorSuit(suit) ? 4 : 5);
         }
         const int cheapest = mCheapestIn(NOTRUMP);
-        if (call == THREE_NOTRUMPS && partner == NOTRUMP)
+        if (call == THREE_NOTRUMPS && partner == NOTRUMP) {
             m.mHCP(25 - phcp);
-        else if (call == cheapest)
-            m.mHCP(call == THREE_NOTRUMPS ? 21 : 18, call == THREE_NOTRUMPS ? CMeaning::m_maxPossibleHCP : 20);
-        else if (call == cheapest + 16)
-            m.mHCP(21, call == THREE_NOTRUMPS ? CMeaning::m_maxPossibleHCP : 22);
-        else
+        } else if (call == cheapest && call != THREE_NOTRUMPS) {
+            // Up to twenty high-card points, from 18 TP or 17 HCP.
+            CCallInfo info = Explained(call, M(m).mTP(18).mHCP(0, 20), TYPE_NOTRUMP);
+            info |= M(m).mTP(17).mHCP(17, 20);
+            return info;
+        } else if (call == cheapest) {
+            m.mHCP(21);
+        } else if (call == cheapest + 16) {
+            m.mHCP(21, call == THREE_NOTRUMPS ? CMeaning::m_maxPossibleHCP : 23);
+        } else {
             m.mHCP(23);
+        }
         return Explained(call, m, TYPE_NOTRUMP);
     }
     if (strain == partner) {
         M m;
-        m.mShows({strain}).mLen(strain, (MajorSuit(strain) ? 8 : 9) - s.m_partnerLength[strain].m_min);
+        // The chart raises a minor, as a major, with eight cards together.
+        m.mShows({strain}).mLen(strain, 8 - s.m_partnerLength[strain].m_min);
         const bool cheapest = mCheapest(call), jump = call == mCheapestIn(strain) + 16;
         auto& tp = m.m_meaning.m_TP;
         auto& hcp = m.m_meaning.m_HCP;
         eType type = TYPE_RAISE;
         bool gameForcing = false;
         bool slamRows = false;
+        // The big hand (18 TP or 17 HCP) raises by a jump or to game; the
+        // hands below it raise at the cheapest level.
+        bool bigHand = false;
         if (rhoBid) {
             if (cheapest && call <= FOUR_DIAMONDS) {
                 tp.m_max = 17;
-                hcp.m_max = 15;
-            } else if (call >= FOUR_HEARTS && call <= FIVE_DIAMONDS) {
-                tp.m_min = 19;
-                hcp.m_min = 17;
-            } else if (jump && call <= FOUR_DIAMONDS) {
-                tp = sRange{18, 20};
-                hcp = sRange{16, 18};
+                hcp.m_max = 16;
+            } else if ((call >= FOUR_HEARTS && call <= FIVE_DIAMONDS) || (jump && call <= FOUR_DIAMONDS)) {
+                bigHand = true;
             } else {
                 slamRows = true;
             }
         } else if (call >= FOUR_HEARTS && call <= FIVE_DIAMONDS) {
-            if (ptp <= 5) {
-                tp.m_min = 19;
-                hcp.m_min = 17;
-            } else {
+            if (ptp <= 5)
+                bigHand = true;
+            else
                 tp.m_min = 24 - ptp;
-            }
         } else if (cheapest) {
-            tp.m_min = 18;
-            hcp.m_min = 16;
+            // From sixteen points (the cheapest raise of a hand worth a
+            // second call), the big hand too.
+            tp.m_min = 16;
         } else if (jump) {
+            // The big hand jumps from twenty points.
             type = TYPE_DOUBLER_JUMP_RAISE;
-            tp.m_min = 22;
+            tp.m_min = 20;
             gameForcing = call < FOUR_HEARTS;
         } else {
             slamRows = true;
@@ -221,6 +241,11 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
         if (slamRows) {
             if (call / 16 == 6) tp.m_min = 31 - ptp;
             if (call / 16 == 7) tp.m_min = 35 - ptp;
+        }
+        if (bigHand) {
+            CCallInfo info = Explained(call, M(m).mTP(18), type);
+            info |= M(m).mTP(17).mHCP(17);
+            return info;
         }
         CCallInfo info = Explained(call, m, type);
         info.m_gameForcing = gameForcing;
@@ -232,6 +257,10 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
     const bool jump = call == mCheapestIn(strain) + 16 || call > mCheapestIn(strain) + 16;
     if (jump || (!rhoBid && mIsBid(partnerCall)))
         m.mTP(18).mHCP(16);
+    else if (partnerCall == PASS && !rhoBid)
+        // Partner and the right-hand opponent passed: a five-card suit from
+        // eleven points, to compete.
+        m.mTP(11).mHCP(11);
     else if (partnerCall == PASS) {
         if (call <= TWO_SPADES)
             m.mTP(15);
@@ -254,10 +283,7 @@ CCallInfo CDblRebidInterpSituation::mTableE(int const& call, CTestMarks& marks) 
         info.m_forcing = true;
         return info;
     }
-    if (lho == REDOUBLE && partnerCall == PASS && rho == PASS && mIsBid(call)) {
-        if (strain == NOTRUMP) return Explained(call, CMeaning());
-        return Explained(call, M().mShows({strain}).mLen(strain, 4));
-    }
+    if (lho == REDOUBLE && partnerCall == PASS && rho == PASS && mIsBid(call)) return Rescue(call);
     // A raise is a bid in partner's strain; a double or a redouble is
     // explained as what it is, never as a bid in the suit its code matches.
     if (mIsBid(partnerCall) && mIsBid(call) && strain == StrainOf(partnerCall)) {
@@ -276,20 +302,26 @@ CCallInfo CDblRebidInterpSituation::mTableE(int const& call, CTestMarks& marks) 
             if (level == 3) m.mTP(19 - e, 21 - e);
             if (level >= 4) m.mTP(22 - e);
         }
+        // A hand of nineteen points or more raises a minor at the cheapest
+        // level, however strong.
+        if (!MajorSuit(strain) && mCheapest(call)) m.m_meaning.m_TP.m_max = CMeaning::m_maxPossibleTP;
         return Explained(call, m, TYPE_RAISE);
     }
     if (!mIsBid(call)) return Explained(call, CMeaning());
     if (strain == NOTRUMP) {
         const bool high = mIsBid(partnerCall) && partnerCall >= ONE_NOTRUMP;
+        // The ranges of the chart's notrump rebids, which count high cards
+        // alone: lower after a double in the balancing seat (the left-hand
+        // opponent opened), higher after any other.
         M m;
-        if (s.m_opener == s.m_rho) {
+        if (s.m_opener != s.m_lho) {
             if (call == ONE_NOTRUMP) m.mHCP(19, 21);
             if (call == TWO_NOTRUMPS) m.mHCP(high ? 19 : 22, high ? 22 : 24);
             if (call == THREE_NOTRUMPS) m.mHCP(high ? 23 : 25);
         } else {
-            if (call == ONE_NOTRUMP) m.mTP(16, 18).mHCP(16, 18);
-            if (call == TWO_NOTRUMPS) m.mTP(high ? 17 : 19, 21).mHCP(high ? 17 : 19, 21);
-            if (call == THREE_NOTRUMPS) m.mHCP(23);
+            if (call == ONE_NOTRUMP) m.mTP(16).mHCP(16, 18);
+            if (call == TWO_NOTRUMPS) m.mTP(high ? 17 : 19).mHCP(high ? 17 : 19, 21);
+            if (call == THREE_NOTRUMPS) m.mHCP(22);
         }
         return Explained(call, m, TYPE_NOTRUMP);
     }

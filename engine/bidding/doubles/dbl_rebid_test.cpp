@@ -149,8 +149,7 @@ TEST(DblRebidExplanations, DirectDoubleOfOneSuit)
     CCallInfo twoSpades = raise.mExplain(TWO_SPADES);
     EXPECT_EQ(twoSpades.m_type, TYPE_RAISE);
     ASSERT_EQ(twoSpades.m_alternatives.size(), 1u);
-    EXPECT_EQ(twoSpades.m_alternatives[0].m_TP.m_min, 18);
-    EXPECT_EQ(twoSpades.m_alternatives[0].m_HCP.m_min, 16);
+    EXPECT_EQ(twoSpades.m_alternatives[0].m_TP.m_min, 16);
     EXPECT_EQ(twoSpades.m_alternatives[0].m_length[SPADES].m_min, 4);
     EXPECT_EQ(raise.mExplain(FOUR_NOTRUMPS).m_type, TYPE_ACE_ASK);
 
@@ -171,6 +170,34 @@ TEST(DblRebidExplanations, DirectDoubleOfOneSuit)
     EXPECT_EQ(penalty.m_type, TYPE_PENALTY_DOUBLE);
     EXPECT_EQ(penalty.m_alternatives[0].m_length[SPADES].m_min, 4);
     ExpectEveryCallExplained(runout);
+}
+
+// Rebids the chart makes and the explanation that must hold the hand making
+// them: the cheapest raise on seventeen points, the rescue of a redouble in a
+// four-card suit, the big hand's jump and game raises over interference, its
+// notrump with a singleton in partner's suit, 3NT on 22 after a double in
+// the passing seat, a five-card suit on eleven points in the pass-out seat.
+TEST(DblRebidExplanations, RebidsHoldTheHandsThatMakeThem)
+{
+    const sDealtArgs passOut{{},
+                             WEST,
+                             {Opening(ONE_SPADE, 5), Plain(PASS), {ONE_NOTRUMP}, TakeoutDouble(), {TWO_HEARTS},
+                              Plain(PASS), Plain(PASS)}};
+    ExpectCallsHeldByTheirExplanations({
+        {"2H on seventeen", Doubled(Opening(ONE_DIAMOND, 3), Plain(PASS), Answer(ONE_HEART), Plain(PASS)),
+         "AQ32.KJ32.32.AQ2", TWO_HEARTS},
+        {"rescue in four hearts", Doubled(Opening(ONE_DIAMOND, 3), Plain(REDOUBLE), Plain(PASS), Plain(PASS)),
+         "432.KJ32.32.KJ32", ONE_HEART},
+        {"jump raise on 21", Doubled(Opening(ONE_DIAMOND, 3), {ONE_HEART}, Answer(ONE_SPADE), {ONE_NOTRUMP}),
+         "KJT8.AKT9..AJ542", THREE_SPADES},
+        {"game raise on 16 HCP", Doubled(Opening(ONE_CLUB, 3), Plain(PASS), Answer(ONE_HEART), {THREE_CLUBS}),
+         "K82.QJ85.AKQT4.J", FOUR_HEARTS},
+        {"3NT with a singleton heart", Doubled(Opening(ONE_DIAMOND, 3), Plain(PASS), Answer(ONE_HEART), {TWO_DIAMONDS}),
+         "AK87.9.KQ6.AKQT7", THREE_NOTRUMPS},
+        {"3NT on 22 in the passing seat", Reopened(Opening(ONE_DIAMOND, 3), Plain(PASS), Answer(ONE_HEART), Plain(PASS)),
+         "AQ32.A32.KQ2.AK2", THREE_NOTRUMPS},
+        {"3D on eleven in the pass-out seat", passOut, "75.QJ3.KJ965.AT2", THREE_DIAMONDS},
+    });
 }
 
 TEST(DblRebidExplanations, RedoubleIsNoRaise)

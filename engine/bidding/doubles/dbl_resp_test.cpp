@@ -270,12 +270,7 @@ TEST(DblRespExplanations, AnswersHoldTheHandsThatMakeThem)
                                m.m_TP.m_min = m.m_HCP.m_min = 12;
                                m.m_length[CLUBS] = m.m_length[DIAMONDS] = sRange{4, 13};
                            }};
-    const struct {
-        const char* what;
-        sDealtArgs auction;
-        const char* hand;
-        int call;
-    } cases[] = {
+    ExpectCallsHeldByTheirExplanations({
         {"2C on five points over 1NT",
          {{}, EAST, {Opening(ONE_HEART, 5), Plain(PASS), {ONE_SPADE}, minors, {ONE_NOTRUMP}}},
          "Q96.QT7.872.J752",
@@ -292,12 +287,7 @@ TEST(DblRespExplanations, AnswersHoldTheHandsThatMakeThem)
          {{}, EAST, {Opening(ONE_SPADE, 5), Plain(PASS), Plain(PASS), TakeoutDouble(9), Plain(PASS)}},
          "AQ2.K32.KJ32.432",
          TWO_NOTRUMPS},
-    };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sDealtAuction auction(c.auction);
-        EXPECT_EQ(auction.mCallOutsideItsExplanation(c.hand), std::make_pair(c.call, std::string()));
-    }
+    });
 }
 
 TEST(DblRespExplanations, DoublesAndPassesElsewhere)

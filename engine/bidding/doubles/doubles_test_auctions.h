@@ -78,3 +78,21 @@ struct sDealtAuction : sResponseAuction {
         for (sRespCall const& c : a.calls) mCall(c);
     }
 };
+
+// One row of a table of calls the chart makes: the auction and the hand ->
+// the call, which its own explanation must hold.
+struct sHeldCallCase {
+    const char* what;
+    sDealtArgs auction;
+    const char* hand;
+    int call;
+};
+
+inline void ExpectCallsHeldByTheirExplanations(std::vector<sHeldCallCase> const& cases)
+{
+    for (sHeldCallCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sDealtAuction auction(c.auction);
+        EXPECT_EQ(auction.mCallOutsideItsExplanation(c.hand), std::make_pair(c.call, std::string()));
+    }
+}
