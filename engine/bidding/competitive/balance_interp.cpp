@@ -52,7 +52,8 @@ CCallInfo CBalanceInterpSituation::mDouble() const
     CCallInfo info;
     SetCodes(info, TYPE_TAKEOUT_DOUBLE, CONVENTION_FOR_TAKEOUT);
     if (opening <= ONE_SPADE) {
-        SetAlternatives(info, {M().mHCP(9).mTP(11)});
+        // Eight high-card points, ten with shortness in their suit.
+        SetAlternatives(info, {M().mHCP(8).mTP(10)});
     } else if (opening == ONE_NOTRUMP) {
         SetAlternatives(info, {M().mHCP(12)});
     } else if (opening <= TWO_NOTRUMPS) {
@@ -60,10 +61,12 @@ CCallInfo CBalanceInterpSituation::mDouble() const
                              s.m_theirCard[TWO_LEVEL_OPENINGS] == WEAK_TWOS;
         SetAlternatives(info, {M().mHCP(weakTwo ? 10 : 9)});
     } else if (opening <= THREE_SPADES) {
-        M m = M().mTP(13).mHCP(11);
-        for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != o) m.mLen(suit, 3, 5);
-        SetAlternatives(info, {m});
+        // Short in their suit with three or more in each other major, or
+        // sixteen high-card points with at most three in it, or eighteen.
+        M shape = M().mTP(13).mHCP(9).mLenAtMost(o, 2);
+        for (int major : {HEARTS, SPADES})
+            if (major != o) shape.mLen(major, 3);
+        SetAlternatives(info, {shape, M().mTP(13).mHCP(16).mLenAtMost(o, 3), M().mTP(18).mHCP(18)});
     } else if (opening > s.m_ourProfile.m_conventionCard.mTakeoutDoublesLimit()) {
         SetCodes(info, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
         if (o == NOTRUMP)

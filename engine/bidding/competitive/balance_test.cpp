@@ -178,14 +178,52 @@ TEST(BalanceExplanations, NotrumpHoldsTheHandsThatBidIt)
     }
 }
 
+// The balancing doubles the chart makes and the explanation that must hold
+// the hand making them: over 1C on nine high-card points with a doubleton
+// club; over a three-level preempt on eighteen or nineteen points with a
+// singleton or doubleton beside it.
+TEST(BalanceExplanations, DoublesHoldTheHandsThatMakeThem)
+{
+    const struct {
+        int opening;
+        const char* hand;
+    } cases[] = {
+        {ONE_CLUB, "K872.987.AJT9.J8"},
+        {THREE_DIAMONDS, "AK74.A92.KQ876.K"},
+        {THREE_CLUBS, "74.AJ82.AKQ72.AT"},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.hand);
+        sSituationTable table;
+        SetUpAuction(table, Balancing(c.opening), kSayc, kNone);
+        CBiddingSituation situation = table.mAnalysed(c.hand);
+        CTestMarks marks;
+        std::string chartName, path;
+        ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), DBL) << path;
+        sSituationTable explaining;
+        SetUpAuction(explaining, Balancing(c.opening), kSayc, kNone);
+        CCallInfo info;
+        explaining.mSituation().mInterpretCall(DBL, marks, info);
+        const bool held = std::any_of(info.m_alternatives.begin(), info.m_alternatives.end(), [&](CMeaning const& m) {
+            bool fits = m.m_TP.m_min <= situation.m_TP && situation.m_TP <= m.m_TP.m_max &&
+                        m.m_HCP.m_min <= situation.m_HCP && situation.m_HCP <= m.m_HCP.m_max;
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                fits = fits && m.m_length[suit].m_min <= situation.m_length[suit] &&
+                       situation.m_length[suit] <= m.m_length[suit].m_max;
+            return fits;
+        });
+        EXPECT_TRUE(held) << "HCP " << situation.m_HCP << " TP " << situation.m_TP;
+    }
+}
+
 TEST(BalanceExplanations, Calls)
 {
     ExpectExplanations({
         {"double of 1H", Balancing(ONE_HEART), kSayc, kNone, DBL,
          [](CCallInfo const& info) {
              EXPECT_EQ(info.m_type, TYPE_TAKEOUT_DOUBLE);
-             EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 9);
-             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 11);
+             EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 8);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 10);
              EXPECT_TRUE(HasLength(info.m_alternatives[0], SPADES, 0));
          }},
         {"1NT over 1D", Balancing(ONE_DIAMOND), kSayc, kNone, ONE_NOTRUMP,
@@ -199,8 +237,12 @@ TEST(BalanceExplanations, Calls)
          [](CCallInfo const& info) { EXPECT_EQ(info.m_alternatives[0].m_HCP, (sRange{10, 12})); }},
         {"double of 3H", Balancing(THREE_HEARTS), kSayc, kNone, DBL,
          [](CCallInfo const& info) {
+             // Short hearts and spades support, or the strong hands of any shape.
+             ASSERT_EQ(info.m_alternatives.size(), 3u);
              CMeaning const& m = info.m_alternatives[0];
-             EXPECT_TRUE(HasLength(m, SPADES, 3, 5) && HasLength(m, DIAMONDS, 3, 5) && HasLength(m, CLUBS, 3, 5));
+             EXPECT_TRUE(HasLength(m, SPADES, 3) && HasLength(m, HEARTS, 0, 2) && HasLength(m, CLUBS, 0));
+             EXPECT_EQ(info.m_alternatives[1].m_HCP.m_min, 16);
+             EXPECT_EQ(info.m_alternatives[2].m_HCP.m_min, 18);
          }},
         {"3H over a weak 2S", Balancing(TWO_SPADES), kWeakTwos, kNone, THREE_HEARTS,
          [](CCallInfo const& info) {
