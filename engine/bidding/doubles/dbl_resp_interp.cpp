@@ -80,9 +80,9 @@ CCallInfo CDblRespInterpSituation::mOneLevelDirect(int const& call) const
     const int opening = mOpening(), open = m_openingStrain, cue = opening + 16;
     const eSuit strain = StrainOf(call);
     // The other suits' lengths of a notrump answer.
-    auto others = [&](M& m, int minorMost, int majorMost) {
+    auto others = [&](M& m, int least, int minorMost, int majorMost) {
         for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != open) m.mLen(suit, 2, MajorSuit(suit) ? majorMost : minorMost);
+            if (suit != open) m.mLen(suit, least, MajorSuit(suit) ? majorMost : minorMost);
     };
     if (call == PASS) return PenaltyPass(open);
     if (call == DBL || call == REDOUBLE) return Bare(call);
@@ -91,19 +91,22 @@ CCallInfo CDblRespInterpSituation::mOneLevelDirect(int const& call) const
         m.mShows({NOTRUMP});
         if (call == ONE_NOTRUMP) {
             m.mHCP(6, 10);
-            others(m, 4, 3);
+            others(m, 2, 4, 3);
             m.mLen(open, 2).mStop(open, STOPPER_HALF);
             return Explained(call, m, TYPE_NOTRUMP);
         }
         if (call == TWO_NOTRUMPS) {
+            // No four-card major beside their suit, any shape.
             m.mHCP(10, 12);
-            others(m, 5, 3);
+            others(m, 0, 13, 3);
             m.mLen(open, 2).mStop(open, STOPPER_FULL);
             return Explained(call, m, TYPE_TAKEOUT_JUMP_ANSWER);
         }
         if (call == THREE_NOTRUMPS) {
-            m.mHCP(13).mTP(0, 17);
-            others(m, 13, 3);
+            // Twelve high-card points and game values short of a cue bid, no
+            // four-card major, any shape.
+            m.mHCP(12).mTP(13, 16);
+            others(m, 0, 13, 3);
             m.mLen(open, 2).mStop(open, STOPPER_FULL);
             return Explained(call, m, TYPE_NOTRUMP);
         }
@@ -161,8 +164,10 @@ CCallInfo CDblRespInterpSituation::mThreeLevelDirect(int const& call) const
     m.mShows({strain});
     if (call == FOUR_HEARTS || call == FOUR_SPADES || call == FIVE_CLUBS || call == FIVE_DIAMONDS) {
         const bool major = MajorSuit(strain);
-        CCallInfo info = Explained(call, M(m).mLen(strain, major ? 5 : 6).mTP(0, 8));
-        info |= M(m).mLen(strain, major ? 4 : 5).mTP(11, 16);
+        // The chart's weak hands have at most nine points, its strong ones
+        // ten to sixteen (a cue bid from seventeen).
+        CCallInfo info = Explained(call, M(m).mLen(strain, major ? 5 : 6).mTP(0, 9));
+        info |= M(m).mLen(strain, major ? 4 : 5).mTP(10, 16);
         return info;
     }
     if (call == cue) return GameForcingCue(call);
@@ -180,7 +185,8 @@ CCallInfo CDblRespInterpSituation::mRedoubledDirect(int const& call) const
     }
     const eSuit strain = StrainOf(call);
     if (strain == NOTRUMP) return Explained(call, M().mShows({NOTRUMP}), TYPE_NOTRUMP);
-    return Explained(call, M().mShows({strain}).mTP(6).mLen(strain, 4));
+    // Over the redouble the chart shows a five-card suit, whatever the points.
+    return Explained(call, M().mShows({strain}).mLen(strain, 5));
 }
 
 CCallInfo CDblRespInterpSituation::mResponsiveDouble(int const& call) const
@@ -387,7 +393,9 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
             }
         }
         if (call < lowest + 16) {
-            if (rho == PASS) tp.m_max = mWeakAnswerLimit();
+            // Four of a major is also the stronger hand's answer where the
+            // jump in it would pass 4S.
+            if (rho == PASS && !(MajorSuit(strain) && call >= FOUR_HEARTS)) tp.m_max = mWeakAnswerLimit();
         } else {
             tp.m_min = 10;
         }

@@ -262,7 +262,9 @@ TEST(DblRespExplanations, CheapestAnswerCoversTheWeakHands)
 // Answers the chart makes and the explanation that must hold the hand making
 // them: the free bid of a suit the two hands hold eight of, on four points;
 // the jump and game over interference on invitational values; the jump in a
-// major and 2NT on thirteen points after a pass.
+// major and 2NT on thirteen points after a pass; a five-card suit over the
+// redouble; notrump of any shape; game in a major between the weak and the
+// strong ranges.
 TEST(DblRespExplanations, AnswersHoldTheHandsThatMakeThem)
 {
     // A double of a response that shows four cards in each minor.
@@ -287,6 +289,20 @@ TEST(DblRespExplanations, AnswersHoldTheHandsThatMakeThem)
          {{}, EAST, {Opening(ONE_SPADE, 5), Plain(PASS), Plain(PASS), TakeoutDouble(9), Plain(PASS)}},
          "AQ2.K32.KJ32.432",
          TWO_NOTRUMPS},
+        {"five diamonds over the redouble on four points", Direct({}, Opening(ONE_CLUB, 3), Plain(REDOUBLE)),
+         "T6.932.KJ432.963", ONE_DIAMOND},
+        {"2NT with six diamonds and a singleton", Direct({}, Opening(ONE_SPADE, 5), Plain(PASS)), "AQJ.T98.QJ8654.8",
+         TWO_NOTRUMPS},
+        {"3NT on twelve with a singleton", Direct({}, Opening(ONE_CLUB, 3), Plain(PASS)), "5.J65.AK963.A852",
+         THREE_NOTRUMPS},
+        {"4H over 3C on ten points", Direct({}, Opening(THREE_CLUBS, 7, {6, 10}), Plain(PASS)), "K.K98654.Q872.T3",
+         FOUR_HEARTS},
+        {"4H on eleven where the jump passes 4S",
+         {{},
+          NORTH,
+          {Opening(ONE_CLUB, 3), {TWO_SPADES}, Plain(PASS), {THREE_SPADES, TYPE_RAISE}, TakeoutDouble(), Plain(PASS)}},
+         "85.KJT9632.K2.J2",
+         FOUR_HEARTS},
     });
 }
 
