@@ -1189,15 +1189,20 @@ int CConstr1ComputeSituation::mFourLevelMinorRaiseCall(CTestMarks& marks, bool c
                                               Bid(5, F), declarerF, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID)
                           : s.mJudgeTwoCall(marks, standing, standingDeclarer, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN,
                                             Bid(5, F), declarerF, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
-        return r == INVALID_BID ? PASS : r;
+        return r;
     };
     if (StrainOf(H) == F) {
         if (LevelOf(H) != 4) return PASS;
-        return judge(H, declarerF);
+        // Partner's four of the minor invites from a combined 25; with no judgement
+        // to ask, a partnership known to hold more goes on to game.
+        const int judged = judge(H, declarerF);
+        if (judged == INVALID_BID) return s.m_combinedTP.m_min >= 26 ? Bid(5, F) : PASS;
+        return judged;
     }
     if (!s.m_weHoldContract) return cheapF == 0 || cheapF > FIVE_SPADES ? PASS : cheapF;
     if (H > FOUR_DIAMONDS || !mIsBid(H)) return PASS;
-    return judge(H, mOurDeclarer(StrainOf(H)));
+    const int judged = judge(H, mOurDeclarer(StrainOf(H)));
+    return judged == INVALID_BID ? PASS : judged;
 }
 
 int CConstr1ComputeSituation::mMinorSignOffCall(CTestMarks&, bool const&, std::string&) const

@@ -779,6 +779,30 @@ TEST(Constr1Compute, NotrumpLevelAndSixNotrump)
     });
 }
 
+TEST(Constr1Compute, FourOfTheMinorInvitationWithoutAJudge)
+{
+    // 1C 1H 3C 4C: partner's raise invites from a combined 25. At bidding
+    // level 0 the opener goes on with more than that and passes without.
+    const std::vector<sTypedCall> raised = {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P},
+                                            {THREE_CLUBS, 6}, {P}, {FOUR_CLUBS, 3}, {P}};
+    const tShown raise = Lengths({{3}, {}, {4}}, {{5}}, {7, 12});
+    const struct {
+        const char* what;
+        const char* hand;
+        int call;
+    } cases[] = {
+        {"19 TP opposite 7: game", "AK4.K82.A.KT9853", FIVE_CLUBS},
+        {"18 TP: pass", "AJ4.Q82.K4.AQJ85", P},
+        {"16 TP: pass", "AJ4.Q82.K4.KQT98", P},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand, raised, {}, raise);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.call) << c.what << ": TP " << b.situation->m_TP << " (" << choice.chart << " "
+                                       << choice.path << ")";
+    }
+}
+
 // Hands the chart bids with, each inside the explanation its call receives:
 // the explanation asks no more than the rule that chose the call.
 TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
