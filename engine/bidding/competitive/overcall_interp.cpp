@@ -179,6 +179,11 @@ CCallInfo COvercallInterpSituation::mSuitDouble() const
         info |= strong;
         info |= shape;
         info |= fourCards;
+        // A five-card suit too strong for a simple overcall (seven playing
+        // tricks; with weak jump overcalls nine, on 18 TP) doubles first.
+        const bool weakJumps = mIsOn(WEAK_JUMP_OVERCALLS);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != t) info |= M().mLen(suit, 5).mPTX2(weakJumps ? 18 : 14).mTP(weakJumps ? 18 : 13).mHCP(10);
     }
     return info;
 }

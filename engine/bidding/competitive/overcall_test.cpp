@@ -233,7 +233,7 @@ TEST(OvercallExplanations, OverOneOfASuit)
          [](CCallInfo const& info) {
              EXPECT_EQ(info.m_type, TYPE_TAKEOUT_DOUBLE);
              EXPECT_EQ(info.m_convention, CONVENTION_FOR_TAKEOUT);
-             ASSERT_EQ(info.m_alternatives.size(), 4u);
+             ASSERT_EQ(info.m_alternatives.size(), 7u);
              EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 16);
              EXPECT_EQ(info.m_alternatives[1].m_stoppers[HEARTS].m_min, STOPPER_FULL);
              EXPECT_EQ(info.m_alternatives[2].m_length[HEARTS].m_max, 3);
@@ -242,6 +242,12 @@ TEST(OvercallExplanations, OverOneOfASuit)
              EXPECT_EQ(fourCards.m_TP.m_min, 10);
              EXPECT_TRUE(HasLength(fourCards, HEARTS, 0, 1) && HasLength(fourCards, SPADES, 4, 5) &&
                          HasLength(fourCards, CLUBS, 4, 5));
+             // A five-card suit too strong to overcall, weak jumps played.
+             for (int i : {4, 5, 6}) {
+                 EXPECT_EQ(info.m_alternatives[i].m_PTX2.m_min, 18);
+                 EXPECT_EQ(info.m_alternatives[i].m_TP.m_min, 18);
+             }
+             EXPECT_TRUE(HasLength(info.m_alternatives[6], SPADES, 5));
          }},
         {"Michaels 2H over 1H", {ONE_HEART}, michaels, kNone, TWO_HEARTS,
          [](CCallInfo const& info) {
@@ -298,19 +304,24 @@ TEST(OvercallExplanations, OverOneOfASuit)
 // call's explanation holds the hand's points and lengths.
 TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
 {
+    const sSides strongJumps{{{WEAK_JUMP_OVERCALLS, IS_OFF}}};
     struct {
         const char* what;
         const char* hand;
         int opening;
+        sSides sides;
         int call;
     } const cases[] = {
-        {"4-4-4-1 ten count doubles", "KJ97.T.KT96.QJ64", ONE_HEART, DBL},
-        {"over 1D", "KJ97.QJ64.2.KT96", ONE_DIAMOND, DBL},
+        {"4-4-4-1 ten count doubles", "KJ97.T.KT96.QJ64", ONE_HEART, kSayc, DBL},
+        {"over 1D", "KJ97.QJ64.2.KT96", ONE_DIAMOND, kSayc, DBL},
+        // Too strong for a simple overcall, the five-card suit doubles first.
+        {"seven playing tricks in two suits", "AKJT9.KQJ96.6.32", ONE_CLUB, strongJumps, DBL},
+        {"strong two-suiter, weak jumps played", "KQJT9765.AQT42..", ONE_CLUB, kSayc, DBL},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
         sSituationTable table;
-        CBiddingSituation situation = Analysed(table, {c.opening}, kSayc, c.hand);
+        CBiddingSituation situation = Analysed(table, {c.opening}, c.sides, c.hand);
         CTestMarks marks;
         std::string chartName, path;
         ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
