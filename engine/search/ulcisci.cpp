@@ -668,6 +668,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // the count falls short too often to pay).
     if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 6 && mSecondHandSure(player, rel))
         return wantsSuccess;
+    // The same for the fourth hand's side, seen from the third hand.
+    if (pos == 2 && !isRoot && m_need[1 - side] - m_won[1 - side] <= 6 && mFourthHandSure(player, rel))
+        return !wantsSuccess;
 
     sMove moves[13];
     uint64_t leadKeys[4];  // the lead keys of the leader's suits (only the first lead's while it is alone)
@@ -933,7 +936,6 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     const int led = m_table[0].suit;
     const int third = (player + 1) & 3, fourth = (player + 2) & 3;
     const int thirdLed = m_hold[third][led];
-    const bool trumps = m_trump != NOTRUMP;
     const int fourthLed = m_hold[fourth][led];
     // The suits the third hand may play.
     const unsigned thirdSuits = thirdLed ? 1u << led : SuitsHeld(m_hold[third]);
@@ -956,44 +958,64 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         const bool ruffs = (t == m_trump) & (winSuit != m_trump);
         const int winner = player ^ ((overtakes | ruffs) << 1);
         m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld & ~low);
-        enough = true;
         counted = sRel();
-        // A lower card of a suit left with an opponent in place of a higher
-        // one never helps his side, nor lowers the sure tricks counted
-        // against it: the count after the third hand's lowest card of a suit
-        // (his first move of it), which leaves him his higher ones, holds
-        // after his others.
-        for (unsigned suits = thirdSuits; suits && enough; suits &= suits - 1) {
-            // His first move of the suit: the top card of his lowest group
-            // (his cards up to the next card of another player or of the table).
-            const int s = __builtin_ctz(suits);
-            const int h = m_hold[third][s];
-            const int first = 1 << RankIndex(LowestGroup(h, 8191 & ~(m_live[s] & ~h)));
-            m_hold[third][s] = static_cast<uint16_t>(h & ~first);
-            if (!(trumps && mTrumpSurplus(winner) >= needAfter) &&
-                mQuickTricks(winner, needAfter, counted) < needAfter) {
-                // The trick start after this trick need not count them again.
-                std::memcpy(m_shortHold, m_hold, sizeof m_hold);
-                m_shortLeader = winner;
-                m_shortNeed = needAfter;
-                m_shortTrump = m_trump;
-                enough = false;
-            }
-            m_hold[third][s] = static_cast<uint16_t>(h);
-        }
+        enough = mThirdHandCounts(third, thirdSuits, winner, needAfter, counted);
         m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld);
     }
     --m_completed;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
     if (!enough) return false;
-    // The third hand's moves that stand for folded cards widen what mattered
-    // as in WidenFolded, each suit apart and only where a card of it
-    // mattered. His moves of more than one card are listed lowest first
-    // (each is written, and kept when it has more than one card), then taken
-    // from the highest down: one at or above the lowest card that matters
-    // brings in its cards, and the first below it ends the suit, as the rest
-    // lie lower still. (A move is at or above a card when its cards as a
-    // number are.)
+    mWidenThirdHandFolds(third, thirdSuits, counted);
+    // The card winning the trick beat the others of its suit on rank.
+    if (winSuit == led) counted.m[led] = static_cast<uint16_t>(counted.m[led] | winCard);
+    rel.mOr(counted);
+    return true;
+}
+
+// Whether `winner`'s side, on lead after the trick, has `needAfter` sure
+// tricks after every move of the third hand (`third`, an opponent of
+// `winner`, who may play the suits of `thirdSuits`); the cards of the trick
+// but the third hand's are taken out of the hands by the caller, and
+// m_completed counts the trick.
+bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter, sRel& counted)
+{
+    const bool trumps = m_trump != NOTRUMP;
+    // A lower card of a suit left with an opponent in place of a higher
+    // one never helps his side, nor lowers the sure tricks counted
+    // against it: the count after the third hand's lowest card of a suit
+    // (his first move of it), which leaves him his higher ones, holds
+    // after his others.
+    for (unsigned suits = thirdSuits; suits; suits &= suits - 1) {
+        // His first move of the suit: the top card of his lowest group
+        // (his cards up to the next card of another player or of the table).
+        const int s = __builtin_ctz(suits);
+        const int h = m_hold[third][s];
+        const int first = 1 << RankIndex(LowestGroup(h, 8191 & ~(m_live[s] & ~h)));
+        m_hold[third][s] = static_cast<uint16_t>(h & ~first);
+        const bool sure =
+            (trumps && mTrumpSurplus(winner) >= needAfter) || mQuickTricks(winner, needAfter, counted) >= needAfter;
+        if (!sure) {
+            // The trick start after this trick need not count them again.
+            std::memcpy(m_shortHold, m_hold, sizeof m_hold);
+            m_shortLeader = winner;
+            m_shortNeed = needAfter;
+            m_shortTrump = m_trump;
+        }
+        m_hold[third][s] = static_cast<uint16_t>(h);
+        if (!sure) return false;
+    }
+    return true;
+}
+
+// The third hand's moves that stand for folded cards widen what mattered as
+// in WidenFolded, each suit apart and only where a card of it mattered. His
+// moves of more than one card are listed lowest first (each is written, and
+// kept when it has more than one card), then taken from the highest down:
+// one at or above the lowest card that matters brings in its cards, and the
+// first below it ends the suit, as the rest lie lower still. (A move is at or
+// above a card when its cards as a number are.)
+void CUlcisci::mWidenThirdHandFolds(int third, unsigned thirdSuits, sRel& counted) const
+{
     for (unsigned rest = thirdSuits & SuitsHeld(counted.m); rest; rest &= rest - 1) {
         const int s = __builtin_ctz(rest);
         int h = m_hold[third][s];
@@ -1008,6 +1030,48 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         }
         for (int i = count; i-- > 0 && folded[i] >= Lowest(counted.m[s]);)
             counted.m[s] = static_cast<uint16_t>(counted.m[s] | folded[i]);
+    }
+}
+
+// At the third hand: whether the fourth hand, an opponent, surely wins the
+// trick whatever the third plays and his side then has enough sure tricks.
+// The fourth hand wins it with his top card of the suit led when that beats
+// the card winning so far and every card the third hand holds of it, or with
+// his lowest trump when void and nobody has ruffed, provided the third hand
+// cannot ruff. (The tests that end most calls are made in the caller.)
+bool CUlcisci::mFourthHandSure(int player, sRel& rel)
+{
+    const int led = m_table[0].suit;
+    const sCard win = m_table[m_winning[2]];
+    if (win.suit != led) return false;
+    const int fourth = (player + 1) & 3;
+    const int mine = m_hold[player][led];
+    const int fourthLed = m_hold[fourth][led];
+    const bool trumps = m_trump != NOTRUMP;
+    if (!mine && trumps && m_hold[player][m_trump]) return false;
+    int winSuit = led, winCard;
+    if (fourthLed) {
+        // (Of disjoint holdings the one with the higher top card is the larger.)
+        if (fourthLed < (win.rank | mine)) return false;
+        winCard = Highest(fourthLed);
+    } else {
+        if (!trumps || !m_hold[fourth][m_trump]) return false;
+        winSuit = m_trump;
+        winCard = Lowest(m_hold[fourth][m_trump]);
+    }
+    const int side = fourth & 1;
+    const int needAfter = m_need[side] - m_won[side] - 1;
+    if (needAfter > 12 - m_completed) return false;
+    sRel counted;
+    if (needAfter > 0) {
+        const unsigned thirdSuits = mine ? 1u << led : SuitsHeld(m_hold[player]);
+        m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] & ~winCard);
+        ++m_completed;
+        const bool enough = mThirdHandCounts(player, thirdSuits, fourth, needAfter, counted);
+        --m_completed;
+        m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] | winCard);
+        if (!enough) return false;
+        mWidenThirdHandFolds(player, thirdSuits, counted);
     }
     // The card winning the trick beat the others of its suit on rank.
     if (winSuit == led) counted.m[led] = static_cast<uint16_t>(counted.m[led] | winCard);
