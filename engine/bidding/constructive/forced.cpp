@@ -60,6 +60,18 @@ CCallInfo CForcedInterpChart::mInterpret(CInterpSituation const& situation, int 
 // ---------------------------------------------------------------------------
 // The view
 
+bool PartnerShowedNotrump(CInterpSituation const& s)
+{
+    for (int i = (s.m_numCalls + 2) % 4; i < s.m_numCalls; i += 4) {
+        const int type = s.m_callInfos[i].m_type;
+        if (type == TYPE_NOTRUMP) return true;
+        if (type != 29 && type != TYPE_UNUSUAL_NOTRUMP && type != 23 &&
+            s.m_callMeanings[i].mGetWhichStrainShown() == NOTRUMP)
+            return true;
+    }
+    return false;
+}
+
 CForcedInterpSituation::CForcedInterpSituation(CInterpSituation const& situation) : m_situation(situation) {}
 
 bool CForcedInterpSituation::mSideGameForcing() const
@@ -375,11 +387,15 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
                 unbid = suit;
             }
         }
-        if (opponents == NO_SUIT && unbidCount == 1) {
+        // The stoppers are shown only where the notrump rule asked for them:
+        // opposite partner's notrump the points alone choose the level, and
+        // the last resort bids the cheapest notrump whatever it holds.
+        const bool stoppersAsked = jump && !PartnerShowedNotrump(s);
+        if (stoppersAsked && opponents == NO_SUIT && unbidCount == 1) {
             AtLeast(M.m_length[unbid], 2);
             const bool full = call == THREE_NOTRUMPS && s.m_cheapestBid[NOTRUMP] < THREE_NOTRUMPS;
             M.m_stoppers[unbid].m_min = std::max(M.m_stoppers[unbid].m_min, full ? STOPPER_FULL : STOPPER_HALF);
-        } else if (opponents != NO_SUIT) {
+        } else if (stoppersAsked && opponents != NO_SUIT) {
             AtLeast(M.m_length[opponents], 2);
             M.m_stoppers[opponents].m_min = std::max(M.m_stoppers[opponents].m_min, STOPPER_FULL);
         }

@@ -34,6 +34,9 @@ public:
     CCallInfo mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const override;
 };
 
+// Partner's calls have shown a notrump hand (not by a conventional 2NT).
+bool PartnerShowedNotrump(CInterpSituation const& situation);
+
 // The Forced view of an interpretation situation, with the facts of its intro.
 class CForcedInterpSituation {
 public:

@@ -558,16 +558,7 @@ int CForcedComputeSituation::mRebid5Call(CTestMarks&, bool const&, std::string&)
 // Partner has shown notrump.
 bool CForcedComputeSituation::mC3AndAHalfLogic(CTestMarks&) const
 {
-    CBiddingSituation const& s = mS();
-    if (mCheap(NOTRUMP) == FOUR_NOTRUMPS) return false;
-    for (int i = (s.m_numCalls + 2) % 4; i < s.m_numCalls; i += 4) {
-        const int type = s.m_callInfos[i].m_type;
-        if (type == TYPE_NOTRUMP) return true;
-        if (type != 29 && type != TYPE_UNUSUAL_NOTRUMP && type != 23 &&
-            s.m_callMeanings[i].mGetWhichStrainShown() == NOTRUMP)
-            return true;
-    }
-    return false;
+    return mCheap(NOTRUMP) != FOUR_NOTRUMPS && PartnerShowedNotrump(mS());
 }
 
 int CForcedComputeSituation::mC3AndAHalfCall(CTestMarks& marks, bool const& recordPath, std::string& path) const

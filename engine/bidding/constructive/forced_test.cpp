@@ -313,4 +313,37 @@ TEST(ForcedExplain, Calls)
     EXPECT_EQ(t.mExplain(X).m_convention, 238);
 }
 
+// Notrump bid the way the Forced rules bid it, each hand inside its
+// explanation: opposite partner's notrump the points alone choose the
+// level, and the last resort bids the cheapest notrump whatever it holds.
+TEST(ForcedExplain, NotrumpHoldsTheHandsThatBidIt)
+{
+    struct {
+        const char* what;
+        const char* hand;
+        std::vector<sCall> calls;
+        tShown shown;
+        int call;
+    } const cases[] = {
+        {"3NT opposite partner's 1NT with a singleton in the unbid suit", "AQ82.K.542.AJ984",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {ONE_NOTRUMP, 8}, {P}, {THREE_CLUBS, 7, 'G'}, {P},
+          {THREE_SPADES, 2, 'F'}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer p) {
+             PartnerShown({0, 4, 0, 3}, {12, 14})(t, player, p);
+             t.m_meanings[p].m_length[HEARTS] = {1, 3};
+             t.m_meanings[player].m_length[SPADES] = {4, 13};
+             t.m_meanings[player].m_length[CLUBS] = {5, 13};
+         },
+         THREE_NOTRUMPS},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sForcedTable t(c.hand, c.calls, {}, c.shown);
+        const auto [call, chart, path] = t.mChoose();
+        EXPECT_EQ(chart, "Forced");
+        ASSERT_EQ(call, c.call) << path;
+        EXPECT_TRUE(HoldsTheHand(t.mExplain(call), *t.situation));
+    }
+}
+
 }  // namespace
