@@ -1079,6 +1079,11 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
             if (g == CMeaning::m_maxPossibleTP)
                 g = m_ownHCP.m_max == CMeaning::m_maxPossibleHCP ? 8 : m_ownHCP.m_max + 1;
             if (g - m_ownTP.m_min > 1) Between(M.m_TP, g - 2, g);
+        } else if (m_callTypes[call] == TYPE_JUMP_REBID) {
+            // The jump rebid of a six-card suit: from a combined 24, and on
+            // above it when no other bid suits the hand.
+            AtLeast(M.m_length[x], 6);
+            AtLeast(M.m_TP, 24 - pTPmin);
         } else {
             AtLeast(M.m_length[x], 6);
             Between(M.m_TP, 24 - pTPmin, 26 - pTPmin);
@@ -1093,9 +1098,12 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
             AtLeast(M.m_length[x], 5);
             AtLeast(M.m_TP, 26 - pTPmin);
         } else {
-            // Game in the bidder's own suit: a six-card suit will do.
+            // Game in the bidder's own suit: a six-card suit will do, and
+            // in a major opposite two cards the fit's game rule bids it at
+            // a combined 24.
             AtLeast(M.m_length[x], 6);
-            if (!mSideGameForcing()) AtLeast(M.m_TP, 26 - pTPmin);
+            const bool majorFit = x >= HEARTS && pLen >= 2;
+            if (!mSideGameForcing()) AtLeast(M.m_TP, (majorFit ? 24 : 26) - pTPmin);
         }
     } else if (level == 5 && x <= DIAMONDS) {
         AtLeast(M.m_length[x], pLen > 0 ? 8 - pLen : 7);

@@ -846,6 +846,16 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"delayed support beside four cards of partner's second suit", "KT.K32.K965.AQ95",
          {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}, {TWO_CLUBS, 2}, {P}},
          Lengths({{4}, {}, {4, 4}}, {{}, {}, {1, 3}}, {6, 37}), TWO_HEARTS},
+        // The jump rebid of six spades from a combined 24 up: 14 TP opposite
+        // a rebid of 13, short of the high cards for game in notrump.
+        {"jump rebid above a combined 26", "AQ9764.Q72.T.KJ9", {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P},
+                                                                 {TWO_DIAMONDS, 5}, {P}},
+         Lengths({{}, {6}}, {{}, {}, {}, {4}}, {13, 16}), THREE_SPADES},
+        // Six hearts opposite partner's two: the fit's game rule bids game at
+        // a combined 24.
+        {"game in the own major opposite two cards", "Q53.AQ9753.J43.T", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2},
+                                                                          {ONE_SPADE}, {ONE_NOTRUMP, 8}, {TWO_SPADES}},
+         Lengths({{}, {4}, {2, 3}}, {{}, {}, {4}}, {12, 14}), FOUR_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
