@@ -1029,8 +1029,11 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             AtLeast(M.m_TP, 6);
         AtLeast(M.m_length[x], pLen > 4 ? 3 : 8 - pLen);
     } else if (level == 3 && call < H + 16) {
+        // Over their bid the fit is raised to three short of the combined 24
+        // where game is bid; a notrump opener's strength is known already.
         AtLeast(M.m_length[x], pLen < 5 ? 8 - pLen : 3);
-        AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : 14);
+        const bool notrumpOpener = m_opener == m_player && m_openingBid % 16 == NOTRUMP;
+        AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : notrumpOpener ? 14 : std::max(14, 23 - pTPmin));
         AtLeast(M.m_TP, 6);
     } else if (level == 3) {
         if (pTPmin <= 6)
@@ -1048,8 +1051,9 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             // invites with three.
             if (m_ownTP.m_min < 14) AtMost(M.m_TP, std::max(14, 21 - pTPmin));
         } else {
+            // Over their bid the sign-off raises from four TP.
             AtMost(M.m_TP, 21 - pTPmin);
-            AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : 6);
+            AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : m_weHoldContract ? 6 : 4);
         }
     }
 }

@@ -856,6 +856,15 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"game in the own major opposite two cards", "Q53.AQ9753.J43.T", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2},
                                                                           {ONE_SPADE}, {ONE_NOTRUMP, 8}, {TWO_SPADES}},
          Lengths({{}, {4}, {2, 3}}, {{}, {}, {4}}, {12, 14}), FOUR_HEARTS},
+        // Over their bid the opener raises to three short of a combined 24:
+        // seventeen TP opposite a response of six.
+        {"opener's raise to three over their bid on 17 TP", "72.AK62.42.AKJ84",
+         {{P}, {P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {TWO_SPADES}}, Lengths({{}, {}, {4}}, {}, {6, 37}),
+         THREE_HEARTS},
+        // Over their bid the sign-off raises partner's overcall from four TP.
+        {"raise of partner's overcall on 4 TP", "A62.T852.T92.T84",
+         {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {ONE_HEART, 20}, {ONE_SPADE, 2}},
+         Lengths({{}, {}, {5}}, {}, {8, 17}), TWO_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
