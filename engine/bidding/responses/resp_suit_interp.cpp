@@ -297,9 +297,11 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
         const bool spadeSplinter = call == THREE_SPADES && open == ONE_HEART &&
                                    m_situation.m_cheapestBid[SPADES] == TWO_SPADES && splinters;
         if (call <= THREE_SPADES && call < lowest + 32 && !spadeSplinter) {
+            // The weak jump shift over a bid or double: up to seven HCP and
+            // nine TP.
             Mark(info, TYPE_WEAK_JUMP_SHIFT, kWeakLabel);
-            Between(m.m_TP, 4, 8);
-            Between(m.m_HCP, 3, 6);
+            Between(m.m_TP, 4, 9);
+            Between(m.m_HCP, 3, 7);
             AtMost(m.m_length[openSuit], openingBound);
             CMeaning six = m, seven = m;
             Suit(six, strain, {6, 6}, 3, 2);
@@ -353,6 +355,16 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             gameLevel(false);
         return true;
     }
+    // A passed hand's strong jump shift: the five-card suit of thirteen TP,
+    // bid whatever the passed hand's weak jump shifts say (not over 1S).
+    CMeaning passedStrong = m;
+    const bool passedStrongToo = mPassedHand() && jumps != WEAK_JUMP_SHIFTS && !mSystem(LA_MAJEURE) &&
+                                 open != ONE_SPADE && call < open + 32 &&
+                                 call == m_situation.m_cheapestBid[strain] + 16;
+    if (passedStrongToo) {
+        AtLeast(passedStrong.m_TP, 13);
+        AtLeast(passedStrong.m_length[strain], 5);
+    }
     switch (scheme) {
     case kWeak:
         Mark(info, TYPE_WEAK_JUMP_SHIFT, kWeakLabel, true);
@@ -372,6 +384,7 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             Only(info, six);
             info |= seven;
         }
+        if (passedStrongToo) info |= passedStrong;
         break;
     case kInvitational:
         Mark(info, TYPE_INVITATIONAL_JUMP_SHIFT, kInvitationalJumpShiftLabel, true);
@@ -883,6 +896,7 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             return;
         }
         Mark(info, TYPE_NOTRUMP);
+        std::vector<CMeaning> anyShapes;
         Between(m.m_HCP, 6, acol ? 9 : 10);
         for (int s = BID_STRAIN(m_situation.m_lowestBid); s <= SPADES; ++s)
             AtMost(m.m_length[static_cast<eSuit>(s)], 3);
@@ -900,16 +914,26 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             Between(m.m_TP, 8, 10);
             for (eSuit suit : kSuits) AtLeast(m.m_length[suit], 2);
         } else {
+            // The last resorts bid 1NT on the point count whatever the shape:
+            // a singleton or void beside the natural 1NT's shapes.
+            CMeaning anyShape = m;
+            if (!major) AtMost(anyShape.m_length[open], 5);
             AtLeast(m.m_length[open], 1);
             for (eSuit suit : kSuits) {
                 if (suit == open) continue;
                 AtLeast(m.m_length[suit], 2);
                 // A six- or seven-card suit too weak for the two level stays in 1NT.
-                if (suit != mRhoStrain() && m.m_length[suit].m_max == 13) AtMost(m.m_length[suit], 7);
+                if (suit != mRhoStrain() && m.m_length[suit].m_max == 13) {
+                    AtMost(m.m_length[suit], 7);
+                    AtMost(anyShape.m_length[suit], 7);
+                }
             }
+            if (IsSuit(mRhoStrain())) anyShape.m_stoppers[mRhoStrain()].m_min = STOPPER_HALF;
+            anyShapes.push_back(anyShape);
         }
         if (IsSuit(mRhoStrain())) m.m_stoppers[mRhoStrain()].m_min = STOPPER_HALF;
         Only(info, m);
+        for (CMeaning const& other : anyShapes) info |= other;
         return;
     }
     if (call == TWO_NOTRUMPS) {
@@ -1233,6 +1257,10 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             shape({{HEARTS, Min(7)}, {SPADES, Max(6)}});
         } else if (open == HEARTS) {
             shape({{SPADES, Min(4)}, {HEARTS, Max(3)}});
+            // The support that no raise takes (between the single raise and
+            // the forcing or limit raise, or above them) shows the suit first.
+            shape({{SPADES, Min(4)}});
+            AtLeast(shapes.back().m_TP, 11);
         } else {
             shape({{SPADES, {4, 4}}, {HEARTS, Max(3)}});
             shape({{SPADES, {5, 5}}, {HEARTS, Max(5)}});
@@ -1278,7 +1306,11 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         shape({{strain, Min(4)}});
     } else {
         shape({{strain, Min(5)}});
-        if (call == TWO_HEARTS && open == SPADES) AtMost(shapes.back().m_length[SPADES], 3);
+        if (call == TWO_HEARTS && open == SPADES) {
+            AtMost(shapes.back().m_length[SPADES], 3);
+            shape({{HEARTS, Min(5)}});  // the support that no raise takes
+            AtLeast(shapes.back().m_TP, 11);
+        }
     }
     info.m_alternatives = shapes;
 }

@@ -121,7 +121,12 @@ TEST(RespSuitExplanations, JumpShifts)
         {"1D - 1S - 3C: a weak single jump", {k1D, {ONE_SPADE}}, kStandard, THREE_CLUBS, 228, 42, "", 2},
         {"1H - 2C - 4C: a splinter in their suit", {k1H, {TWO_CLUBS}}, kStandard, FOUR_CLUBS, 50, 52, "AG", 1},
         {"passed hand plays weak jump shifts", {{P}, {P}, k1H, {P}},
-         {{{JUMP_SHIFTS, STRONG_JUMP_SHIFTS}, {PASSED_HAND_WEAK_JUMP_SHIFTS, IS_ON}}}, TWO_SPADES, 228, 42, "A", 1},
+         {{{JUMP_SHIFTS, STRONG_JUMP_SHIFTS}, {PASSED_HAND_WEAK_JUMP_SHIFTS, IS_ON}}}, TWO_SPADES, 228, 42, "A", 2,
+         [](CCallInfo const& i) {
+             // or the passed hand's strong jump shift
+             EXPECT_EQ(TP(i, 1).m_min, 13);
+             EXPECT_EQ(Len(i, SPADES, 1).m_min, 5);
+         }},
     });
 }
 
@@ -188,10 +193,13 @@ TEST(RespSuitExplanations, NaturalResponses)
          [](CCallInfo const& i) { EXPECT_EQ(i.m_announcement, 4); }},
         {"forcing 1NT from a passed hand is semi-forcing", {{P}, {P}, k1S, {P}}, kStandard, ONE_NOTRUMP, 29, 192, "F",
          1, [](CCallInfo const& i) { EXPECT_EQ(i.m_announcement, 5); }},
-        {"1C - Pass - 1NT", {k1C, {P}}, kStandard, ONE_NOTRUMP, 8, 0, "", 1,
+        {"1C - Pass - 1NT", {k1C, {P}}, kStandard, ONE_NOTRUMP, 8, 0, "", 2,
          [](CCallInfo const& i) {
              EXPECT_EQ(HCP(i), (sRange{6, 10}));
              EXPECT_EQ(Len(i, SPADES), (sRange{2, 3}));
+             // the last resorts' 1NT: any shape
+             EXPECT_EQ(HCP(i, 1), (sRange{6, 10}));
+             EXPECT_EQ(Len(i, SPADES, 1), (sRange{0, 3}));
          }},
         {"Jacoby 2NT", {k1H, {P}}, kStandard, TWO_NOTRUMPS, 3, 58, "G", 1,
          [](CCallInfo const& i) { EXPECT_FALSE(i.m_alternatives[0].m_strainShown[NOTRUMP]); }},
@@ -206,13 +214,17 @@ TEST(RespSuitExplanations, NaturalResponses)
         {"1C - Pass - 1H: three shapes", {k1C, {P}}, kStandard, ONE_HEART, 2, 0, "F", 3},
         {"1D - Pass - 2C: three shapes and a denial", {k1D, {P}}, kStandard, TWO_CLUBS, 2, 0, "F", 3,
          [](CCallInfo const& i) { EXPECT_EQ(i.m_denied.size(), 1u); }},
-        {"1S - Pass - 2H", {k1S, {P}}, kStandard, TWO_HEARTS, 2, 0, "F", 1,
+        {"1S - Pass - 2H", {k1S, {P}}, kStandard, TWO_HEARTS, 2, 0, "F", 2,
          [](CCallInfo const& i) {
              EXPECT_EQ(Len(i, HEARTS).m_min, 5);
+             EXPECT_EQ(Len(i, SPADES).m_max, 3);
              EXPECT_EQ(TP(i).m_min, 10);
+             // or support that no raise takes
+             EXPECT_EQ(Len(i, SPADES, 1).m_max, 13);
+             EXPECT_EQ(TP(i, 1).m_min, 11);
          }},
     });
-    ExpectExplained({{"two over one: game forcing, label kept", {k1S, {P}}, {}, TWO_HEARTS, 2, 51, "G", 1}},
+    ExpectExplained({{"two over one: game forcing, label kept", {k1S, {P}}, {}, TWO_HEARTS, 2, 51, "G", 2}},
                     TWO_OVER_ONE);
 }
 

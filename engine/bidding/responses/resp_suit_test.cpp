@@ -161,6 +161,30 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
     });
 }
 
+// 1NT as the weak hands' last resort takes any shape; a passed hand's jump
+// shift may be the strong one; the weak jump shift over a double reaches
+// nine TP; support that no raise takes shows a new suit first.
+TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanations)
+{
+    const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
+    const std::vector<sRespCall> oneSpade = {Opening(ONE_SPADE, 5), {PASS}};
+    const std::vector<sRespCall> doubled = {Opening(ONE_CLUB, 3), {DBL}};
+    const std::vector<sRespCall> passedOneDiamond = {{PASS}, {PASS}, {PASS}, Opening(ONE_DIAMOND, 3), {PASS}};
+    const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
+                               {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
+                               {JACOBY_2NT_CONVENTION, IS_OFF},
+                               {JUMP_SHIFTS, STRONG_JUMP_SHIFTS},
+                               {PASSED_HAND_WEAK_JUMP_SHIFTS, IS_ON}}};
+    ExpectCallsInsideTheirExplanations({
+        {"1NT with a singleton spade", "Q.Q2.T9753.KT874", oneHeart, natural, SAYC, ONE_NOTRUMP, ""},
+        {"1NT with a void in partner's suit", ".KJ876.KT73.T874", oneSpade, natural, SAYC, ONE_NOTRUMP, ""},
+        {"passed hand's strong jump shift", "QT9862.2..AQT964", passedOneDiamond, natural, SAYC, TWO_SPADES, ""},
+        {"weak jump shift over a double, 9 TP", "KQT732.4.JT96.T9", doubled, natural, SAYC, TWO_SPADES, ""},
+        {"four hearts, 12 TP: spades first", "AK85.KT64.72.J92", oneHeart, natural, SAYC, ONE_SPADE, ""},
+        {"four spades, 17 TP: hearts first", "KQ92.AKJ85.K6.32", oneSpade, natural, SAYC, TWO_HEARTS, ""},
+    });
+}
+
 // The weakest hands raise a major with seven total points and trumps together
 // and a doubleton; the single raise's explanation holds them.
 TEST(RespSuitChart, TheWeakestMajorRaisesFitTheSingleRaise)
