@@ -903,7 +903,9 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
         info.m_forcing = call <= FOUR_DIAMONDS && m_ownTP.m_max + pTPmin > 25;
         M.m_strainShown[x] = true;
         AtLeast(M.m_length[x], 4);
-        if (x == HEARTS && oLen(SPADES) == 4) AtLeast(M.m_length[SPADES], 6);
+        // The jump in hearts beside spades shown as four: the five-four rule
+        // jumps with the fifth spade.
+        if (x == HEARTS && oLen(SPADES) == 4) AtLeast(M.m_length[SPADES], 5);
         if (m_opener == m_partner && n >= 4 && m_callBack4 == ONE_NOTRUMP) AtLeast(M.m_length[x], 5);
         AtLeast(M.m_TP, 25 - pTPmin);
         return true;
@@ -1036,10 +1038,11 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : notrumpOpener ? 14 : std::max(14, 23 - pTPmin));
         AtLeast(M.m_TP, 6);
     } else if (level == 3) {
+        // The jump raise invites from a combined 22 to 25 (ThreeLevelRaiseA).
         if (pTPmin <= 6)
-            Between(M.m_TP, 16, 18);
+            Between(M.m_TP, 16, 19);
         else if (pTPmin <= 8)
-            Between(M.m_TP, 15, 17);
+            Between(M.m_TP, 15, 18);
         else
             Between(M.m_TP, 22 - pTPmin, 24 - pTPmin);
         AtLeast(M.m_length[x], 8 - pLen);

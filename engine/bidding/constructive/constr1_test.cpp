@@ -865,6 +865,16 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"raise of partner's overcall on 4 TP", "A62.T852.T92.T84",
          {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {ONE_HEART, 20}, {ONE_SPADE, 2}},
          Lengths({{}, {}, {5}}, {}, {8, 17}), TWO_HEARTS},
+        // The jump raise over their bid invites from a combined 22 to 25: the
+        // opener's 19 TP opposite a response of six.
+        {"opener's jump raise over their bid on 19 TP", "AKJ8.94.A.KJ8642",
+         {{ONE_CLUB, 1}, {ONE_HEART}, {ONE_SPADE, 2}, {TWO_HEARTS}}, Lengths({{}, {}, {}, {4}}, {}, {6, 37}),
+         THREE_SPADES},
+        // The fifth spade of a suit shown as four and four hearts: the jump in
+        // hearts after partner's 1NT.
+        {"jump in hearts with five spades", "KJ763.A543.AKQ.6",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         Lengths({{}, {4}, {}, {1, 3}}, {{}, {}, {}, {4, 4}}, {12, 14}), THREE_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
