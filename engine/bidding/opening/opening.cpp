@@ -1,5 +1,7 @@
 #include "engine/bidding/opening/opening.h"
 
+#include <vector>
+
 #include "engine/model/card.h"
 
 namespace {
@@ -642,6 +644,15 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
         break;
     }
     }
+    if (light && m_facts.m_seat >= 2 && !minor) {
+        // In third and fourth seat a five-card major opens on ten HCP
+        // whatever the total points: the same shapes from ten TP.
+        const std::vector<CMeaning> shapes = info.m_alternatives;
+        for (CMeaning lighter : shapes) {
+            mAtLeast(lighter.m_TP, 10);
+            info |= lighter;
+        }
+    }
     return info;
 }
 
@@ -657,7 +668,19 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
         const int hi = m_card.mUpper2NTLimit();
         CMeaning nt = mNotrumpMeaning(lo, hi, 5, 5, false);
         mBetween(nt.m_TP, lo, hi + 1);
-        return mOnly(nt);
+        info = mOnly(nt);
+        // A strong 4-4-4-1 with the ace or king singleton opens 2NT too,
+        // unless the twos are Benjamin's.
+        for (int single = CLUBS; single <= SPADES && twoLevel != BENJAMIN; ++single) {
+            CMeaning fourFourFourOne = nt;
+            for (int suit = CLUBS; suit <= SPADES; ++suit) {
+                const int cards = suit == single ? 1 : 4;
+                mBetween(fourFourFourOne.m_length[suit], cards, cards);
+            }
+            mBetween(fourFourFourOne.m_TP, lo, hi + 2);
+            info |= fourFourFourOne;
+        }
+        return info;
     }
     if (twoLevel == BENJAMIN) {
         if (call == TWO_CLUBS || call == TWO_DIAMONDS) return mBenjaminStrongMeaning(call, true);
@@ -708,7 +731,8 @@ CCallInfo COpeningInterpSituation::mPreempt(eSuit const& x) const
 {
     CMeaning b;
     b.m_strainShown[x] = true;
-    mBetween(b.m_length[x], 7, 7);
+    // Eight cards whose tricks fall short of a higher level open at three.
+    mBetween(b.m_length[x], 7, 8);
     mHonours(b, x, 1, 1);
     mBetween(b.m_HCP, 3, 10);
     mAtMost(b.m_TP, 12);

@@ -218,7 +218,7 @@ TEST(OpeningChart, WhatOpeningCallsShow)
         {"3H preempt, riskiness 0", 0, kSayc, kNone, THREE_HEARTS,
          [](CCallInfo const& info) {
              CMeaning const& m = info.m_alternatives[0];
-             EXPECT_EQ(m.m_length[HEARTS], (sRange{7, 7}));
+             EXPECT_EQ(m.m_length[HEARTS], (sRange{7, 8}));
              EXPECT_EQ(m.m_HCP, (sRange{4, 10}));
              EXPECT_EQ(m.m_length[SPADES].m_max, 3);
          }},
@@ -267,6 +267,46 @@ TEST(OpeningChart, WhatOpeningCallsShow)
         {"4NT", 0, kSayc, kNone, FOUR_NOTRUMPS, [](CCallInfo const& info) { EXPECT_EQ(info.m_type, TYPE_ACE_ASK); }},
     };
     ExpectMeanings(cases, SAYC);
+}
+
+// Each hand opens with the call through the chooser, and one alternative of
+// the call's explanation holds the hand's points and lengths.
+TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
+{
+    const sAgreements strongTwos{{{TWO_LEVEL_OPENINGS, STRONG_TWOS}, {TWO_NT_OPENING_RANGE, TWO_NT_22_24}}};
+    struct {
+        const char* what;
+        const char* hand;
+        int seat;
+        sAgreements agreements;
+        int call;
+    } const cases[] = {
+        {"third seat, five spades on ten HCP and TP", "AJ743.976.Q84.QJ", 2, kSayc, ONE_SPADE},
+        {"fourth seat, the same hand", "AJ743.976.Q84.QJ", 3, kSayc, ONE_SPADE},
+        {"strong 4-4-4-1 with the ace singleton", "KQ73.A.AKJT.AQ62", 2, strongTwos, TWO_NOTRUMPS},
+        {"eight clubs at the three level", "T4.96.K.KQ976543", 1, kSayc, THREE_CLUBS},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sSituationTable table;
+        SetUpTable(table, c.seat, c.agreements, kNone);
+        CBiddingSituation situation = table.mAnalysed(c.hand);
+        CTestMarks marks;
+        std::string chartName, path;
+        ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
+        ASSERT_EQ(chartName, "Opening");
+        CCallInfo info;
+        table.mSituation().mInterpretCall(c.call, marks, info);
+        const bool held = std::any_of(info.m_alternatives.begin(), info.m_alternatives.end(), [&](CMeaning const& m) {
+            bool fits = m.m_TP.m_min <= situation.m_TP && situation.m_TP <= m.m_TP.m_max &&
+                        m.m_HCP.m_min <= situation.m_HCP && situation.m_HCP <= m.m_HCP.m_max;
+            for (int suit = CLUBS; suit <= SPADES; ++suit)
+                fits = fits && m.m_length[suit].m_min <= situation.m_length[suit] &&
+                       situation.m_length[suit] <= m.m_length[suit].m_max;
+            return fits;
+        });
+        EXPECT_TRUE(held) << "HCP " << situation.m_HCP << " TP " << situation.m_TP;
+    }
 }
 
 TEST(OpeningChart, OnlyBeforeTheOpeningAndOnlyForItsSystems)
