@@ -974,6 +974,28 @@ TEST(Constr2Compute, PreferenceAfterPartnersDoubleOfHisSecondSuit)
     EXPECT_EQ(walk.mPassOrPreferenceCall(marks), P);
 }
 
+TEST(Constr2Compute, TwoOverOneResponderBidsAgainOverTheOpenersTwoNotrump)
+{
+    // 1S 2H 2NT: the unpassed two-over-one response promised another bid, so
+    // twelve points are not left in 2NT opposite the opener's 12-14. The same
+    // response from a passed hand promised nothing more.
+    const tShown opener = Lengths({{1}, {1}, {0, 2}, {5}}, {{}, {}, {5}}, {13, 21});
+    const struct {
+        const char* what;
+        std::vector<sTypedCall> calls;
+        bool passes;
+    } cases[] = {
+        {"unpassed", {{ONE_SPADE, 1}, {P}, {TWO_HEARTS, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}}, false},
+        {"passed hand", {{P}, {P}, {ONE_SPADE, 1}, {P}, {TWO_HEARTS, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}}, true},
+    };
+    for (auto const& c : cases) {
+        sBidder b(".AQ983.9862.AQ75", c.calls, {}, opener);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call == P, c.passes) << c.what << ": " << choice.call << " (" << choice.chart << " "
+                                              << choice.path << ")";
+    }
+}
+
 TEST(Constr2Compute, FourthSuitNotrumpAfterPartnersPass)
 {
     // 1C - 1D - 1H, doubled on the right, then partner passed: the notrump

@@ -614,14 +614,14 @@ bool CConstr2ComputeSituation::mC9Logic(CTestMarks&) const
     if (PartnerForcesABid(s)) return true;
     if (n > 5 && s.m_lowestBid <= THREE_NOTRUMPS && s.m_typeBack4 == TYPE_STAYMAN && s.m_callBack6 == TWO_NOTRUMPS)
         return true;
-    if (belowGame && s.m_callBack1 == PASS && mNewSuitAfterOwnTwoOverOne()) return true;
+    if (belowGame && s.m_callBack1 == PASS && mRebidAfterOwnTwoOverOne()) return true;
     return s.m_combinedTP.m_min >= 26 && belowGame;
 }
 
 // The own two-over-one response (an unpassed hand's new suit at the two level
 // over partner's one-level opening) promises another bid: partner's new suit
-// on the rebid is not passed.
-bool CConstr2ComputeSituation::mNewSuitAfterOwnTwoOverOne() const
+// or 2NT on the rebid is not passed.
+bool CConstr2ComputeSituation::mRebidAfterOwnTwoOverOne() const
 {
     CBiddingSituation const& s = mS();
     const int n = s.m_numCalls;
@@ -630,7 +630,9 @@ bool CConstr2ComputeSituation::mNewSuitAfterOwnTwoOverOne() const
     if (!mIsBid(opening) || !mIsBid(response) || !mIsBid(rebid) || opening > ONE_SPADE || s.m_callBack5 != PASS)
         return false;
     const int o = opening % 16, r = response % 16, c = rebid % 16;
-    return response / 16 == 2 && r != o && r <= SPADES && response < opening + 16 && c != o && c != r && c <= SPADES;
+    const bool newSuit = c != o && c != r && c <= SPADES;
+    return response / 16 == 2 && r != o && r <= SPADES && response < opening + 16 &&
+           (newSuit || rebid == TWO_NOTRUMPS);
 }
 
 int CConstr2ComputeSituation::mSnapdragonResponseCall(CTestMarks& marks, bool const& recordPath,

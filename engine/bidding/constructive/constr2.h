@@ -95,7 +95,7 @@ public:
     int mFourthSuit2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mC9Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     bool mC9Logic(CTestMarks& marks) const;
-    bool mNewSuitAfterOwnTwoOverOne() const;
+    bool mRebidAfterOwnTwoOverOne() const;
     int mForcedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mSnapdragonResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mSnapdragonScrambleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
