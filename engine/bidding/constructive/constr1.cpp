@@ -1243,4 +1243,18 @@ void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& 
         }
     }
     info.m_forcing = forcing;
+
+    // The five-four rule bids a four-card suit below the major shown as four
+    // once it holds the fifth card there, on two TP above what it showed.
+    if (level < 2) return;
+    for (int major : {HEARTS, SPADES}) {
+        if (major <= x || m_ownLength[major].m_min != 4) continue;
+        CMeaning fiveFour;
+        fiveFour.m_strainShown[x] = true;
+        AtLeast(fiveFour.m_length[x], 4);
+        AtLeast(fiveFour.m_length[major], 5);
+        AtLeast(fiveFour.m_TP, m_ownTP.m_min + 2);
+        info.m_alternatives.push_back(fiveFour);
+        return;
+    }
 }

@@ -875,6 +875,15 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"jump in hearts with five spades", "KJ763.A543.AKQ.6",
          {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
          Lengths({{}, {4}, {}, {1, 3}}, {{}, {}, {}, {4, 4}}, {12, 14}), THREE_HEARTS},
+        // The fifth spade of a suit shown as four and four clubs: the new suit
+        // at the three level on eight TP, two above the response's six.
+        {"new suit beside the fifth spade on 8 TP", "Q9875.9.AJ8.J754",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_HEARTS, 5}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {6}}, {{}, {}, {}, {4}}, {13, 16})(t, player, partner);
+             t.m_meanings[player].m_TP = {6, 37};
+         },
+         THREE_CLUBS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
