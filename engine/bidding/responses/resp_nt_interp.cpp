@@ -577,10 +577,10 @@ void CRespNTInterpSituation::mUncontested(int const& call, CCallInfo& info) cons
     case TWO_DIAMONDS:
     case TWO_HEARTS:
     case TWO_SPADES:
-        // Short of an invitation in high cards; the total points below the
-        // game of a six-card major.
+        // Short of an invitation in high cards; the distribution carries a
+        // major's total points up to one short of the 25 of its game.
         AtMost(m.m_HCP, 22 - phcp);
-        AtMost(m.m_TP, 23 - ptp);
+        AtMost(m.m_TP, (call == TWO_DIAMONDS ? 23 : 24) - ptp);
         AtLeast(m.m_length[suit], 5);
         type = TYPE_NEW_SUIT;
         break;

@@ -269,17 +269,21 @@ TEST(RespNTExplain, WeakSuitsHoldTheirTotalPoints)
 {
     // Without transfers the weak two of a suit is bid on high cards; the
     // distribution may carry the total points above them.
+    // A major's total points reach one short of the 25 of its game.
     struct sCase {
         const char* what;
         const char* hand;
         int call;
+        sRange partner = {15, 17};
     } const cases[] = {
         {"six hearts, 5 HCP and a singleton", "4.QJ8642.J843.42", TWO_HEARTS},
         {"five spades, 6 HCP and a singleton", "KJ842.Q842.4.842", TWO_SPADES},
+        {"opposite 16-18, five hearts, 6 HCP, 8 TP", "A2.JT963.J632.T8", TWO_HEARTS, {16, 18}},
+        {"opposite 16-18, five spades, 6 HCP, 8 TP", "T8763.KQ64.8.JT9", TWO_SPADES, {16, 18}},
     };
     for (sCase const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
-        sResponseTable table(kOpening, {});
+        sResponseTable table(kOpening, {}, {}, c.partner);
         const auto [call, outside] = table.mCallOutsideItsExplanation(c.hand);
         EXPECT_EQ(call, c.call);
         EXPECT_EQ(outside, "");
