@@ -1132,8 +1132,10 @@ bool CConstr1InterpSituation::mPassedHandsFirstBid() const
     if (first >= n) return false;
     for (int i = 0; i < first; ++i)
         if (m_auction[i] != PASS) return false;
-    for (int i = first; i < n; i += 4)
-        if (m_auction[i] != PASS) return false;
+    if (m_auction[first] != PASS) return false;
+    // A double or redouble since is no bid: the new suit is still the first.
+    for (int i = first + 4; i < n; i += 4)
+        if (mIsBid(m_auction[i])) return false;
     return true;
 }
 
@@ -1205,7 +1207,7 @@ void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& 
     if (partnerOpened && n > 3 && m_callBack4 == ONE_NOTRUMP) AtLeast(M.m_length[x], 5);
 
     // 6. Not forcing when game is out of reach, nor as the first bid of a passed
-    // hand (the bidder passed before anyone opened and has only passed since).
+    // hand (the bidder passed before anyone opened and has made no bid since).
     if (oTPmax + pTPmin <= 25) forcing = false;
     if (mPassedHandsFirstBid()) forcing = false;
 

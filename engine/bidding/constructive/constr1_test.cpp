@@ -434,6 +434,11 @@ const std::vector<sExplanationCase>& ExplanationCases()
         {"new suit after a pass over the opening", {{ONE_DIAMOND}, {P}, {P}, {THREE_CLUBS, 21}, {X}}, {},
          [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_TP = {18, 37}; }, THREE_HEARTS,
          "type 2 forcing: {TP>=5 H>=5 shown H}"},
+        // Nor after the passed hand's redouble of partner's doubled notrump.
+        {"new suit of a passed hand after its redouble",
+         {{P}, {ONE_SPADE, 1}, {ONE_NOTRUMP, 8}, {X, 25}, {REDOUBLE, 27}, {TWO_DIAMONDS}, {P}, {TWO_SPADES}}, {},
+         [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_TP = {16, 18}; }, THREE_CLUBS,
+         "type 2: {TP>=7 C>=5 shown C}"},
         {"bid in their suit", {{ONE_HEART, 1}, {TWO_CLUBS}}, {},
          Opener([](CMeaning&, CMeaning& o) { o.m_TP = {10, 37}; }), THREE_CLUBS,
          "type 9 conv 18 forcing: {TP>=13}"},
