@@ -507,6 +507,8 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
         } else if (lower < 15) {
             Between(m.m_HCP, upper + 1, 20);
         } else {
+            // The six-card minor lifts the five-card cap set above.
+            if (IsMinor(o)) m.m_length[o].m_max = 13;
             AtLeast(m.m_length[o], 6);
             AtLeast(m.m_HCP, 18);
             AtLeast(m.m_suitHCP[o], 6);
@@ -1524,9 +1526,17 @@ CCallInfo COpenRbdInterpSituation::mAfterWeakTwo(int const& call) const
     if (c <= SPADES && mIsBid(call) && call == cheapest(c) + 16) return Only(call, m, TYPE_NEW_SUIT);
     if (c <= SPADES && mIsBid(call) && call == cheapest(c)) {
         Shows(m, call);
-        m.m_stoppers[c].m_min = std::max(m.m_stoppers[c].m_min, STOPPER_HALF);
-        AtLeast(m.m_length[c], 2);
-        AtLeast(m.m_HCP, 10);
+        // The feature asked by 2NT is an ace or a king from 7 HCP, or from 8 a
+        // queen doubleton or any four-card suit; over a new suit it is an
+        // ace, a guarded king or a queen third, from 8 HCP in La Majeure and
+        // 9 elsewhere.
+        if (response == TWO_NOTRUMPS) {
+            AtLeast(m.m_HCP, 7);
+        } else {
+            m.m_stoppers[c].m_min = std::max(m.m_stoppers[c].m_min, STOPPER_HALF);
+            AtLeast(m.m_HCP, card[BIDDING_SYSTEM] == LA_MAJEURE ? 8 : 9);
+        }
+        AtLeast(m.m_length[c], 1);
         return Only(call, m, TYPE_NEW_SUIT);
     }
     Shows(m, call);
