@@ -210,8 +210,9 @@ CCallInfo CReverseInterpSituation::mOverReverse(int const& call) const
     if (mFourthSuitMethod() && fourth == NO_SUIT && relay > TWO_NOTRUMPS) relay = INVALID_BID;
     if (call == relay) return WeakRelayAfterReverse(call);
     // The shape limits of the responder's notrump bids.
-    auto notrumpShape = [&](sMeaningBuilder& b, eStopper stopper) {
-        b.mShows({NOTRUMP}).mLenAtMost(reverse, IsMinor(reverse) ? 4 : 3).mLenAtMost(opening, 3);
+    auto notrumpShape = [&](sMeaningBuilder& b, eStopper stopper, bool minorFitAllowed = false) {
+        b.mShows({NOTRUMP}).mLenAtMost(reverse, IsMinor(reverse) ? 4 : 3);
+        if (!(minorFitAllowed && IsMinor(opening))) b.mLenAtMost(opening, 3);
         if (answer <= SPADES) b.mLenAtMost(answer, 5);
         for (int suit = CLUBS; suit <= SPADES; ++suit)
             if (fourth != NO_SUIT ? suit == fourth : s.m_unbid[suit]) b.mLen(suit, 2).mStop(suit, stopper);
@@ -224,10 +225,12 @@ CCallInfo CReverseInterpSituation::mOverReverse(int const& call) const
         notrumpShape(b, STOPPER_HALF);
         return ExplainedAs(call, b);
     }
+    // Without the relay a fit in the opened minor keeps only the weaker
+    // hands (up to eight HCP) from notrump.
     if (call == THREE_NOTRUMPS) {
         sMeaningBuilder b;
         b.mHCP(9, 13);
-        notrumpShape(b, STOPPER_FULL);
+        notrumpShape(b, STOPPER_FULL, !relayMethod);
         return ExplainedAs(call, b);
     }
     if (call == FOUR_NOTRUMPS) {

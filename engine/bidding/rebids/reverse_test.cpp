@@ -146,6 +146,8 @@ TEST(ReverseChart, NotrumpRebidsAreInsideTheirExplanations)
         {"2NT on 8 HCP and seven clubs", "84.95.Q7.AQT8653", Reverse(ONE_DIAMOND, ONE_NOTRUMP, TWO_SPADES),
          TWO_NOTRUMPS},
         {"3NT on 13 HCP", "KJ95.KQ6.-.KJT872", Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), THREE_NOTRUMPS},
+        {"3NT on 12 HCP with four cards of the opened minor", "KQ95.J4.Q932.KJ5",
+         Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), THREE_NOTRUMPS},
     };
     auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
     for (sCase const& c : cases) {
