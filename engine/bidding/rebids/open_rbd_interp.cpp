@@ -850,8 +850,15 @@ CCallInfo COpenRbdInterpSituation::mAfterWeakJumpShift(int const& call) const
         if (LevelOf(call) == 3) {
             AtLeast(m.m_length[p], 3);
         } else {
+            // Game on a doubleton from 20 TP, or on three cards from 18.
+            CMeaning threeCards = m;
+            AtLeast(threeCards.m_length[p], 3);
+            AtLeast(threeCards.m_TP, 18);
             AtLeast(m.m_length[p], 2);
             AtLeast(m.m_TP, 20);
+            CCallInfo info = Only(call, m);
+            info |= threeCards;
+            return info;
         }
     } else if (call == THREE_NOTRUMPS) {
         AtLeast(m.m_TP, 17);
@@ -2035,7 +2042,9 @@ CCallInfo COpenRbdInterpSituation::mAfterTwoLevel(int const& call, CTestMarks& m
             info.m_gameForcing = true;
             return info;
         }
-        if (call > Bid(2, o)) AtLeast(m.m_TP, 18);
+        // Above two of the own suit the rule bids the new suit on 18 TP, or
+        // where partner's response brings the pair to 26.
+        if (call > Bid(2, o)) AtLeast(m.m_TP, std::min(18, 26 - s.m_partnerTP.m_min));
         info = Only(call, m, TYPE_NEW_SUIT);
         info.m_forcing = call > Bid(2, o) || call >= THREE_CLUBS;
         return info;
