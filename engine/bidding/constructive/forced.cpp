@@ -456,7 +456,8 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
     case TYPE_NEW_SUIT:
         M.m_strainShown[x] = true;
         AtLeast(M.m_length[x], level < 4 ? 4 : 5);
-        if (IsMajor(x)) info.m_forcing = true;
+        // A new major forces below game; 4H or 4S is game, to play.
+        if (IsMajor(x) && level < 4) info.m_forcing = true;
         break;
     case TYPE_JUMP_SHIFT:
         M.m_strainShown[x] = true;

@@ -265,6 +265,8 @@ TEST(ForcedExplain, Calls)
     const std::vector<sCall> fourthSuit = {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2, 'F'}, {P}, {ONE_SPADE, 2, 'F'}, {P}};
     const std::vector<sCall> reverse = {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {TWO_HEARTS, 2, 'F'}, {P}};
     const std::vector<sCall> heartRaise = {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {TWO_DIAMONDS, 2, 'F'}, {P}};
+    const std::vector<sCall> strongClubs = {{TWO_CLUBS, 1, 'F'}, {P}, {TWO_DIAMONDS, 0, 'F'}, {P}, {THREE_CLUBS, 2, 'F'}, {P}};
+    const std::vector<sCall> strongSpades = {{TWO_CLUBS, 1, 'F'}, {P}, {TWO_DIAMONDS, 0, 'F'}, {P}, {THREE_SPADES, 2, 'F'}, {P}};
     // Partner's four hearts opposite at most three: the raise to 3H is forcing.
     const tShown shortHearts = [](sSituationTable& t, ePlayer player, ePlayer p) {
         PartnerShown({0, 4, 4, 0})(t, player, p);
@@ -289,6 +291,9 @@ TEST(ForcedExplain, Calls)
         {"a major raised to three below eight cards: forcing", heartRaise, {}, shortHearts, THREE_HEARTS, 3, 0, false,
          true, false},
         {"a double: for penalty", fourthSuit, {}, nullptr, X, 25, 8, false, false, false},
+        // A new major is forcing below game; at game it is to play.
+        {"a new major below game: forcing", strongClubs, {}, nullptr, THREE_HEARTS, 2, 0, false, true, false},
+        {"a new major at game: not forcing", strongSpades, {}, nullptr, FOUR_HEARTS, 2, 0, false, false, false},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
