@@ -1105,8 +1105,14 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
     } else if (jump == 0) {
         AtLeast(len, acol ? 4 : 3);
         m.m_TP = {5, 10};  // the single-raise rules raise from five TP
+        // Over a two-level overcall the constructive chart signs off in the
+        // fit short of a combined 22: more than ten TP opposite a light opening.
+        CMeaning signOff = m;
+        const bool twoLevelOvercall = mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain());
+        Between(signOff.m_TP, 11, 21 - mPTP());
         Only(info, m);
         AddWeakRaises(info, m, open, major);
+        if (twoLevelOvercall && 21 - mPTP() > 10) info |= signOff;
         return;
     } else if (jump == 1) {
         if (acol) {

@@ -163,13 +163,15 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
 
 // 1NT as the weak hands' last resort takes any shape; a passed hand's jump
 // shift may be the strong one; the weak jump shift over a double reaches
-// nine TP; support that no raise takes shows a new suit first.
+// nine TP; support that no raise takes shows a new suit first; over a
+// two-level overcall the raise signs off short of a combined 22.
 TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
     const std::vector<sRespCall> oneSpade = {Opening(ONE_SPADE, 5), {PASS}};
     const std::vector<sRespCall> doubled = {Opening(ONE_CLUB, 3), {DBL}};
     const std::vector<sRespCall> passedOneDiamond = {{PASS}, {PASS}, {PASS}, Opening(ONE_DIAMOND, 3), {PASS}};
+    const std::vector<sRespCall> lightOneSpadeOvercalled = {{PASS}, {PASS}, Opening(ONE_SPADE, 5, {10, 21}), {TWO_CLUBS}};
     const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
                                {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
                                {JACOBY_2NT_CONVENTION, IS_OFF},
@@ -182,6 +184,8 @@ TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanati
         {"weak jump shift over a double, 9 TP", "KQT732.4.JT96.T9", doubled, natural, SAYC, TWO_SPADES, ""},
         {"four hearts, 12 TP: spades first", "AK85.KT64.72.J92", oneHeart, natural, SAYC, ONE_SPADE, ""},
         {"four spades, 17 TP: hearts first", "KQ92.AKJ85.K6.32", oneSpade, natural, SAYC, TWO_HEARTS, ""},
+        {"passed hand, 11 TP, signs off over a two-level overcall of a light opening", "AJ75.T43.KQ5.JT5",
+         lightOneSpadeOvercalled, natural, SAYC, TWO_SPADES, ""},
     });
 }
 
