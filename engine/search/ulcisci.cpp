@@ -1229,6 +1229,33 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes caps =
             theirCounts | LanesPair(lhoTrumps ? trumpLane : kFifteens, rhoTrumps ? trumpLane : kFifteens);
         const tLanes cap = LanesMin(caps, LanesSwap(caps));
+        // A coarser bound first, which ends about a third of the calls before
+        // the rest of the bounds are worked out: the side takes sure tricks
+        // only in the suits it tops, in each no more than its longer hand
+        // holds nor than the shortest length of an opponent who can ruff it,
+        // and one more at most where partner can ruff a suit the leader
+        // leads. An opponent's trumps no longer cap a suit where the side may
+        // draw them all before it is cashed: crossing in trumps takes a trump
+        // of each of its hands a round. (The same in both halves, so the
+        // first four lanes sum it.)
+        {
+            const bool leaderTrumps = trumps && m_hold[leader][m_trump], pdTrumps = trumps && m_hold[pd][m_trump];
+            tLanes coarseCap = cap;
+            if (leaderTrumps && pdTrumps) {
+                const int drawn = std::min(Count(m_hold[leader][m_trump]), Count(m_hold[pd][m_trump]));
+                const bool lhoKeeps = Count(m_hold[lho][m_trump]) > drawn, rhoKeeps = Count(m_hold[rho][m_trump]) > drawn;
+                const tLanes keptCaps = theirCounts | LanesPair(lhoKeeps ? trumpLane : kFifteens,
+                                                                rhoKeeps ? trumpLane : kFifteens);
+                coarseCap = LanesMin(keptCaps, LanesSwap(keptCaps));
+            }
+            tLanes coarse = LanesMin(LanesMax(counts, LanesSwap(counts)), coarseCap) & (wins | LanesSwap(wins));
+            coarse += __builtin_shufflevector(coarse, coarse, 1, 0, 3, 2, 5, 4, 7, 6);
+            coarse += __builtin_shufflevector(coarse, coarse, 2, 3, 0, 1, 6, 7, 4, 5);
+            const int bound = coarse[0];
+            if (bound < need &&
+                (bound + 1 < need || !pdTrumps || !(SuitsHeld(m_hold[leader]) & ~SuitsHeld(m_hold[pd]))))
+                return bound;
+        }
         // Below the opponents' top card the side's cards win only once its
         // holder has had to play it: until then the side wins no more rounds
         // than it plays cards above it. (With no card of theirs out, the
