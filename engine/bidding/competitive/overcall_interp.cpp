@@ -130,6 +130,12 @@ CCallInfo COvercallInterpSituation::mOneNotrump() const
     M m = NotrumpShape(m_openingStrain, true).mShows({NOTRUMP}).mHCP(16, 18);
     if (m_openingStrain < NOTRUMP) m.mStop(m_openingStrain, STOPPER_FULL);
     SetAlternatives(info, {m});
+    if (m_openingStrain == CLUBS || m_openingStrain == DIAMONDS) {
+        // Over a minor also fifteen HCP with a good guard in the opened suit.
+        M fifteen = m;
+        fifteen.mHCP(15, 15).mPts(m_openingStrain, 2);
+        info |= fifteen;
+    }
     info.m_type = TYPE_NOTRUMP;
     return info;
 }
@@ -308,7 +314,9 @@ CCallInfo COvercallInterpSituation::mSuitJump(int const& call) const
     info.m_type = TYPE_WEAK_JUMP_OVERCALL;
     if (!mIsOn(WEAK_JUMP_OVERCALLS)) {
         info.m_convention = CONVENTION_STRONG_JUMP_OVERCALL;
-        SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(18)});
+        // The jump is chosen on seven playing tricks in a six-card suit with
+        // no total-point floor; fifteen TP hold nearly all such hands.
+        SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(15)});
         return info;
     }
     info.m_convention = CONVENTION_WEAK_JUMP_OVERCALL;
@@ -840,7 +848,8 @@ CCallInfo COvercallInterpSituation::mWeakTwo(int const& call) const
             SetAlternatives(info, {M().mTP(31 - s.m_partnerTP.m_min)});
             SetCodes(info, TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
         } else if (suit != NOTRUMP) {
-            SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(18)});
+            // Chosen, as over a one-level opening, on seven playing tricks.
+            SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(15)});
             SetCodes(info, TYPE_WEAK_JUMP_OVERCALL, CONVENTION_STRONG_JUMP_OVERCALL);
         }
         return info;

@@ -220,12 +220,15 @@ TEST(OvercallExplanations, OverOneOfASuit)
     ExpectExplanations({
         {"1NT over 1D: majors at most four", {ONE_DIAMOND}, kSayc, kNone, ONE_NOTRUMP,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 1u);
+             ASSERT_EQ(info.m_alternatives.size(), 2u);
              CMeaning const& m = info.m_alternatives[0];
              EXPECT_EQ(info.m_type, TYPE_NOTRUMP);
              EXPECT_TRUE(HasLength(m, HEARTS, 2, 4) && HasLength(m, SPADES, 2, 4) && HasLength(m, CLUBS, 2, 5));
              EXPECT_EQ(m.m_stoppers[DIAMONDS].m_min, STOPPER_FULL);
              EXPECT_EQ(m.m_HCP, (sRange{16, 18}));
+             // Over a minor also fifteen HCP with an honour of the opened suit.
+             EXPECT_EQ(info.m_alternatives[1].m_HCP, (sRange{15, 15}));
+             EXPECT_EQ(info.m_alternatives[1].m_suitHCP[DIAMONDS].m_min, 2);
          }},
         {"1NT over 1S: hearts may be five", {ONE_SPADE}, kSayc, kNone, ONE_NOTRUMP,
          [](CCallInfo const& info) { EXPECT_TRUE(HasLength(info.m_alternatives[0], HEARTS, 2, 5)); }},
@@ -317,6 +320,8 @@ TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
         // Too strong for a simple overcall, the five-card suit doubles first.
         {"seven playing tricks in two suits", "AKJT9.KQJ96.6.32", ONE_CLUB, strongJumps, DBL},
         {"strong two-suiter, weak jumps played", "KQJT9765.AQT42..", ONE_CLUB, kSayc, DBL},
+        {"1NT over 1D on fifteen HCP with the king third", "AQ32.K32.KJ2.Q32", ONE_DIAMOND, kSayc, ONE_NOTRUMP},
+        {"strong jump on seven playing tricks and 16 TP", "5.KQJT62.86.AK53", ONE_DIAMOND, strongJumps, TWO_HEARTS},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
