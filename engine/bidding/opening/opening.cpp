@@ -701,7 +701,16 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
         case FIVE_CARDS_IN_THIRD_SEAT: length = sRange{mThirdSeat() ? 5 : 6, 6}; break;
         default: break;
         }
-        return mWeakTwosMeaning(call, length);
+        CCallInfo weak = mWeakTwosMeaning(call, length);
+        if (call != TWO_CLUBS && !mFourthSeat()) {
+            // A hand short of an opening of one goes on to the weak two
+            // whatever its strength: up to twelve HCP and thirteen TP.
+            for (CMeaning& m : weak.m_alternatives) {
+                mAtMost(m.m_HCP, 12);
+                mAtMost(m.m_TP, 13);
+            }
+        }
+        return weak;
     }
     b.m_strainShown[x] = true;
     mAtLeast(b.m_length[x], 5);

@@ -210,7 +210,7 @@ TEST(OpeningChart, WhatOpeningCallsShow)
         {"weak 2S, riskiness -2, unfavourable", 0, sAgreements{{}, 0, -2}, kWe, TWO_SPADES,
          [](CCallInfo const& info) {
              CMeaning const& m = info.m_alternatives[0];
-             EXPECT_EQ(m.m_HCP, (sRange{5, 10}));
+             EXPECT_EQ(m.m_HCP, (sRange{5, 12}));
              EXPECT_EQ(m.m_suitHonors[SPADES].m_min, 3);
              EXPECT_EQ(m.m_suitHCP[SPADES].m_min, 6);
              EXPECT_EQ(m.m_length[HEARTS], (sRange{1, 3}));
@@ -285,6 +285,8 @@ TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
         {"fourth seat, the same hand", "AJ743.976.Q84.QJ", 3, kSayc, ONE_SPADE},
         {"strong 4-4-4-1 with the ace singleton", "KQ73.A.AKJT.AQ62", 2, strongTwos, TWO_NOTRUMPS},
         {"eight clubs at the three level", "T4.96.K.KQ976543", 1, kSayc, THREE_CLUBS},
+        {"weak two on 11 HCP short of an opening", "AQJ984.JT3.J3.Q7", 0, kSayc, TWO_SPADES},
+        {"weak 2D on 11 HCP", "Q7.Q3.AQJ854.987", 0, kSayc, TWO_DIAMONDS},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
