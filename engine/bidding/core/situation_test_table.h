@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/bidding/core/bidding_situation.h"
+#include "engine/bidding/core/call_info.h"
 #include "engine/model/calls.h"
 #include "engine/model/deal_text.h"
 
@@ -106,3 +108,25 @@ struct sSituationTable {
         return situation;
     }
 };
+
+// What of the hand a call's explanation leaves out ("HCP 7 not 0-6"; empty
+// when one alternative holds its HCP, total points and suit lengths).
+inline std::string ExplanationLeavesOut(CCallInfo const& info, CBiddingSituation const& hand)
+{
+    auto outside = [](const char* what, int figure, sRange range) {
+        return figure < range.m_min || figure > range.m_max
+                   ? std::string(what) + " " + std::to_string(figure) + " not " + std::to_string(range.m_min) + "-" +
+                         std::to_string(range.m_max)
+                   : std::string();
+    };
+    std::string first;
+    for (CMeaning const& m : info.m_alternatives) {
+        std::string misfit = outside("HCP", hand.m_HCP, m.m_HCP);
+        if (misfit.empty()) misfit = outside("TP", hand.m_TP, m.m_TP);
+        for (int suit = CLUBS; suit <= SPADES && misfit.empty(); ++suit)
+            misfit = outside("length", hand.m_length[suit], m.m_length[suit]);
+        if (misfit.empty()) return "";
+        if (first.empty()) first = misfit;
+    }
+    return first.empty() ? "no explanation" : first;
+}

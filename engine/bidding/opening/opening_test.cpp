@@ -299,15 +299,7 @@ TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
         ASSERT_EQ(chartName, "Opening");
         CCallInfo info;
         table.mSituation().mInterpretCall(c.call, marks, info);
-        const bool held = std::any_of(info.m_alternatives.begin(), info.m_alternatives.end(), [&](CMeaning const& m) {
-            bool fits = m.m_TP.m_min <= situation.m_TP && situation.m_TP <= m.m_TP.m_max &&
-                        m.m_HCP.m_min <= situation.m_HCP && situation.m_HCP <= m.m_HCP.m_max;
-            for (int suit = CLUBS; suit <= SPADES; ++suit)
-                fits = fits && m.m_length[suit].m_min <= situation.m_length[suit] &&
-                       situation.m_length[suit] <= m.m_length[suit].m_max;
-            return fits;
-        });
-        EXPECT_TRUE(held) << "HCP " << situation.m_HCP << " TP " << situation.m_TP;
+        EXPECT_EQ(ExplanationLeavesOut(info, situation), "");
     }
 }
 

@@ -122,23 +122,7 @@ struct sResponseAuction {
     {
         const sRespChoice choice = mChoose(hand);
         const CBiddingSituation situation = table.mAnalysed(hand);
-        const CCallInfo info = mExplain(choice.call);
-        auto outside = [](const char* what, int figure, sRange range) {
-            return figure < range.m_min || figure > range.m_max
-                       ? std::string(what) + " " + std::to_string(figure) + " not " + std::to_string(range.m_min) +
-                             "-" + std::to_string(range.m_max)
-                       : std::string();
-        };
-        std::string first;
-        for (CMeaning const& m : info.m_alternatives) {
-            std::string misfit = outside("HCP", situation.m_HCP, m.m_HCP);
-            if (misfit.empty()) misfit = outside("TP", situation.m_TP, m.m_TP);
-            for (int suit = CLUBS; suit <= SPADES && misfit.empty(); ++suit)
-                misfit = outside("length", situation.m_length[suit], m.m_length[suit]);
-            if (misfit.empty()) return {choice.call, ""};
-            if (first.empty()) first = misfit;
-        }
-        return {choice.call, first.empty() ? "no explanation" : first};
+        return {choice.call, ExplanationLeavesOut(mExplain(choice.call), situation)};
     }
 };
 
