@@ -312,6 +312,12 @@ CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks& marks) co
         info.m_alternatives = {M};
         return info;
     }
+    // A slam in notrump (the asker's placement after the answer to his ask) shows notrump.
+    if (call == SIX_NOTRUMPS || call == SEVEN_NOTRUMPS) {
+        M.m_strainShown[NOTRUMP] = true;
+        info.m_alternatives = {M};
+        return info;
+    }
     if (!mIsBid(call) || call < SIX_CLUBS || x == NOTRUMP || !s.m_unbid[x]) return info;
     M.m_strainShown[x] = true;
     const int partnerMin = s.m_partnerLength[x].m_min;

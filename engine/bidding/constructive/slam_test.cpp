@@ -538,4 +538,23 @@ TEST(SlamExplain, ContractPlacedInPartnersSuitHoldsTheHandThatPlacesIt)
     }
 }
 
+TEST(SlamExplain, NotrumpSlamAfterGerberShowsNotrump)
+{
+    // Partner's balanced 15-17 answers one ace; the asker places 6NT, which
+    // holds his hand and shows notrump (it was explained as nothing).
+    const tShown oneAce = [](sSituationTable& t, ePlayer, ePlayer p) {
+        t.m_meanings[p].m_TP = {15, 17};
+        t.m_meanings[p].m_HCP = {15, 17};
+        for (int s = CLUBS; s <= SPADES; ++s) t.m_meanings[p].m_length[s] = {2, 5};
+        t.m_meanings[p].m_aces = {1, 1};
+    };
+    sSlamTable t("KQ32.AQ2.KQ32.A2", kGerber, {}, oneAce);
+    const auto [call, chart, path] = t.mChoose();
+    ASSERT_EQ(call, SIX_NOTRUMPS);
+    const CCallInfo info = t.mExplain(call);
+    EXPECT_TRUE(HoldsTheHand(info, *t.situation));
+    ASSERT_EQ(info.m_alternatives.size(), 1u);
+    EXPECT_TRUE(info.m_alternatives[0].m_strainShown[NOTRUMP]);
+}
+
 }  // namespace
