@@ -1,12 +1,35 @@
 // The explanations of the Balance chart: every call made in the balancing
 // seat, after an opening and two passes.
 #include "engine/bidding/competitive/balance.h"
+
+#include <algorithm>
+
 #include "engine/bidding/competitive/meaning_builder.h"
 #include "engine/bidding/competitive/overcall.h"
 
 namespace {
 
 using M = sMeaningBuilder;
+
+// The fewest high-card points that hold the quick tricks (in half tricks)
+// the chart doubles a high opening on: A K Q is six halves for nine points,
+// A K four for seven, A Q three for six, an ace two for four, K x one for
+// three, at most four suits.
+int QuickTricksLeastHCP(int halves)
+{
+    constexpr int kHalves[] = {6, 4, 3, 2, 1}, kHCP[] = {9, 7, 6, 4, 3};
+    int best = CMeaning::m_maxPossibleHCP;
+    auto search = [&](auto& self, int suits, int left, int hcp) -> void {
+        if (left <= 0) {
+            best = std::min(best, hcp);
+            return;
+        }
+        if (suits == 4) return;
+        for (int i = 0; i < 5; ++i) self(self, suits + 1, left - kHalves[i], hcp + kHCP[i]);
+    };
+    search(search, 0, halves, 0);
+    return best;
+}
 
 }  // namespace
 
@@ -72,7 +95,8 @@ CCallInfo CBalanceInterpSituation::mDouble() const
         if (o == NOTRUMP)
             SetAlternatives(info, {opening <= FIVE_NOTRUMPS ? M().mHCP(13) : M()});
         else
-            SetAlternatives(info, {M().mHCP(14).mLen(o, 4).mHon(o, 2)});
+            SetAlternatives(info, {M().mHCP(14).mLen(o, 4).mHon(o, 2),
+                                   M().mHCP(QuickTricksLeastHCP(2 * (8 - BID_LEVEL(opening))))});
     } else {
         M m = M().mHCP(14);
         if (o != NOTRUMP) m.mLenAtMost(o, 2);

@@ -191,6 +191,10 @@ TEST(BalanceExplanations, DoublesHoldTheHandsThatMakeThem)
         {ONE_CLUB, "K872.987.AJT9.J8"},
         {THREE_DIAMONDS, "AK74.A92.KQ876.K"},
         {THREE_CLUBS, "74.AJ82.AKQ72.AT"},
+        // Penalty doubles of four of a major on four quick tricks: 13 HCP
+        // (A K Q and an ace), and a doubleton in their suit.
+        {FOUR_SPADES, "8.A872.43.AKQT32"},
+        {FOUR_HEARTS, "KT32.A3.AKJ4.K42"},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.hand);
