@@ -1,5 +1,6 @@
 // The RespOver interpretation: the overcaller's rebids after the module's
 // four special responses, and the responder's answers to the overcall.
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/bidding/constructive/constr1.h"
@@ -161,7 +162,8 @@ void CRespOverInterpSituation::mOvercallersRebid(int const& call, CCallInfo& inf
         m.m_strainShown[NOTRUMP] = true;
         if (m_openerSuit <= SPADES) m.m_stoppers[m_openerSuit].m_min = STOPPER_FULL;
         if (cheapest && call <= TWO_NOTRUMPS) {
-            m.m_HCP = sRange{11, 12};
+            // The minimum rebid bids notrump from ten HCP with the opener's suit stopped.
+            m.m_HCP = sRange{10, 12};
             if (mine <= SPADES) AtMost(m.m_length[mine], 5);
             if (m_partnerSuit <= SPADES) AtMost(m.m_length[m_partnerSuit], 2);
         } else {
@@ -230,6 +232,11 @@ void CRespOverInterpSituation::mResponse(int const& call, CCallInfo& info, CTest
             return;
         }
         info = CConstr1InterpSituation(s).mInterpret(call, marks);
+        if (overcall >= TWO_CLUBS && P <= DIAMONDS && call == mCheapestBid(P)) {
+            // Constr1's minor sign-off competes in the fit from four total points.
+            for (CMeaning& m : info.m_alternatives)
+                if (m.m_length[P].m_min >= 3 && m.m_TP.m_min > 4 && m.m_TP.m_min <= 6) m.m_TP.m_min = 4;
+        }
         return;
     }
     if (mNotrumpResponse(call, info) || mRaiseResponse(call, info) || mCuebidResponse(call, info) ||
@@ -263,8 +270,8 @@ bool CRespOverInterpSituation::mNotrumpResponse(int const& call, CCallInfo& info
     m.m_strainShown[NOTRUMP] = true;
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
         if (!s.m_unbid[suit]) continue;
-        const bool fourMax = IsMajor(static_cast<eSuit>(suit)) && (level > 1 || (mCheapestBid(suit) && mCheapestBid(suit) < ONE_NOTRUMP));
-        m.m_length[suit] = sRange{2, fourMax ? 4 : 5};
+        // A five-card major too poor for a new suit at the one level is bid as 1NT.
+        m.m_length[suit] = sRange{2, IsMajor(static_cast<eSuit>(suit)) && level > 1 ? 4 : 5};
     }
     AtLeast(m.m_length[opener], level == 2 ? 3 : 2);
     if (level == 2) {
@@ -302,6 +309,15 @@ bool CRespOverInterpSituation::mRaiseResponse(int const& call, CCallInfo& info) 
         } else {
             Finish(info, {m, weakFour}, TYPE_RAISE);
         }
+        if (m_situation.m_callBack1 == ONE_NOTRUMP) {
+            // Over the right-hand opponent's 1NT the raise competes from seven
+            // total points, and holds the hands short of the jump's honours.
+            CMeaning compete;
+            compete.m_strainShown[P] = true;
+            AtLeast(compete.m_length[P], 3);
+            compete.m_TP = sRange{7, 12};
+            info.m_alternatives.push_back(compete);
+        }
     } else if (level == 3 && call == mCheapestBid(P)) {
         AtLeast(m.m_length[P], 3);
         AtLeast(m.m_TP, 6);
@@ -333,7 +349,8 @@ bool CRespOverInterpSituation::mRaiseResponse(int const& call, CCallInfo& info) 
         Finish(info, {m, strong}, TYPE_RAISE, kConvPreemptiveRaise);
     } else if (level == 4) {
         AtLeast(m.m_length[P], 3);
-        AtLeast(m.m_TP, 13);
+        // With the three-level raise gone, the limit raise bids game.
+        AtLeast(m.m_TP, mCheapestBid(P) > TWO_NOTRUMPS ? 11 : 13);
         Finish(info, {m}, TYPE_RAISE);
     } else {
         Finish(info, {CMeaning()});
@@ -424,21 +441,49 @@ bool CRespOverInterpSituation::mNewSuitResponse(int const& call, CCallInfo& info
     if (strain > SPADES || call != mCheapestBid(strain)) return false;
     const int n = LevelOf(call);
     const eBiddingConventionCardValue way = mCard(NEW_SUIT_RESPONSE_TO_OVERCALL);
+    const int rho = m_situation.m_callBack1;
     CMeaning m;
     m.m_strainShown[strain] = true;
-    AtLeast(m.m_suitHonors[strain], 2);
     if (IsMajor(P)) AtMost(m.m_length[P], 2);
+    // The last resort of the hands with opening values and no other call: four
+    // cards with five HCP in them.
+    CMeaning lastResort = m;
+    AtLeast(lastResort.m_length[strain], 4);
+    AtLeast(lastResort.m_suitHCP[strain], 5);
+    AtLeast(lastResort.m_HCP, 11);
+    AtLeast(lastResort.m_TP, 11);
+    auto finish = [&](std::initializer_list<CMeaning> alternatives, int type, int label) {
+        Finish(info, alternatives, type, label);
+        info.m_alternatives.push_back(lastResort);
+    };
+    AtLeast(m.m_suitHonors[strain], 2);
+    if (rho == ONE_NOTRUMP && IsMajor(P)) {
+        // Over the right-hand opponent's 1NT: a six-card suit whose length and
+        // honours count eight, from eight total points.
+        CMeaning six = m, seven = m;
+        six.m_suitHonors[strain].m_min = 2;
+        seven.m_suitHonors[strain].m_min = 1;
+        AtLeast(six.m_length[strain], 6);
+        AtLeast(seven.m_length[strain], 7);
+        AtLeast(six.m_TP, 8);
+        AtLeast(seven.m_TP, 8);
+        finish({six, seven}, TYPE_NEW_SUIT, 0);
+        return true;
+    }
     if (way == NEW_SUIT_FORCING || way == NEW_SUIT_NON_FORCING_CONSTRUCTIVE) {
-        const bool forcing = way == NEW_SUIT_FORCING && m_situation.m_callBack1 == PASS && !mPassedHand();
-        AtLeast(m.m_length[strain], forcing || m_situation.m_callBack1 != ONE_NOTRUMP ? 5 : 6);
-        AtLeast(m.m_TP, n + (forcing ? 10 : 8));
-        AtLeast(m.m_HCP, n + (forcing ? 7 : 6));
+        const bool forcing = way == NEW_SUIT_FORCING && rho == PASS && !mPassedHand();
+        // After a bid on the right, the constructive new suit asks the two-level
+        // values at the three level too.
+        const int k = rho == PASS ? n : std::min(n, 2);
+        AtLeast(m.m_length[strain], forcing || rho != ONE_NOTRUMP ? 5 : 6);
+        AtLeast(m.m_TP, k + (forcing ? 10 : 8));
+        AtLeast(m.m_HCP, k + (forcing ? 7 : 6));
         AtLeast(m.m_suitHCP[strain], 2);
         if (forcing) {
-            Finish(info, {m}, TYPE_OVERCALL_NEW_SUIT_FORCING, kConvForcing);
+            finish({m}, TYPE_OVERCALL_NEW_SUIT_FORCING, kConvForcing);
             info.m_forcing = true;
         } else {
-            Finish(info, {m}, TYPE_NEW_SUIT);
+            finish({m}, TYPE_NEW_SUIT, 0);
         }
         return true;
     }
@@ -450,9 +495,9 @@ bool CRespOverInterpSituation::mNewSuitResponse(int const& call, CCallInfo& info
     if (n == 1) {
         Exactly(m.m_length[strain], 5);
         AtLeast(m.m_suitHCP[strain], 5);
-        Finish(info, {m, six}, TYPE_NEW_SUIT, kConvNonForcing);
+        finish({m, six}, TYPE_NEW_SUIT, kConvNonForcing);
     } else {
-        Finish(info, {six}, TYPE_NEW_SUIT, kConvNonForcing);
+        finish({six}, TYPE_NEW_SUIT, kConvNonForcing);
     }
     return true;
 }

@@ -99,6 +99,48 @@ TEST(RespOverExplain, TheSingleRaiseHoldsTheWeakRaises)
     }
 }
 
+TEST(RespOverExplain, TheRulesThatChooseACallAreInsideItsExplanation)
+{
+    // Each hand is one the chart's own rules bid with; its explanation must
+    // hold it (points, total points and suit lengths).
+    const tSlotValues none;
+    struct sCase {
+        const char* what;
+        std::vector<sCall> calls;
+        const char* hand;
+        int call;
+        int partnersSuit = CLUBS, partnersLength = 0;  // shown by the overcall, where the rule reads it
+    } const cases[] = {
+        {"1NT with five spades too poor to bid", Overcall(ONE_CLUB, ONE_HEART), "JT842.4.QT7.KQJ3", ONE_NOTRUMP},
+        {"over RHO's 1NT: seven clubs on 5 HCP", Overcall(ONE_HEART, ONE_SPADE, ONE_NOTRUMP), ".J543.J7.KT98642",
+         TWO_CLUBS},
+        {"over RHO's 1NT: six hearts, J-T at the top", Overcall(ONE_DIAMOND, ONE_SPADE, ONE_NOTRUMP),
+         ".JT9532.T2.K8752", TWO_HEARTS},
+        {"over RHO's 1NT: the raise on 12 total points", Overcall(ONE_CLUB, ONE_SPADE, ONE_NOTRUMP),
+         "J764.K82.AQ876.4", TWO_SPADES},
+        {"over RHO's 1S: four strong diamonds on 11 HCP", Overcall(ONE_CLUB, ONE_HEART, ONE_SPADE),
+         "J9752.K.AQJ9.T54", TWO_DIAMONDS},
+        {"over RHO's 2H: six diamonds at the three level on 10 total points", Overcall(ONE_HEART, ONE_SPADE, TWO_HEARTS),
+         "32.QJ9.KQJT93.86", THREE_DIAMONDS},
+        {"over RHO's 2S: the limit raise bids game", Overcall(ONE_CLUB, ONE_HEART, TWO_SPADES), "972.AT9.964.AK72",
+         FOUR_HEARTS},
+        {"over RHO's 2S: the minor sign-off on 5 total points", Overcall(ONE_HEART, TWO_CLUBS, TWO_SPADES),
+         "KT43.JT7.74.9632", THREE_CLUBS, CLUBS, 5},
+        {"the overcaller's minimum 2NT on 10 HCP",
+         Rebid(ONE_CLUB, ONE_SPADE, TWO_DIAMONDS, TYPE_OVERCALL_NEW_SUIT_FORCING), "KQJ52.43.65.A543", TWO_NOTRUMPS},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseTable table(c.calls, none, {}, kOvercallRange);
+        if (c.partnersLength)
+            table.table.m_meanings[(table.table.mToAct() + 2) % 4].m_length[c.partnersSuit].m_min =
+                c.partnersLength;
+        const auto [call, outside] = table.mCallOutsideItsExplanation(c.hand);
+        EXPECT_EQ(call, c.call);
+        EXPECT_EQ(outside, "");
+    }
+}
+
 TEST(RespOverCompute, HandsWithoutSupport)
 {
     const auto spades = Overcall(ONE_CLUB, ONE_SPADE);
