@@ -1,6 +1,7 @@
 // The RespNT interpretation: the conventional responses first, then the
 // responses to partner's 1NT (hand-over to Lebensohl, competition, runouts,
 // Forum D after an overcall, the uncontested responses), 2NT and 3NT.
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -49,23 +50,25 @@ void AtMost(sRange& range, int n) { range.m_max = n; }
 void Between(sRange& range, int low, int high) { range = sRange{low, high}; }
 void Shows(CMeaning& meaning, int strain) { meaning.m_strainShown[strain] = true; }
 
-// The quantitative notrump raises: 4NT and 6NT invite and bid a small slam
-// two points apart, 5NT (between them) invites a grand, 7NT bids it; base is
-// the lower end of the 4NT band. False for other calls.
+// The quantitative notrump raises, base being 30 less partner's least HCP:
+// from a combined 28 the raise asks how each half of partner's range would
+// play, bidding the slam both halves make or inviting (4NT, 5NT) where they
+// differ; without that judgement 31-32 invite, 33-34 bid six, 35-36 invite
+// seven and 37 bid it. False for other calls.
 bool QuantitativeRaise(int call, int base, CMeaning& meaning)
 {
     switch (call) {
     case FOUR_NOTRUMPS:
-        Between(meaning.m_HCP, base, base + 1);
+        Between(meaning.m_HCP, base - 2, base + 2);
         return true;
     case SIX_NOTRUMPS:
-        Between(meaning.m_HCP, base + 2, base + 3);
+        Between(meaning.m_HCP, base - 2, base + 6);
         return true;
     case FIVE_NOTRUMPS:
-        Between(meaning.m_HCP, base + 4, base + 5);
+        Between(meaning.m_HCP, base + 3, base + 6);
         return true;
     case SEVEN_NOTRUMPS:
-        AtLeast(meaning.m_HCP, base + 6);
+        AtLeast(meaning.m_HCP, base + 3);
         return true;
     default:
         return false;
@@ -270,7 +273,13 @@ bool CRespNTInterpSituation::mConventions(int const& call, CCallInfo& info) cons
     if (((call == TWO_SPADES && partnerCall == ONE_NOTRUMP) || (call == THREE_SPADES && partnerCall == TWO_NOTRUMPS)) &&
         minors == TWO_SPADES_RELAY_TO_3C && mCardOn(JACOBY_TRANSFERS) &&
         (mSystemsOn() || partnerCall == TWO_NOTRUMPS) && rho == PASS) {
-        AtMost(m.m_TP, 24 - ptpx);
+        if (partnerCall == ONE_NOTRUMP) {
+            // A long weak minor: HCP short of a combined 23, TP of 26, at the top and bottom of partner's range.
+            AtMost(m.m_HCP, 22 - s.m_partnerHCP.m_max);
+            AtMost(m.m_TP, 25 - ptp);
+        } else {
+            AtMost(m.m_TP, 24 - ptpx);
+        }
         Explain(info, {m}, TYPE_MINOR_SIGN_OFF, kConvMinorSignOff, kForcing | kAlert);
         return true;
     }
@@ -328,7 +337,14 @@ bool CRespNTInterpSituation::mAfterOneNotrump(int const& call, CCallInfo& info, 
             AtMost(m.m_HCP, 22 - phcp);
             break;
         case TWO_NOTRUMPS:
-            Between(m.m_HCP, 23 - phcp, 24 - phcp);
+            // Invites on a combined 24-25; opposite a balancing 1NT from ten HCP.
+            Between(m.m_HCP, 23 - phcp, 25 - phcp);
+            if (m_partnerBalanced) {
+                CMeaning balancing = m;
+                Between(balancing.m_HCP, 10, 25 - phcp);
+                Explain(info, {m, balancing}, TYPE_NONE);
+                return true;
+            }
             break;
         case THREE_NOTRUMPS:
             AtLeast(m.m_HCP, 25 - phcp);
@@ -577,16 +593,23 @@ void CRespNTInterpSituation::mUncontested(int const& call, CCallInfo& info) cons
     case TWO_DIAMONDS:
     case TWO_HEARTS:
     case TWO_SPADES:
-        // Short of an invitation in high cards; the distribution carries a
-        // major's total points up to one short of the 25 of its game.
+        // Short of an invitation in high cards.
         AtMost(m.m_HCP, 22 - phcp);
-        AtMost(m.m_TP, (call == TWO_DIAMONDS ? 23 : 24) - ptp);
+        // Game in a five-card major needs a combined 26 total points; the
+        // diamonds have only the high-card bound.
+        if (call != TWO_DIAMONDS) AtMost(m.m_TP, 25 - ptp);
         AtLeast(m.m_length[suit], 5);
         type = TYPE_NEW_SUIT;
         break;
-    case TWO_NOTRUMPS:
+    case TWO_NOTRUMPS: {
+        // The game values short of a combined 26 total points invite too.
+        CMeaning game = m;
         Between(m.m_HCP, 23 - phcp, 24 - phcp);
-        break;
+        Between(game.m_HCP, 25 - phcp, 25 - phcp);
+        AtMost(game.m_TP, 25 - ptp);
+        Explain(info, {m, game}, type, label, flags);
+        return;
+    }
     case THREE_CLUBS:
     case THREE_DIAMONDS:
         AtLeast(m.m_length[suit], 6);
@@ -607,7 +630,8 @@ void CRespNTInterpSituation::mUncontested(int const& call, CCallInfo& info) cons
         flags = kGameForcing;
         break;
     case THREE_NOTRUMPS:
-        Between(m.m_HCP, 25 - phcp, 29 - phcp);
+        // Up to a combined 30, and to 32 where both halves of partner's range stay out of slam.
+        Between(m.m_HCP, 25 - phcp, 32 - phcp);
         break;
     case FOUR_HEARTS:
     case FOUR_SPADES:
@@ -738,7 +762,7 @@ void CRespNTInterpSituation::mAfterTwoNotrump(int const& call, CCallInfo& info) 
                 flags = kGameForcing;
                 break;
             case THREE_NOTRUMPS:
-                Between(m.m_HCP, 3, 9);
+                Between(m.m_HCP, std::min(3, 24 - phcp), 32 - phcp);
                 break;
             case FOUR_HEARTS:
             case FOUR_SPADES:
@@ -747,8 +771,7 @@ void CRespNTInterpSituation::mAfterTwoNotrump(int const& call, CCallInfo& info) 
                 type = TYPE_NEW_SUIT;
                 break;
             default:
-                // Fixed bands, whatever partner's range.
-                QuantitativeRaise(call, 10, m);
+                QuantitativeRaise(call, 30 - phcp, m);
                 if (call == FIVE_NOTRUMPS) flags = kForcing;
                 break;
             }
@@ -817,10 +840,10 @@ void CRespNTInterpSituation::mAfterTwoNotrump(int const& call, CCallInfo& info) 
                     type = TYPE_NEW_SUIT;
                     break;
                 case THREE_NOTRUMPS:
-                    AtMost(m.m_HCP, 29 - phcp);
+                    AtMost(m.m_HCP, 32 - phcp);
                     break;
                 default:
-                    QuantitativeRaise(call, 31 - phcp, m);
+                    QuantitativeRaise(call, 30 - phcp, m);
                     break;
                 }
             }
@@ -862,19 +885,8 @@ void CRespNTInterpSituation::mAfterThreeNotrump(int const& call, CCallInfo& info
         AtLeast(m.m_length[suit], 6);
         type = TYPE_NEW_SUIT;
         break;
-    case FOUR_NOTRUMPS:
-        Between(m.m_HCP, 30 - phcp, 31 - phcp);
-        break;
-    case FIVE_NOTRUMPS:
-        Between(m.m_HCP, 32 - phcp, 33 - phcp);
-        break;
-    case SIX_NOTRUMPS:
-        Between(m.m_HCP, 34 - phcp, 35 - phcp);
-        break;
-    case SEVEN_NOTRUMPS:
-        AtLeast(m.m_HCP, 36 - phcp);
-        break;
     default:
+        QuantitativeRaise(call, 30 - phcp, m);
         break;
     }
     Explain(info, {m}, type);

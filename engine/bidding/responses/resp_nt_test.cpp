@@ -217,10 +217,10 @@ TEST(RespNTExplain, ConventionsOverAnUncontested1NT)
              EXPECT_EQ(Only(i).m_TP.m_max, 9);
              EXPECT_EQ(Only(i).m_length[SPADES].m_max, 5);
          }},
-        {"5NT is forcing, 6NT below it", kOpening, {}, {}, FIVE_NOTRUMPS, 8, 0,
+        {"5NT is forcing, on a combined 33-36", kOpening, {}, {}, FIVE_NOTRUMPS, 8, 0,
          [](CCallInfo const& i) {
              EXPECT_TRUE(i.m_forcing);
-             EXPECT_EQ(Only(i).m_HCP, (sRange{19, 20}));
+             EXPECT_EQ(Only(i).m_HCP, (sRange{18, 21}));
          }},
         {"Gerber", kOpening, {}, {}, FOUR_CLUBS, 16, 16, nullptr},
         {"forcing five-five minors", kOpening, {{THREE_LEVEL_MINOR_BIDS, FIVE_FIVE_MINOR_BIDS}}, {}, THREE_DIAMONDS,
@@ -284,6 +284,43 @@ TEST(RespNTExplain, WeakSuitsHoldTheirTotalPoints)
     for (sCase const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
         sResponseTable table(kOpening, {}, {}, c.partner);
+        const auto [call, outside] = table.mCallOutsideItsExplanation(c.hand);
+        EXPECT_EQ(call, c.call);
+        EXPECT_EQ(outside, "");
+    }
+}
+
+TEST(RespNTExplain, TheRaisesAndWeakSuitsHoldTheHandsTheChartBidsThemWith)
+{
+    // Each hand is one the chart's own rules bid with; its explanation must
+    // hold it. Partner's ranges are those of the default card's openings.
+    const int P = PASS;
+    const std::vector<sCall> threeNT = {{THREE_NOTRUMPS, TYPE_OPENING_BID}, {P}};
+    const std::vector<sCall> strongTwoNT = {{TWO_CLUBS, TYPE_OPENING_BID}, {P}, {TWO_DIAMONDS}, {P}, {TWO_NOTRUMPS}, {P}};
+    const tSlotValues sayc = {{BIDDING_SYSTEM, SAYC}};
+    const std::vector<sCall> overcallRaised = {{ONE_SPADE, TYPE_OPENING_BID}, {ONE_NOTRUMP}, {TWO_SPADES}};
+    const std::vector<sCall> balancingRaised = {{ONE_HEART, TYPE_OPENING_BID}, {P}, {P}, {ONE_NOTRUMP}, {TWO_SPADES}};
+    struct sCase {
+        const char* what;
+        std::vector<sCall> calls;
+        const char* hand;
+        int call;
+        sRange partner;
+        tSlotValues ours = {};
+    } const cases[] = {
+        {"3NT up to a combined 30", kOpening, "AKQ.3.QJT53.QT54", THREE_NOTRUMPS, {16, 18}},
+        {"2NT on a combined 25 HCP short of 26 total points", kOpening, "A65.A76.J954.972", TWO_NOTRUMPS, {16, 18}},
+        {"the weak 2D on 6 HCP and 9 TP", kOpening, "T93..KQJ764.T972", TWO_DIAMONDS, {16, 18}},
+        {"the weak 2H with five hearts on 9 TP", kOpening, ".T9543.K95.KT875", TWO_HEARTS, {16, 18}},
+        {"6NT on a combined 33", threeNT, "QT85.AJ4.J953.83", SIX_NOTRUMPS, {25, 27}},
+        {"2C-2D-2NT: 3NT on a combined 24", strongTwoNT, "JT8.T95.932.J954", THREE_NOTRUMPS, {22, 24}, sayc},
+        {"over RHO's raise, 2NT on a combined 25", overcallRaised, "7.JT94.AT8.AT875", TWO_NOTRUMPS, {16, 18}},
+        {"over RHO's bid, 2NT from ten HCP opposite a balancing 1NT", balancingRaised, "9632.K42.Q43.AJ6",
+         TWO_NOTRUMPS, {10, 14}},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sResponseTable table(c.calls, c.ours, {}, c.partner);
         const auto [call, outside] = table.mCallOutsideItsExplanation(c.hand);
         EXPECT_EQ(call, c.call);
         EXPECT_EQ(outside, "");
