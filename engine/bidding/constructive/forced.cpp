@@ -440,7 +440,7 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
         if (jump && level == 4) AtLeast(M.m_TP, 26 - P);
         break;
     }
-    case TYPE_FOURTH_SUIT:
+    case TYPE_FOURTH_SUIT: {
         M.m_strainShown[x] = true;
         if (level == 2) {
             AtLeast(M.m_TP, 23 - P);
@@ -452,10 +452,19 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
             info.m_gameForcing = true;
             info.m_convention = kConvFourthSuitGame;
         }
-        break;
+        // The chart bids a four-card unbid suit before it thinks of the
+        // fourth suit, at any strength.
+        CMeaning natural;
+        natural.m_strainShown[x] = true;
+        AtLeast(natural.m_length[x], 4);
+        info.m_alternatives = {M, natural};
+        return info;
+    }
     case TYPE_NEW_SUIT:
         M.m_strainShown[x] = true;
-        AtLeast(M.m_length[x], level < 4 ? 4 : 5);
+        // Four cards at any level: above three the last resort bids a
+        // four-card free suit, or a suit of seven cards together.
+        AtLeast(M.m_length[x], 4);
         // A new major forces below game; 4H or 4S is game, to play.
         if (IsMajor(x) && level < 4) info.m_forcing = true;
         break;
@@ -464,11 +473,19 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
         AtLeast(M.m_length[x], 6);
         AtLeast(M.m_TP, 27 - P);
         break;
-    case TYPE_PREFERENCE:
+    case TYPE_PREFERENCE: {
         info.m_convention = kConvPreference;
-        AtLeast(M.m_length[x], 7 - s.m_partnerLength[x].m_min);
-        if (StrainOf(s.m_callBack2) <= SPADES) AtMost(M.m_length[StrainOf(s.m_callBack2)], 3);
+        M.m_strainShown[x] = true;
+        const int pmin = s.m_partnerLength[x].m_min;
+        AtLeast(M.m_length[x], 7 - pmin);
+        // A preference denies partner's second suit, but not a suit of the
+        // player's own that partner has raised, and delayed three-card
+        // support of partner's four-card major holds any second suit.
+        const int second = StrainOf(s.m_callBack2);
+        const bool delayedSupport = IsMajor(x) && pmin == 4 && call <= THREE_SPADES;
+        if (second <= SPADES && s.m_ownLength[second].m_min < 4 && !delayedSupport) AtMost(M.m_length[second], 3);
         break;
+    }
     case TYPE_REBID:
     case TYPE_JUMP_REBID: {
         M.m_strainShown[x] = true;
@@ -482,7 +499,8 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
             AtLeast(M.m_length[x], call == s.m_callBack4 + 16 ? 5 : cheapest ? 6 : 7);
             if (jump) AtLeast(M.m_TP, 26 - P);
         } else if (level == 5) {
-            AtLeast(M.m_TP, 27 - P);
+            // The cheapest rebid is the chart's last word at any strength.
+            if (!cheapest) AtLeast(M.m_TP, 27 - P);
             AtLeast(M.m_length[x], cheapest ? 6 : 7);
         } else {
             AtLeast(M.m_TP, 32 - P);

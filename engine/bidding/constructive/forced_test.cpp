@@ -318,37 +318,82 @@ TEST(ForcedExplain, Calls)
     EXPECT_EQ(t.mExplain(X).m_convention, 238);
 }
 
+// Each case's call is the Forced chart's, and its explanation as partner
+// hears it (without the hand, through the chart list and its critic) holds
+// the hand.
+void ExpectHeld(std::vector<sTestWalk> const& cases)
+{
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sForcedTable t(c.hand, c.calls, c.card, c.shown);
+        const auto [call, chart, path] = t.mChoose();
+        EXPECT_EQ(chart, "Forced");
+        ASSERT_EQ(call, c.call) << path;
+        sForcedTable heard(nullptr, c.calls, c.card, c.shown);
+        EXPECT_TRUE(HoldsTheHand(heard.sChartTestTable::mExplain(call), *t.situation)) << path;
+    }
+}
+
 // Notrump bid the way the Forced rules bid it, each hand inside its
 // explanation: opposite partner's notrump the points alone choose the
 // level, and the last resort bids the cheapest notrump whatever it holds.
 TEST(ForcedExplain, NotrumpHoldsTheHandsThatBidIt)
 {
-    struct {
-        const char* what;
-        const char* hand;
-        std::vector<sCall> calls;
-        tShown shown;
-        int call;
-    } const cases[] = {
+    ExpectHeld({
         {"3NT opposite partner's 1NT with a singleton in the unbid suit", "AQ82.K.542.AJ984",
          {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {ONE_NOTRUMP, 8}, {P}, {THREE_CLUBS, 7, 'G'}, {P},
           {THREE_SPADES, 2, 'F'}, {P}},
-         [](sSituationTable& t, ePlayer player, ePlayer p) {
+         {}, [](sSituationTable& t, ePlayer player, ePlayer p) {
              PartnerShown({0, 4, 0, 3}, {12, 14})(t, player, p);
              t.m_meanings[p].m_length[HEARTS] = {1, 3};
              t.m_meanings[player].m_length[SPADES] = {4, 13};
              t.m_meanings[player].m_length[CLUBS] = {5, 13};
          },
-         THREE_NOTRUMPS},
+         THREE_NOTRUMPS, nullptr},
+    });
+}
+
+// Calls the other Forced rules make, each hand inside its explanation.
+TEST(ForcedExplain, CallsHoldTheHandsThatMakeThem)
+{
+    // What the player has shown: a length range per suit and the points.
+    auto own = [](std::vector<std::pair<int, sRange>> lengths, sRange tp) {
+        return [=](sSituationTable& t, ePlayer player, ePlayer) {
+            for (auto [suit, range] : lengths) t.m_meanings[player].m_length[suit] = range;
+            t.m_meanings[player].m_TP = tp;
+            t.m_meanings[player].m_HCP = tp;
+        };
     };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.what);
-        sForcedTable t(c.hand, c.calls, {}, c.shown);
-        const auto [call, chart, path] = t.mChoose();
-        EXPECT_EQ(chart, "Forced");
-        ASSERT_EQ(call, c.call) << path;
-        EXPECT_TRUE(HoldsTheHand(t.mExplain(call), *t.situation));
-    }
+    auto both = [](tShown a, tShown b) {
+        return [=](sSituationTable& t, ePlayer player, ePlayer p) {
+            a(t, player, p);
+            b(t, player, p);
+        };
+    };
+    ExpectHeld({
+        {"game in partner's first major with four cards after his new suit", "AQ63.KQJ984.KT5.",
+         {{P}, {ONE_SPADE, 1}, {P}, {THREE_HEARTS, 7, 'G'}, {P}, {FOUR_CLUBS, 2, 'F'}, {P}},
+         {}, both(PartnerShown({4, 0, 0, 5}, {12, 21}), own({{HEARTS, {6, 13}}}, {19, 37})), FOUR_SPADES, nullptr},
+        {"four of partner's minor beside four cards of the own suit he raised", "KJ65.863.K32.875",
+         {{P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2, 'F'}, {P}, {TWO_HEARTS, 2, 'F'}, {P}, {THREE_DIAMONDS, 4},
+          {P}, {THREE_SPADES, 3, 'F'}, {P}},
+         {}, both(PartnerShown({0, 5, 4, 3}, {16, 21}), own({{SPADES, {4, 13}}, {DIAMONDS, {3, 13}}}, {6, 10})),
+         FOUR_DIAMONDS, nullptr},
+        {"delayed three-card support beside four cards of partner's second suit", "AQ.AKQ.QT94.KQ64",
+         {{P}, {P}, {ONE_DIAMOND, 1}, {X, 24}, {P}, {ONE_HEART, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}, {THREE_CLUBS, 2, 'F'},
+          {P}},
+         {}, both(PartnerShown({4, 0, 4, 0}, {0, 8}), own({{HEARTS, {0, 3}}}, {19, 21})), THREE_HEARTS, nullptr},
+        {"the cheapest five of the own minor at any strength", "AKQ.J5.T2.AKQJ43",
+         {{P}, {P}, {P}, {TWO_CLUBS, 1}, {P}, {TWO_NOTRUMPS, 8, 'G'}, {P}, {THREE_CLUBS, 5, 'F'}, {P},
+          {THREE_DIAMONDS, 2, 'F'}, {P}, {FOUR_CLUBS, 5, 'F'}, {P}, {FOUR_DIAMONDS, 3, 'F'}, {P}},
+         {}, both(PartnerShown({0, 5, 0, 0}, {4, 10}), own({{CLUBS, {6, 13}}}, {21, 37})), FIVE_CLUBS, nullptr},
+        {"four cards of the last unbid suit on nine points", "AQ.K7653.T984.53",
+         {{P}, {ONE_SPADE, 1}, {P}, {TWO_HEARTS, 2, 'F'}, {P}, {THREE_CLUBS, 2, 'F'}, {P}},
+         {}, both(PartnerShown({4, 0, 0, 5}, {12, 21}), own({{HEARTS, {5, 13}}}, {9, 37})), THREE_DIAMONDS, nullptr},
+        {"a new suit at the four level on four cards", "J754.A954.QJ94.7",
+         {{P}, {ONE_SPADE, 1}, {X, 24}, {P}, {THREE_HEARTS, 2}, {P}, {FOUR_CLUBS, 2, 'F'}, {P}},
+         {}, both(PartnerShown({5, 3, 3, 0}, {16, 21}), own({{HEARTS, {4, 13}}}, {8, 10})), FOUR_DIAMONDS, nullptr},
+    });
 }
 
 }  // namespace
