@@ -47,6 +47,13 @@ void Show(CMeaning& m, int suit, int length, int hcp = 0, int honours = 0)
 // The meaning becomes the call's only alternative.
 void Explain(CCallInfo& info, CMeaning const& meaning) { static_cast<CInterpretation&>(info) = meaning; }
 
+// The call holds either meaning.
+void Explain(CCallInfo& info, CMeaning const& meaning, CMeaning const& other)
+{
+    Explain(info, meaning);
+    info.m_alternatives.push_back(other);
+}
+
 void SetType(CCallInfo& info, int type, int convention = 0, bool alert = false, bool forcing = false)
 {
     info.m_type = static_cast<eType>(type);
@@ -519,11 +526,27 @@ void CSoloInterpSituation::mFirstTurn(int const& call, CCallInfo& info) const
             m.m_HCP.m_min = call == ONE_NOTRUMP ? 16 : 18;
         }
     } else if (mIsSuitBid(call)) {
-        if (call < s.m_highestBid + 16) {
-            m.m_TP.m_min = level + 11;
-            m.m_HCP.m_min = level + 8;
+        // Over a response bid in the same strain above 2S, the cheapest bid
+        // of the strain is no jump.
+        const bool cheapestAbove = call == s.m_highestBid + 16 && call > TWO_SPADES && call < FOUR_HEARTS;
+        if (call < s.m_highestBid + 16 || cheapestAbove) {
             SetType(info, TYPE_SIMPLE_OVERCALL);
-            Show(m, strain, level <= 2 ? 5 : level + 3);
+            if (level <= 2) {
+                // A six-card suit from seven HCP above the level.
+                m.m_TP.m_min = level + 10;
+                m.m_HCP.m_min = level + 7;
+                Show(m, strain, 5);
+            } else {
+                m.m_TP.m_min = level + 11;
+                m.m_HCP.m_min = level + 8;
+                Show(m, strain, level + 3);
+                // Higher up a six-card suit on its playing tricks alone.
+                CMeaning tricks;
+                Show(tricks, strain, 6);
+                tricks.m_PTX2.m_min = 10;
+                Explain(info, m, tricks);
+                return;
+            }
         } else if (call == s.m_highestBid + 16 && call <= TWO_SPADES) {
             m.m_TP.m_min = 10;
             Show(m, strain, 6, 5, 3);
@@ -585,10 +608,10 @@ void CSoloInterpSituation::mLaterTurnWithoutBid(int const& call, CCallInfo& info
         Show(m, strain, 6, 5, 3);
     } else if (mIsSuitBid(call)) {
         // A passed hand's six-card suit: the chart bids a good one (three
-        // honours or five points in it) from eight points, rarely fewer.
+        // honours or five points in it) with few points besides.
         SetType(info, TYPE_SIMPLE_OVERCALL);
         Show(m, strain, 6);
-        m.m_TP.m_min = 8;
+        m.m_TP.m_min = 6;
     }
     Explain(info, m);
 }
@@ -668,14 +691,32 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
             m.m_HCP.m_min = 11;
         }
         SetType(info, TYPE_REBID);
+        if (mRecent(0) == PASS && mRecent(1) == PASS) {
+            // In the pass-out seat the chart bids a six-card suit from 8 HCP.
+            CMeaning passout;
+            Show(passout, strain, 6);
+            passout.m_HCP.m_min = 8;
+            Explain(info, m, passout);
+            return;
+        }
     } else if (shown >= 3) {
         SetType(info, TYPE_REBID);
-        // The chart competes again on the six cards it has shown.
-        m.m_length[strain].m_min = 6;
+        // The chart competes again on the six cards it has shown; a suit
+        // shown only by a double is bid on five.
+        m.m_length[strain].m_min = s.m_unbid[strain] ? 5 : 6;
         if (call != s.m_cheapestBid[strain]) {
             m.m_TP.m_min = 16;
             m.m_suitHCP[strain].m_min = 6;
             m.m_suitHonors[strain].m_min = 3;
+            // Or on eight playing tricks, or 18 HCP with five in the suit.
+            CMeaning tricks, points;
+            Show(tricks, strain, 6);
+            tricks.m_PTX2.m_min = 16;
+            Show(points, strain, 6, 5);
+            points.m_HCP.m_min = 18;
+            Explain(info, m, tricks);
+            info.m_alternatives.push_back(points);
+            return;
         }
     } else {
         int o = NO_SUIT;
@@ -688,18 +729,31 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
         } else {
             m.m_length[strain].m_min = 4;
             const int cheap = mCheap(strain);
+            // A two-suiter also bids as high as its playing tricks reach.
+            CMeaning tricks;
+            Show(tricks, strain, 4);
+            tricks.m_PTX2.m_min = 2 * (mLevel(call) + 3 + (strain > o ? 1 : 0));
             if ((call <= cheap && strain < o) || mLevel(call) == 1) {
                 m.m_HCP.m_max = 17;
                 m.m_TP.m_max = 18;
-            } else if (call <= cheap) {
+                Explain(info, m, tricks);
+                // Two five-card suits are bid the cheapest way at any strength.
+                CMeaning fiveFive;
+                Show(fiveFive, strain, 5);
+                fiveFive.m_length[o].m_min = 5;
+                info.m_alternatives.push_back(fiveFive);
+                return;
+            }
+            if (call <= cheap) {
                 m.m_HCP.m_min = 16;
                 m.m_TP.m_min = 17;
-                m.m_length[o].m_min = 5;
             } else {
                 m.m_HCP.m_min = 19;
                 m.m_TP.m_min = 20;
-                m.m_length[o].m_min = 5;
             }
+            m.m_length[o].m_min = 5;
+            Explain(info, m, tricks);
+            return;
         }
     }
     Explain(info, m);

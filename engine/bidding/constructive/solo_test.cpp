@@ -491,7 +491,7 @@ TEST(SoloExplanations, NaturalFirstActions)
         int convention;
         std::string ranges;
     } const cases[] = {
-        {TWO_DIAMONDS, 20, 0, "D>=5 TP>=13 HCP>=10 "},
+        {TWO_DIAMONDS, 20, 0, "D>=5 TP>=12 HCP>=9 "},
         {TWO_HEARTS, 0, 0, "H>=6 TP>=10 "},
         {TWO_SPADES, 21, 61, "S>=6 TP>=7 TP<=12 HCP>=3 HCP<=10 "},
         {THREE_DIAMONDS, 21, 61, "D>=7 TP>=7 TP<=12 HCP>=3 HCP<=10 "},
@@ -552,6 +552,24 @@ TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
         {"spades again", "AQJ842.J9.A83.AJ",
          {{P}, {P}, {ONE_HEART, 1}, {ONE_SPADE, 20}, {P}, {P}, {X}, {TWO_SPADES}, {THREE_CLUBS}, {P}, {P}}, sixSpades,
          THREE_SPADES},
+        {"1S over 1C-1D on a seven-card suit and 8 HCP", "KQJT952.T8.3.QT8", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}},
+         nullptr, ONE_SPADE},
+        {"2H over 1S-2C on seven hearts and 9 HCP", "QT.AT96532.Q2.J4", {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}}, nullptr,
+         TWO_HEARTS},
+        {"3C over 1S-2D on seven clubs and 9 HCP", "T9654..5.AKQ9853", {{ONE_SPADE, 1}, {P}, {TWO_DIAMONDS, 2}},
+         nullptr, THREE_CLUBS},
+        {"a passed hand's 2C on 7 TP", "95.97.542.KQ8762", {{P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}}, nullptr,
+         TWO_CLUBS},
+        {"hearts at game beside six spades on playing tricks", "Q98542.AKJT4..AJ",
+         {{P}, {ONE_CLUB, 1}, {TWO_SPADES, 21}, {P}, {P}, {X}}, sixSpades, FOUR_HEARTS},
+        {"a reverse into spades on playing tricks", "KQJ74.AJT854.8.7",
+         {{P}, {P}, {ONE_CLUB, 1}, {TWO_HEARTS, 20}, {THREE_CLUBS, 3}, {P}, {P}},
+         [](sSituationTable& t, ePlayer player) { t.m_meanings[player].m_length[HEARTS] = {5, 13}; }, THREE_SPADES},
+        {"the cheaper five-card suit beside five hearts on 19 TP", "9.AJ642.K8.AKJT6",
+         {{P}, {P}, {ONE_SPADE, 1}, {TWO_HEARTS, 20}, {TWO_SPADES, 3}, {P}, {P}},
+         [](sSituationTable& t, ePlayer player) { t.m_meanings[player].m_length[HEARTS] = {5, 13}; }, THREE_CLUBS},
+        {"game in the six spades shown on eight playing tricks", "AQJ973..KJT92.T5",
+         {{P}, {P}, {ONE_CLUB, 1}, {TWO_SPADES, 21}, {TWO_NOTRUMPS, 8}, {P}, {P}}, sixSpades, FOUR_SPADES},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
