@@ -134,7 +134,7 @@ TEST(ComputerCalls, CallsAPlayerExpects)
 // listed.
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Convresp", "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
+    const std::vector<std::string> consistent = {"Convresp", "Overcall", "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
     CFixedLenVecPartnership2<sPairProfile> profiles;
     int checked = 0, forcingPasses = 0;
     std::string firstMisfit, firstForcingPass;
@@ -161,19 +161,12 @@ TEST(ComputerCalls, BidsFitTheirExplanations)
 
 // Deal 7241: East passed in second seat; after partner's jump overcall was
 // doubled, East's 3H is a passed hand's new suit, not forcing, and West may
-// pass it.
+// pass it. The auction is given, as the computer no longer bids it on that deal.
 TEST(ComputerCalls, PassedHandsNewSuitIsNotForcing)
 {
-    CFixedLenVecPartnership2<sPairProfile> profiles;
-    bool seen = false;
-    EXPECT_TRUE(ScanComputerAuctions(profiles, 7241, 1, [&](CTableSupervisor const& table, int index, sCallerFigures const&) {
-        EXPECT_FALSE(PassOfForcingCall(table, index)) << AuctionText(table, index);
-        if (AuctionText(table, index) == "P P 1D 3C X 3H") {
-            seen = true;
-            EXPECT_FALSE(table.mGetAuctionInterp(index).m_forcing);
-        }
-    }));
-    EXPECT_TRUE(seen);
+    const eBiddingConventionCardValue system = sPairProfile().m_conventionCard.mValue(BIDDING_SYSTEM);
+    auto table = TableAfter("A8.32.J52.AKQT73", NORTH, false, "P P 1D 3C X 3H", system, {});
+    EXPECT_FALSE(table->mGetAuctionInterp(5).m_forcing) << ExplanationText(table->mGetAuctionInterp(5));
 }
 
 }  // namespace

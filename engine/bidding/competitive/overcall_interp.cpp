@@ -130,8 +130,8 @@ CCallInfo COvercallInterpSituation::mOneNotrump() const
     M m = NotrumpShape(m_openingStrain, true).mShows({NOTRUMP}).mHCP(16, 18);
     if (m_openingStrain < NOTRUMP) m.mStop(m_openingStrain, STOPPER_FULL);
     SetAlternatives(info, {m});
-    if (m_openingStrain == CLUBS || m_openingStrain == DIAMONDS) {
-        // Over a minor also fifteen HCP with a good guard in the opened suit.
+    if (m_openingStrain < NOTRUMP) {
+        // Also fifteen HCP with a good guard in the opened suit.
         M fifteen = m;
         fifteen.mHCP(15, 15).mPts(m_openingStrain, 2);
         info |= fifteen;
@@ -184,6 +184,9 @@ CCallInfo COvercallInterpSituation::mSuitDouble() const
         }
         info |= strong;
         info |= shape;
+        // Twelve points of double strength take any three-card suit beside
+        // four cards in the other major, or at most one other suit of three.
+        info |= M(shape).mHCP(12).mTP(12);
         info |= fourCards;
         // A five-card suit too strong for a simple overcall (seven playing
         // tricks; with weak jump overcalls nine, on 18 TP) doubles first.
@@ -315,8 +318,8 @@ CCallInfo COvercallInterpSituation::mSuitJump(int const& call) const
     if (!mIsOn(WEAK_JUMP_OVERCALLS)) {
         info.m_convention = CONVENTION_STRONG_JUMP_OVERCALL;
         // The jump is chosen on seven playing tricks in a six-card suit with
-        // no total-point floor; fifteen TP hold nearly all such hands.
-        SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(15)});
+        // no total-point floor; ten TP hold all such hands.
+        SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(10)});
         return info;
     }
     info.m_convention = CONVENTION_WEAK_JUMP_OVERCALL;
@@ -849,7 +852,7 @@ CCallInfo COvercallInterpSituation::mWeakTwo(int const& call) const
             SetCodes(info, TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
         } else if (suit != NOTRUMP) {
             // Chosen, as over a one-level opening, on seven playing tricks.
-            SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(15)});
+            SetAlternatives(info, {M().mShows({suit}).mLen(suit, 6).mPTX2(14, 17).mTP(10)});
             SetCodes(info, TYPE_WEAK_JUMP_OVERCALL, CONVENTION_STRONG_JUMP_OVERCALL);
         }
         return info;
@@ -949,14 +952,16 @@ CCallInfo COvercallInterpSituation::mThreeLevel(int const& call) const
         info.m_forcing = true;
         return info;
     }
-    M m = M().mShows({suit});
+    // Chosen on total points alone: thirteen with seven cards, else fourteen
+    // straight over the preempt and fifteen later.
+    const int tp = s.m_numCalls == 1 ? 14 : 15;
+    const M m = M().mShows({suit});
     if (level == 3)
-        m.mLen(suit, 5).mTP(15).mHCP(13);
-    else {
-        if (suit != NOTRUMP) m.mLen(suit, 6);
-        m.mTP(16).mHCP(12);
-    }
-    SetAlternatives(info, {m});
+        SetAlternatives(info, {M(m).mLen(suit, 5).mTP(tp), M(m).mLen(suit, 7).mTP(13)});
+    else if (suit == NOTRUMP)
+        SetAlternatives(info, {M(m).mTP(16).mHCP(12)});
+    else
+        SetAlternatives(info, {M(m).mLen(suit, 6).mTP(15), M(m).mLen(suit, 7).mTP(13)});
     info.m_type = TYPE_NEW_SUIT;
     return info;
 }

@@ -231,26 +231,37 @@ TEST(OvercallExplanations, OverOneOfASuit)
              EXPECT_EQ(info.m_alternatives[1].m_suitHCP[DIAMONDS].m_min, 2);
          }},
         {"1NT over 1S: hearts may be five", {ONE_SPADE}, kSayc, kNone, ONE_NOTRUMP,
-         [](CCallInfo const& info) { EXPECT_TRUE(HasLength(info.m_alternatives[0], HEARTS, 2, 5)); }},
+         [](CCallInfo const& info) {
+             EXPECT_TRUE(HasLength(info.m_alternatives[0], HEARTS, 2, 5));
+             // Over a major too fifteen HCP with an honour of the opened suit.
+             ASSERT_EQ(info.m_alternatives.size(), 2u);
+             EXPECT_EQ(info.m_alternatives[1].m_HCP, (sRange{15, 15}));
+             EXPECT_EQ(info.m_alternatives[1].m_suitHCP[SPADES].m_min, 2);
+         }},
         {"take-out double of 1H", {ONE_HEART}, kSayc, kNone, DBL,
          [](CCallInfo const& info) {
              EXPECT_EQ(info.m_type, TYPE_TAKEOUT_DOUBLE);
              EXPECT_EQ(info.m_convention, CONVENTION_FOR_TAKEOUT);
-             ASSERT_EQ(info.m_alternatives.size(), 7u);
+             ASSERT_EQ(info.m_alternatives.size(), 8u);
              EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 16);
              EXPECT_EQ(info.m_alternatives[1].m_stoppers[HEARTS].m_min, STOPPER_FULL);
              EXPECT_EQ(info.m_alternatives[2].m_length[HEARTS].m_max, 3);
              EXPECT_TRUE(info.m_alternatives[2].m_strainShown[SPADES]);
-             CMeaning const& fourCards = info.m_alternatives[3];
+             // The same shape on twelve HCP and twelve TP.
+             CMeaning const& twelve = info.m_alternatives[3];
+             EXPECT_EQ(twelve.m_HCP.m_min, 12);
+             EXPECT_EQ(twelve.m_TP.m_min, 12);
+             EXPECT_TRUE(HasLength(twelve, HEARTS, 0, 3) && HasLength(twelve, SPADES, 3, 5));
+             CMeaning const& fourCards = info.m_alternatives[4];
              EXPECT_EQ(fourCards.m_TP.m_min, 10);
              EXPECT_TRUE(HasLength(fourCards, HEARTS, 0, 1) && HasLength(fourCards, SPADES, 4, 5) &&
                          HasLength(fourCards, CLUBS, 4, 5));
              // A five-card suit too strong to overcall, weak jumps played.
-             for (int i : {4, 5, 6}) {
+             for (int i : {5, 6, 7}) {
                  EXPECT_EQ(info.m_alternatives[i].m_PTX2.m_min, 18);
                  EXPECT_EQ(info.m_alternatives[i].m_TP.m_min, 18);
              }
-             EXPECT_TRUE(HasLength(info.m_alternatives[6], SPADES, 5));
+             EXPECT_TRUE(HasLength(info.m_alternatives[7], SPADES, 5));
          }},
         {"Michaels 2H over 1H", {ONE_HEART}, michaels, kNone, TWO_HEARTS,
          [](CCallInfo const& info) {
@@ -322,6 +333,10 @@ TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
         {"strong two-suiter, weak jumps played", "KQJT9765.AQT42..", ONE_CLUB, kSayc, DBL},
         {"1NT over 1D on fifteen HCP with the king third", "AQ32.K32.KJ2.Q32", ONE_DIAMOND, kSayc, ONE_NOTRUMP},
         {"strong jump on seven playing tricks and 16 TP", "5.KQJT62.86.AK53", ONE_DIAMOND, strongJumps, TWO_HEARTS},
+        {"1NT over 1H on fifteen HCP with the king third", "AJ76.K93.K65.A63", ONE_HEART, kSayc, ONE_NOTRUMP},
+        {"strong jump on seven playing tricks and 11 TP", "5.QJT854..QJT752", ONE_SPADE, strongJumps, THREE_HEARTS},
+        {"double of 1S on twelve HCP with three clubs and diamonds", "732.AQ74.T87.KQJ", ONE_SPADE, kSayc, DBL},
+        {"3D over 3C on seven diamonds and 14 TP", "A53.A.KT98764.T9", THREE_CLUBS, kSayc, THREE_DIAMONDS},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
@@ -417,6 +432,24 @@ TEST(OvercallExplanations, OverHigherOpenings)
          [](CCallInfo const& info) {
              EXPECT_EQ(info.m_type, TYPE_SIMPLE_OVERCALL);
              EXPECT_EQ(info.m_alternatives[0].m_length[DIAMONDS].m_min, 6);
+         }},
+        // New suits over a three-level preempt are chosen on total points.
+        {"3D over 3C", {THREE_CLUBS}, kSayc, kNone, THREE_DIAMONDS,
+         [](CCallInfo const& info) {
+             ASSERT_EQ(info.m_alternatives.size(), 2u);
+             for (CMeaning const& m : info.m_alternatives) EXPECT_EQ(m.m_HCP.m_min, 0);
+             EXPECT_EQ(info.m_alternatives[0].m_length[DIAMONDS].m_min, 5);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 14);
+             EXPECT_EQ(info.m_alternatives[1].m_length[DIAMONDS].m_min, 7);
+             EXPECT_EQ(info.m_alternatives[1].m_TP.m_min, 13);
+         }},
+        {"4C over 3D", {THREE_DIAMONDS}, kSayc, kNone, FOUR_CLUBS,
+         [](CCallInfo const& info) {
+             ASSERT_EQ(info.m_alternatives.size(), 2u);
+             EXPECT_EQ(info.m_alternatives[0].m_length[CLUBS].m_min, 6);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 15);
+             EXPECT_EQ(info.m_alternatives[1].m_length[CLUBS].m_min, 7);
+             EXPECT_EQ(info.m_alternatives[1].m_TP.m_min, 13);
          }},
         {"double of 3H within a 3S limit", {THREE_HEARTS}, limit3S, kNone, DBL,
          [](CCallInfo const& info) { EXPECT_EQ(info.m_type, TYPE_TAKEOUT_DOUBLE); }},
