@@ -953,7 +953,7 @@ int CConstr1ComputeSituation::mMajorGamePoss2Call(CTestMarks&, bool const&, std:
         if (!s.m_weHoldContract) return s.m_combinedTP.m_min <= 20 && threeF > H ? PASS : tail();
         return tail();
     }
-    if ((mIsBid(s.m_callBack2) && s.m_callBack2 > threeF) ||
+    if ((mIsBid(s.m_callBack2) && s.m_callBack2 > threeF) || PartnersJumpAfterStayman(s) ||
         (s.m_combinedTP.m_min >= 24 && cheapF != 0 && cheapF <= fourF))
         return mLegalOrPass(fourF);
     if (s.m_weHoldContract) return tail();

@@ -1010,6 +1010,35 @@ TEST(Constr2Compute, TwoOverOneResponderBidsAgainOverTheOpenersTwoNotrump)
     }
 }
 
+TEST(Constr1Compute, PartnersJumpInAMajorAfterStaymanIsNotPassed)
+{
+    // 1NT 2C 2D 3H: the invitation with five hearts would be 2H, so the jump
+    // shows game values; the notrump opener bids game with two or three
+    // cards, as after 1NT 2C 2H 3S with three spades.
+    const auto calls = [](int answer, int jump) {
+        return std::vector<sTypedCall>{{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P},
+                                       {answer, TYPE_STAYMAN_RESPONSE}, {P}, {jump, 2}, {P}};
+    };
+    const struct {
+        const char* what;
+        const char* hand;
+        int answer, jump;
+        int expected;
+    } cases[] = {
+        {"18 HCP, two hearts", "AK6.J8.KQJ53.A84", TWO_DIAMONDS, THREE_HEARTS, THREE_NOTRUMPS},
+        {"16 HCP, three hearts", "762.AQ5.AK5.K974", TWO_DIAMONDS, THREE_HEARTS, FOUR_HEARTS},
+        {"16 HCP, three spades over 2H", "Q72.AQ54.AK5.K97", TWO_HEARTS, THREE_SPADES, FOUR_SPADES},
+    };
+    for (auto const& c : cases) {
+        const eSuit major = c.jump == THREE_HEARTS ? HEARTS : SPADES;
+        std::vector<sRange> partner(4);
+        partner[major] = {5};
+        sBidder b(c.hand, calls(c.answer, c.jump), {}, Lengths(partner, {}, {7, 21}));
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
+    }
+}
+
 TEST(Constr2Compute, FourthSuitNotrumpAfterPartnersPass)
 {
     // 1C - 1D - 1H, doubled on the right, then partner passed: the notrump

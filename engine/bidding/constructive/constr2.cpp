@@ -545,6 +545,13 @@ bool PartnerForcesABid(CInterpSituation const& s)
            (gameForcing || (n >= 2 && s.m_callInfos[n - 2].m_forcing));
 }
 
+bool PartnersJumpAfterStayman(CInterpSituation const& s)
+{
+    if (s.m_numCalls < 6 || s.m_typeBack6 != TYPE_STAYMAN || s.m_typeBack4 != TYPE_STAYMAN_RESPONSE) return false;
+    const int jump = s.m_callBack2, answer = s.m_callBack4;
+    return (jump == THREE_HEARTS || jump == THREE_SPADES) && mIsBid(answer) && jump - 16 > answer;
+}
+
 bool OneSuitLeftUnbid(CInterpSituation const& s)
 {
     int unbid = 0;
@@ -615,8 +622,10 @@ bool CConstr2ComputeSituation::mC9Logic(CTestMarks&) const
     if (n > 5 && s.m_lowestBid <= THREE_NOTRUMPS && s.m_typeBack4 == TYPE_STAYMAN && s.m_callBack6 == TWO_NOTRUMPS)
         return true;
     if (belowGame && s.m_callBack1 == PASS && mRebidAfterOwnTwoOverOne()) return true;
+    if (s.m_callBack1 == PASS && PartnersJumpAfterStayman(s)) return true;
     return s.m_combinedTP.m_min >= 26 && belowGame;
 }
+
 
 // The own two-over-one response (an unpassed hand's new suit at the two level
 // over partner's one-level opening) promises another bid: partner's new suit

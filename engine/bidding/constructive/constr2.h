@@ -37,6 +37,10 @@ bool OneSuitLeftUnbid(CInterpSituation const& situation);
 // Partner's last call, or a game-forcing call of the side, forces the bidder
 // to bid on below game, the right-hand opponent having passed.
 bool PartnerForcesABid(CInterpSituation const& situation);
+// Partner's jump to three of a major after our answer to his Stayman (1NT 2C
+// 2D 3H, 1NT 2C 2H 3S) shows five cards and game values: his invitation with
+// the suit is its cheapest bid, so the jump is not passed.
+bool PartnersJumpAfterStayman(CInterpSituation const& situation);
 
 // The Constr2 view of an interpretation situation: it explains nothing of its own.
 class CConstr2InterpSituation {

@@ -1183,5 +1183,12 @@ int C::m1XPassNT9Call(CTestMarks&, bool const&, std::string&) const
     }
     if (strain != NOTRUMP && mOvercall() && mRhoSuit() == strain && m_TP <= 12)
         strain = mRhoSuit() == CLUBS ? DIAMONDS : CLUBS;
+    // Without inverted raises the cheapest bid in partner's minor is the
+    // single raise, which partner passes: the stronger hand names the other
+    // minor, a new suit that forces.
+    if (strain == mOpen() && (mOpen() == CLUBS || mOpen() == DIAMONDS) && !mInverted() && mRhoPassed()) {
+        const eSuit other = mOpen() == CLUBS ? DIAMONDS : CLUBS;
+        if (mLen(other) >= 4) strain = other;
+    }
     return mTerminal(name, s.m_cheapestBid[static_cast<eSuit>(strain)]);
 }

@@ -139,7 +139,8 @@ TEST(RespSuitChart, TheLastResortsHoldTheirHands)
 // reading: the single raise from five total points, the forcing raise up to
 // sixteen, 2NT with five cards in partner's minor or four in the overcalled
 // major, the two-level new suit of a strong hand with five clubs, and the
-// minor raise as the stronger hands' last resort.
+// stronger hands' last resort: four cards in the other minor rather than the
+// single raise of partner's minor, which he would pass; with fewer, the raise.
 TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
@@ -156,7 +157,8 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
         {"passed hand 2NT, five clubs", "AQ.Q96.863.K8754", passedOneClub, natural, SAYC, TWO_NOTRUMPS, ""},
         {"2NT over the overcall, four spades", "A762.K92.Q954.K2", overcalled, natural, SAYC, TWO_NOTRUMPS, ""},
         {"2C with five clubs, 14 HCP", "AK3.Q5.Q52.KT874", oneDiamond, natural, SAYC, TWO_CLUBS, ""},
-        {"2D as the last resort, 17 HCP", "AK4.QJ.AT97.KT84", oneDiamond, natural, SAYC, TWO_DIAMONDS, ""},
+        {"2C as the last resort, 17 HCP, four clubs", "AK4.QJ.AT97.KT84", oneDiamond, natural, SAYC, TWO_CLUBS, ""},
+        {"2D as the last resort, 11 HCP, two clubs", "KJ7.A92.K9764.75", oneDiamond, natural, SAYC, TWO_DIAMONDS, ""},
         {"2C as the last resort, 12 HCP", "A87.K42.T62.KQ42", oneClub, natural, SAYC, TWO_CLUBS, ""},
     });
 }
