@@ -923,7 +923,9 @@ int COpenRbdComputeSituation::m1SuitOver1SuitSixCardMinorCall(CTestMarks&, bool 
     CBiddingSituation const& s = mS();
     const int own = StrainOf(mOpening()), partner = StrainOf(mResponse());
     if (mTP() <= 16) return Bid(2, own);
-    if (mHCP() > 17 && s.m_suitHCP[own] > 5 && s.m_suitHonors[own] > 2) {
+    // 3NT with a good suit from 18 HCP, with any suit from 19: the jump to
+    // three of the minor is an invitation that a minimum responder passes.
+    if (mHCP() > 17 && ((s.m_suitHCP[own] > 5 && s.m_suitHonors[own] > 2) || mHCP() >= 19)) {
         bool held = true;
         for (int suit = CLUBS; suit <= SPADES && held; ++suit) {
             if (s.m_opponentSuits[suit] && s.m_stopper[suit] != STOPPER_DOUBLE) held = false;

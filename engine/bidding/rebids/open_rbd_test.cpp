@@ -184,6 +184,19 @@ TEST(OpenRbd, RebidsAfterOneOverOne)
     });
 }
 
+// A six-card minor after a one-level response: the jump to three is the
+// invitation, passed by a minimum responder; from 19 HCP, with the side suits
+// held, the rebid is 3NT whatever the suit's honours.
+TEST(OpenRbd, SixCardMinorRebidGoesToGameFromNineteen)
+{
+    const std::vector<int> oneClubOneHeart = {ONE_CLUB, P, ONE_HEART, P};
+    ExpectRebids({
+        {"21 HCP, one honour in clubs", "AK2.AK4.K.A97642", oneClubOneHeart, THREE_NOTRUMPS, nullptr},
+        {"19 HCP", "AK2.KQ4.K.A97642", oneClubOneHeart, THREE_NOTRUMPS, nullptr},
+        {"18 HCP invites", "AK2.KJ4.K.A97642", oneClubOneHeart, THREE_CLUBS, nullptr},
+    });
+}
+
 TEST(OpenRbd, RebidsAfterTwoOverOneAndJumpShifts)
 {
     ExpectRebids({
