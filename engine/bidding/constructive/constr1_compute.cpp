@@ -961,7 +961,9 @@ int CConstr1ComputeSituation::mMajorGamePoss2Call(CTestMarks&, bool const&, std:
         if (s.m_TP <= 4 || H == TWO_NOTRUMPS) return PASS;
         if (s.m_length[F] > s.m_ownLength[F].m_min && s.m_length[F] >= 3) return threeF;
         if (s.m_combinedLength[F].m_min >= 9) return threeF;
-        if (H > TWO_SPADES) return PASS;
+        // Above 2S the three-level bid in the fit needs three trumps and the
+        // values to invite.
+        if (H > TWO_SPADES && (s.m_combinedTP.m_min < 22 || s.m_length[F] < 3)) return PASS;
         return threeF;
     }
     if (cheapF != 0 && H > FOUR_DIAMONDS && !(s.m_callBack2 == DBL && s.m_callBack1 == PASS)) {

@@ -1039,6 +1039,27 @@ TEST(Constr1Compute, PartnersJumpInAMajorAfterStaymanIsNotPassed)
     }
 }
 
+TEST(Constr1Compute, CompetesToThreeOfTheMajorFitWithTheValuesToInvite)
+{
+    // 1S 2S 3H: with invitational values together (22 TP or more counting
+    // partner's least) the opener bids 3S rather than sell out to 3H; a
+    // minimum opener passes.
+    const auto shown = Lengths({{}, {}, {}, {3}}, {{}, {}, {}, {5}}, {2, 10});
+    const struct {
+        const char* what;
+        const char* hand;
+        int expected;
+    } cases[] = {
+        {"17 HCP, five spades and six clubs", "AKJ72.9.K.KQJ832", THREE_SPADES},
+        {"12 HCP, five spades", "AQ872.K92.Q43.J5", P},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand, {{ONE_SPADE, 1}, {P}, {TWO_SPADES, 3}, {THREE_HEARTS, 20}}, {}, shown);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
+    }
+}
+
 TEST(Constr2Compute, FourthSuitNotrumpAfterPartnersPass)
 {
     // 1C - 1D - 1H, doubled on the right, then partner passed: the notrump
