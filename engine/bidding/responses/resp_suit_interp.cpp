@@ -1,6 +1,7 @@
 // The RespSuit explanations: what the responder's first call after partner's
 // suit opening shows. One ordered chain of rules; the first that applies
 // builds the call info.
+#include <algorithm>
 #include <vector>
 #include "engine/bidding/responses/resp_suit_types.h"
 
@@ -1272,6 +1273,8 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             shape({{SPADES, {5, 5}}, {HEARTS, Max(5)}});
             shape({{SPADES, Min(6)}, {HEARTS, Max(6)}});
         }
+        // The one-level new suits are bid from five total points, as the responses start.
+        for (CMeaning& s : shapes) s.m_TP.m_min = std::min(s.m_TP.m_min, 5);
     } else if ((call == TWO_CLUBS || call == TWO_DIAMONDS) && major && mRhoPassed()) {
         const eSuit bid = strain, other = bid == CLUBS ? DIAMONDS : CLUBS, otherMajor = mOtherMajor();
         const int otherLimit6 = bid == DIAMONDS ? 6 : 5, otherLimit5 = bid == DIAMONDS ? 5 : 4;

@@ -160,6 +160,9 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
         {"2C as the last resort, 17 HCP, four clubs", "AK4.QJ.AT97.KT84", oneDiamond, natural, SAYC, TWO_CLUBS, ""},
         {"2D as the last resort, 11 HCP, two clubs", "KJ7.A92.K9764.75", oneDiamond, natural, SAYC, TWO_DIAMONDS, ""},
         {"2C as the last resort, 12 HCP", "A87.K42.T62.KQ42", oneClub, natural, SAYC, TWO_CLUBS, ""},
+        {"1S on four spades and 5 TP", "J852.9.QT8.T9763", oneDiamond, natural, SAYC, ONE_SPADE, ""},
+        {"1H on four hearts and 5 TP", "K.JT98.T753.9874", oneClub, natural, SAYC, ONE_HEART, ""},
+        {"1D on five diamonds and 5 TP", "T973.Q52.K9863.2", oneClub, natural, SAYC, ONE_DIAMOND, ""},
     });
 }
 
