@@ -38,8 +38,16 @@ CCallInfo CDblRebidInterpSituation::mConstr1(int const& call, CTestMarks& marks)
 
 CCallInfo CDblRebidInterpSituation::mDoInterp(int const& call, CTestMarks& marks) const
 {
-    if (call == FOUR_NOTRUMPS)
-        return Explained(call, M().mTP(30 - m_situation.m_partnerTP.m_min), TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
+    if (call == FOUR_NOTRUMPS) {
+        const int partnerTP = m_situation.m_partnerTP.m_min;
+        CCallInfo info = Explained(call, M().mTP(30 - partnerTP), TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
+        // The big hand asks over their game in partner's major opposite eight points.
+        if (partnerTP >= 8 && m_situation.m_highestBid >= FOUR_HEARTS) {
+            info |= M().mTP(18).m_meaning;
+            info |= M().mHCP(17).m_meaning;
+        }
+        return info;
+    }
     if (mHighAndTheirs()) return mConstr1(call, marks);
     if (!mDirectOneSuit()) return mTableE(call, marks);
     const int type = m_typeBack[1];
@@ -163,7 +171,14 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
         if (lastStrain == NOTRUMP) return Bare(call, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
         M m;
         if (IsSuit(lastStrain)) m.mLen(lastStrain, 4);
-        return Explained(call, m, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+        CCallInfo info = Explained(call, m, TYPE_PENALTY_DOUBLE, CONVENTION_FOR_PENALTY);
+        // The big hand (eighteen TP or seventeen HCP) doubles where no bid
+        // suits it, whatever it holds in their suit.
+        if (IsSuit(lastStrain)) {
+            info |= M().mTP(18).m_meaning;
+            info |= M().mHCP(17).m_meaning;
+        }
+        return info;
     }
     if (call == REDOUBLE) return Explained(call, M().mHCP(18));
     if (strain == m_doubledStrain) {
@@ -342,6 +357,11 @@ CCallInfo CDblRebidInterpSituation::mTableE(int const& call, CTestMarks& marks) 
         m.mTP(mCheapest(call) ? 15 : 19);
     }
     CCallInfo info = Explained(call, m, TYPE_NEW_SUIT);
+    // With the contract ours and the right-hand opponent silent the chart
+    // bids on from fifteen points in the suit its judgement (or the longest
+    // unbid suit) chooses, at the cheapest level.
+    if (s.m_weHoldContract && !mIsBid(rho) && mCheapest(call))
+        info |= M().mShows({strain}).mLen(strain, 4).mTP(15).m_meaning;
     info.m_forcing = forcing;
     return info;
 }

@@ -176,7 +176,9 @@ TEST(DblRebidExplanations, DirectDoubleOfOneSuit)
 // them: the cheapest raise on seventeen points, the rescue of a redouble in a
 // four-card suit, the big hand's jump and game raises over interference, its
 // notrump with a singleton in partner's suit, 3NT on 22 after a double in
-// the passing seat, a five-card suit on eleven points in the pass-out seat.
+// the passing seat, a five-card suit on eleven points in the pass-out seat,
+// a four-card suit on fifteen when the contract is ours, the big hand's
+// double with a void in their suit, its ace ask opposite partner's game.
 TEST(DblRebidExplanations, RebidsHoldTheHandsThatMakeThem)
 {
     const sDealtArgs passOut{{},
@@ -197,6 +199,25 @@ TEST(DblRebidExplanations, RebidsHoldTheHandsThatMakeThem)
         {"3NT on 22 in the passing seat", Reopened(Opening(ONE_DIAMOND, 3), Plain(PASS), Answer(ONE_HEART), Plain(PASS)),
          "AQ32.A32.KQ2.AK2", THREE_NOTRUMPS},
         {"3D on eleven in the pass-out seat", passOut, "75.QJ3.KJ965.AT2", THREE_DIAMONDS},
+        {"3C on fifteen with four clubs, the contract ours",
+         Reopened(Opening(TWO_DIAMONDS, 6), Plain(PASS), Answer(TWO_HEARTS), Plain(PASS)), "A932.9.AT73.AK74",
+         THREE_CLUBS},
+        {"the big hand's double of their spades with a void",
+         {{},
+          SOUTH,
+          {Opening(ONE_HEART, 5), Plain(PASS), Plain(PASS), {TWO_SPADES}, TakeoutDouble(), {THREE_SPADES}, Plain(PASS),
+           Plain(PASS)}},
+         ".AK943.KJT7.AQ65", DBL},
+        {"the big hand's 4NT over partner's game on twenty",
+         {{},
+          WEST,
+          {Plain(PASS), Plain(PASS), Opening(TWO_DIAMONDS, 6), TakeoutDouble(), {THREE_DIAMONDS},
+           {FOUR_HEARTS, TYPE_NONE, [](CMeaning& m) {
+                m.m_TP.m_min = 8;
+                m.m_length[HEARTS].m_min = 4;
+            }},
+           Plain(PASS)}},
+         "A85.AKJ7.6.KQ754", FOUR_NOTRUMPS},
     });
 }
 
