@@ -509,6 +509,12 @@ int CConstr1ComputeSituation::mComputeNotrumpCall(CTestMarks& marks) const
         const int r = s.mJudgeTwoCall(marks, THREE_NOTRUMPS, N, KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, c, N,
                                       KNOWLEDGE_UNKNOWN, KNOWLEDGE_UNKNOWN, INVALID_BID);
         if (r != INVALID_BID) return decided(r);
+        // No judgement: partner's natural 2NT with a range of a few points is
+        // accepted when his best hand makes the game's 25 together.
+        sRange const& range = s.m_partnerHCP;
+        if (c == TWO_NOTRUMPS && s.m_callBack2 == TWO_NOTRUMPS && s.m_typeBack2 == TYPE_NOTRUMP &&
+            s.m_callBack1 == PASS && range.m_max - range.m_min <= 3 && s.m_HCP + range.m_max >= 25)
+            return decided(THREE_NOTRUMPS);
     }
     return decided(c);
 }

@@ -1060,6 +1060,34 @@ TEST(Constr1Compute, CompetesToThreeOfTheMajorFitWithTheValuesToInvite)
     }
 }
 
+TEST(Constr1Compute, TwoNotrumpInvitationAcceptedWithoutAJudge)
+{
+    // 1NT 2C 2S 2NT, the invitation showing 7-8 HCP: with no judge's answer
+    // the opener bids 3NT when partner's best hand makes 25 together.
+    const tShown invitation = [](sSituationTable& t, ePlayer, ePlayer partner) {
+        t.m_meanings[partner].m_HCP = {7, 8};
+        t.m_meanings[partner].m_TP = {7, 10};
+        t.m_meanings[partner].m_length[HEARTS] = {4, 13};
+        t.m_meanings[partner].m_length[SPADES] = {0, 3};
+    };
+    const struct {
+        const char* what;
+        const char* hand;
+        int expected;
+    } cases[] = {
+        {"17 HCP", "KQ32.K6.AK95.Q42", THREE_NOTRUMPS},
+        {"16 HCP", "KQ32.K6.AK95.J42", P},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand,
+                  {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P}, {TWO_SPADES, TYPE_STAYMAN_RESPONSE}, {P},
+                   {TWO_NOTRUMPS, TYPE_NOTRUMP}, {P}},
+                  {}, invitation);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
+    }
+}
+
 TEST(Constr2Compute, FourthSuitNotrumpAfterPartnersPass)
 {
     // 1C - 1D - 1H, doubled on the right, then partner passed: the notrump
