@@ -846,6 +846,19 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             } else if (call == SIX_NOTRUMPS) {
                 AtLeast(M.m_HCP, 32 - q);
             }
+            // In a minor fit the three-level rule bids the cheapest notrump
+            // with their suits stopped from a combined 23 TP, short of the 28
+            // that bids game in the minor.
+            if (call == THREE_NOTRUMPS && call == m_cheapestBid[NOTRUMP] && !info.m_alternatives.empty()) {
+                for (int s : {CLUBS, DIAMONDS}) {
+                    if (pLen(s) < 2 || m_cheapestBid[s] == 0 || m_cheapestBid[s] > THREE_SPADES) continue;
+                    CMeaning minorFit;
+                    minorFit.m_strainShown[NOTRUMP] = true;
+                    AtLeast(minorFit.m_length[s], 8 - pLen(s));
+                    AtLeast(minorFit.m_TP, 23 - pTPmin);
+                    info.m_alternatives.push_back(minorFit);
+                }
+            }
         }
         return true;
     }

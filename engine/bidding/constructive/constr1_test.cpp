@@ -889,6 +889,12 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {6, 37};
          },
          THREE_CLUBS},
+        // In the minor fit the three-level rule bids the cheapest notrump
+        // with their suit stopped from a combined 23: the overcaller's 21 TP
+        // opposite a raise of two.
+        {"3NT in the minor fit at a combined 23", "AQ65.Q7.AQ982.AJ",
+         {{ONE_CLUB, 1}, {ONE_DIAMOND, 20}, {P}, {TWO_DIAMONDS, 3}, {THREE_CLUBS, 5}},
+         Lengths({{}, {3}}, {{}, {5}}, {2, 10}), THREE_NOTRUMPS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
