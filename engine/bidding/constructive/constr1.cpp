@@ -834,9 +834,10 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
                 Between(M.m_HCP, 23 - q, 24 - q);
             } else if (call == THREE_NOTRUMPS) {
                 // Game from the high cards; or the forced bidder's game: after
-                // partner's forcing call any hand bids on, and a combined 26 TP
+                // partner's forcing call (or his new suit or 2NT after the own
+                // two-over-one) any hand bids on, and a combined 26 TP
                 // sends a hand short of the high cards to 3NT as well.
-                if (!PartnerForcesABid(m_situation)) {
+                if (!PartnerForcesABid(m_situation) && !OwnTwoOverOneForcesABid(m_situation)) {
                     CMeaning byPoints = M;
                     AtLeast(byPoints.m_TP, 26 - pTPmin);
                     CMeaning byHighCards = M;
@@ -871,7 +872,7 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             if (x >= HEARTS && mIsBid(m_callBack1) && cheapest)
                 AtLeast(M.m_TP, 20 - pTPmin);
             else if (cheapest)
-                Between(M.m_TP, 22 - pTPmin, 25 - pTPmin);
+                Between(M.m_TP, 22 - pTPmin, (x <= DIAMONDS ? 27 : 25) - pTPmin);
             else
                 Between(M.m_TP, 24 - pTPmin, 25 - pTPmin);
             return true;
@@ -1036,8 +1037,10 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
     // 5. Other raises, by level.
     AtLeast(M.m_length[x], pLen < 6 ? 8 - pLen : 2);
     if (level == 3 && x <= DIAMONDS) {
+        // The minor fit is raised to three from a combined 22 up to the 28
+        // that bids game in it.
         if (call > H + 16 || (call == H + 16 && m_weHoldContract))
-            Between(M.m_TP, 22 - pTPmin, 25 - pTPmin);
+            Between(M.m_TP, 22 - pTPmin, 27 - pTPmin);
         else if (m_ownTP.m_min > 6)
             AtMost(M.m_TP, 25 - pTPmin);
         else
@@ -1057,7 +1060,7 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         else if (pTPmin <= 8)
             Between(M.m_TP, 15, 18);
         else
-            Between(M.m_TP, 22 - pTPmin, 24 - pTPmin);
+            Between(M.m_TP, 22 - pTPmin, 25 - pTPmin);
         AtLeast(M.m_length[x], 8 - pLen);
     } else if (level == 4) {
         AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);

@@ -895,6 +895,20 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"3NT in the minor fit at a combined 23", "AQ65.Q7.AQ982.AJ",
          {{ONE_CLUB, 1}, {ONE_DIAMOND, 20}, {P}, {TWO_DIAMONDS, 3}, {THREE_CLUBS, 5}},
          Lengths({{}, {3}}, {{}, {5}}, {2, 10}), THREE_NOTRUMPS},
+        // The invitational raise to three goes up to a combined 25: twelve TP
+        // opposite partner's rebid of 13.
+        {"invitational raise to three at a combined 25", "542.KJT4.QJ75.A9",
+         {{P}, {ONE_SPADE, 1}, {P}, {TWO_DIAMONDS, 2}, {P}, {TWO_SPADES, 5}, {P}},
+         Lengths({{}, {}, {}, {6}}, {{}, {4}}, {13, 16}), THREE_SPADES},
+        // After the own two-over-one, partner's 2NT is not passed: the
+        // forced bidder's 3NT on twelve HCP opposite 12-14.
+        {"3NT after the own two-over-one", ".AQ983.9862.AQ75",
+         {{ONE_SPADE, 1}, {P}, {TWO_HEARTS, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}},
+         Lengths({{}, {}, {}, {5}}, {{}, {}, {5}}, {12, 14}), THREE_NOTRUMPS},
+        // The opener raises the minor fit to three short of the combined 28
+        // that bids game in it: 21 TP opposite a raise of six.
+        {"minor raise to three on 21 TP", "AJ2.QJ9.AKQJ65.3", {{ONE_DIAMOND, 1}, {P}, {TWO_DIAMONDS, 3}, {P}},
+         Lengths({{}, {4}}, {{}, {4}}, {6, 10}), THREE_DIAMONDS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);

@@ -621,19 +621,16 @@ bool CConstr2ComputeSituation::mC9Logic(CTestMarks&) const
     if (PartnerForcesABid(s)) return true;
     if (n > 5 && s.m_lowestBid <= THREE_NOTRUMPS && s.m_typeBack4 == TYPE_STAYMAN && s.m_callBack6 == TWO_NOTRUMPS)
         return true;
-    if (belowGame && s.m_callBack1 == PASS && mRebidAfterOwnTwoOverOne()) return true;
+    if (OwnTwoOverOneForcesABid(s)) return true;
     if (s.m_callBack1 == PASS && PartnersJumpAfterStayman(s)) return true;
     return s.m_combinedTP.m_min >= 26 && belowGame;
 }
 
-
-// The own two-over-one response (an unpassed hand's new suit at the two level
-// over partner's one-level opening) promises another bid: partner's new suit
-// or 2NT on the rebid is not passed.
-bool CConstr2ComputeSituation::mRebidAfterOwnTwoOverOne() const
+bool OwnTwoOverOneForcesABid(CInterpSituation const& s)
 {
-    CBiddingSituation const& s = mS();
     const int n = s.m_numCalls;
+    const bool belowGame = s.m_callBack2 < FOUR_HEARTS && s.m_callBack2 != THREE_NOTRUMPS;
+    if (!belowGame || s.m_callBack1 != PASS) return false;
     if (n < 6 || (n >= 8 && s.m_callBack8 == PASS) || s.m_typeBack6 != TYPE_OPENING_BID) return false;
     const int opening = s.m_callBack6, response = s.m_callBack4, rebid = s.m_callBack2;
     if (!mIsBid(opening) || !mIsBid(response) || !mIsBid(rebid) || opening > ONE_SPADE || s.m_callBack5 != PASS)

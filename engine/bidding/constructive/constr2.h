@@ -41,6 +41,11 @@ bool PartnerForcesABid(CInterpSituation const& situation);
 // 2D 3H, 1NT 2C 2H 3S) shows five cards and game values: his invitation with
 // the suit is its cheapest bid, so the jump is not passed.
 bool PartnersJumpAfterStayman(CInterpSituation const& situation);
+// The bidder's own two-over-one response (an unpassed hand's new suit at the
+// two level over partner's one-level opening) promises another bid: partner's
+// new suit or 2NT on the rebid is not passed, below game with the right-hand
+// opponent passing.
+bool OwnTwoOverOneForcesABid(CInterpSituation const& situation);
 
 // The Constr2 view of an interpretation situation: it explains nothing of its own.
 class CConstr2InterpSituation {
@@ -99,7 +104,6 @@ public:
     int mFourthSuit2Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mC9Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     bool mC9Logic(CTestMarks& marks) const;
-    bool mRebidAfterOwnTwoOverOne() const;
     int mForcedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mSnapdragonResponseCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mSnapdragonScrambleCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
