@@ -1321,6 +1321,9 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             AtLeast(shapes.back().m_TP, 11);
         }
     }
+    // Over a one-level overcall too the new suit is bid from five total points.
+    if (BID_LEVEL(call) == 1 && mRhoBid())
+        for (CMeaning& s : shapes) s.m_TP.m_min = std::min(s.m_TP.m_min, 5);
     info.m_alternatives = shapes;
 }
 

@@ -147,6 +147,7 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
     const std::vector<sRespCall> oneClub = {Opening(ONE_CLUB, 3), {PASS}};
     const std::vector<sRespCall> oneDiamond = {Opening(ONE_DIAMOND, 3), {PASS}};
     const std::vector<sRespCall> overcalled = {Opening(ONE_DIAMOND, 3), {ONE_SPADE}};
+    const std::vector<sRespCall> overHeart = {Opening(ONE_DIAMOND, 3), {ONE_HEART}};
     const std::vector<sRespCall> passedOneClub = {{PASS}, {PASS}, Opening(ONE_CLUB, 3), {PASS}};
     const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
                                {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
@@ -163,6 +164,7 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
         {"1S on four spades and 5 TP", "J852.9.QT8.T9763", oneDiamond, natural, SAYC, ONE_SPADE, ""},
         {"1H on four hearts and 5 TP", "K.JT98.T753.9874", oneClub, natural, SAYC, ONE_HEART, ""},
         {"1D on five diamonds and 5 TP", "T973.Q52.K9863.2", oneClub, natural, SAYC, ONE_DIAMOND, ""},
+        {"1S over the 1H overcall on 5 TP", "T9852.9.QT5.J642", overHeart, natural, SAYC, ONE_SPADE, ""},
     });
 }
 
