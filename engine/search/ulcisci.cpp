@@ -416,6 +416,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             if ((holding & ~8191) || (holding & seen[s])) throw kEntryName;
             seen[s] |= holding;
             m_hold[p][s] = static_cast<uint16_t>(holding);
+            m_lengths[p][s] = static_cast<uint16_t>(Count(holding));
             m_lengthFields += LengthUnit(p, s) * static_cast<uint64_t>(Count(holding));
             cards += Count(holding);
         }
@@ -765,6 +766,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     auto searchMove = [&](sMove mv, sRel& childRel) {
         const int s = mv.m_suit;
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] & ~mv.m_rank);
+        --m_lengths[player][s];
         m_lengthFields -= LengthUnit(player, s);
         bool childResult;
         if constexpr (pos == 3) {
@@ -802,6 +804,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             childResult = mSearchNode<pos + 1>((player + 1) & 3, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
+        ++m_lengths[player][s];
         m_lengthFields += LengthUnit(player, s);
         return childResult;
     };
@@ -940,6 +943,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     // The suits the third hand may play.
     const unsigned thirdSuits = thirdLed ? 1u << led : SuitsHeld(m_hold[third]);
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] & ~winCard);
+    --m_lengths[player][winSuit];
     ++m_completed;
     bool enough = false;
     sRel counted;
@@ -958,12 +962,15 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         const bool ruffs = (t == m_trump) & (winSuit != m_trump);
         const int winner = player ^ ((overtakes | ruffs) << 1);
         m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld & ~low);
+        --m_lengths[fourth][t];
         counted = sRel();
         enough = mThirdHandCounts(third, thirdSuits, winner, needAfter, counted);
         m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld);
+        ++m_lengths[fourth][t];
     }
     --m_completed;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
+    ++m_lengths[player][winSuit];
     if (!enough) return false;
     mWidenThirdHandFolds(third, thirdSuits, counted);
     // The card winning the trick beat the others of its suit on rank.
@@ -992,6 +999,7 @@ bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int 
         const int h = m_hold[third][s];
         const int first = 1 << RankIndex(LowestGroup(h, 8191 & ~(m_live[s] & ~h)));
         m_hold[third][s] = static_cast<uint16_t>(h & ~first);
+        --m_lengths[third][s];
         const bool sure =
             (trumps && mTrumpSurplus(winner) >= needAfter) || mQuickTricks(winner, needAfter, counted) >= needAfter;
         if (!sure) {
@@ -1002,6 +1010,7 @@ bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int 
             m_shortTrump = m_trump;
         }
         m_hold[third][s] = static_cast<uint16_t>(h);
+        ++m_lengths[third][s];
         if (!sure) return false;
     }
     return true;
@@ -1066,10 +1075,12 @@ bool CUlcisci::mFourthHandSure(int player, sRel& rel)
     if (needAfter > 0) {
         const unsigned thirdSuits = mine ? 1u << led : SuitsHeld(m_hold[player]);
         m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] & ~winCard);
+        --m_lengths[fourth][winSuit];
         ++m_completed;
         const bool enough = mThirdHandCounts(player, thirdSuits, fourth, needAfter, counted);
         --m_completed;
         m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] | winCard);
+        ++m_lengths[fourth][winSuit];
         if (!enough) return false;
         mWidenThirdHandFolds(player, thirdSuits, counted);
     }
@@ -1217,7 +1228,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes ours = LanesPair(m_hold[leader], m_hold[pd]);
         const tLanes theirs = LanesPair(m_hold[lho], m_hold[rho]);
         const tLanes opp = theirs | LanesSwap(theirs);
-        const tLanes counts = LaneCounts(ours), theirCounts = LaneCounts(theirs);
+        const tLanes counts = LanesPair(m_lengths[leader], m_lengths[pd]);
+        const tLanes theirCounts = LanesPair(m_lengths[lho], m_lengths[rho]);
         const tLanes wins = ours > opp;
         // The shortest length of an opponent who can ruff the suit (the
         // same in both halves, as are `opp`, `cap` and `holder`).
@@ -1924,8 +1936,9 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     const tLanes ruffed = ruffs | LanesSwap(ruffs);
     const tLanes opp = opps | LanesSwap(opps);
     const tLanes hand = tLanes{} + static_cast<int16_t>(handSize);  // a void counts as the longest holding
-    const tLanes oppLengths = LanesPick(oppVoid, hand, LaneCounts(opps));
-    const tLanes lengths = LanesPick(pdVoid, hand, LaneCounts(pdH)) + 32 * oppLengths * LanesSwap(oppLengths);
+    const tLanes oppLengths = LanesPick(oppVoid, hand, LanesPair(m_lengths[lho], m_lengths[rho]));
+    const tLanes lengths =
+        LanesPick(pdVoid, hand, LanesPair(m_lengths[pd], m_lengths[pd])) + 32 * oppLengths * LanesSwap(oppLengths);
     const tLanes bothHold = ~(oppVoid | LanesSwap(oppVoid));
     const tLanes bonuses = (~ruffed & (pdH > opp) & 1000) + (pdVoid & bothHold & pdTrumps & 3000);
     // The leader's cards above this one win (none where the suit is ruffed).

@@ -212,6 +212,9 @@ private:
 
     // The position during a search.
     uint16_t m_hold[4][4];  // [player][suit]
+    // The number of cards of each holding of m_hold, kept with it, so that
+    // the sure-trick bounds read the lengths rather than count them.
+    uint16_t m_lengths[4][4] = {};
     // The last position whose sure tricks were counted short of a need in the
     // middle of a trick, with the side on lead after it and the trumps.
     uint16_t m_shortHold[4][4] = {};
