@@ -548,10 +548,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         const bool trumps = !isRoot && m_trump != NOTRUMP;
         int mineTrumps = 0, partnerTrumps = 0, lhoTrumps = 0, rhoTrumps = 0;
         if (trumps) {
-            mineTrumps = Count(m_hold[player][m_trump]);
-            partnerTrumps = Count(m_hold[(player + 2) & 3][m_trump]);
-            lhoTrumps = Count(m_hold[(player + 1) & 3][m_trump]);
-            rhoTrumps = Count(m_hold[(player + 3) & 3][m_trump]);
+            mineTrumps = m_lengths[player][m_trump];
+            partnerTrumps = m_lengths[(player + 2) & 3][m_trump];
+            lhoTrumps = m_lengths[(player + 1) & 3][m_trump];
+            rhoTrumps = m_lengths[(player + 3) & 3][m_trump];
         }
         const int longerOpponent = std::max(lhoTrumps, rhoTrumps);
         // Trumps beyond all of the opponents' are sure tricks that fix no owners.
@@ -741,13 +741,13 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         win3Rank = m_table[winPos3].rank;
         std::memcpy(savedTable, m_table, sizeof savedTable);
         std::memcpy(savedLive, m_live, sizeof m_live);
-        std::memcpy(liveAfter, m_live, sizeof m_live);
-        int sameSuit = 0;
-        for (int q = 0; q < 3; ++q) {
-            sameSuit += m_table[q].suit == win3Suit;
-            liveAfter[m_table[q].suit] = static_cast<uint16_t>(liveAfter[m_table[q].suit] & ~m_table[q].rank);
-        }
-        keptMark3 = sameSuit > 1 ? win3Rank : 0;
+        // The first three cards in one word, 16 bits a suit.
+        uint64_t tableCards = 0;
+        for (int q = 0; q < 3; ++q) tableCards |= uint64_t(m_table[q].rank) << (16 * m_table[q].suit);
+        const uint64_t after = SuitWord(m_live) & ~tableCards;
+        std::memcpy(liveAfter, &after, sizeof liveAfter);
+        const int winSuitCards = static_cast<int>(tableCards >> (16 * win3Suit)) & 8191;
+        keptMark3 = (winSuitCards & (winSuitCards - 1)) ? win3Rank : 0;
     }
 
     // The trick starts below take their owner strings from this one's; the
@@ -1254,8 +1254,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
             const bool leaderTrumps = trumps && m_hold[leader][m_trump], pdTrumps = trumps && m_hold[pd][m_trump];
             tLanes coarseCap = cap;
             if (leaderTrumps && pdTrumps) {
-                const int drawn = std::min(Count(m_hold[leader][m_trump]), Count(m_hold[pd][m_trump]));
-                const bool lhoKeeps = Count(m_hold[lho][m_trump]) > drawn, rhoKeeps = Count(m_hold[rho][m_trump]) > drawn;
+                const int drawn = std::min(m_lengths[leader][m_trump], m_lengths[pd][m_trump]);
+                const bool lhoKeeps = m_lengths[lho][m_trump] > drawn, rhoKeeps = m_lengths[rho][m_trump] > drawn;
                 const tLanes keptCaps = theirCounts | LanesPair(lhoKeeps ? trumpLane : kFifteens,
                                                                 rhoKeeps ? trumpLane : kFifteens);
                 coarseCap = LanesMin(keptCaps, LanesSwap(keptCaps));
@@ -1522,7 +1522,7 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
             continue;
         int n = 0, mine = 0;
         for (int s = 0; s < 4; ++s)
-            if (set & (1 << s)) n += cards[s], mine += Count(m_hold[leader][s]);
+            if (set & (1 << s)) n += cards[s], mine += m_lengths[leader][s];
         const int kept = std::max(std::popcount(unsigned(set & tops[0])), std::popcount(unsigned(set & tops[1])));
         int most = remaining + (kept > 2 ? kept - 1 : 0);
         if (kept != 2 && mine > kept - 1) --most;
@@ -1764,8 +1764,8 @@ inline int CUlcisci::mCrossruffTricks(int leader, int wanted, sRel& rel) const
     int toPartner = 0, toLeader = 0;  // cards to lead for the other hand to ruff
     for (int s = 0; s < 4; ++s) {
         if (s == t) continue;
-        if (!m_hold[pd][s]) toPartner += Count(m_hold[leader][s]);
-        if (!m_hold[leader][s]) toLeader += Count(m_hold[pd][s]);
+        if (!m_hold[pd][s]) toPartner += m_lengths[leader][s];
+        if (!m_hold[leader][s]) toLeader += m_lengths[pd][s];
     }
     int partnerRuffs = std::min(Count(partner), toPartner), leaderRuffs = std::min(Count(mine), toLeader);
     if (partnerRuffs > leaderRuffs)
@@ -1789,8 +1789,8 @@ inline int CUlcisci::mCrossruffTricks(int leader, int wanted, sRel& rel) const
 int CUlcisci::mTrumpSurplus(int player) const
 {
     const int t = m_trump;
-    const int a = Count(m_hold[player][t]), b = Count(m_hold[(player + 2) & 3][t]);
-    return (a > b ? a : b) - Count(m_hold[(player + 1) & 3][t] | m_hold[(player + 3) & 3][t]);
+    const int a = m_lengths[player][t], b = m_lengths[(player + 2) & 3][t];
+    return (a > b ? a : b) - (m_lengths[(player + 1) & 3][t] + m_lengths[(player + 3) & 3][t]);
 }
 
 // A trick for the side that does not hold `holder` when every trump of
