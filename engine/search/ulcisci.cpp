@@ -1047,8 +1047,9 @@ void CUlcisci::mWidenThirdHandFolds(int third, unsigned thirdSuits, sRel& counte
 // The fourth hand wins it with his top card of the suit led when that beats
 // the card winning so far and every card the third hand holds of it, or with
 // his lowest trump when void and nobody has ruffed, provided the third hand
-// cannot ruff. (The tests that end most calls are made in the caller.)
-bool CUlcisci::mFourthHandSure(int player, sRel& rel)
+// cannot ruff. (The tests that end most calls are made in the caller, the
+// counts apart.)
+inline bool CUlcisci::mFourthHandSure(int player, sRel& rel)
 {
     const int led = m_table[0].suit;
     const sCard win = m_table[m_winning[2]];
@@ -1071,19 +1072,29 @@ bool CUlcisci::mFourthHandSure(int player, sRel& rel)
     const int side = fourth & 1;
     const int needAfter = m_need[side] - m_won[side] - 1;
     if (needAfter > 12 - m_completed) return false;
+    if (needAfter > 0) return mFourthHandCounts(player, winSuit, winCard, needAfter, rel);
+    // The card winning the trick beat the others of its suit on rank.
+    if (winSuit == led) rel.m[led] = static_cast<uint16_t>(rel.m[led] | winCard);
+    return true;
+}
+
+// The sure tricks after the trick that the fourth hand wins with `winCard`
+// of `winSuit`, counted for every move of the third hand (`player`).
+bool CUlcisci::mFourthHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel)
+{
+    const int led = m_table[0].suit;
+    const int fourth = (player + 1) & 3;
+    const unsigned thirdSuits = m_hold[player][led] ? 1u << led : SuitsHeld(m_hold[player]);
+    m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] & ~winCard);
+    --m_lengths[fourth][winSuit];
+    ++m_completed;
     sRel counted;
-    if (needAfter > 0) {
-        const unsigned thirdSuits = mine ? 1u << led : SuitsHeld(m_hold[player]);
-        m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] & ~winCard);
-        --m_lengths[fourth][winSuit];
-        ++m_completed;
-        const bool enough = mThirdHandCounts(player, thirdSuits, fourth, needAfter, counted);
-        --m_completed;
-        m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] | winCard);
-        ++m_lengths[fourth][winSuit];
-        if (!enough) return false;
-        mWidenThirdHandFolds(player, thirdSuits, counted);
-    }
+    const bool enough = mThirdHandCounts(player, thirdSuits, fourth, needAfter, counted);
+    --m_completed;
+    m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] | winCard);
+    ++m_lengths[fourth][winSuit];
+    if (!enough) return false;
+    mWidenThirdHandFolds(player, thirdSuits, counted);
     // The card winning the trick beat the others of its suit on rank.
     if (winSuit == led) counted.m[led] = static_cast<uint16_t>(counted.m[led] | winCard);
     rel.mOr(counted);

@@ -141,7 +141,8 @@ private:
     bool mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
     bool mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter, sRel& counted);
     void mWidenThirdHandFolds(int third, unsigned thirdSuits, sRel& counted) const;
-    bool mFourthHandSure(int player, sRel& rel);
+    [[gnu::always_inline]] inline bool mFourthHandSure(int player, sRel& rel);
+    bool mFourthHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
     // Whether the sure tricks of `leader`'s side in the position were last
     // counted short of `need` in the middle of the trick before.
     // (The position first, all of it before one test: it differs nearly
