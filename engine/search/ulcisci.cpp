@@ -55,9 +55,17 @@ constexpr auto kLengthShift = [] {
     for (int p = 1; p < 4; ++p) table[static_cast<size_t>(p)][0] = static_cast<uint8_t>(4 * field++);
     return table;
 }();
+// The length fields' unit of each hand and suit (read whole on every card
+// played, which costs less than a shift by a read count).
+constexpr auto kLengthUnits = [] {
+    std::array<std::array<uint64_t, 4>, 4> table{};
+    for (size_t p = 0; p < 4; ++p)
+        for (size_t s = 0; s < 4; ++s) table[p][s] = uint64_t{1} << kLengthShift[p][s];
+    return table;
+}();
 inline uint64_t LengthUnit(int player, int suit)
 {
-    return uint64_t{1} << kLengthShift[static_cast<size_t>(player)][static_cast<size_t>(suit)];
+    return kLengthUnits[static_cast<size_t>(player)][static_cast<size_t>(suit)];
 }
 
 // Which of the first `count` cards of a trick wins it so far.
