@@ -68,6 +68,9 @@ inline uint64_t LengthUnit(int player, int suit)
     return kLengthUnits[static_cast<size_t>(player)][static_cast<size_t>(suit)];
 }
 
+// Fifteen in each suit's 16 bits: above every length.
+constexpr uint64_t kFifteens = 0x000f000f000f000f;
+
 // Which of the first `count` cards of a trick wins it so far.
 inline int WinningPosition(sCard const* cards, int count, int trump)
 {
@@ -449,6 +452,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
         m_hold[(leader + i) & 3][trick[i].suit] ^= static_cast<uint16_t>(trick[i].rank);
 
     m_trump = trump;
+    m_trumpLane = kFifteens & (uint64_t{0xffff} << (16 * (m_trump & 3)));
     m_leader = leader;
     m_completed = completed;
 
@@ -1255,8 +1259,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         // Where he cannot ruff his length is raised to 15, above every
         // length, which leaves the minimums below as 13 would (no opponent
         // ruffs in notrump).
-        constexpr uint64_t kFifteens = 0x000f000f000f000f;
-        const uint64_t trumpLane = kFifteens & (uint64_t{0xffff} << (16 * (m_trump & 3)));
+        const uint64_t trumpLane = m_trumpLane;
         const tLanes caps =
             theirCounts | LanesPair(lhoTrumps ? trumpLane : kFifteens, rhoTrumps ? trumpLane : kFifteens);
         const tLanes cap = LanesMin(caps, LanesSwap(caps));
