@@ -644,6 +644,24 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
         break;
     }
     }
+    if (light && m_facts.m_seat <= 1 && x == SPADES) {
+        // In first and second seat five spades and two quick tricks open on
+        // twelve TP: the same shapes on twelve TP.
+        const std::vector<CMeaning> shapes = info.m_alternatives;
+        for (CMeaning lighter : shapes) {
+            mBetween(lighter.m_TP, 12, 12);
+            info |= lighter;
+        }
+    }
+    if (light && m_facts.m_seat == 2 && minor) {
+        // In third seat ten HCP and two quick tricks open a minor whatever
+        // the total points: the same shapes on ten and eleven TP.
+        const std::vector<CMeaning> shapes = info.m_alternatives;
+        for (CMeaning lighter : shapes) {
+            mBetween(lighter.m_TP, 10, 11);
+            info |= lighter;
+        }
+    }
     if (light && m_facts.m_seat >= 2 && !minor) {
         // In third and fourth seat a five-card major opens on ten HCP
         // whatever the total points: the same shapes from ten TP.

@@ -835,12 +835,14 @@ CCallInfo COpeningFamilyInterpSituation::mFourLevelAndAbove(int call) const
         if (mFourthSeat()) {
             mAtLeast(b.m_PTX2, 20);
             mAtLeast(b.m_TP, 16);
-        } else if (we) {
-            mAtLeast(b.m_TP, 13);
-            mAtLeast(b.m_PTX2, they ? 14 : 16);
         } else {
-            mAtLeast(b.m_TP, 10);
-            mAtLeast(b.m_PTX2, they ? 12 : 14);
+            // The preempt's level comes from its playing tricks alone: seven
+            // TP hold every hand of three HCP or more with the seven cards.
+            mAtLeast(b.m_TP, 7);
+            if (we)
+                mAtLeast(b.m_PTX2, they ? 14 : 16);
+            else
+                mAtLeast(b.m_PTX2, they ? 12 : 14);
         }
         return mOnly(b);
     }

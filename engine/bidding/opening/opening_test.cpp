@@ -169,7 +169,12 @@ TEST(OpeningChart, WhatOpeningCallsShow)
          }},
         {"1S", 0, kSayc, kNone, ONE_SPADE,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 3u);
+             // The three shapes, then the same on twelve TP.
+             ASSERT_EQ(info.m_alternatives.size(), 6u);
+             for (int i : {3, 4, 5}) {
+                 EXPECT_EQ(info.m_alternatives[i].m_TP, (sRange{12, 12}));
+                 EXPECT_EQ(info.m_alternatives[i].m_length[SPADES], info.m_alternatives[i - 3].m_length[SPADES]);
+             }
              CMeaning const& twoSuiter = info.m_alternatives[2];
              EXPECT_EQ(twoSuiter.m_length[SPADES], (sRange{5, 5}));
              EXPECT_EQ(twoSuiter.m_length[HEARTS], (sRange{6, 13}));
@@ -280,6 +285,7 @@ TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
         int seat;
         sAgreements agreements;
         int call;
+        eVul vul = kNone;
     } const cases[] = {
         {"third seat, five spades on ten HCP and TP", "AJ743.976.Q84.QJ", 2, kSayc, ONE_SPADE},
         {"fourth seat, the same hand", "AJ743.976.Q84.QJ", 3, kSayc, ONE_SPADE},
@@ -287,11 +293,16 @@ TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
         {"eight clubs at the three level", "T4.96.K.KQ976543", 1, kSayc, THREE_CLUBS},
         {"weak two on 11 HCP short of an opening", "AQJ984.JT3.J3.Q7", 0, kSayc, TWO_SPADES},
         {"weak 2D on 11 HCP", "Q7.Q3.AQJ854.987", 0, kSayc, TWO_DIAMONDS},
+        {"first seat, six spades and two quick tricks on twelve TP", "AKJ942.73.T9.Q98", 0, kSayc, ONE_SPADE},
+        {"second seat, the same hand", "AKJ942.73.T9.Q98", 1, kSayc, ONE_SPADE},
+        {"third seat, 1C on ten HCP and eleven TP", "A987.964.AJ.J864", 2, kSayc, ONE_CLUB},
+        {"4S on seven spades and nine TP", "KQJT942.763.642.", 0, kSayc, FOUR_SPADES},
+        {"4S vulnerable on ten TP", "AQJT762.972..942", 0, kSayc, FOUR_SPADES, kBoth},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
         sSituationTable table;
-        SetUpTable(table, c.seat, c.agreements, kNone);
+        SetUpTable(table, c.seat, c.agreements, c.vul);
         CBiddingSituation situation = table.mAnalysed(c.hand);
         CTestMarks marks;
         std::string chartName, path;
