@@ -289,18 +289,27 @@ void CUlcisci::mClearHashTable(bool keepSuitMemories)
     std::fill_n(m_leadCut.get(), size_t{1} << kLeadBits, 0u);
 }
 
+// The place of a lead among its suit's cards in play: 12 for the top card,
+// one less for each card in play above it.
+inline int CUlcisci::mLeadPlace(sMove const& move) const
+{
+    return 12 - Count(m_live[move.m_suit] & Above(move.m_rank));
+}
+
 // A lead that refuted the position after other leads failed: leads of that
 // card by that player go earlier from now on, and those tried before it
-// later, the more so the more tricks were left. The scores are halved before
-// they could outgrow the weights.
+// later, the more so the more tricks were left (as the fourth power: the
+// subtree a wrong first lead costs grows about so with the tricks left, and
+// with two tricks left a lead's score does not move). The scores are halved
+// before they could outgrow the weights.
 void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining)
 {
-    const int32_t weight = remaining * remaining;
+    const int32_t weight = remaining * remaining * remaining * remaining / 32;
     auto& scores = mHistory(player, remaining);
-    int32_t most = scores[moves[cut].m_suit][RankIndex(moves[cut].m_rank)] += weight;
+    int32_t most = scores[moves[cut].m_suit][mLeadPlace(moves[cut])] += weight;
     for (int i = 0; i < cut; ++i)
         if (tried[i]) {
-            const int32_t score = scores[moves[i].m_suit][RankIndex(moves[i].m_rank)] -= weight;
+            const int32_t score = scores[moves[i].m_suit][mLeadPlace(moves[i])] -= weight;
             if (-score > most) most = -score;
         }
     if (most < (1 << 20)) return;
@@ -1986,7 +1995,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
         const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
         const int64_t apart = int64_t{(cut ^ static_cast<uint32_t>(h)) & ~8191u} - (moves[i].m_equal & cut);
         const int bonus = (c > beaten[s] ? 1000 : 0) + (static_cast<int>(apart >> 63) & kLeadMemoryBonus);
-        weights[i] = keyBase[s] + (history[s][r] - r + bonus) * 64 + r;
+        weights[i] = keyBase[s] + (history[s][mLeadPlace(moves[i])] - r + bonus) * 64 + r;
     }
     SortByDistinctKeyDescending(moves, weights, count);
 }
