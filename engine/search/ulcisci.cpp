@@ -1948,8 +1948,8 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     const int handSize = 13 - m_completed;
     // Suits short with partner and with both opponents go first (lengths
     // weighed as partner + 32 x left x right), the low card first; a winner
-    // of the leader's or of partner's counts for about one card less with
-    // the opponents, and for nothing where an opponent can ruff the suit; a
+    // of the leader's counts for about one card less with the opponents, one
+    // of partner's for about two, and neither where an opponent can ruff the suit; a
     // ruff for partner counts much. The card that last settled a position
     // when led from the same layout of its suit goes before the cards without
     // such a memory. What a suit gives every card of it is found for the four
@@ -1971,7 +1971,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     const tLanes lengths =
         LanesPick(pdVoid, hand, LanesPair(m_lengths[pd], m_lengths[pd])) + 32 * oppLengths * LanesSwap(oppLengths);
     const tLanes bothHold = ~(oppVoid | LanesSwap(oppVoid));
-    const tLanes bonuses = (~ruffed & (pdH > opp) & 1000) + (pdVoid & bothHold & pdTrumps & 3000);
+    const tLanes bonuses = (~ruffed & (pdH > opp) & 1500) + (pdVoid & bothHold & pdTrumps & 3000);
     // The leader's cards above this one win (none where the suit is ruffed).
     const tLanes beatenLanes = opp | (ruffed & 8191);
     // Equal weights go in the suits' order, the higher card of a suit first.
