@@ -787,9 +787,14 @@ int CForcedComputeSituation::mDesperateCall(CTestMarks&, bool const&, std::strin
     static constexpr struct {
         int length, below;
     } kLongSuits[] = {{5, TWO_NOTRUMPS}, {6, THREE_NOTRUMPS}, {7, FOUR_NOTRUMPS}};
+    // A six-card major is bid up to game rather than notrump without a fit.
+    auto below = [&](auto const& rule, int suit) {
+        return rule.length == 6 && IsMajor(suit) ? FOUR_NOTRUMPS : rule.below;
+    };
     for (auto const& rule : kLongSuits)
         for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (mFree(suit) && s.m_length[suit] >= rule.length && mCheap(suit) != 0 && mCheap(suit) < rule.below)
+            if (mFree(suit) && s.m_length[suit] >= rule.length && mCheap(suit) != 0 &&
+                mCheap(suit) < below(rule, suit))
                 return mCheap(suit);
 
     int N = 3;

@@ -237,6 +237,18 @@ TEST(ForcedCompute, NoFit)
         {"four spades without a stopper: 2S", "5432.AQ32.K2.432", newSuit, {}, shown, TWO_SPADES,
          "nnnnnnnnnnnnyy"},
     });
+    // A strong 2S, the negative 2NT and 3S: the last resort bids game in a
+    // six-card major, notrump with five.
+    const std::vector<sCall> strongTwo = {{TWO_SPADES, 1, 'F'}, {P}, {TWO_NOTRUMPS, 8}, {P}, {THREE_SPADES, 5, 'F'}, {P}};
+    const std::vector<tSetting> strongTwos = {{TWO_LEVEL_OPENINGS, STRONG_TWOS}};
+    const tShown negative = [](sSituationTable& t, ePlayer player, ePlayer p) {
+        PartnerShown({0, 0, 0, 6}, {20, 30})(t, player, p);
+        t.m_meanings[player].m_TP = {0, 7};
+    };
+    ExpectWalks({
+        {"six hearts: 4H", "9.QJT752.T96.Q65", strongTwo, strongTwos, negative, FOUR_HEARTS, "nnnnnnynnnnnnynnnn"},
+        {"five hearts: 3NT", "9.QJT75.T962.Q65", strongTwo, strongTwos, negative, THREE_NOTRUMPS, "nnnnnnynnnny"},
+    });
 }
 
 TEST(ForcedCompute, MinorFitWithoutAJudgement)
