@@ -260,8 +260,9 @@ bool CDblRespInterpSituation::mInterferedDirect(int const& call, CCallInfo& info
     }
     if (call == mCheapestIn(strain) + 16 && call <= FOUR_DIAMONDS) {
         // High cards and shape together ten or more: nine TP with a
-        // five-card major and a doubleton.
-        info = Explained(call, m.mTP(9, 12), TYPE_TAKEOUT_JUMP_ANSWER);
+        // five-card major and a doubleton, eight with six cards and a singleton.
+        info = Explained(call, M(m).mTP(9, 12), TYPE_TAKEOUT_JUMP_ANSWER);
+        if (MajorSuit(strain)) info |= m.mLen(strain, 6).mTP(8, 12).m_meaning;
         return true;
     }
     // Game in a five-card major is bid with invitational values too, where
@@ -383,6 +384,21 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
             SuitLength(m, strain);
         }
     } else {
+        if (rho == PASS && call < lowest + 16 && !(MajorSuit(strain) && call >= FOUR_HEARTS)) {
+            // The weak answer bids the longest unbid suit: three cards when no
+            // unbid suit is longer, two when only two suits are unbid.
+            int unbid = 0;
+            for (int suit = CLUBS; suit <= SPADES; ++suit) unbid += mUnbid(suit) ? 1 : 0;
+            CCallInfo info = Explained(call, M(m).mTP(0, mWeakAnswerLimit()), TYPE_NEW_SUIT);
+            for (int length = 3; length >= (unbid <= 2 ? 2 : 3); --length) {
+                M shorter(m);
+                shorter.mLen(strain, length, length).mTP(0, mWeakAnswerLimit());
+                for (int suit = CLUBS; suit <= SPADES; ++suit)
+                    if (mUnbid(suit)) shorter.mLenAtMost(suit, length);
+                info |= shorter.m_meaning;
+            }
+            return info;
+        }
         if (rhoBid) {
             // A free bid at the cheapest level competes from four points with
             // the eight cards the two hands hold together (a jump shows ten).
@@ -397,7 +413,9 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
             // jump in it would pass 4S.
             if (rho == PASS && !(MajorSuit(strain) && call >= FOUR_HEARTS)) tp.m_max = mWeakAnswerLimit();
         } else {
-            tp.m_min = 10;
+            // Over interference game in a major is bid on the invitational
+            // values too (high cards and shape ten, nine TP).
+            tp.m_min = rhoBid && MajorSuit(strain) && call >= FOUR_HEARTS ? 9 : 10;
         }
     }
     return Explained(call, m, TYPE_NEW_SUIT);

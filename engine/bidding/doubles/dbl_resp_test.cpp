@@ -303,6 +303,20 @@ TEST(DblRespExplanations, AnswersHoldTheHandsThatMakeThem)
           {Opening(ONE_CLUB, 3), {TWO_SPADES}, Plain(PASS), {THREE_SPADES, TYPE_RAISE}, TakeoutDouble(), Plain(PASS)}},
          "85.KJT9632.K2.J2",
          FOUR_HEARTS},
+        {"three diamonds after the balancing double, the longest unbid suit",
+         {{}, EAST, {Opening(ONE_CLUB, 3), Plain(PASS), Plain(PASS), TakeoutDouble(9), Plain(PASS)}},
+         "T4.642.AQ6.A9875",
+         ONE_DIAMOND},
+        {"two clubs beside two diamonds, the only unbid suits",
+         {{},
+          WEST,
+          {Opening(ONE_HEART, 5), Plain(PASS), {ONE_SPADE}, Plain(PASS), {ONE_NOTRUMP}, TakeoutDouble(9), Plain(PASS)}},
+         "QJT76.AT76.T7.T7",
+         TWO_CLUBS},
+        {"jump over interference with six hearts on eight points", Direct({}, Opening(ONE_DIAMOND, 3), Plain(TWO_DIAMONDS)),
+         "52.J97542.4.A974", THREE_HEARTS},
+        {"game in spades over the raised weak two on nine points",
+         Direct({}, Opening(TWO_DIAMONDS, 6), Plain(THREE_DIAMONDS)), "AJ752.T2.T65.KT9", FOUR_SPADES},
     });
 }
 
