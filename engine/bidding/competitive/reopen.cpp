@@ -1,6 +1,7 @@
 #include "engine/bidding/competitive/reopen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/bidding/competitive/meaning_builder.h"
 
@@ -209,6 +210,34 @@ int CReopenComputeSituation::mNoInterferenceNoFit2Call(CTestMarks&, bool const&,
 
 // ---- Explanations -----------------------------------------------------------------------
 
+// The cheapest bid in a suit with the opener silent: the weak answer, or any
+// strength where the fit's rule bids game at the cheapest level, or any
+// strength without an eight-card fit, where the chart bids the cheapest suit
+// of three or more cards that partner showed (two in a major he bid again).
+std::vector<CMeaning> CReopenInterpSituation::mCheapestSuitBid(eSuit suit) const
+{
+    CInterpSituation const& s = m_situation;
+    const int cheapest = s.m_cheapestBid[suit];
+    const bool minor = suit <= DIAMONDS;
+    // A major at the four level, or a minor whose jump would pass the four level.
+    const bool fitGame = BID_LEVEL(cheapest) >= 4;
+    M weak, fit, noFit;
+    weak.mShows({suit}).mTP(0, minor ? 9 : 8).mLen(suit, std::max(0, 7 - mPartnerMin(suit)));
+    std::vector<CMeaning> alternatives{weak.m_meaning};
+    if (fitGame) {
+        fit.mShows({suit}).mLen(suit, std::max(0, 8 - mPartnerMin(suit)));
+        alternatives.push_back(fit.m_meaning);
+    }
+    if (mPartnerMin(suit) >= 3) {
+        noFit.mShows({suit});
+        for (int other = CLUBS; other <= SPADES; ++other) noFit.mLenAtMost(other, std::max(0, 7 - mPartnerMin(other)));
+        const bool twoCards = suit >= HEARTS && !s.m_unbid[suit] && cheapest <= TWO_SPADES;
+        noFit.mLen(suit, twoCards ? 2 : 3, std::max(0, 7 - mPartnerMin(suit)));
+        alternatives.push_back(noFit.m_meaning);
+    }
+    return alternatives;
+}
+
 CCallInfo CReopenInterpSituation::mDoInterp(int const& call, CTestMarks&) const
 {
     CInterpSituation const& s = m_situation;
@@ -235,15 +264,30 @@ CCallInfo CReopenInterpSituation::mDoInterp(int const& call, CTestMarks&) const
         const int cheapest = s.m_cheapestBid[strain];
         const bool suit = strain <= SPADES;
         m.mShows({strain});
-        if (call == cheapest) {
+        if (call == cheapest && suit && !rhoPassed) {
+            // Over the opener's action the chart bids an eight-card fit at any strength.
             info.m_type = TYPE_PREFERENCE;
-            if (suit) m.mTP(0, 8).mLen(strain, std::max(0, (rhoPassed ? 7 : 8) - mPartnerMin(strain)));
+            m.mLen(strain, std::max(0, 8 - mPartnerMin(strain)));
+        } else if (call == cheapest && suit) {
+            info.m_type = TYPE_PREFERENCE;
+            const std::vector<CMeaning> alternatives = mCheapestSuitBid(strain);
+            static_cast<CInterpretation&>(info) = alternatives.front();
+            for (size_t i = 1; i < alternatives.size(); ++i) info |= alternatives[i];
+            info.m_call = call;
+            return info;
+        } else if (call == cheapest) {
+            info.m_type = TYPE_PREFERENCE;
         } else {
-            if (suit) m.mLen(strain, std::max(0, 8 - mPartnerMin(strain)));
+            // A jump or game in a major is also the four cards opposite
+            // partner's three when no fit is known; game from twelve TP.
+            const bool fourThree = strain >= HEARTS && strain <= SPADES && mPartnerMin(strain) == 3 &&
+                                   cheapest != 0 && cheapest <= TWO_SPADES;
+            if (suit) m.mLen(strain, fourThree ? 4 : std::max(0, 8 - mPartnerMin(strain)));
+            // A minor is raised a level from ten TP, however strong.
             if (call <= THREE_SPADES)
-                m.mTP(9, 12);
+                m.mTP(9, strain <= DIAMONDS ? CMeaning::m_maxPossibleTP : 12);
             else
-                m.mTP(cheapest != 0 && call >= cheapest + 32 ? 13 : 9);
+                m.mTP(cheapest != 0 && call >= cheapest + 32 ? 12 : 9);
         }
     }
     SetAlternatives(info, {m});

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/call_info.h"
@@ -44,6 +45,8 @@ public:
     eSuit mDoubledStrain() const;
     // Partner's shown minimum length in the suit.
     int mPartnerMin(int suit) const { return m_situation.m_partnerLength[suit].m_min; }
+    // The alternatives of the cheapest bid in a suit when the opener passed.
+    std::vector<CMeaning> mCheapestSuitBid(eSuit suit) const;
 };
 
 class CReopenComputeSituation : public CChartComputeSituation {

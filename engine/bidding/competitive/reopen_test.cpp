@@ -82,9 +82,14 @@ TEST(ReopenExplanations, Calls)
          }},
         {"the cheapest spade bid", Reopened(ONE_HEART), kThreeSpades, kNone, ONE_SPADE,
          [](CCallInfo const& info) {
+             // The weak reply, or the no-fit reply of any strength on three cards.
              EXPECT_EQ(info.m_type, TYPE_PREFERENCE);
-             EXPECT_EQ(info.mCombineMeanings().m_TP.m_max, 8);
-             EXPECT_EQ(info.mCombineMeanings().m_length[SPADES].m_min, 7 - 3);
+             ASSERT_EQ(info.m_alternatives.size(), 2u);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_max, 8);
+             EXPECT_EQ(info.m_alternatives[0].m_length[SPADES].m_min, 7 - 3);
+             EXPECT_EQ(info.m_alternatives[1].m_TP.m_max, CMeaning::m_maxPossibleTP);
+             EXPECT_EQ(info.m_alternatives[1].m_length[SPADES].m_min, 3);
+             EXPECT_EQ(info.m_alternatives[1].m_length[SPADES].m_max, 7 - 3);
          }},
         {"a double game jump", Reopened(ONE_HEART), kThreeSpades, kNone, THREE_SPADES,
          [](CCallInfo const& info) { EXPECT_EQ(info.mCombineMeanings().m_TP.m_min, 9); }},
@@ -94,4 +99,44 @@ TEST(ReopenExplanations, Calls)
              EXPECT_EQ(info.mCombineMeanings().m_TP.m_min, 21 - 11);
          }},
     });
+}
+
+// The hands the chart replies with lie inside the reply's explanation: the
+// cheapest bid in a suit is also the no-fit reply of any strength, on three
+// cards of a major partner's double showed (two of a major the opponents
+// bid), a jump or game in a major also four cards opposite three, and over
+// the opener's action the fit at any strength.
+TEST(ReopenExplanations, RepliesHoldTheHandsThatMakeThem)
+{
+    const sSides otherSuits = PartnerShows({{SPADES, 3}, {HEARTS, 3}, {CLUBS, 3}}, 11);
+    const struct {
+        const char* what;
+        std::vector<sTypedCall> auction;
+        sSides sides;
+        const char* hand;
+        int call;
+    } cases[] = {
+        {"three hearts opposite three, no fit", Reopened(ONE_CLUB), otherSuits, "Q32.J32.Q5432.32", ONE_HEART},
+        {"two spades of their suit on twelve points", Reopened(ONE_SPADE), kThreeSpades, "32.AK32.K32.Q432",
+         TWO_SPADES},
+        {"four spades opposite three on ten points: the jump", Reopened(ONE_HEART), kThreeSpades,
+         "KQ32.32.K432.Q32", TWO_SPADES},
+        {"four spades opposite three on twelve points: game", Reopened(ONE_HEART), kThreeSpades, "KQ32.32.AJ32.Q32",
+         FOUR_SPADES},
+        {"the spade fit on ten points after the opener's raise", Reopened(ONE_HEART, TWO_HEARTS), kThreeSpades,
+         "KQ432.32.K32.Q32", TWO_SPADES},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sSituationTable table;
+        SetUpAuction(table, c.auction, c.sides, kNone);
+        CBiddingSituation situation = table.mAnalysed(c.hand);
+        CTestMarks marks;
+        std::string chartName, path;
+        ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call) << path;
+        EXPECT_EQ(chartName, kReopen);
+        CCallInfo info;
+        table.mSituation().mInterpretCall(c.call, marks, info);
+        EXPECT_EQ(ExplanationLeavesOut(info, situation), "");
+    }
 }
