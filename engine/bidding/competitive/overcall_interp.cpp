@@ -323,7 +323,8 @@ CCallInfo COvercallInterpSituation::mSuitJump(int const& call) const
         return info;
     }
     info.m_convention = CONVENTION_WEAK_JUMP_OVERCALL;
-    CCallInfo weak = mWeakJump(call, M().mShows({suit}).mLen(suit, 6).mHCP(4, 10).mTP(7));
+    // Weak jumps are chosen up to eleven HCP with no floor of points.
+    CCallInfo weak = mWeakJump(call, M().mShows({suit}).mLen(suit, 6).mHCP(0, 11));
     static_cast<CInterpretation&>(info) = static_cast<CInterpretation const&>(weak);
     return info;
 }
@@ -361,6 +362,9 @@ CCallInfo COvercallInterpSituation::mWeakJump(int const& call, CMeaning const& b
     }
     if (level >= 4) {
         SetAlternatives(info, {M(base).mLen(suit, 8)});
+        // Seven cards of a major with eight and a half playing tricks jump
+        // to game on up to twelve HCP.
+        if (level == 4 && IsMajorSuit(suit)) info |= M(base).mLen(suit, 7).mPTX2(17).mHCP(0, 12);
         return info;
     }
     const bool single = suit < m_openingStrain;

@@ -337,6 +337,8 @@ TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
         {"strong jump on seven playing tricks and 11 TP", "5.QJT854..QJT752", ONE_SPADE, strongJumps, THREE_HEARTS},
         {"double of 1S on twelve HCP with three clubs and diamonds", "732.AQ74.T87.KQJ", ONE_SPADE, kSayc, DBL},
         {"3D over 3C on seven diamonds and 14 TP", "A53.A.KT98764.T9", THREE_CLUBS, kSayc, THREE_DIAMONDS},
+        {"weak jump on three HCP", "QJT732.843.63.43", ONE_DIAMOND, kSayc, TWO_SPADES},
+        {"weak jump to game in a major on twelve HCP", "A8.AKJT9542.92.5", ONE_DIAMOND, kSayc, FOUR_HEARTS},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
