@@ -889,7 +889,7 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
         return true;
     case TYPE_REBID:
     case TYPE_JUMP_REBID:
-        mOwnSuitRebid(call, M);
+        mOwnSuitRebid(call, M, info);
         return true;
     case TYPE_NEW_SUIT:
         mNewSuit(call, M, info);
@@ -1078,7 +1078,7 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
 }
 
 // 12.8 Rebids of the player's own suit.
-void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
+void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallInfo& info) const
 {
     const eSuit x = SuitOf(call);
     const int level = LevelOf(call);
@@ -1110,6 +1110,21 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M) const
         } else {
             AtLeast(M.m_length[x], 6);
             Between(M.m_TP, 24 - pTPmin, 26 - pTPmin);
+            // With the two level gone the rebid rule counts each card beyond
+            // six as two points, and a seven-card suit on seven HCP or fewer
+            // bids at the cheapest level whatever the points.
+            const CMeaning six = M;
+            for (int length = 7; length <= 8; ++length) {
+                CMeaning longer = six;
+                AtLeast(longer.m_length[x], length);
+                longer.m_TP.m_min = std::max(0, 24 - 2 * (length - 6) - pTPmin);
+                info.m_alternatives.push_back(longer);
+            }
+            CMeaning weak = six;
+            AtLeast(weak.m_length[x], 7);
+            weak.m_TP = CMeaning().m_TP;
+            AtMost(weak.m_HCP, 7);
+            info.m_alternatives.push_back(weak);
         }
     } else if (level == 4) {
         int suitsOfThree = 0;

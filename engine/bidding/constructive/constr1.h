@@ -118,7 +118,7 @@ private:
     bool mNegativeDouble(int const& call, CCallInfo& info) const;
     bool mNaturalByType(int const& call, CCallInfo& info) const;
     void mRaise(int const& call, CMeaning& meaning, CCallInfo& info) const;
-    void mOwnSuitRebid(int const& call, CMeaning& meaning) const;
+    void mOwnSuitRebid(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNewSuit(int const& call, CMeaning& meaning, CCallInfo& info) const;
 };
 

@@ -909,6 +909,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         // that bids game in it: 21 TP opposite a raise of six.
         {"minor raise to three on 21 TP", "AJ2.QJ9.AKQJ65.3", {{ONE_DIAMOND, 1}, {P}, {TWO_DIAMONDS, 3}, {P}},
          Lengths({{}, {4}}, {{}, {4}}, {6, 10}), THREE_DIAMONDS},
+        // With two of the suit gone the rebid at three counts the seventh
+        // card as two points: 16 TP opposite a response of six.
+        {"rebid of a seven-card suit at three over their bid", "K.AKT4.3.KT98754",
+         {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {TWO_DIAMONDS}}, Lengths({{}, {}, {}, {4}}, {{5}}, {6, 37}),
+         THREE_CLUBS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
