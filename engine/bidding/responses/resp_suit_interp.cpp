@@ -1258,6 +1258,12 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         if (call == ONE_DIAMOND) {
             shape({{DIAMONDS, {4, 4}}, {HEARTS, Max(3)}, {SPADES, Max(3)}});
             shape({{DIAMONDS, Min(5)}, {HEARTS, Max(4)}, {SPADES, Max(4)}});
+            if (!mPassedHand()) {
+                // The strong jump-shift hand with no four-card suit to show
+                // bids the cheapest unbid minor, whatever its length.
+                shape({{HEARTS, Max(3)}, {SPADES, Max(3)}});
+                AtLeast(shapes.back().m_TP, 19);
+            }
         } else if (call == ONE_HEART) {
             shape({{HEARTS, {4, 5}}, {SPADES, Max(4)}});
             shape({{HEARTS, {6, 6}}, {SPADES, Max(5)}});
@@ -1274,7 +1280,8 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             shape({{SPADES, Min(6)}, {HEARTS, Max(6)}});
         }
         // The one-level new suits are bid from five total points, as the responses start.
-        for (CMeaning& s : shapes) s.m_TP.m_min = std::min(s.m_TP.m_min, 5);
+        for (CMeaning& s : shapes)
+            if (s.m_TP.m_min == 6) s.m_TP.m_min = 5;
     } else if ((call == TWO_CLUBS || call == TWO_DIAMONDS) && major && mRhoPassed()) {
         const eSuit bid = strain, other = bid == CLUBS ? DIAMONDS : CLUBS, otherMajor = mOtherMajor();
         const int otherLimit6 = bid == DIAMONDS ? 6 : 5, otherLimit5 = bid == DIAMONDS ? 5 : 4;
@@ -1295,6 +1302,11 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         }
     } else if (call == TWO_CLUBS && open == DIAMONDS && mRhoPassed()) {
         shape({{CLUBS, {4, 4}}, {HEARTS, Max(3)}, {SPADES, Max(3)}, {DIAMONDS, Max(4)}});
+        if (!mPassedHand()) {
+            // The strong jump-shift hand's cheapest unbid minor, as over 1C.
+            shape({{HEARTS, Max(3)}, {SPADES, Max(3)}});
+            AtLeast(shapes.back().m_TP, 19);
+        }
         // Five clubs without a four-card major: the two-level new suit at
         // any strength.
         shape({{CLUBS, Min(5)}, {HEARTS, Max(3)}, {SPADES, Max(3)}, {DIAMONDS, Max(4)}});
@@ -1323,7 +1335,8 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
     }
     // Over a one-level overcall too the new suit is bid from five total points.
     if (BID_LEVEL(call) == 1 && mRhoBid())
-        for (CMeaning& s : shapes) s.m_TP.m_min = std::min(s.m_TP.m_min, 5);
+        for (CMeaning& s : shapes)
+            if (s.m_TP.m_min == 6) s.m_TP.m_min = 5;
     info.m_alternatives = shapes;
 }
 

@@ -212,7 +212,7 @@ TEST(RespSuitExplanations, NaturalResponses)
         {"1H - 1S - 2S cuebid limit raise", {k1H, {ONE_SPADE}}, {{{OPPONENTS_SUIT_CUEBIDDING, LIMIT_RAISE_PLUS}}},
          TWO_SPADES, 121, 151, "F", 1},
         {"1C - Pass - 1H: three shapes", {k1C, {P}}, kStandard, ONE_HEART, 2, 0, "F", 3},
-        {"1D - Pass - 2C: three shapes and a denial", {k1D, {P}}, kStandard, TWO_CLUBS, 2, 0, "F", 3,
+        {"1D - Pass - 2C: four shapes and a denial", {k1D, {P}}, kStandard, TWO_CLUBS, 2, 0, "F", 4,
          [](CCallInfo const& i) { EXPECT_EQ(i.m_denied.size(), 1u); }},
         {"1S - Pass - 2H", {k1S, {P}}, kStandard, TWO_HEARTS, 2, 0, "F", 2,
          [](CCallInfo const& i) {

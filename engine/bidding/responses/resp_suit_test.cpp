@@ -165,6 +165,8 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
         {"1H on four hearts and 5 TP", "K.JT98.T753.9874", oneClub, natural, SAYC, ONE_HEART, ""},
         {"1D on five diamonds and 5 TP", "T973.Q52.K9863.2", oneClub, natural, SAYC, ONE_DIAMOND, ""},
         {"1S over the 1H overcall on 5 TP", "T9852.9.QT5.J642", overHeart, natural, SAYC, ONE_SPADE, ""},
+        {"1D with one diamond, the strong hand's waiting bid", "AT.AK8.A.QT98643", oneClub, natural, SAYC,
+         ONE_DIAMOND, ""},
     });
 }
 
