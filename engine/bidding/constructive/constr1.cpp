@@ -847,6 +847,15 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             } else if (call == SIX_NOTRUMPS) {
                 AtLeast(M.m_HCP, 32 - q);
             }
+            // Partner's natural 2NT of a range of a few points is accepted
+            // when his best hand makes the game's 25 HCP together.
+            if (call == THREE_NOTRUMPS && m_callBack2 == TWO_NOTRUMPS && m_typeBack2 == TYPE_NOTRUMP &&
+                m_callBack1 == PASS && m_partnerHCP.m_max - m_partnerHCP.m_min <= 3 && !info.m_alternatives.empty()) {
+                CMeaning accept;
+                accept.m_strainShown[NOTRUMP] = true;
+                AtLeast(accept.m_HCP, 25 - m_partnerHCP.m_max);
+                info.m_alternatives.push_back(accept);
+            }
             // In a minor fit the three-level rule bids the cheapest notrump
             // with their suits stopped from a combined 23 TP, short of the 28
             // that bids game in the minor.

@@ -889,6 +889,18 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {6, 37};
          },
          THREE_CLUBS},
+        // Partner's natural 2NT of a narrow range is accepted when his best
+        // hand makes 25 together: 17 HCP opposite the 7-8 invitation.
+        {"3NT accepting partner's 7-8 HCP 2NT", "KQ32.K6.AK95.Q42",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P}, {TWO_SPADES, TYPE_STAYMAN_RESPONSE}, {P},
+          {TWO_NOTRUMPS, TYPE_NOTRUMP}, {P}},
+         [](sSituationTable& t, ePlayer, ePlayer partner) {
+             t.m_meanings[partner].m_HCP = {7, 8};
+             t.m_meanings[partner].m_TP = {7, 10};
+             t.m_meanings[partner].m_length[HEARTS] = {4, 13};
+             t.m_meanings[partner].m_length[SPADES] = {0, 3};
+         },
+         THREE_NOTRUMPS},
         // In the minor fit the three-level rule bids the cheapest notrump
         // with their suit stopped from a combined 23: the overcaller's 21 TP
         // opposite a raise of two.
