@@ -576,6 +576,18 @@ tShown Lengths(std::vector<sRange> partner, std::vector<sRange> own = {}, sRange
     };
 }
 
+// 1NT 2C 2S 2NT: after Stayman's 2S partner's natural 2NT invites on 7-8
+// HCP with four hearts.
+const std::vector<sTypedCall> kStaymanTwoNotrump = {
+    {ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P}, {TWO_SPADES, TYPE_STAYMAN_RESPONSE}, {P},
+    {TWO_NOTRUMPS, TYPE_NOTRUMP}, {P}};
+const tShown kStaymanInvitation = [](sSituationTable& t, ePlayer, ePlayer partner) {
+    t.m_meanings[partner].m_HCP = {7, 8};
+    t.m_meanings[partner].m_TP = {7, 10};
+    t.m_meanings[partner].m_length[HEARTS] = {4, 13};
+    t.m_meanings[partner].m_length[SPADES] = {0, 3};
+};
+
 // A hand in an auction and what the case expects of it (a suit, a call).
 struct sHandCase {
     const char* what;
@@ -891,15 +903,7 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
          THREE_CLUBS},
         // Partner's natural 2NT of a narrow range is accepted when his best
         // hand makes 25 together: 17 HCP opposite the 7-8 invitation.
-        {"3NT accepting partner's 7-8 HCP 2NT", "KQ32.K6.AK95.Q42",
-         {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P}, {TWO_SPADES, TYPE_STAYMAN_RESPONSE}, {P},
-          {TWO_NOTRUMPS, TYPE_NOTRUMP}, {P}},
-         [](sSituationTable& t, ePlayer, ePlayer partner) {
-             t.m_meanings[partner].m_HCP = {7, 8};
-             t.m_meanings[partner].m_TP = {7, 10};
-             t.m_meanings[partner].m_length[HEARTS] = {4, 13};
-             t.m_meanings[partner].m_length[SPADES] = {0, 3};
-         },
+        {"3NT accepting partner's 7-8 HCP 2NT", "KQ32.K6.AK95.Q42", kStaymanTwoNotrump, kStaymanInvitation,
          THREE_NOTRUMPS},
         // In the minor fit the three-level rule bids the cheapest notrump
         // with their suit stopped from a combined 23: the overcaller's 21 TP
@@ -1101,12 +1105,6 @@ TEST(Constr1Compute, TwoNotrumpInvitationAcceptedWithoutAJudge)
 {
     // 1NT 2C 2S 2NT, the invitation showing 7-8 HCP: with no judge's answer
     // the opener bids 3NT when partner's best hand makes 25 together.
-    const tShown invitation = [](sSituationTable& t, ePlayer, ePlayer partner) {
-        t.m_meanings[partner].m_HCP = {7, 8};
-        t.m_meanings[partner].m_TP = {7, 10};
-        t.m_meanings[partner].m_length[HEARTS] = {4, 13};
-        t.m_meanings[partner].m_length[SPADES] = {0, 3};
-    };
     const struct {
         const char* what;
         const char* hand;
@@ -1116,10 +1114,7 @@ TEST(Constr1Compute, TwoNotrumpInvitationAcceptedWithoutAJudge)
         {"16 HCP", "KQ32.K6.AK95.J42", P},
     };
     for (auto const& c : cases) {
-        sBidder b(c.hand,
-                  {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P}, {TWO_SPADES, TYPE_STAYMAN_RESPONSE}, {P},
-                   {TWO_NOTRUMPS, TYPE_NOTRUMP}, {P}},
-                  {}, invitation);
+        sBidder b(c.hand, kStaymanTwoNotrump, {}, kStaymanInvitation);
         const sChoice choice = b.mChoose();
         EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
     }
