@@ -158,6 +158,7 @@ public:
     int mBlackwoodUnusedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     int mCheckTrumpSuitCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     bool mCheckTrumpSuitLogic(CTestMarks& marks) const;
+    bool mAceAnswerCanPassFiveOfTheMinor() const;
     int mGerberYetCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     bool mGerberYetLogic(CTestMarks& marks) const;
     int mGerberUsedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;

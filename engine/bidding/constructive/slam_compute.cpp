@@ -1073,11 +1073,24 @@ int CSlamComputeSituation::mBlackwoodUnusedCall(CTestMarks& marks, bool const& r
                : mCheckTrumpSuitCall(marks, recordPath, path);
 }
 
+// With a minor agreed and aces counted (not keycards), an answer above five of
+// the minor leaves no sign-off below six: the ask is made only when every such
+// answer leaves at most one ace missing (over clubs, 5D shows one ace; over
+// diamonds, 5H shows two).
+bool CSlamComputeSituation::mAceAnswerCanPassFiveOfTheMinor() const
+{
+    if (m_view.mKeycardBlackwood()) return true;
+    if (m_trumpSuit == CLUBS) return mAces() >= 2;
+    if (m_trumpSuit == DIAMONDS) return mAces() >= 1;
+    return true;
+}
+
 bool CSlamComputeSituation::mCheckTrumpSuitLogic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
     const int jTP = mJointTP();
     const int pTPmin = s.m_partnerTP.m_min;
+    if (!mAceAnswerCanPassFiveOfTheMinor()) return false;
     if (jTP > 31) return true;
     if (s.m_typeBack2 == 225 && (jTP <= 30 || s.m_TP < s.m_ownTP.m_max - 1)) return false;
     const int TS = m_trumpSuit;
@@ -1302,6 +1315,6 @@ int CSlamComputeSituation::mBlackwoodImpossibleCall(CTestMarks& marks, bool cons
         if (Bid(5, suit) < s.m_lowestBid) return s.m_highestBid == Bid(5, suit) ? PASS : Bid(6, suit);
         return Bid(5, suit);
     }
-    if (s.m_lowestBid <= FOUR_NOTRUMPS) return FOUR_NOTRUMPS;
+    if (s.m_lowestBid <= FOUR_NOTRUMPS && mAceAnswerCanPassFiveOfTheMinor()) return FOUR_NOTRUMPS;
     return Bid(jTP < 38 ? 6 : 7, TS == NO_SUIT ? NOTRUMP : TS);
 }

@@ -347,6 +347,29 @@ TEST(SlamCompute, AskNotPossible)
     });
 }
 
+TEST(SlamCompute, AceAskWithAMinorAgreedNeedsASignOffBelowSix)
+{
+    // Over a minor, the answers above five of it leave six as the only
+    // sign-off: clubs need two aces of the asker (5D shows one), diamonds one
+    // (5H shows two). Without them the hand places the contract: five of the
+    // minor, or six on the values.
+    const auto raised = [](eSuit suit) {
+        return std::vector<sCall>{{BID(1, suit), 1}, {P}, {ONE_HEART, 2}, {P}, {BID(3, suit), 8}, {P}};
+    };
+    ExpectHandedOver({
+        {"clubs, one ace: five clubs", "9.KJT8.AK92.J983", raised(CLUBS), {}, Fit(CLUBS, 6, 4, {18, 19}), FIVE_CLUBS,
+         "nnnnnnnnnnnnn"},
+        {"clubs, one ace, the values for six: six clubs", "K.KQJ8.AK92.J983", raised(CLUBS), {},
+         Fit(CLUBS, 6, 4, {18, 19}), SIX_CLUBS, "nnnnnnnnnnnnn"},
+        {"clubs, two aces: ask", "9.AJT8.AK92.J983", raised(CLUBS), {}, Fit(CLUBS, 6, 4, {18, 19}), FOUR_NOTRUMPS,
+         "nnnnnnnnnnnny"},
+        {"diamonds, no ace: five diamonds", "9.KJT8.Q932.KJ98", raised(DIAMONDS), {}, Fit(DIAMONDS, 6, 4, {18, 19}),
+         FIVE_DIAMONDS, "nnnnnnnnnnnnn"},
+        {"diamonds, one ace: ask", "9.AJT8.Q932.KJ98", raised(DIAMONDS), {}, Fit(DIAMONDS, 6, 4, {18, 19}),
+         FOUR_NOTRUMPS, "nnnnnnnnnnnny"},
+    });
+}
+
 int64_t StoppedClock() { return 1000; }
 
 // Every heart contract takes the same number of tricks on every sampled
