@@ -1229,6 +1229,8 @@ int CConstr1ComputeSituation::mMinorSignOffCall(CTestMarks&, bool const&, std::s
     }
     const bool inF = StrainOf(H) == F;
     if (s.m_weHoldContract) {
+        // The own two-over-one promised another bid: partner's new suit is raised, not passed.
+        if (inF && OwnTwoOverOneForcesABid(s)) return cheapF;
         if (inF) return PASS;
         if (cheapF != Bid(5, F) && s.m_ownLength[F].m_min >= 3 &&
             !(mLaMajeure() && s.m_typeBack2 == TYPE_STOPPER_SHOWING) &&

@@ -1051,6 +1051,27 @@ TEST(Constr2Compute, TwoOverOneResponderBidsAgainOverTheOpenersTwoNotrump)
     }
 }
 
+TEST(Constr1Compute, TwoOverOneResponderRaisesTheOpenersNewMinor)
+{
+    // 1S 2C 2D: the unpassed two-over-one response promised another bid, so
+    // ten points with four diamonds raise rather than pass below the values
+    // for game; from a passed hand the response promised nothing more.
+    const tShown opener = Lengths({{}, {4}, {0, 3}, {5}}, {{5}}, {12, 21});
+    const struct {
+        const char* what;
+        std::vector<sTypedCall> calls;
+        int call;
+    } cases[] = {
+        {"unpassed", {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_DIAMONDS, 2}, {P}}, THREE_DIAMONDS},
+        {"passed hand", {{P}, {P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_DIAMONDS, 2}, {P}}, P},
+    };
+    for (auto const& c : cases) {
+        sBidder b("Q.Q52.K984.QJ654", c.calls, {}, opener);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.call) << c.what << " (" << choice.chart << " " << choice.path << ")";
+    }
+}
+
 TEST(Constr1Compute, PartnersJumpInAMajorAfterStaymanIsNotPassed)
 {
     // 1NT 2C 2D 3H: the invitation with five hearts would be 2H, so the jump
