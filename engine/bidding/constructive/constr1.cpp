@@ -905,18 +905,27 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
         return true;
     case TYPE_PREFERENCE: {
         // 12.10 Preference for partner's first suit: the preference rule goes
-        // back to it on a doubleton beside at most three cards of his second
-        // suit, or with at most one card more in the second suit.
+        // back to it with at most one card more in his second suit, and
+        // with at most three there opposite six of the first; a major shown
+        // at least as long as his minor is preferred at any length.
         info.m_convention = kConvPreference;
-        const int least = 7 - pLen(x);
-        AtLeast(M.m_length[x], least);
-        if (partnersSuit == NO_SUIT) return true;
+        if (partnersSuit == NO_SUIT) {
+            AtLeast(M.m_length[x], 7 - pLen(x));
+            return true;
+        }
+        if (x >= HEARTS && partnersSuit <= DIAMONDS && m_jointLength[x].m_min >= m_jointLength[partnersSuit].m_min)
+            return true;
         const CMeaning base = M;
         info.m_alternatives.clear();
-        for (int more = 0; more <= 2; ++more) {
+        for (int own = 0; own <= 4; ++own) {
             CMeaning alternative = base;
-            AtLeast(alternative.m_length[x], std::max(least, 2 + more));
-            AtMost(alternative.m_length[partnersSuit], 3 + more);
+            AtLeast(alternative.m_length[x], own);
+            AtMost(alternative.m_length[partnersSuit], own + 1);
+            info.m_alternatives.push_back(alternative);
+        }
+        if (pLen(x) >= 6) {
+            CMeaning alternative = base;
+            AtMost(alternative.m_length[partnersSuit], 3);
             info.m_alternatives.push_back(alternative);
         }
         return true;

@@ -421,7 +421,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
          "type 2 forcing: {TP>=6 H>=4 shown H}"},
         {"preference", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[DIAMONDS] = {4, 13}; }), TWO_DIAMONDS,
-         "type 4 conv 17: {D>=3 S<=3} | {D>=3 S<=4} | {D>=4 S<=5}"},
+         "type 4 conv 17: {S<=1} | {D>=1 S<=2} | {D>=2 S<=3} | {D>=3 S<=4} | {D>=4 S<=5}"},
         {"jump in a new suit", {{ONE_CLUB, 1}, {P}}, {}, Opener(), TWO_HEARTS, "type 7 forcing: {TP>=13 H>=4 shown H}"},
         // A passed hand's first bid is not forcing, though a new suit at the three
         // level is forcing otherwise (a pass over the opening leaves it forcing).
@@ -930,6 +930,15 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"rebid of a seven-card suit at three over their bid", "K.AKT4.3.KT98754",
          {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {TWO_DIAMONDS}}, Lengths({{}, {}, {}, {4}}, {{5}}, {6, 37}),
          THREE_CLUBS},
+        // The preference goes back to partner's first suit with no more than
+        // one card more in his second: two diamonds beside two clubs, and a
+        // singleton heart beside two diamonds.
+        {"preference on a doubleton beside a doubleton", "KQ862.K643.64.98",
+         {{P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_CLUBS, 2}, {P}},
+         Lengths({{4}, {4}}, {{}, {}, {}, {4}}, {12, 18}), TWO_DIAMONDS},
+        {"preference on a singleton beside a doubleton", "Q832.Q.T4.AQT754",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 2}, {P}},
+         Lengths({{}, {4}, {5}}, {{}, {}, {}, {4}}, {12, 18}), TWO_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);

@@ -692,9 +692,10 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
         }
         SetType(info, TYPE_REBID);
         if (mRecent(0) == PASS && mRecent(1) == PASS) {
-            // In the pass-out seat the chart bids a six-card suit from 8 HCP.
+            // In the pass-out seat the chart bids a six-card suit, or a
+            // five-card one nobody has bid, from 8 HCP.
             CMeaning passout;
-            Show(passout, strain, 6);
+            Show(passout, strain, s.m_unbid[strain] ? 5 : 6);
             passout.m_HCP.m_min = 8;
             Explain(info, m, passout);
             return;

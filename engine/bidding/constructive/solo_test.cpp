@@ -570,6 +570,19 @@ TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
          [](sSituationTable& t, ePlayer player) { t.m_meanings[player].m_length[HEARTS] = {5, 13}; }, THREE_CLUBS},
         {"game in the six spades shown on eight playing tricks", "AQJ973..KJT92.T5",
          {{P}, {P}, {ONE_CLUB, 1}, {TWO_SPADES, 21}, {TWO_NOTRUMPS, 8}, {P}, {P}}, sixSpades, FOUR_SPADES},
+        // After the own two-suited double, in the pass-out seat: five cards of
+        // a suit nobody has bid, on 9 HCP.
+        {"five unbid hearts in the pass-out seat after a two-suited double", "9.AJ982.J753.K86",
+         {{P}, {ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {X, 24}, {ONE_NOTRUMP, 8}, {P}, {TWO_DIAMONDS, 2}, {P},
+          {TWO_SPADES, 4}, {P}, {P}},
+         [](sSituationTable& t, ePlayer player) {
+             for (CMeaning* m : {&t.m_meanings[player], &(*t.m_callMeanings)[4]}) {
+                 m->m_length[HEARTS] = {4, 13};
+                 m->m_length[DIAMONDS] = {4, 13};
+                 m->m_TP = {10, 37};
+             }
+         },
+         THREE_HEARTS},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
