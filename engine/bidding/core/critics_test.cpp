@@ -383,6 +383,10 @@ TEST(InterpCritic, Rules)
              i.m_forcing = true;
          },
          [anyLength](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[HEARTS], anyLength); }},
+        {"the negative response over partner's four hearts: nothing", NORTH, {{ONE_HEART, TYPE_OPENING_BID}, {P}},
+         [](sSituationTable& t) { PartnerShowsHearts(t, 4); }, TWO_NOTRUMPS,
+         [](CCallInfo& i) { i.m_type = TYPE_GAMBLING_3NT_ESCAPE; },
+         [anyLength](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[HEARTS], anyLength); }},
         {"a raise to an eight-card fit: best fit hearts", NORTH, {{ONE_HEART, TYPE_OPENING_BID}, {P}},
          [](sSituationTable& t) { PartnerShowsHearts(t, 5); }, TWO_HEARTS,
          [](CCallInfo& i) {

@@ -70,11 +70,13 @@ TEST(RespSuitHighOpenings, NaturalAndStrongTwos)
 TEST(RespSuitHighOpenings, TheNegative2NTOverAStrongTwoHoldsItsHands)
 {
     // Short of two quick tricks, or two with at most seven HCP, whatever the
-    // total points.
+    // total points and whatever the support.
     const auto strong2S = Opened(TWO_SPADES, 5, {20, 24});
     ExpectCallsInsideTheirExplanations({
         {"an ace and 7 HCP", "32.Q432.A32.J432", strong2S, kStrongTwos, SAYC, TWO_NOTRUMPS, ""},
         {"a king, 7 HCP and a doubleton", "32.QJ32.K5432.J2", strong2S, kStrongTwos, SAYC, TWO_NOTRUMPS, ""},
+        {"a king, 7 HCP and five spades", "JT987.Q92.2.KJ42", strong2S, kStrongTwos, SAYC, TWO_NOTRUMPS, ""},
+        {"one king and 10 HCP", "97.QJ32.KJ6.QJ95", strong2S, kStrongTwos, SAYC, TWO_NOTRUMPS, ""},
     });
 }
 

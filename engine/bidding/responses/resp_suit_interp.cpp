@@ -1601,9 +1601,18 @@ bool CRespSuitInterpSituation::mInterpTwoLevel(int const& call, CCallInfo& info)
     }
     if (!weakTwos && !(artificial == MULTI && opening >= TWO_HEARTS)) {
         if (call == TWO_NOTRUMPS) {
-            // Short of two quick tricks, or two with at most seven HCP.
+            // Short of two quick tricks, or two with at most seven HCP: at
+            // most seven HCP, or more HCP short of one quick trick (no ace,
+            // at most one king).
             Mark(info, TYPE_GAMBLING_3NT_ESCAPE, kNegativeResponseLabel);
+            CMeaning noQuickTrick = m;
+            Between(noQuickTrick.m_HCP, 8, 13);
+            noQuickTrick.m_aces = {0, 0};
+            noQuickTrick.m_kings = {0, 1};
             AtMost(m.m_HCP, 7);
+            Only(info, m);
+            info |= noQuickTrick;
+            return true;
         } else if (call == raise) {
             Mark(info, TYPE_RAISE);
             Shows(m, open);

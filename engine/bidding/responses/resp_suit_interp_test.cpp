@@ -317,7 +317,12 @@ TEST(RespSuitExplanations, StrongAndArtificialTwos)
             {"weak twos, 2C - Pass - 2NT: balanced positive", opened(TWO_CLUBS, 0), kWeakTwos, TWO_NOTRUMPS,
              TYPE_NOTRUMP, 0, "G", 1, [](CCallInfo const& i) { EXPECT_EQ(Len(i, HEARTS), (sRange{2, 4})); }},
             {"strong twos, 2H - Pass - 2NT: negative", opened(TWO_HEARTS, 5), kStrongTwos, TWO_NOTRUMPS,
-             TYPE_GAMBLING_3NT_ESCAPE, 60, "", 1, [](CCallInfo const& i) { EXPECT_EQ(HCP(i).m_max, 7); }},
+             TYPE_GAMBLING_3NT_ESCAPE, 60, "", 2,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(HCP(i).m_max, 7);
+                 EXPECT_EQ(HCP(i, 1), (sRange{8, 13}));
+                 EXPECT_EQ(i.m_alternatives[1].m_aces, (sRange{0, 0}));
+             }},
             {"Benjamin 2D - Pass - 2H: negative", opened(TWO_DIAMONDS, 0), kBenjamin, TWO_HEARTS,
              TYPE_GAMBLING_3NT_ESCAPE, 60, "", 1, [](CCallInfo const& i) { EXPECT_EQ(HCP(i).m_max, 7); }},
         },
