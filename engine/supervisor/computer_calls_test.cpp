@@ -134,7 +134,7 @@ TEST(ComputerCalls, CallsAPlayerExpects)
 // listed.
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Convresp", "DblResp", "Overcall", "Reopen", "RespNT",
+    const std::vector<std::string> consistent = {"Convresp", "DblResp", "Forced", "Overcall", "Reopen", "RespNT",
                                                  "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
     CFixedLenVecPartnership2<sPairProfile> profiles;
     int checked = 0, forcingPasses = 0;

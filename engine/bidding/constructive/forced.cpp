@@ -400,7 +400,8 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
             M.m_stoppers[opponents].m_min = std::max(M.m_stoppers[opponents].m_min, STOPPER_FULL);
         }
         if (jump && level == 2) M.m_HCP = {std::max(0, 24 - P), std::max(0, 25 - P)};
-        if (jump && level == 3) M.m_HCP = {std::max(0, 26 - P), std::max(0, 31 - P)};
+        // "SuitsStopped" bids 3NT on a combined 26 to 32.
+        if (jump && level == 3) M.m_HCP = {std::max(0, 26 - P), std::max(0, 32 - P)};
         return done();
     }
 
@@ -435,7 +436,13 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
             }
             break;
         }
-        AtLeast(M.m_length[x], 8 - pmin);
+        // The last resort raises a suit of seven cards between the hands at
+        // its cheapest level: three cards opposite four, and at the five
+        // level whatever makes seven.
+        int needed = 8 - pmin;
+        if (!jump && level >= 5) needed = 7 - pmin;
+        else if (!jump && level >= 3) needed = std::min(needed, std::max(3, 7 - pmin));
+        AtLeast(M.m_length[x], needed);
         if (jump && level == 3) M.m_TP = {std::max(0, 23 - P), std::max(0, 25 - P)};
         if (jump && level == 4) AtLeast(M.m_TP, 26 - P);
         break;
@@ -496,12 +503,14 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
             AtLeast(M.m_length[x], 6);
             if (jump) AtLeast(M.m_TP, 25 - P);
         } else if (level == 4) {
-            AtLeast(M.m_length[x], call == s.m_callBack4 + 16 ? 5 : cheapest ? 6 : 7);
+            // The last resort bids the cheapest of a suit of seven cards
+            // between the hands, a five-card suit of the own too.
+            AtLeast(M.m_length[x], call == s.m_callBack4 + 16 || cheapest ? 5 : 7);
             if (jump) AtLeast(M.m_TP, 26 - P);
         } else if (level == 5) {
             // The cheapest rebid is the chart's last word at any strength.
             if (!cheapest) AtLeast(M.m_TP, 27 - P);
-            AtLeast(M.m_length[x], cheapest ? 6 : 7);
+            AtLeast(M.m_length[x], cheapest ? 5 : 7);
         } else {
             AtLeast(M.m_TP, 32 - P);
             if (!cheapest) AtLeast(M.m_length[x], 7);

@@ -405,6 +405,21 @@ TEST(ForcedExplain, CallsHoldTheHandsThatMakeThem)
         {"a new suit at the four level on four cards", "J754.A954.QJ94.7",
          {{P}, {ONE_SPADE, 1}, {X, 24}, {P}, {THREE_HEARTS, 2}, {P}, {FOUR_CLUBS, 2, 'F'}, {P}},
          {}, both(PartnerShown({5, 3, 3, 0}, {16, 21}), own({{HEARTS, {4, 13}}}, {8, 10})), FOUR_DIAMONDS, nullptr},
+        {"the last resort's raise on three cards opposite four at the four level", "T95.AQJ72.KJ3.74",
+         {{P}, {ONE_HEART, 1}, {ONE_SPADE}, {TWO_CLUBS, 2, 'F'}, {TWO_SPADES}, {P}, {P}, {THREE_DIAMONDS, 2, 'F'}, {P}},
+         {}, both(PartnerShown({4, 4, 0, 0}, {12, 21}), own({{HEARTS, {5, 13}}}, {11, 21})), FOUR_DIAMONDS, nullptr},
+        {"the last resort's five of partner's minor on a doubleton", "J54.J97.QJ853.A6",
+         {{P}, {P}, {P}, {TWO_CLUBS, 1}, {P}, {TWO_DIAMONDS, 0, 'G'}, {P}, {THREE_CLUBS, 5, 'F'}, {P},
+          {THREE_DIAMONDS, 2, 'F'}, {P}, {FOUR_CLUBS, 5, 'F'}, {P}},
+         {}, both(PartnerShown({5, 0, 0, 0}, {22, 37}), own({{DIAMONDS, {4, 13}}}, {0, 37})), FIVE_CLUBS, nullptr},
+        {"3NT opposite a reverse at the top of the points that bid it", "AQ3.82.K765.AK86",
+         {{ONE_DIAMOND, 1}, {P}, {TWO_CLUBS, 2, 'F'}, {P}, {TWO_HEARTS, 2, 'F'}, {P}},
+         {}, both(PartnerShown({0, 3, 4, 0}, {16, 19}), own({{CLUBS, {4, 13}}}, {10, 37})), THREE_NOTRUMPS, nullptr},
+        {"the last resort's four of the own five-card major opposite two", "AQT32.J2.T8742.J",
+         {{ONE_HEART, 1}, {TWO_HEARTS, 0, 'G'}, {P}, {TWO_NOTRUMPS, 23, 'F'}, {P}, {THREE_DIAMONDS}, {P},
+          {THREE_SPADES, 4}, {P}},
+         {}, both(PartnerShown({0, 0, 0, 2}, {11, 21}), own({{SPADES, {5, 13}}, {DIAMONDS, {5, 13}}}, {8, 21})),
+         FOUR_SPADES, nullptr},
     });
 }
 
