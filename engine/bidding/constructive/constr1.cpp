@@ -1062,15 +1062,15 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         else if (m_ownTP.m_min > 6)
             AtMost(M.m_TP, 25 - pTPmin);
         else
-            AtLeast(M.m_TP, 6);
-        AtLeast(M.m_length[x], pLen > 4 ? 3 : 8 - pLen);
+            AtLeast(M.m_TP, 4);  // the minor sign-off passes on three TP
     } else if (level == 3 && call < H + 16) {
         // Over their bid the fit is raised to three short of the combined 24
-        // where game is bid; a notrump opener's strength is known already.
-        AtLeast(M.m_length[x], pLen < 5 ? 8 - pLen : 3);
-        const bool notrumpOpener = m_opener == m_player && m_openingBid % 16 == NOTRUMP;
-        AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : notrumpOpener ? 14 : std::max(14, 23 - pTPmin));
-        AtLeast(M.m_TP, 6);
+        // where game is bid; above 2S with three trumps, or a ninth one.
+        int least = 8 - pLen;
+        if (H > TWO_SPADES) least = std::max(least, std::min(3, 9 - pLen));
+        AtLeast(M.m_length[x], least);
+        AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : std::max(14, 23 - pTPmin));
+        AtLeast(M.m_TP, 5);
     } else if (level == 3) {
         // The jump raise invites from a combined 22 to 25 (ThreeLevelRaiseA).
         if (pTPmin <= 6)

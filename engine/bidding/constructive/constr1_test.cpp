@@ -939,6 +939,28 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"preference on a singleton beside a doubleton", "Q832.Q.T4.AQT754",
          {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 2}, {P}},
          Lengths({{}, {4}, {5}}, {{}, {}, {}, {4}}, {12, 18}), TWO_HEARTS},
+        // Raises to three over their bid go by the fit's eight cards and the
+        // sign-off's points: a doubleton opposite six (below 2S above their
+        // bid), five TP in a major, four in a minor, and a notrump opener's
+        // raise short of the combined 24 where game is bid.
+        {"minor raise to three on a doubleton opposite six", "Q.JT875.Q3.J9632",
+         {{P}, {ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {TWO_DIAMONDS, 20}, {TWO_HEARTS, 2}},
+         Lengths({{}, {6}}, {}, {6, 37}), THREE_DIAMONDS},
+        {"major raise to three over their 2S on a doubleton opposite six", "Q732.K2.KJ52.754",
+         {{ONE_DIAMOND, 1}, {TWO_HEARTS, 21}, {TWO_SPADES, 2}}, Lengths({{}, {}, {6}}, {}, {10, 37}), THREE_HEARTS},
+        {"major raise to three over their bid on 5 TP", "543.9652.A853.83",
+         {{P}, {P}, {ONE_CLUB, 1}, {P}, {P}, {ONE_SPADE, 20}, {TWO_HEARTS, 2}, {TWO_SPADES, 3}},
+         Lengths({{5}, {}, {4}}, {}, {17, 37}), THREE_HEARTS},
+        {"minor raise to three over their bid on 5 TP", "AT32.8543.T7.732",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {TWO_CLUBS, 20}, {TWO_DIAMONDS, 5}}, Lengths({{5}}, {}, {12, 37}),
+         THREE_CLUBS},
+        {"notrump opener's raise to three over their bid on 18 TP", "T85.AK84.KQ.AJ53",
+         {{P}, {P}, {ONE_NOTRUMP, 1}, {P}, {TWO_HEARTS, 2}, {P}, {P}, {TWO_SPADES, 20}, {P}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {5}}, {{2}, {2}, {2}, {2}}, {0, 9})(t, player, partner);
+             t.m_meanings[player].m_TP = {16, 19};
+         },
+         THREE_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
