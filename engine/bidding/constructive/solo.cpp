@@ -623,7 +623,11 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
     const int ownTP = s.m_ownTP.m_min;
     CMeaning m;
     if (strain == NOTRUMP) {
-        if (s.m_ownHCP.m_min > 9) {
+        // The chart bids notrump after its own bid on 19 HCP, also when a
+        // one-level opening may have been as light as seven.
+        const bool openedOne =
+            s.m_opener == s.m_player && mIsSuitBid(s.m_openingBid) && mLevel(s.m_openingBid) == 1;
+        if (s.m_ownHCP.m_min > 9 || openedOne) {
             SetType(info, TYPE_NOTRUMP);
             m.m_HCP.m_min = 19;
             for (int suit = CLUBS; suit <= SPADES; ++suit) m.m_length[suit].m_min = 2;

@@ -602,6 +602,21 @@ TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
     }
 }
 
+// An opener of one of a suit bids notrump after a balance on 19 HCP, also
+// when the opening showed as few as seven (third and fourth seat majors).
+TEST(SoloExplanations, NotrumpAfterTheOwnOpeningShowsItsPoints)
+{
+    for (int least : {7, 10}) {
+        SCOPED_TRACE(least);
+        sSolo s("KT.KQ763.AQJ2.A9", {{P}, {P}, {P}, {ONE_HEART, 1}, {P}, {P}, {TWO_CLUBS, 20}}, {},
+                [least](sSituationTable& t, ePlayer player) { t.m_meanings[player].m_HCP = {least, 21}; });
+        EXPECT_EQ(s.mCompute().first, TWO_NOTRUMPS);
+        const CCallInfo info = s.mExplain(TWO_NOTRUMPS);
+        ASSERT_EQ(info.m_alternatives.size(), 1u);
+        EXPECT_EQ(info.m_alternatives[0].m_HCP.m_min, 19);
+    }
+}
+
 TEST(SoloExplanations, ConventionalCalls)
 {
     const std::vector<tCardSetting> lead = {{LEAD_DIRECTING_DOUBLES, IS_ON}, {ONE_MAJOR_THREE_MAJOR, BERGEN_RAISES}};

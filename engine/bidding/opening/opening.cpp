@@ -443,7 +443,9 @@ bool COpeningComputeSituation::mCheckMiniRomanLogic(CTestMarks&) const { return 
 
 bool COpeningComputeSituation::mCheckNamyatsLogic(CTestMarks&) const { return mNamyatsHand(); }
 
-bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(false); }
+// Five hearts open on thirteen TP in first and second seat: twelve TP and
+// two quick tricks open only 1S, as the explanations say.
+bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(false, false); }
 
 bool COpeningComputeSituation::mTryGameForceLogic(CTestMarks&) const { return mGameForceHand(23); }
 
@@ -464,7 +466,9 @@ bool COpeningComputeSituation::mOpening2Logic(CTestMarks&) const
 {
     if (mTwoLevel(WEAK_TWOS)) return mStrongTwoClubsOverWeakTwos();
     CBiddingSituation const& s = mS();
-    if (s.m_PTX2 >= 18 && s.m_TP >= 19) return true;
+    // Nine playing tricks open a strong two from twenty-one TP; with fewer
+    // the hand opens at one, as the strong two's explanation asks.
+    if (s.m_PTX2 >= 18 && s.m_TP >= 21) return true;
     if (s.m_TP <= 22 && (s.m_TP <= 20 || (s.m_longestLength <= 5 && s.m_longerMajorLength <= 4) || mP() <= 4 ||
                          s.m_suitPTX2[mL()] <= 5))
         return false;
@@ -662,12 +666,26 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
             info |= lighter;
         }
     }
+    if (light && m_facts.m_seat == 0 && minor) {
+        // In first seat twelve HCP and two quick tricks open a minor on twelve
+        // TP (a 4-3-3-3 hand): the same shapes on twelve HCP and TP.
+        const std::vector<CMeaning> shapes = info.m_alternatives;
+        for (CMeaning lighter : shapes) {
+            mBetween(lighter.m_TP, 12, 12);
+            mBetween(lighter.m_HCP, 12, 12);
+            info |= lighter;
+        }
+    }
     if (light && m_facts.m_seat >= 2 && !minor) {
         // In third and fourth seat a five-card major opens on ten HCP
-        // whatever the total points: the same shapes from ten TP.
+        // whatever the total points, and on fewer HCP with two quick tricks
+        // and twelve TP or with long spades in fourth seat: the same shapes
+        // from ten TP, and from seven HCP.
         const std::vector<CMeaning> shapes = info.m_alternatives;
         for (CMeaning lighter : shapes) {
             mAtLeast(lighter.m_TP, 10);
+            info |= lighter;
+            mBetween(lighter.m_HCP, 7, 9);
             info |= lighter;
         }
     }
@@ -685,7 +703,8 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
         const int lo = m_card.mLower2NTLimit();
         const int hi = m_card.mUpper2NTLimit();
         CMeaning nt = mNotrumpMeaning(lo, hi, 5, 5, false);
-        mBetween(nt.m_TP, lo, hi + 1);
+        // Two doubletons add two TP to the high cards.
+        mBetween(nt.m_TP, lo, hi + 2);
         info = mOnly(nt);
         // A strong 4-4-4-1 with the ace or king singleton opens 2NT too,
         // unless the twos are Benjamin's.

@@ -156,10 +156,10 @@ void COpeningFamilyComputeSituation::mTwoLongestSuits(eSuit& first, eSuit& secon
     }
 }
 
-bool COpeningFamilyComputeSituation::mOpeningHand(bool fullSingletonPoints) const
+bool COpeningFamilyComputeSituation::mOpeningHand(bool fullSingletonPoints, bool lightHearts) const
 {
     if (const std::optional<bool> rungs = mFirstOpeningRungs()) return *rungs;
-    if (mLightOpeningRungs()) return true;
+    if (mLightOpeningRungs(lightHearts)) return true;
     const int o = m_facts.m_openingRiskiness;
     if (o == 0) return false;
 
@@ -189,7 +189,7 @@ std::optional<bool> COpeningFamilyComputeSituation::mFirstOpeningRungs() const
     return std::nullopt;
 }
 
-bool COpeningFamilyComputeSituation::mLightOpeningRungs() const
+bool COpeningFamilyComputeSituation::mLightOpeningRungs(bool lightHearts) const
 {
     CBiddingSituation const& s = m_situation;
     const int hcp = s.m_HCP;
@@ -198,6 +198,9 @@ bool COpeningFamilyComputeSituation::mLightOpeningRungs() const
     const int m = s.m_longerMajorLength;
 
     // Below the first rungs the TP are at most 13 and the HCP at most 12.
+    if (!lightHearts && !mThirdSeat() && !mFourthSeat() && tp == 12 && s.m_length[HEARTS] >= 5 &&
+        s.m_length[SPADES] < 5)
+        return false;
     if (qt >= 4 && (tp == 13 || hcp == 12)) return true;
     if (s.m_length[HEARTS] >= 5 && s.m_length[SPADES] >= 5 && hcp >= 10) return true;
     if (qt >= 4 && tp >= 12 && m >= 5) return true;
@@ -620,16 +623,28 @@ std::optional<CCallInfo> COpeningFamilyInterpSituation::mFlanneryOrMiniRomanMean
 
 CCallInfo COpeningFamilyInterpSituation::mStrongTwoClubsMeaning() const
 {
-    CMeaning tricks, points, both;
+    // Nine playing tricks open 2C from nineteen TP; otherwise twenty-three TP,
+    // twenty-two with a five-card major or twenty-one with a six-card minor
+    // (or the high cards beyond 2NT).
+    CMeaning tricks, points, both, plenty;
     mAtLeast(tricks.m_PTX2, 18);
-    mAtLeast(tricks.m_TP, 22);
+    mAtLeast(tricks.m_TP, 19);
     mAtLeast(points.m_HCP, m_card.mUpper2NTLimit() + 1);
     mAtLeast(both.m_TP, 22);
     mAtLeast(both.m_HCP, 20);
+    mAtLeast(plenty.m_TP, 23);
     CCallInfo info;
     info |= tricks;
     info |= points;
     info |= both;
+    info |= plenty;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) {
+        CMeaning longSuit;
+        const bool minor = suit == CLUBS || suit == DIAMONDS;
+        mAtLeast(longSuit.m_TP, minor ? 21 : 22);
+        mAtLeast(longSuit.m_length[suit], minor ? 6 : 5);
+        info |= longSuit;
+    }
     info.m_gameForcing = true;
     info.m_convention = 2;
     return info;

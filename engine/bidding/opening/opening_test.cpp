@@ -79,8 +79,14 @@ TEST(OpeningChart, OpeningCallsAndPaths)
          THREE_NOTRUMPS, "nny"},
         {"Benjamin 2D", "AK2.AK2.AQ2.KQ32", 0, sAgreements{{{TWO_LEVEL_OPENINGS, BENJAMIN}}}, kNone, TWO_DIAMONDS,
          "nnnnnyyy"},
-        {"strong two in spades", "AKQJT987.A2.32.2", 0, sAgreements{{{TWO_LEVEL_OPENINGS, STRONG_TWOS}}}, kNone,
+        {"strong two in spades", "AKQJT987.A2.A2.2", 0, sAgreements{{{TWO_LEVEL_OPENINGS, STRONG_TWOS}}}, kNone,
          TWO_SPADES, "nnnnnynyy"},
+        {"nine playing tricks below 21 TP open at one", "AKQJT987.A2.32.2", 0,
+         sAgreements{{{TWO_LEVEL_OPENINGS, STRONG_TWOS}}}, kNone, ONE_SPADE, "nnnnnynnnnyn"},
+        // Five hearts and two quick tricks on twelve TP open only in third and fourth seat.
+        {"five hearts on twelve TP, first seat", "AQ6.98754.A862.3", 0, kSayc, kNone, PASS, "nnnnnnnn"},
+        {"five hearts on twelve TP, second seat", "AQ6.98754.A862.3", 1, kSayc, kNone, PASS, "nnnnnnnn"},
+        {"five hearts on twelve TP, third seat", "AQ6.98754.A862.3", 2, kSayc, kNone, ONE_HEART, "nnnnnynnnnyn"},
         {"balanced 25 HCP", "AK2.AK2.AQ2.KQ32", 0, kSayc, kNone, THREE_NOTRUMPS, "nnnnnynynny"},
         {"balanced 23 HCP over weak twos", "AK2.AK2.AQ2.K432", 0, kSayc, kNone, TWO_CLUBS, "nnnnnynynny"},
         {"six hearts, five spades, TP 18", "AKJ32.AQ5432.2.2", 0, kSayc, kNone, ONE_HEART, "nnnnnynnnnyyn"},
@@ -148,20 +154,26 @@ TEST(OpeningChart, WhatOpeningCallsShow)
          }},
         {"1C, short club", 0, kShortClub, kNone, ONE_CLUB,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 3u);
+             // The three shapes, then in first seat the same on twelve HCP and TP.
+             ASSERT_EQ(info.m_alternatives.size(), 6u);
              EXPECT_EQ(info.m_alternatives[2].m_length[CLUBS], (sRange{2, 4}));
+             for (int i : {3, 4, 5}) {
+                 EXPECT_EQ(info.m_alternatives[i].m_TP, (sRange{12, 12}));
+                 EXPECT_EQ(info.m_alternatives[i].m_HCP, (sRange{12, 12}));
+                 EXPECT_EQ(info.m_alternatives[i].m_length[CLUBS], info.m_alternatives[i - 3].m_length[CLUBS]);
+             }
              EXPECT_EQ(info.m_announcement, 3);
              EXPECT_EQ(info.m_denied.size(), 2u);
          }},
         {"1D, short club", 0, kShortClub, kNone, ONE_DIAMOND,
          [](CCallInfo const& info) {
              // Six or more, five, four, and four beside five clubs.
-             ASSERT_EQ(info.m_alternatives.size(), 4u);
+             ASSERT_EQ(info.m_alternatives.size(), 8u);
              for (CMeaning const& m : info.m_alternatives) EXPECT_GE(m.m_length[DIAMONDS].m_min, 4);
          }},
         {"1D, best minor", 0, kSayc, kNone, ONE_DIAMOND,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 5u);
+             ASSERT_EQ(info.m_alternatives.size(), 10u);
              // Five clubs and four diamonds with a minimum open 1D.
              EXPECT_EQ(info.m_alternatives[3].m_length[CLUBS], (sRange{5, 5}));
              EXPECT_EQ(info.m_alternatives[3].m_TP.m_max, 15);
@@ -199,8 +211,11 @@ TEST(OpeningChart, WhatOpeningCallsShow)
          }},
         {"2C over weak twos", 0, kSayc, kNone, TWO_CLUBS,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 3u);
+             ASSERT_EQ(info.m_alternatives.size(), 8u);
              for (CMeaning const& m : info.m_alternatives) EXPECT_EQ(m.mGetNumSuitsShown(), 0);
+             // Nine playing tricks from nineteen TP.
+             EXPECT_EQ(info.m_alternatives[0].m_PTX2.m_min, 18);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 19);
              EXPECT_EQ(info.m_alternatives[1].m_HCP.m_min, 22);  // above the 20-21 2NT
              EXPECT_TRUE(info.m_gameForcing);
              EXPECT_TRUE(info.m_forcing);
@@ -298,6 +313,12 @@ TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
         {"third seat, 1C on ten HCP and eleven TP", "A987.964.AJ.J864", 2, kSayc, ONE_CLUB},
         {"4S on seven spades and nine TP", "KQJT942.763.642.", 0, kSayc, FOUR_SPADES},
         {"4S vulnerable on ten TP", "AQJT762.972..942", 0, kSayc, FOUR_SPADES, kBoth},
+        {"first seat, 1C on a 4-3-3-3 twelve count", "J76.KJ3.JT7.AQ82", 0, kSayc, ONE_CLUB},
+        {"first seat, 1D on a 4-3-3-3 twelve count", "KT5.854.QJ82.AQ4", 0, kSayc, ONE_DIAMOND},
+        {"third seat, 1H on nine HCP and two quick tricks", "Q653.97632..AK65", 2, kSayc, ONE_HEART},
+        {"fourth seat, 1S on nine HCP and six spades", "KJT732.83.AJ87.5", 3, kSayc, ONE_SPADE},
+        {"2C over weak twos on nine playing tricks and 19 TP", "3.KQJT64.AKQT6.2", 1, kSayc, TWO_CLUBS},
+        {"2NT on 21 HCP with two doubletons", "K6.AJ82.K3.AKQJ3", 1, kSayc, TWO_NOTRUMPS},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
