@@ -1155,6 +1155,9 @@ int CConstr1ComputeSituation::mThreeLevelMinorRaiseCall(CTestMarks&, bool const&
     CBiddingSituation const& s = mS();
     const int cheapF = s.m_cheapestBid[m_fitSuit];
     if (mStoppersHeld(STOPPER_FULL) && s.m_cheapestBid[NOTRUMP] != 0) return s.m_cheapestBid[NOTRUMP];
+    // Game values opposite partner's natural notrump, which guards the suits the bidder does not.
+    if (s.m_cheapestBid[NOTRUMP] == THREE_NOTRUMPS && s.m_combinedTP.m_min >= 26 && PartnerShowedNotrump(s, false))
+        return THREE_NOTRUMPS;
     if (cheapF <= TWO_SPADES && s.m_combinedTP.m_min >= 24) return cheapF + 16;
     return cheapF;
 }

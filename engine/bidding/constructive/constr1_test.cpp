@@ -1103,6 +1103,34 @@ TEST(Constr1Compute, TwoOverOneResponderRaisesTheOpenersNewMinor)
     }
 }
 
+TEST(Constr1Compute, LongMinorGoesToGameOverPartnersNotrump)
+{
+    // 1S 2C 2NT with partner's points known (12-14 TP) but not his high
+    // cards: his natural 2NT guards the suits the bidder does not, so with
+    // game values the seven-card minor bids 3NT rather than 3C, which stays
+    // the call when the combined minimum falls short of game.
+    const std::vector<sTypedCall> calls = {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}};
+    const struct {
+        const char* what;
+        const char* hand;
+        sRange partnerTP;
+        int call;
+    } cases[] = {
+        {"15 TP opposite 12-14: game", "QT.T2.Q7.AKJ9874", {12, 14}, THREE_NOTRUMPS},
+        {"13 TP opposite 12-18: three clubs", "QT.T2.87.AKJ9874", {12, 18}, THREE_CLUBS},
+    };
+    for (auto const& c : cases) {
+        const tShown lengths = Lengths({{1}, {1}, {2}, {5}}, {{6}}, c.partnerTP);
+        sBidder b(c.hand, calls, {}, [&](sSituationTable& t, ePlayer player, ePlayer partner) {
+            lengths(t, player, partner);
+            t.m_meanings[partner].m_HCP = {0, c.partnerTP.m_max};
+        });
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.call) << c.what << ": TP " << b.situation->m_TP << " (" << choice.chart << " "
+                                       << choice.path << ")";
+    }
+}
+
 TEST(Constr1Compute, PartnersJumpInAMajorAfterStaymanIsNotPassed)
 {
     // 1NT 2C 2D 3H: the invitation with five hearts would be 2H, so the jump
