@@ -134,8 +134,8 @@ TEST(ComputerCalls, CallsAPlayerExpects)
 // listed.
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Convresp", "DblResp", "Forced", "Overcall", "Reopen", "RespNT",
-                                                 "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
+    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblResp", "Forced", "Overcall", "Reopen",
+                                                 "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
     CFixedLenVecPartnership2<sPairProfile> profiles;
     int checked = 0, forcingPasses = 0;
     std::string firstMisfit, firstForcingPass;

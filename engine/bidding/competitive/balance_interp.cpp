@@ -134,13 +134,15 @@ CCallInfo CBalanceInterpSituation::mOverSuit(int const& call) const
         SetAlternatives(info, {m});
     } else if (call < opening + 16) {
         m.mLen(suit, 5);
-        // The chart overcalls a good five-card suit from seven points at the one
-        // level and nine at the two level.
+        // The chart counts the suit's length and quality into the points: a
+        // good five-card suit from seven points at the one level, any five
+        // cards from ten at the two level (nine with a good suit, which
+        // partner is not told: reading that lower floor costs his games).
         if (level == 1) {
-            m.mTP(10);
+            m.mTP(7);
             if (mIsOn(FOUR_CARD_OVERCALLS)) m.mLen(suit, 4).mHon(suit, 2).mPts(suit, 3);
         } else {
-            m.mTP(11);
+            m.mTP(10);
         }
         SetAlternatives(info, {m});
         SetCodes(info, TYPE_SIMPLE_OVERCALL, CONVENTION_BALANCING);
@@ -228,7 +230,9 @@ CCallInfo CBalanceInterpSituation::mOverOther(int const& call) const
         }
         return info;
     }
-    m.mLen(suit, level >= 4 ? 6 : 5).mTP(3 * level + 4);
+    // The chart picks the level by a six-card suit's playing tricks, from
+    // nine HCP, whatever the other points.
+    m.mLen(suit, level >= 4 ? 6 : 5).mTP(std::min(3 * level + 4, 12));
     if (call < FOUR_HEARTS)
         m.mPTX2(least, least + 1);
     else

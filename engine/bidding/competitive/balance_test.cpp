@@ -154,28 +154,30 @@ TEST(BalanceExplanations, APassShowsNothing)
     EXPECT_EQ(info.m_type, TYPE_NONE);
 }
 
+// The chart makes the call with the hand, and the call's explanation, heard
+// without the hand, holds it.
+void ExpectHeld(int opening, const char* hand, int call)
+{
+    SCOPED_TRACE(hand);
+    sSituationTable table;
+    SetUpAuction(table, Balancing(opening), kSayc, kNone);
+    CBiddingSituation situation = table.mAnalysed(hand);
+    CTestMarks marks;
+    std::string chartName, path;
+    ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), call) << path;
+    sSituationTable explaining;
+    SetUpAuction(explaining, Balancing(opening), kSayc, kNone);
+    CCallInfo info;
+    explaining.mSituation().mInterpretCall(call, marks, info);
+    EXPECT_EQ(ExplanationLeavesOut(info, situation), "");
+}
+
 // The balancing 1NT is chosen on high-card points alone; a fifteen-count with
 // a five-card suit and a doubleton is worth more in total points, and the
 // explanation still holds it.
 TEST(BalanceExplanations, NotrumpHoldsTheHandsThatBidIt)
 {
-    for (const char* hand : {"KJ3.Q2.Q32.AQJ32", "AJ32.Q32.K32.Q32"}) {
-        SCOPED_TRACE(hand);
-        sSituationTable table;
-        SetUpAuction(table, Balancing(ONE_DIAMOND), kSayc, kNone);
-        CBiddingSituation situation = table.mAnalysed(hand);
-        CTestMarks marks;
-        std::string chartName, path;
-        ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), ONE_NOTRUMP);
-        sSituationTable explaining;
-        SetUpAuction(explaining, Balancing(ONE_DIAMOND), kSayc, kNone);
-        CCallInfo info;
-        explaining.mSituation().mInterpretCall(ONE_NOTRUMP, marks, info);
-        ASSERT_FALSE(info.m_alternatives.empty());
-        CMeaning const& m = info.m_alternatives[0];
-        EXPECT_TRUE(m.m_TP.m_min <= situation.m_TP && situation.m_TP <= m.m_TP.m_max) << situation.m_TP;
-        EXPECT_TRUE(m.m_HCP.m_min <= situation.m_HCP && situation.m_HCP <= m.m_HCP.m_max) << situation.m_HCP;
-    }
+    for (const char* hand : {"KJ3.Q2.Q32.AQJ32", "AJ32.Q32.K32.Q32"}) ExpectHeld(ONE_DIAMOND, hand, ONE_NOTRUMP);
 }
 
 // The balancing doubles the chart makes and the explanation that must hold
@@ -196,20 +198,26 @@ TEST(BalanceExplanations, DoublesHoldTheHandsThatMakeThem)
         {FOUR_SPADES, "8.A872.43.AKQT32"},
         {FOUR_HEARTS, "KT32.A3.AKJ4.K42"},
     };
-    for (auto const& c : cases) {
-        SCOPED_TRACE(c.hand);
-        sSituationTable table;
-        SetUpAuction(table, Balancing(c.opening), kSayc, kNone);
-        CBiddingSituation situation = table.mAnalysed(c.hand);
-        CTestMarks marks;
-        std::string chartName, path;
-        ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), DBL) << path;
-        sSituationTable explaining;
-        SetUpAuction(explaining, Balancing(c.opening), kSayc, kNone);
-        CCallInfo info;
-        explaining.mSituation().mInterpretCall(DBL, marks, info);
-        EXPECT_EQ(ExplanationLeavesOut(info, situation), "");
-    }
+    for (auto const& c : cases) ExpectHeld(c.opening, c.hand, DBL);
+}
+
+// Suit overcalls: the simple ones count the suit's length and quality into
+// the points ("1X4"), over three-level and higher openings the level comes
+// from the playing tricks of a six-card suit.
+TEST(BalanceExplanations, OvercallsHoldTheHandsThatMakeThem)
+{
+    const struct {
+        int opening;
+        const char* hand;
+        int call;
+    } cases[] = {
+        {ONE_CLUB, "AQ986.43.742.742", ONE_SPADE},        // 7 TP, a good five-card suit
+        {ONE_CLUB, "T854.KQ62.JT983.", ONE_DIAMOND},      // 8 TP, a five-card suit of one HCP
+        {ONE_SPADE, "T7.Q8.K98642.QJ3", TWO_DIAMONDS},    // 10 TP at the two level
+        {THREE_CLUBS, "T5.Q972.AK7542.9", THREE_DIAMONDS}, // 12 TP, six diamonds
+        {THREE_HEARTS, "T9.J87.AKQT43.75", FOUR_DIAMONDS}, // 12 TP at the four level
+    };
+    for (auto const& c : cases) ExpectHeld(c.opening, c.hand, c.call);
 }
 
 TEST(BalanceExplanations, Calls)
