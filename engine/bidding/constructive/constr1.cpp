@@ -1061,8 +1061,8 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             Between(M.m_TP, 22 - pTPmin, 27 - pTPmin);
         else if (m_ownTP.m_min > 6)
             AtMost(M.m_TP, 25 - pTPmin);
-        else
-            AtLeast(M.m_TP, 4);  // the minor sign-off passes on three TP
+        else if (!m_weHoldContract)
+            AtLeast(M.m_TP, 4);  // the minor sign-off passes on three TP over their bid
     } else if (level == 3 && call < H + 16) {
         // Over their bid the fit is raised to three short of the combined 24
         // where game is bid; above 2S with three trumps, or a ninth one.
@@ -1081,7 +1081,13 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             Between(M.m_TP, 22 - pTPmin, 25 - pTPmin);
         AtLeast(M.m_length[x], 8 - pLen);
     } else if (level == 4) {
-        AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
+        // Game in the major at any strength when the side is forced to
+        // game, after partner's jump after Stayman or his bid above three of
+        // the suit.
+        const bool anyStrength =
+            mSideGameForcing() || (x >= HEARTS && (PartnersJumpAfterStayman(m_situation) ||
+                                                   (mIsBid(m_callBack2) && m_callBack2 > Bid(3, x))));
+        if (!anyStrength) AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
     } else if (level == 2) {
         if (m_opener == m_player) {
             // The opener's raise to two stops short of the combined 22 that
@@ -1113,6 +1119,7 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             AtLeast(M.m_length[x], oLen > 4 ? oLen + 1 : 5);
         AtMost(M.m_TP, 24 - pTPmin);
     } else if (level == 3) {
+        const CMeaning shown = M;
         if (mIsBid(m_callBack1) && m_callBack1 > TWO_SPADES && m_openingBid == ONE_NOTRUMP && m_opener == m_partner &&
             oLen >= 3) {
             // Competing over partner's notrump: the top of what was shown.
@@ -1144,6 +1151,15 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             AtMost(weak.m_HCP, 7);
             info.m_alternatives.push_back(weak);
         }
+        // Over their bid the major fit (eight cards together, or a suit of
+        // seven) is bid again at its cheapest level from five TP, short of the
+        // combined 24 where game is bid, on a card more than was shown.
+        if (x >= HEARTS && !m_weHoldContract && call == m_cheapestBid[x]) {
+            CMeaning fit = shown;
+            AtLeast(fit.m_length[x], std::max(oLen + 1, std::min(7, 8 - pLen)));
+            Between(fit.m_TP, 5, 23 - pTPmin);
+            info.m_alternatives.push_back(fit);
+        }
     } else if (level == 4) {
         int suitsOfThree = 0;
         for (int s = CLUBS; s <= SPADES; ++s)
@@ -1155,11 +1171,20 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             AtLeast(M.m_TP, 26 - pTPmin);
         } else {
             // Game in the bidder's own suit: a six-card suit will do, and
-            // in a major opposite two cards the fit's game rule bids it at
-            // a combined 24.
+            // in a major fit (opposite two cards, or a suit of seven) the
+            // fit's game rule bids it at a combined 24.
             AtLeast(M.m_length[x], 6);
             const bool majorFit = x >= HEARTS && pLen >= 2;
-            if (!mSideGameForcing()) AtLeast(M.m_TP, (majorFit ? 24 : 26) - pTPmin);
+            if (!mSideGameForcing()) {
+                const CMeaning six = M;
+                AtLeast(M.m_TP, (majorFit ? 24 : 26) - pTPmin);
+                if (x >= HEARTS && !majorFit) {
+                    CMeaning seven = six;
+                    AtLeast(seven.m_length[x], 7);
+                    AtLeast(seven.m_TP, 24 - pTPmin);
+                    info.m_alternatives.push_back(seven);
+                }
+            }
         }
     } else if (level == 5 && x <= DIAMONDS) {
         AtLeast(M.m_length[x], pLen > 0 ? 8 - pLen : 7);

@@ -961,6 +961,38 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {16, 19};
          },
          THREE_HEARTS},
+        // With the contract ours the minor sign-off raises at any strength.
+        {"minor raise to three on 2 TP over partner's 2NT", "932.J74.J853.T32",
+         {{ONE_DIAMOND, 1}, {P}, {P}, {ONE_NOTRUMP, 20}, {X, 24}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}},
+         Lengths({{}, {4}}, {}, {19, 22}), THREE_DIAMONDS},
+        // Game in partner's major at any strength opposite his game-forcing
+        // opening and his 3NT, and after his jump after Stayman.
+        {"game raise on no points after partner's game force", "952.943.T73.9762",
+         {{P}, {P}, {TWO_SPADES, 1}, {P}, {TWO_NOTRUMPS, 23}, {P}, {THREE_NOTRUMPS}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {}, {5}}, {}, {21, 37})(t, player, partner);
+             (*t.m_callInfos)[2].m_gameForcing = true;
+         },
+         FOUR_SPADES},
+        {"game raise after partner's jump after Stayman on 16 TP", "762.AQ5.AK5.K974",
+         {{P}, {ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, 12}, {P}, {TWO_DIAMONDS, 13}, {P}, {THREE_HEARTS, 2}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {5}}, {{2}, {2}, {2}, {2}}, {7, 37})(t, player, partner);
+             t.m_meanings[player].m_TP = {16, 19};
+         },
+         FOUR_HEARTS},
+        // The own major as the fit over their bid: game in a suit of seven at
+        // a combined 24, and the rebid at three from five TP below it.
+        {"game in the own seven-card major over their bid at a combined 24", "82.AKJT854.Q.T64",
+         {{P}, {ONE_DIAMOND, 1}, {ONE_SPADE, 20}, {TWO_HEARTS, 2}, {TWO_SPADES, 3}, {P}, {P}},
+         Lengths({{}, {4}}, {{}, {}, {5}}, {13, 37}), FOUR_HEARTS},
+        {"rebid of the own major at three over their bid on 6 TP", "5.T85432.K73.976",
+         {{P}, {P}, {ONE_NOTRUMP, 1}, {P}, {TWO_HEARTS, 2}, {P}, {P}, {TWO_SPADES, 20}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{2}, {2}, {2}, {2}}, {{}, {}, {5}}, {16, 19})(t, player, partner);
+             t.m_meanings[player].m_TP = {0, 9};
+         },
+         THREE_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
