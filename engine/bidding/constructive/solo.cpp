@@ -54,6 +54,16 @@ void Explain(CCallInfo& info, CMeaning const& meaning, CMeaning const& other)
     info.m_alternatives.push_back(other);
 }
 
+// What the chart's notrump after its own bid holds ("AlreadyBid1"): 19 HCP
+// and no singleton.
+CMeaning NineteenWithoutASingleton()
+{
+    CMeaning m;
+    m.m_HCP.m_min = 19;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) m.m_length[suit].m_min = 2;
+    return m;
+}
+
 void SetType(CCallInfo& info, int type, int convention = 0, bool alert = false, bool forcing = false)
 {
     info.m_type = static_cast<eType>(type);
@@ -629,8 +639,7 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
             s.m_opener == s.m_player && mIsSuitBid(s.m_openingBid) && mLevel(s.m_openingBid) == 1;
         if (s.m_ownHCP.m_min > 9 || openedOne) {
             SetType(info, TYPE_NOTRUMP);
-            m.m_HCP.m_min = 19;
-            for (int suit = CLUBS; suit <= SPADES; ++suit) m.m_length[suit].m_min = 2;
+            m = NineteenWithoutASingleton();
         }
         Explain(info, m);
         return;
@@ -667,6 +676,11 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
                 m.m_TP.m_min = ownTP + 5;
             else if (last == THREE_HEARTS || last == THREE_SPADES)
                 m.m_TP.m_min = ownTP + 6;
+            // Over their 1NT the chart's notrump hand doubles instead.
+            if (last == ONE_NOTRUMP) {
+                Explain(info, m, NineteenWithoutASingleton());
+                return;
+            }
         }
         Explain(info, m);
         return;

@@ -548,6 +548,8 @@ TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
     } const cases[] = {
         {"double of 1H-1NT", "AK62.J97.Q42.Q53", {{ONE_HEART, 1}, {P}, {ONE_NOTRUMP, 8}}, nullptr, X},
         {"double of 1H-2H", "Q632.AT.AQ3.QJ72", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}}, nullptr, X},
+        {"the opener's double of their balancing 1NT on 19 HCP and a doubleton", "J54.A5.AKT8.AKT9",
+         {{P}, {ONE_DIAMOND, 1}, {P}, {P}, {ONE_NOTRUMP, 8}}, nullptr, X},
         {"a passed hand's 2C", "9.T63.983.AQJT93", {{P}, {ONE_HEART, 1}, {P}, {ONE_SPADE, 2}}, nullptr, TWO_CLUBS},
         {"spades again", "AQJ842.J9.A83.AJ",
          {{P}, {P}, {ONE_HEART, 1}, {ONE_SPADE, 20}, {P}, {P}, {X}, {TWO_SPADES}, {THREE_CLUBS}, {P}, {P}}, sixSpades,
