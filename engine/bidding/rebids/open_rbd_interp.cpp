@@ -511,17 +511,24 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
             if (IsMinor(o)) m.m_length[o].m_max = 13;
             AtLeast(m.m_length[o], 6);
             AtLeast(m.m_HCP, 18);
-            AtLeast(m.m_suitHCP[o], 6);
-            AtLeast(m.m_suitHonors[o], 3);
+            // Every other suit held: a singleton ace or king will do.
             for (int suit = CLUBS; suit <= SPADES; ++suit) {
                 if (suit == o || suit == p) continue;
                 if (s.m_opponentSuits[suit]) {
                     m.m_stoppers[suit].m_min = STOPPER_DOUBLE;
                 } else {
                     m.m_stoppers[suit].m_min = std::max(m.m_stoppers[suit].m_min, STOPPER_HALF);
-                    AtLeast(m.m_length[suit], 2);
+                    AtLeast(m.m_length[suit], 1);
                 }
             }
+            // A good suit from 18 HCP, any suit from 19.
+            CMeaning good = m;
+            AtLeast(good.m_suitHCP[o], 6);
+            AtLeast(good.m_suitHonors[o], 3);
+            AtLeast(m.m_HCP, 19);
+            done(TYPE_NONE);
+            info.m_alternatives.insert(info.m_alternatives.begin(), good);
+            return;
         }
         if (weakNotrumpAcol) {
             Between(m.m_HCP, 19, 19);

@@ -454,6 +454,7 @@ TEST(OpenRbd, RebidsAreInsideTheirExplanations)
         {"1H 1S 3C on 19 TP", ".AJ854.AKT7.AQJ7", {ONE_HEART, P, ONE_SPADE, P}, THREE_CLUBS, nullptr},
         {"1C 1S 1NT with a singleton", "Q53.K763.A.A9873", {ONE_CLUB, P, ONE_SPADE, P}, ONE_NOTRUMP, nullptr},
         {"1C 1H 3NT on six clubs", "KQ3.Q.QJT.AKQ754", {ONE_CLUB, P, ONE_HEART, P}, THREE_NOTRUMPS, nullptr},
+        {"1C 1H 3NT beside a singleton king", "AK2.AK4.K.A97642", {ONE_CLUB, P, ONE_HEART, P}, THREE_NOTRUMPS, nullptr},
         {"weak 2H 2NT 3C on 9 HCP", "8.AK8753.953.Q53", {TWO_HEARTS, P, TWO_NOTRUMPS, P}, THREE_CLUBS, nullptr},
         {"weak 2S 2NT 3D on a singleton king", "AT8632.Q9.K.9642", {TWO_SPADES, P, TWO_NOTRUMPS, P}, THREE_DIAMONDS,
          nullptr},
