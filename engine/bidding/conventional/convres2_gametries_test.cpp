@@ -2,6 +2,7 @@
 // Eastern cuebids: the calls through the real choice and critics, and what
 // they show.
 #include <string>
+#include <utility>
 
 #include "engine/bidding/conventional/convresp_test_table.h"
 
@@ -61,6 +62,29 @@ TEST(Convres2GameTries, RaiserAnswersTheTry)
             {"both kinds, RHO bid over 2S: a minimum passes", relayOverBid, kBothTries, "Q432.K32.432.K32", P,
              shortTry, shown, opener},
         });
+}
+
+TEST(Convres2GameTries, AnswersAreInsideTheirExplanations)
+{
+    // The raiser has shown 6-10 HCP, the opener 14 or more.
+    const std::vector<sRespCall> clubTry = {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}, {P}, {THREE_CLUBS, 153}, {P}};
+    const std::vector<sRespCall> shortDiamonds = {{ONE_SPADE, 1}, {P}, {TWO_SPADES, 3}, {P}, {THREE_DIAMONDS, 154}, {P}};
+    struct {
+        const char* what;
+        std::vector<sRespCall> calls;
+        const char* hand;
+        int call;
+    } const cases[] = {
+        {"a minimum with the king of clubs accepts", clubTry, "432.K432.Q432.K2", FOUR_HEARTS},
+        {"a minimum with a singleton club accepts", clubTry, "K432.K432.Q432.2", FOUR_HEARTS},
+        {"one below the maximum with three small clubs declines", clubTry, "K32.KJ32.Q43.432", THREE_HEARTS},
+        {"two below the maximum, nothing wasted: accepts", shortDiamonds, "Q432.K32.432.K32", FOUR_SPADES},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sConvAuction auction(c.calls, {}, {14, 18}, RaiserShown(6, 10));
+        EXPECT_EQ(auction.mCallOutsideItsExplanation(c.hand), std::make_pair(c.call, std::string()));
+    }
 }
 
 TEST(Convres2GameTries, ShortSuitNamedAfterTheRelay)
@@ -143,19 +167,23 @@ TEST(ConvrespExplain, GameTryAnswers)
     const std::vector<sRespCall> druryTry = {{P}, {P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 214}, {P},
                                              {THREE_DIAMONDS, 215}, {P}};
     // Partner's TP at least 14; the raiser showed 6-10 HCP.
-    auto tp = [](int low, int high) {
-        return [=](CCallInfo const& info) {
-            EXPECT_EQ(First(info).m_TP.m_min, low);
-            EXPECT_EQ(First(info).m_TP.m_max, high);
-        };
-    };
     ExpectConvExplanations({
-        {"3H declines the try", clubTry, {}, THREE_HEARTS, TYPE_REBID, 0, tp(0, 10), RaiserShown(6, 10), {14, 18}},
-        {"4H accepts it", clubTry, {}, FOUR_HEARTS, TYPE_REBID, 0,
+        {"3H declines the try: below a combined 26 and the top", clubTry, {}, THREE_HEARTS, TYPE_REBID, 0,
          [](CCallInfo const& info) {
-             EXPECT_EQ(First(info).m_TP.m_min, 11);
-             EXPECT_EQ(First(info).m_HCP.m_min, 8);
-             EXPECT_TRUE(First(info).m_strainShown[HEARTS]);
+             EXPECT_EQ(First(info).m_TP, (sRange{0, 11}));
+             EXPECT_EQ(First(info).m_HCP.m_max, 9);
+         },
+         RaiserShown(6, 10), {14, 18}},
+        {"4H accepts it: the points, or the ace, the king or shortness in clubs", clubTry, {}, FOUR_HEARTS,
+         TYPE_REBID, 0,
+         [](CCallInfo const& info) {
+             ASSERT_EQ(info.m_alternatives.size(), 5u);
+             EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 11);
+             EXPECT_EQ(info.m_alternatives[1].m_HCP.m_min, 8);
+             EXPECT_EQ(info.m_alternatives[2].m_ace[CLUBS], KNOWLEDGE_YES);
+             EXPECT_EQ(info.m_alternatives[3].m_king[CLUBS], KNOWLEDGE_YES);
+             EXPECT_EQ(info.m_alternatives[4].m_length[CLUBS].m_max, 1);
+             for (CMeaning const& m : info.m_alternatives) EXPECT_TRUE(m.m_strainShown[HEARTS]);
          },
          RaiserShown(6, 10), {14, 18}},
         {"both kinds: 2NT is the short-suit ask", relayAsked, kBothTries, TWO_NOTRUMPS, 166, 202,

@@ -1,6 +1,8 @@
 // Convresp's explanation of the answers to game tries after a raise of a
 // major (long-suit, short-suit and its ask, the game try after Drury) and to
 // the Western and Eastern cuebids.
+#include <vector>
+
 #include "engine/bidding/conventional/convresp.h"
 #include "engine/bidding/conventional/convresp_explain.h"
 
@@ -78,6 +80,9 @@ void CConvrespInterpSituation::mRecue(int const& call, CCallInfo& info) const
 
 // The raiser's answer to a game try: three of the major declines, four
 // accepts; with both kinds of tries the relays to the short-suit ask.
+// Game is bid from a combined 26, at the raise's top, or near either with
+// the try suit's values right; a long-suit try is also accepted at any
+// strength with its ace, its king or shortness in it.
 void CConvrespInterpSituation::mGameTryAnswer(int const& call, CCallInfo& info) const
 {
     CInterpSituation const& s = m_situation;
@@ -85,8 +90,8 @@ void CConvrespInterpSituation::mGameTryAnswer(int const& call, CCallInfo& info) 
     const eSuit o = StrainOf(s.m_openingBid);
     CMeaning m;
     auto declines = [&] {
-        AtMost(m.m_TP, 24 - partnerTP);
-        AtMost(m.m_HCP, maximum - 2);
+        AtMost(m.m_TP, 25 - partnerTP);
+        AtMost(m.m_HCP, maximum - 1);
     };
     const CBiddingConventionCard& card = mOurCard();
     if (mType() == TYPE_SHORT_SUIT_GAME_TRY && card.mLongSuitGameTries() && card.mShortSuitGameTries() &&
@@ -99,15 +104,32 @@ void CConvrespInterpSituation::mGameTryAnswer(int const& call, CCallInfo& info) 
             return Explain(info, {m}, 0);
         }
     }
-    if (IsSuit(o) && (call == Bid(3, o) || call == Bid(4, o))) {
+    if (IsSuit(o) && call == Bid(3, o)) {
         Shows(m, o);
-        if (call == Bid(3, o)) {
-            declines();
-        } else {
-            AtLeast(m.m_TP, 25 - partnerTP);
-            AtLeast(m.m_HCP, maximum - 2);
-        }
+        declines();
         return Explain(info, {m}, TYPE_REBID);
+    }
+    if (IsSuit(o) && call == Bid(4, o)) {
+        Shows(m, o);
+        CMeaning values = m, highCards = m;
+        AtLeast(values.m_TP, 25 - partnerTP);
+        AtLeast(highCards.m_HCP, maximum - 2);
+        std::vector<CMeaning> accepts{values, highCards};
+        const bool longSuitTry = mType() == TYPE_LONG_SUIT_GAME_TRY;
+        eSuit t = StrainOf(mPartnerCall());
+        if (longSuitTry && mOwnCall() == TWO_HEARTS && mPartnerCall() == TWO_NOTRUMPS && card.mLongSuitGameTries() &&
+            card.mShortSuitGameTries())
+            t = SPADES;
+        if (longSuitTry && IsSuit(t) && t != o) {
+            CMeaning ace = m, king = m, shortness = m;
+            ace.m_ace[t] = KNOWLEDGE_YES;
+            king.m_king[t] = KNOWLEDGE_YES;
+            AtMost(shortness.m_length[t], 1);
+            accepts.insert(accepts.end(), {ace, king, shortness});
+        }
+        Explain(info, {}, TYPE_REBID);
+        info.m_alternatives = accepts;
+        return;
     }
     Nothing(info);
 }

@@ -124,6 +124,15 @@ TEST(ConvrespExplain, BlackwoodAndGerberAnswers)
          Keycards(4), OwnTPAndAgreed(19, NO_SUIT)},
         {"Gerber: a double of RHO's 4H is one ace", {{ONE_NOTRUMP, 1}, {P}, {FOUR_CLUBS, 16}, {FOUR_HEARTS}}, {},
          DBL, TYPE_PENALTY_DOUBLE, 23, Aces(1)},
+        // An answer to Gerber says nothing of support for partner's major.
+        {"Gerber after a transfer: 4S two aces, hearts not denied",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}, {TWO_HEARTS, 33}, {P}, {FOUR_CLUBS, 16}, {P}}, {},
+         FOUR_SPADES, 17, 23,
+         [](CCallInfo const& info) {
+             EXPECT_EQ(First(info).m_aces, (sRange{2, 2}));
+             EXPECT_EQ(First(info).m_length[HEARTS].m_max, 13);
+         },
+         [](CMeaning& partner, CMeaning&) { partner.m_length[HEARTS].m_min = 5; }},
     });
 }
 

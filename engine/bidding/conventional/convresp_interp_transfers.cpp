@@ -106,7 +106,12 @@ void CConvrespInterpSituation::mJacobyCompleted(int const& call, CCallInfo& info
             AtLeast(m.m_HCP, 23 - p);
             AtLeast(m.m_length[SPADES], 5);
             break;
-        case TWO_NOTRUMPS: Between(m.m_HCP, 23 - p, 24 - p); break;
+        // The rebids below game count total points, as the rule that bids them
+        // does (a five-card suit adds its length); high cards stay within them.
+        case TWO_NOTRUMPS:
+            Between(m.m_TP, 23 - p, 24 - p);
+            AtMost(m.m_HCP, 24 - p);
+            break;
         case THREE_CLUBS:
         case THREE_DIAMONDS: {
             const eSuit minor = StrainOf(call);
@@ -136,7 +141,7 @@ void CConvrespInterpSituation::mJacobyCompleted(int const& call, CCallInfo& info
             }
             break;
         }
-        case THREE_NOTRUMPS: AtLeast(m.m_HCP, 25 - p); break;
+        case THREE_NOTRUMPS: AtLeast(m.m_TP, 25 - p); break;
         case FOUR_CLUBS: return blackwood(TYPE_GERBER, kConvGerber);
         case FOUR_HEARTS:
         case FOUR_SPADES:
@@ -161,7 +166,9 @@ void CConvrespInterpSituation::mJacobyCompleted(int const& call, CCallInfo& info
         case FOUR_CLUBS: return blackwood(TYPE_GERBER, kConvGerber);
         case FOUR_HEARTS:
         case FOUR_SPADES:
-            AtLeast(m.m_HCP, 3);
+            // Game in a six-card major by total points: the suit's length
+            // counts where three notrump needs high cards.
+            AtLeast(m.m_TP, 25 - q);
             AtLeast(m.m_length[StrainOf(call)], 6);
             if (texas) AtLeast(m.m_TP, 30 - q);
             break;

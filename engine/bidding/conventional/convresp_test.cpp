@@ -2,6 +2,7 @@
 // dispatch chains, and the calls of the Stayman, transfer and slam-ask
 // families through the real choice and critics.
 #include <string>
+#include <utility>
 
 #include "engine/bidding/conventional/convres2.h"
 #include "engine/bidding/conventional/convresp_test_table.h"
@@ -296,6 +297,31 @@ TEST(ConvrespTransfers, ResponderRebids)
     sConvAuction texas({{ONE_NOTRUMP, 1}, {P}, {FOUR_DIAMONDS, 38}, {P}, {FOUR_HEARTS, 39}, {P}});
     EXPECT_EQ(WalkConvresp(texas, "2.KQJ6543.AK32.2").call, FOUR_NOTRUMPS);
     EXPECT_EQ(WalkConvresp(texas, "2.QJ86543.K32.32").call, P);
+}
+
+TEST(ConvrespTransfers, RebidsAreInsideTheirExplanations)
+{
+    // The rebids count total points: a five-card suit's shortness adds to
+    // the high cards. Opposite 2NT (here 22-24) a six-card major bids game.
+    const std::vector<sRespCall> completed = {{ONE_NOTRUMP, 1}, {P}, {TWO_DIAMONDS, 32}, {P}, {TWO_HEARTS, 33}, {P}};
+    const std::vector<sRespCall> overTwoNotrump = {{TWO_NOTRUMPS, 1}, {P}, {THREE_DIAMONDS, 32},
+                                                   {P}, {THREE_HEARTS, 33}, {P}};
+    struct {
+        const char* what;
+        std::vector<sRespCall> calls;
+        sRange partnerHCP;
+        const char* hand;
+        int call;
+    } const cases[] = {
+        {"2NT on six HCP and eight TP", completed, {15, 17}, "432.KJ432.Q432.2", TWO_NOTRUMPS},
+        {"3NT on nine HCP, five-five", completed, {15, 17}, "763.KQT84.A8532.", THREE_NOTRUMPS},
+        {"4H on two HCP and seven hearts", overTwoNotrump, {22, 24}, "T8.J987632.J972.", FOUR_HEARTS},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.hand);
+        sConvAuction auction(c.calls, {}, c.partnerHCP);
+        EXPECT_EQ(auction.mCallOutsideItsExplanation(c.hand), std::make_pair(c.call, std::string()));
+    }
 }
 
 TEST(ConvrespSlam, KeycardAndAceAnswers)
