@@ -483,28 +483,47 @@ CCallInfo CStaymanInterpSituation::mTableInterp(int const& call) const
     case PASS:
         return Explained(call, M().mHCP(0, 22 - p));
     case TWO_NOTRUMPS: {
-        M m;
-        m.mHCP(23 - p, 24 - p).mTP(0, 26 - p);
+        // The invitation: up to 25 HCP between the hands when no card
+        // upgrades the count, or fewer high cards with 24 to 26 TP.
+        M m, shape;
+        m.mHCP(23 - p, 25 - p).mTP(0, 26 - p);
+        shape.mHCP(0, 22 - p).mTP(24 - p, 26 - p);
         const bool minorTransfers =
             mCardIs(ONE_NT_MINOR_RESPONSES, MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE) &&
             (mCardIs(SYSTEMS_AFTER_1NT_OVERCALL, IS_ON) || m_typeBack[5] == TYPE_OPENING_BID);
         majors(m, true, !minorTransfers);
-        return Explained(call, m, TYPE_NOTRUMP);
+        majors(shape, true, !minorTransfers);
+        CCallInfo info = Explained(call, m, TYPE_NOTRUMP);
+        info |= shape;
+        return info;
     }
     case THREE_NOTRUMPS: {
-        M m;
+        // Game from 25 HCP between the hands, or 27 TP.
+        M m, shape;
         m.mHCP(25 - p);
+        shape.mTP(27 - p);
         majors(m, true, true);
-        return Explained(call, m, TYPE_NOTRUMP);
+        majors(shape, true, true);
+        CCallInfo info = Explained(call, m, TYPE_NOTRUMP);
+        info |= shape;
+        return info;
     }
     case THREE_CLUBS:
     case THREE_DIAMONDS: {
         const eSuit minor = StrainOf(call);
         if (mSystem(LA_MAJEURE)) return Explained(call, M().mShows({minor}).mLen(minor, 4).mTP(32 - p), TYPE_NEW_SUIT);
-        M m;
+        M m, points, invitation, shape;
         m.mShows({minor}).mLen(minor, 5).mHCP(minor == CLUBS ? 25 - m_situation.m_partnerHCP.m_min : 10);
-        majors(m, false, false);
+        // The strong hands by total points, and the six-card minor that
+        // bids three of it in place of the 2NT invitation.
+        points.mShows({minor}).mLen(minor, 5).mTP(27 - p);
+        invitation.mShows({minor}).mLen(minor, 6).mHCP(23 - p, 25 - p).mTP(0, 26 - p);
+        shape.mShows({minor}).mLen(minor, 6).mHCP(0, 22 - p).mTP(24 - p, 26 - p);
         CCallInfo info = Explained(call, m, TYPE_NEW_SUIT);
+        for (M* alternative : {&points, &invitation, &shape}) {
+            majors(*alternative, false, false);
+            info |= *alternative;
+        }
         info.m_gameForcing = true;
         return info;
     }
@@ -575,5 +594,10 @@ CCallInfo CStaymanInterpSituation::mOtherBidInterp(int const& call, CTestMarks& 
         m.mHCP(0, 25 - p).mTP(0, 26 - p);
     else
         m.mHCP(26 - p);
-    return Explained(call, m, TYPE_NEW_SUIT);
+    CCallInfo info = Explained(call, m, TYPE_NEW_SUIT);
+    // Game in a six-card major the answer did not show: the constructive
+    // chart bids it from 24 TP between the hands.
+    if (IsMajor(strain) && call >= FOUR_HEARTS && call <= FOUR_SPADES)
+        info |= M().mShows({strain}).mLen(strain, 6).mTP(24 - p);
+    return info;
 }

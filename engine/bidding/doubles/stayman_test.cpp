@@ -140,17 +140,21 @@ TEST(StaymanExplanations, SmolenTransfer)
 
 TEST(StaymanExplanations, NotrumpRebidsAndMajorShapes)
 {
-    // After 2H, 2NT has at most three hearts and four spades ...
+    // After 2H, 2NT has at most three hearts and four spades, on 8-10 HCP
+    // or on fewer high cards with 9-11 TP ...
     CCallInfo invite = sStaymanAuction({}, TWO_HEARTS).mExplain(TWO_NOTRUMPS);
     EXPECT_EQ(invite.m_type, TYPE_NOTRUMP);
-    ASSERT_EQ(invite.m_alternatives.size(), 1u);
-    EXPECT_EQ(invite.m_alternatives[0].m_HCP, (sRange{8, 9}));
-    EXPECT_EQ(invite.m_alternatives[0].m_length[HEARTS].m_max, 3);
-    EXPECT_EQ(invite.m_alternatives[0].m_length[SPADES].m_min, 4);
+    ASSERT_EQ(invite.m_alternatives.size(), 2u);
+    EXPECT_EQ(invite.m_alternatives[0].m_HCP, (sRange{8, 10}));
+    EXPECT_EQ(invite.m_alternatives[1].m_TP, (sRange{9, 11}));
+    for (CMeaning const& m : invite.m_alternatives) {
+        EXPECT_EQ(m.m_length[HEARTS].m_max, 3);
+        EXPECT_EQ(m.m_length[SPADES].m_min, 4);
+    }
     // ... unless minor transfers with super-acceptance take the hands with
     // a minor: then it shows no major.
     CCallInfo noMajor = sStaymanAuction(kSmolenMinorTransfers, TWO_HEARTS).mExplain(TWO_NOTRUMPS);
-    ASSERT_EQ(noMajor.m_alternatives.size(), 1u);
+    ASSERT_EQ(noMajor.m_alternatives.size(), 2u);
     EXPECT_EQ(noMajor.m_alternatives[0].m_length[SPADES].m_min, 0);
 
     // After 2D, 2S shows exactly four hearts and five or more spades when
@@ -161,15 +165,19 @@ TEST(StaymanExplanations, NotrumpRebidsAndMajorShapes)
     EXPECT_EQ(weak.m_alternatives[0].m_length[SPADES].m_min, 5);
     EXPECT_EQ(weak.m_alternatives[0].m_HCP.m_max, 22 - 15);
 
+    // Gerber asks for aces, and denies no support for partner's major.
+    EXPECT_EQ(sStaymanAuction({}, TWO_SPADES).mExplain(FOUR_CLUBS).m_alternatives[0].m_length[SPADES].m_max, 13);
+
     // The notrump slam bids drop their floor by one after an Extended
     // Stayman answer at the three level.
     EXPECT_EQ(sStaymanAuction({}, TWO_HEARTS).mExplain(SIX_NOTRUMPS).m_alternatives[0].m_HCP.m_min, 18);
     EXPECT_EQ(sStaymanAuction(kExtended, THREE_CLUBS).mExplain(SIX_NOTRUMPS).m_alternatives[0].m_HCP.m_min, 17);
 }
 
-TEST(StaymanExplanations, InvitationalRebidsAreInsideTheirExplanations)
+TEST(StaymanExplanations, RebidsAreInsideTheirExplanations)
 {
-    // Partner's 15 HCP and the bidder's 8 make the 23 of an invitation.
+    // Partner's 15 HCP and the bidder's 8 make the 23 of an invitation; the
+    // games and the strong minor by high cards or by total points.
     struct sCase {
         const char* what;
         int answer;
@@ -180,6 +188,12 @@ TEST(StaymanExplanations, InvitationalRebidsAreInsideTheirExplanations)
         {"five hearts after 2D", TWO_DIAMONDS, "Q32.KJ432.Q32.32", TWO_HEARTS},
         {"five spades, two hearts after 2D", TWO_DIAMONDS, "KJ432.32.Q32.Q32", TWO_SPADES},
         {"raise of the hearts", TWO_HEARTS, "Q32.KJ32.Q32.J32", THREE_HEARTS},
+        // Ten HCP with no five-card suit and no jack or ten to upgrade.
+        {"2NT on ten HCP", TWO_SPADES, "986.A732.A6.Q963", TWO_NOTRUMPS},
+        {"3NT on nine HCP and a void", TWO_DIAMONDS, "KJ32.Q432.K9843.", THREE_NOTRUMPS},
+        {"six diamonds, a void in partner's hearts", TWO_HEARTS, "KJ32..Q98432.K32", THREE_DIAMONDS},
+        {"game in six hearts after 2D", TWO_DIAMONDS, "K854.QJ8742.T.A6", FOUR_HEARTS},
+        {"game in seven hearts on seven HCP", TWO_DIAMONDS, "AT72.QJ97654.7.3", FOUR_HEARTS},
     };
     for (sCase const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
