@@ -129,8 +129,9 @@ struct sCallCase {
     const char* path;
 };
 
-// Each hand makes the call through the chart by the path.
-inline void ExpectCalls(std::vector<sCallCase> const& cases)
+// Each hand makes the call through the chart, and either by the path or
+// with an explanation that holds the hand (the path then not asked).
+inline void ExpectCallsOf(std::vector<sCallCase> const& cases, bool insideTheExplanation)
 {
     for (sCallCase const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
@@ -141,9 +142,19 @@ inline void ExpectCalls(std::vector<sCallCase> const& cases)
         std::string chartName, path;
         EXPECT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), c.call);
         EXPECT_EQ(chartName, c.chart);
-        EXPECT_EQ(path, c.path);
+        if (!insideTheExplanation) {
+            EXPECT_EQ(path, c.path);
+            continue;
+        }
+        CCallInfo info;
+        table.mSituation().mInterpretCall(c.call, marks, info);
+        EXPECT_EQ(ExplanationLeavesOut(info, situation), "");
     }
 }
+
+inline void ExpectCalls(std::vector<sCallCase> const& cases) { ExpectCallsOf(cases, false); }
+
+inline void ExpectCallsInsideTheirExplanations(std::vector<sCallCase> const& cases) { ExpectCallsOf(cases, true); }
 
 struct sExplainCase {
     const char* what;

@@ -81,7 +81,8 @@ inline sMeaningBuilder NotrumpShape(int openingStrain, bool majorsAboveFour)
 
 // The explanation with these alternatives, the first assigned and the rest
 // added in order.
-inline void SetAlternatives(CCallInfo& info, std::initializer_list<CMeaning> alternatives)
+template <typename Meanings>
+inline void SetAlternatives(CCallInfo& info, Meanings const& alternatives)
 {
     bool first = true;
     for (CMeaning const& meaning : alternatives) {
@@ -91,6 +92,11 @@ inline void SetAlternatives(CCallInfo& info, std::initializer_list<CMeaning> alt
             info |= meaning;
         first = false;
     }
+}
+
+inline void SetAlternatives(CCallInfo& info, std::initializer_list<CMeaning> alternatives)
+{
+    SetAlternatives<std::initializer_list<CMeaning>>(info, alternatives);
 }
 
 // The descriptive names of the competitive and doubles charts' calls (m_convention).

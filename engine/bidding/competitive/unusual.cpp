@@ -1,6 +1,7 @@
 #include "engine/bidding/competitive/unusual.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/bidding/competitive/meaning_builder.h"
 #include "engine/model/card.h"
@@ -607,6 +608,13 @@ CCallInfo CUnusualInterpSituation::mAnswerToUnusual(int const& call) const
             else if (level == 4 || rhoPassed)
                 least = 4;
             m.mLen(suit, least);
+            if (least > 4) {
+                // Game in a minor on four cards and 15 HCP.
+                M strong;
+                strong.mShows({suit}).mLen(suit, 4).mHCP(15);
+                SetAlternatives(info, {m, strong});
+                return info;
+            }
         } else {
             m.mLen(suit, 7).mLenAtMost(m_firstShownSuit, 2).mLenAtMost(m_secondShownSuit, 2);
         }
@@ -630,12 +638,13 @@ CCallInfo CUnusualInterpSituation::mUnusualRebid(int const& call) const
         SetCodes(info, TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
         info.m_forcing = true;
     } else if (s.m_callBack1 != PASS) {
-        m.mHCP(0, 10).mTP(0, 12);
+        // The weak rebids: the chart rebids so on up to 15 HCP.
+        m.mHCP(0, 15);
         if (bid && strain != NOTRUMP) m.mShows({strain}).mLen(strain, 6);
     } else if (call == PASS) {
-        m.mHCP(0, 10).mTP(0, 12);
+        m.mHCP(0, 15);
     } else if (s.m_callBack3 == DBL && s.m_callBack2 == PASS) {
-        m.mHCP(0, 10).mTP(0, 12);
+        m.mHCP(0, 15);
         if (bid) m.mShows({strain});
     } else if (bid && strain != NOTRUMP) {
         m.mTP(18);
@@ -671,13 +680,38 @@ CCallInfo CUnusualInterpSituation::mAnswerToMichaels(int const& call) const
         if (strain == NOTRUMP && m_secondShownSuit == NO_SUIT) {
             info.m_type = TYPE_MICHAELS_MINOR_ASK;
             info.m_forcing = true;
+            M fit;
             m.mLenAtMost(m_firstShownSuit, 2);
             if (level >= 3) m.mLen(CLUBS, 4).mLen(DIAMONDS, 4);
+            // With RHO silent a fit for the major and 14 TP asks too.
+            if (rhoPassed && level == 2) {
+                fit.mLen(m_firstShownSuit, 3).mTP(14);
+                SetAlternatives(info, {m, fit});
+                return info;
+            }
         } else if (strain != NOTRUMP && mShownSuit(strain)) {
             int least = rhoPassed ? 2 : 3;
             if (level > 2) least = level + (s.m_cheapestBid[strain] <= TWO_SPADES ? 1 : 0);
-            m.mShows({strain}).mLen(strain, least);
-            if (m_secondShownSuit != NO_SUIT) m.mLenAtMost(strain == m_firstShownSuit ? m_secondShownSuit : m_firstShownSuit, least);
+            std::vector<CMeaning> alternatives;
+            // Over interference four cards bid on at any level; game in a
+            // major is also the fit of three with 14 TP.
+            if (!rhoPassed && level >= 4) least = std::min(least, 4);
+            const int other = strain == m_firstShownSuit ? m_secondShownSuit : m_firstShownSuit;
+            const int most = m_secondShownSuit == NO_SUIT ? least : 7;
+            // Both suits known: the longer is bid, so the other holds no more.
+            for (int length = least; length <= most; ++length) {
+                M exact;
+                exact.mShows({strain}).mLen(strain, length, length == most ? 13 : length);
+                if (m_secondShownSuit != NO_SUIT && length < most) exact.mLenAtMost(other, length);
+                alternatives.push_back(exact);
+            }
+            if (level >= 4 && IsMajor(strain)) {
+                M strong;
+                strong.mShows({strain}).mLen(strain, 3).mTP(14);
+                alternatives.push_back(strong);
+            }
+            SetAlternatives(info, alternatives);
+            return info;
         } else {
             m.mShows({strain});
             shortInShown();
@@ -713,9 +747,20 @@ CCallInfo CUnusualInterpSituation::mMichaelsRebid(int const& call) const
         // nothing
     } else if (partner == PASS && rhoPassed) {
         m.mHCP(0, 10).mShows({strain}).mLen(strain, 5);
+    } else if (s.m_typeBack2 == TYPE_MICHAELS_MINOR_ASK && (strain == CLUBS || strain == DIAMONDS) &&
+               strain != m_openingStrain && (call <= THREE_DIAMONDS || call == s.m_cheapestBid[strain])) {
+        // The minor named at the cheapest level: up to 14 HCP, six cards
+        // over interference; over interference the strong hand bids five.
+        m.mHCP(0, 14).mShows({strain}).mLen(strain, rhoPassed ? 5 : 6);
+        if (!rhoPassed && call >= FIVE_CLUBS) {
+            M strong;
+            strong.mShows({strain}).mLen(strain, 5).mHCP(15);
+            SetAlternatives(info, {m, strong});
+            return info;
+        }
     } else if (s.m_typeBack2 == TYPE_MICHAELS_MINOR_ASK) {
         if (call <= THREE_DIAMONDS) {
-            m.mHCP(0, 10).mShows({strain}).mLen(strain, 5);
+            m.mHCP(0, 14).mShows({strain}).mLen(strain, 5);
         } else if (strain == m_openingStrain) {
             m.mHCP(16).mTP(18);
             info.m_gameForcing = true;

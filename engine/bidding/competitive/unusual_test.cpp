@@ -105,6 +105,36 @@ TEST(UnusualChart, EveryTwoSuiterGivesALegalCall)
     }
 }
 
+TEST(UnusualExplanations, CallsHoldTheHandsThatMakeThem)
+{
+    const std::vector<sTypedCall> michaelsOver1S = {ONE_SPADE, {TWO_SPADES, 75}, PASS};
+    const std::vector<sTypedCall> michaelsOver1H = {ONE_HEART, {TWO_HEARTS, 75}, PASS};
+    const std::vector<sTypedCall> ask = {ONE_HEART, {TWO_HEARTS, 75}, PASS, {TWO_NOTRUMPS, TYPE_MICHAELS_MINOR_ASK},
+                                         PASS};
+    ExpectCallsInsideTheirExplanations({
+        {"a heart fit and 14 TP: 2NT asks for the minor", "KQ82.AKT53.94.86", michaelsOver1S, kTwoSuiters, kNone,
+         TWO_NOTRUMPS, kUnusual, ""},
+        {"three of each major: the suit with more points", "A92.QJ7.K63.T854", {ONE_DIAMOND, {TWO_DIAMONDS, 75}, PASS},
+         kTwoSuiters, kNone, TWO_SPADES, kUnusual, ""},
+        {"15 HCP and three spades: game", "K32.A32.AQ32.K32", michaelsOver1H, kTwoSuiters, kNone, FOUR_SPADES,
+         kUnusual, ""},
+        {"four hearts over their game, not vulnerable", "T863.KQT7.Q42.T7", {ONE_SPADE, {TWO_SPADES, 75}, FOUR_SPADES},
+         kTwoSuiters, kNone, FIVE_HEARTS, kUnusual, ""},
+        {"the minor ask answered on eleven HCP", "AQ432.2.AJ432.32", ask, kTwoSuiters, kNone, THREE_DIAMONDS,
+         kUnusual, ""},
+        {"the minor ask answered at five over their game", "5.QJT854..QJT752",
+         {PASS, ONE_SPADE, {TWO_SPADES, 75}, PASS, {TWO_NOTRUMPS, TYPE_MICHAELS_MINOR_ASK}, FOUR_SPADES},
+         kTwoSuiters, kNone, FIVE_CLUBS, kUnusual, ""},
+        {"the 4NT minor ask answered on nine HCP", "KJT82.6.AJ743.T3",
+         {ONE_HEART, {TWO_HEARTS, 75}, FOUR_HEARTS, {FOUR_NOTRUMPS, TYPE_MICHAELS_MINOR_ASK}, PASS}, kTwoSuiters,
+         kNone, FIVE_DIAMONDS, kUnusual, ""},
+        {"four clubs and 16 HCP over the double: five", "KQ73.63.A62.AQJ6", {ONE_HEART, {TWO_NOTRUMPS, 22}, DBL},
+         kTwoSuiters, kNone, FIVE_CLUBS, kUnusual, ""},
+        {"the doubled two-suiter runs on 13 TP", ".9.KQT964.KT9754",
+         {PASS, PASS, ONE_SPADE, {TWO_NOTRUMPS, 22}, DBL, PASS, PASS}, kTwoSuiters, kNone, THREE_CLUBS, kUnusual, ""},
+    });
+}
+
 TEST(UnusualExplanations, Calls)
 {
     ExpectExplanations({
