@@ -127,16 +127,14 @@ TEST(ComputerCalls, CallsAPlayerExpects)
     }
 }
 
-// Over many computer auctions every bid and double of the charts listed must
-// fit its own explanation (the caller's HCP, TP and suit lengths within one
-// alternative), and no pass may leave partner's forcing bid unanswered. The
-// charts whose explanations still leave some of their callers out are not
-// listed.
-TEST(ComputerCalls, BidsFitTheirExplanations)
+// Over 400 computer auctions with the profiles given, every bid and double of
+// the charts listed must fit its own explanation (the caller's HCP, TP and
+// suit lengths within one alternative; the first misfit is reported with its
+// deal, auction, figures and explanation), and no pass may leave partner's
+// forcing bid unanswered.
+void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const& profiles,
+                                    std::vector<std::string> const& consistent)
 {
-    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblResp", "Forced", "Overcall", "Reopen",
-                                                 "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
-    CFixedLenVecPartnership2<sPairProfile> profiles;
     int checked = 0, forcingPasses = 0;
     std::string firstMisfit, firstForcingPass;
     EXPECT_TRUE(ScanComputerAuctions(
@@ -158,6 +156,26 @@ TEST(ComputerCalls, BidsFitTheirExplanations)
     EXPECT_GT(checked, 0);
     EXPECT_EQ(firstMisfit, "");
     EXPECT_EQ(forcingPasses, 0) << firstForcingPass;
+}
+
+// The default profiles. The charts whose explanations still leave some of
+// their callers out are not listed.
+TEST(ComputerCalls, BidsFitTheirExplanations)
+{
+    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblResp", "Forced", "Overcall", "Reopen",
+                                                 "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
+    ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile>(), consistent);
+}
+
+// Both partnerships playing SAYC: transfers, weak twos, a 15-17 notrump and
+// the two-suited overcalls, which the default profiles do not play.
+TEST(ComputerCalls, SaycBidsFitTheirExplanations)
+{
+    const std::vector<std::string> consistent = {"Convresp", "DblResp", "Jacoby", "Reopen", "RespNT", "RespOver",
+                                                 "Reverse", "Slam",    "Solo",   "Stayman", "Unusual"};
+    CFixedLenVecPartnership2<sPairProfile> profiles;
+    for (sPairProfile& profile : profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, SAYC, false);
+    ExpectBidsFitTheirExplanations(profiles, consistent);
 }
 
 // Deal 7241: East passed in second seat; after partner's jump overcall was
