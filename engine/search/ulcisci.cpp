@@ -142,25 +142,6 @@ inline void WidenFolded(Move const* moves, uint32_t folded, Rel& rel)
     }
 }
 constexpr int kLeadMemoryBonus = 1200;
-// A suit's leads for each position differing from this one in one suit (or
-// in two) whose lead of that suit settled it last.
-constexpr int kOneSuitBonus = 400;
-constexpr int kTwoSuitsBonus = 400;
-// Per trump suit (or notrump) and tricks needed (modulo 16): a random word
-// that sets the suit memory's keys apart.
-constexpr auto kSuitKeySalt = [] {
-    std::array<std::array<uint64_t, 16>, 5> table{};
-    uint64_t x = 0x243F6A8885A308D3ull;
-    for (auto& trump : table)
-        for (auto& need : trump) {
-            x += 0x9E3779B97F4A7C15ull;
-            uint64_t z = x;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-            need = z ^ (z >> 31);
-        }
-    return table;
-}();
 
 // A hand's four holdings in one word, a suit per 16 bits.
 inline uint64_t SuitWord(uint16_t const (&holding)[4])
@@ -273,13 +254,11 @@ void sLargePagesFree::operator()(void* p) const { std::free(p); }
 CUlcisci::CUlcisci()
     : m_keys(LargePagesArray<sKeyNode>(size_t{1} << kKeyBits)), m_entries(LargePagesArray<sEntry>(kMaxEntries)),
       m_followCut(LargePagesArray<uint32_t>(size_t{1} << kFollowBits)),
-      m_leadCut(LargePagesArray<uint32_t>(size_t{1} << kLeadBits)),
-      m_suitCut(LargePagesArray<uint32_t>(size_t{1} << kSuitBits))
+      m_leadCut(LargePagesArray<uint32_t>(size_t{1} << kLeadBits))
 {
     std::fill_n(m_keys.get(), size_t{1} << kKeyBits, sKeyNode{0, -1, 0, 0});
     std::fill_n(m_followCut.get(), size_t{1} << kFollowBits, 0u);
     std::fill_n(m_leadCut.get(), size_t{1} << kLeadBits, 0u);
-    std::fill_n(m_suitCut.get(), size_t{1} << kSuitBits, 0u);
     for (auto& player : m_hold)
         for (auto& holding : player) holding = 0;
 }
@@ -308,7 +287,6 @@ void CUlcisci::mClearHashTable(bool keepSuitMemories)
     if (keepSuitMemories) return;
     std::fill_n(m_followCut.get(), size_t{1} << kFollowBits, 0u);
     std::fill_n(m_leadCut.get(), size_t{1} << kLeadBits, 0u);
-    std::fill_n(m_suitCut.get(), size_t{1} << kSuitBits, 0u);
 }
 
 // The place of a lead among its suit's cards in play: 12 for the top card,
@@ -407,39 +385,6 @@ inline void CUlcisci::mFetchLeadKeys(int player, uint64_t* keys) const
             keys[s] = mLeadKey(player, s);
             __builtin_prefetch(&m_leadCut[static_cast<size_t>(keys[s] >> (64 - kLeadBits))]);
         }
-}
-
-// The keys of the leader's position but one suit or two, one for each suit
-// and pair of suits left out: what the lead keys of the other suits (every
-// suit's made here where missing, a void suit's too) have together, with the
-// trumps and the tricks needed. The lead keys are hashes already, so their
-// sum without carries serves as a hash. Their slots of the suit memory are
-// fetched while the leads are made.
-inline void CUlcisci::mFetchSuitKeys(int player, int need, uint64_t* leadKeys, uint64_t* keys) const
-{
-    for (int s = 0; s < 4; ++s)
-        if (!m_hold[player][s]) leadKeys[s] = mLeadKey(player, s);
-    const uint64_t all = leadKeys[0] ^ leadKeys[1] ^ leadKeys[2] ^ leadKeys[3] ^
-                         kSuitKeySalt[static_cast<size_t>(m_trump)][static_cast<size_t>(need & 15)];
-    for (int s = 0; s < 4; ++s) keys[s] = all ^ leadKeys[s];
-    keys[4] = keys[0] ^ leadKeys[1];
-    keys[5] = keys[0] ^ leadKeys[2];
-    keys[6] = keys[0] ^ leadKeys[3];
-    keys[7] = keys[1] ^ leadKeys[2];
-    keys[8] = keys[1] ^ leadKeys[3];
-    keys[9] = keys[2] ^ leadKeys[3];
-    for (int k = 0; k < kSuitKeys; ++k)
-        __builtin_prefetch(&m_suitCut[static_cast<size_t>(keys[k] >> (64 - kSuitBits))]);
-}
-
-// A lead of `suit` settled the position whose suit keys are `keys`: the
-// suit memory learns it for the positions that differ from it in one suit
-// or two.
-inline void CUlcisci::mRecordLeadSuit(int suit, uint64_t const* keys)
-{
-    for (int k = 0; k < kSuitKeys; ++k)
-        m_suitCut[static_cast<size_t>(keys[k] >> (64 - kSuitBits))] =
-            (static_cast<uint32_t>(keys[k]) & ~7u) | static_cast<uint32_t>(suit + 1);
 }
 
 void CUlcisci::mClearPositions()
@@ -751,7 +696,6 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
 
     sMove moves[13];
     uint64_t leadKeys[4];  // the lead keys of the leader's suits (only the first lead's while it is alone)
-    uint64_t suitKeys[kSuitKeys];  // the suit memory's keys of the position, once the leads are ordered
     bool orderLater = false;  // only the first lead is made yet (the count stands at 2 until the rest are)
     int count = 1;
     size_t followSlot = 0;
@@ -768,7 +712,6 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             count = 2;
         } else {
             mFetchLeadKeys(player, leadKeys);
-            mFetchSuitKeys(player, need, leadKeys, suitKeys);
             count = mGenerateMoves(player, moves);
         }
     } else {
@@ -794,7 +737,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
     }
     if (pos == 0) {
-        if (!orderLater) mOrderLead(player, moves, count, leadKeys, suitKeys);
+        if (!orderLater) mOrderLead(player, moves, count, leadKeys);
     } else if (followCheck) {
         // The card that last settled the same layout goes first (mostly it
         // is first already; both tests make one branch).
@@ -916,9 +859,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     for (int i = 0; i < count; ++i) {
         if (pos == 0 && i == 1 && orderLater) {
             mFetchLeadKeys(player, leadKeys);
-            mFetchSuitKeys(player, need, leadKeys, suitKeys);
             count = mOtherLeads(player, moves);
-            mOrderLead(player, moves + 1, count - 1, leadKeys, suitKeys);
+            mOrderLead(player, moves + 1, count - 1, leadKeys);
             if (count == 1) break;
         }
         const sMove mv = moves[i];
@@ -938,9 +880,6 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 const uint64_t h = leadKeys[s];
                 m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))] =
                     (static_cast<uint32_t>(h) & ~8191u) | static_cast<uint32_t>(mv.m_rank);
-                // (Not where the stored result's card settled it first: the
-                // leads were not ordered then, and the table knows the card.)
-                if (i > 0 || !orderLater) mRecordLeadSuit(s, suitKeys);
             }
             if (followCheck) m_followCut[followSlot] = followCheck | static_cast<uint32_t>(moves[i].m_rank);
             break;
@@ -1998,7 +1937,7 @@ inline tQuad FirstQuad(tLanes v)
 
 }  // namespace
 
-void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys, uint64_t const* suitKeys)
+void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
 {
     if (count < 2) return;
     const int lho = (player + 1) & 3;
@@ -2041,11 +1980,6 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     int32_t keyBase[4];
     int16_t beaten[8];
     std::memcpy(keyBase, &keyLanes, sizeof keyBase);
-    for (int k = 0; k < kSuitKeys; ++k) {
-        const uint32_t cut = m_suitCut[static_cast<size_t>(suitKeys[k] >> (64 - kSuitBits))];
-        if (((cut ^ static_cast<uint32_t>(suitKeys[k])) & ~7u) == 0 && (cut & 7))
-            keyBase[(cut & 7) - 1] += (k < 4 ? kOneSuitBonus : kTwoSuitsBonus) * 64;
-    }
     std::memcpy(beaten, &beatenLanes, sizeof beaten);
     int32_t const (&history)[4][13] = mHistory(player, handSize);
     int weights[16];

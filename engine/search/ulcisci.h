@@ -163,7 +163,7 @@ private:
     inline int mGenerateMoves(int player, sMove* moves, uint64_t skip = 0);
     bool mLeadMoveOf(int player, int suit, int card, sMove& move) const;
     int mOtherLeads(int player, sMove* moves);
-    void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys, uint64_t const* suitKeys);
+    void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     template <typename Weigh>
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh);
@@ -182,9 +182,6 @@ private:
     }
     uint64_t mLeadKey(int player, int suit) const;
     [[gnu::always_inline]] inline void mFetchLeadKeys(int player, uint64_t* keys) const;
-    static constexpr int kSuitKeys = 10;  // per position: four with one suit left out, six with two
-    [[gnu::always_inline]] inline void mFetchSuitKeys(int player, int need, uint64_t* leadKeys, uint64_t* keys) const;
-    [[gnu::always_inline]] inline void mRecordLeadSuit(int suit, uint64_t const* keys);
     void mClearPositions();
 
     // The cards of a suit not yet played (nor on the table).
@@ -292,16 +289,4 @@ private:
     // memory.
     static constexpr int kLeadBits = 18;
     tLargePagesArray<uint32_t> m_leadCut;
-
-    // Per position on lead but for the cards of one or two suits (every
-    // hand's cards of the other suits), with the leader, the trumps and the
-    // tricks his side needs: the suit of the lead that last settled such a
-    // position, in the low 3 bits (suit + 1), the rest of the key above. A
-    // position reads ten of them, one for each suit and each pair of suits
-    // left out; each that knows it draws its suit's leads forward. (Positions
-    // that differ in one or two suits are above all those after the same
-    // trick played with other cards, whose leads are the likeliest to work
-    // alike.)
-    static constexpr int kSuitBits = 18;
-    tLargePagesArray<uint32_t> m_suitCut;
 };
