@@ -222,10 +222,11 @@ CCallInfo COvercallInterpSituation::mSuitCueBid(int const& call) const
         return info;
     }
     if (!mGhestem()) {
-        // Michaels: a weak or a strong two-suiter.
+        // Michaels: a weak or a strong two-suiter; the weak one is every
+        // hand short of the strong one's 16 HCP that no other overcall takes.
         auto pair = [](int a, int b, bool strong) {
             M m = M().mLen(a, 5).mLen(b, 5).mShows({a, b});
-            return strong ? m.mHCP(16) : m.mHCP(3, 10).mTP(5);
+            return strong ? m.mHCP(16) : m.mHCP(3, 15).mTP(5);
         };
         if (call <= TWO_DIAMONDS) {
             SetAlternatives(info, {pair(HEARTS, SPADES, false), pair(HEARTS, SPADES, true)});
@@ -277,7 +278,7 @@ CCallInfo COvercallInterpSituation::mSuitJump(int const& call) const
     } else if (!mGhestem()) {
         if (mIsOn(UNUSUAL_NT_CONVENTION) && call == TWO_NOTRUMPS) {
             M suits = M().mLen(first, 5).mLen(second, 5).mShows({first, second});
-            SetAlternatives(info, {M(suits).mHCP(3, 10).mTP(5), M(suits).mHCP(16)});
+            SetAlternatives(info, {M(suits).mHCP(3, 15).mTP(5), M(suits).mHCP(16)});
             SetCodes(info, TYPE_UNUSUAL_NOTRUMP, CONVENTION_UNUSUAL);
             info.m_forcing = true;
             return info;
@@ -656,7 +657,13 @@ CCallInfo COvercallInterpSituation::mNotrumpGeneral(int const& call) const
     const int lower = mTheirLower1NT();
     const bool vul = m_situation.m_weVulnerable;
     if (call == DBL) {
-        SetAlternatives(info, {M().mHCP((lower + 16) / 2)});
+        // For penalty: the values, or two points fewer with a six-card suit
+        // of three honours to run.
+        const int values = (lower + 16) / 2;
+        std::vector<CMeaning> alternatives{M().mHCP(values)};
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            alternatives.push_back(M().mHCP(values - 2).mLen(suit, 6).mHon(suit, 3));
+        SetAlternatives(info, alternatives);
         SetCodes(info, TYPE_TAKEOUT_DOUBLE, CONVENTION_FOR_PENALTY);
         return info;
     }
@@ -835,7 +842,7 @@ CCallInfo COvercallInterpSituation::mWeakTwo(int const& call) const
     if (call == TWO_NOTRUMPS || call == THREE_NOTRUMPS) {
         M m = NotrumpShape(o, true).mShows({NOTRUMP});
         if (call == TWO_NOTRUMPS)
-            m.mHCP(16, 19).mTP(16, 19).mStop(o, STOPPER_FULL);
+            m.mHCP(16, 19).mTP(16).mStop(o, STOPPER_FULL);
         else
             m.mHCP(20, 22);
         SetAlternatives(info, {m});
@@ -865,7 +872,11 @@ CCallInfo COvercallInterpSituation::mWeakTwo(int const& call) const
     const int step = r == 2 ? -2 : r == -2 ? 0 : -1;
     const int hcp = (level == 2 ? 12 : 14) + step, tp = (level == 2 ? 14 : 16) + step;
     M m = M().mShows({suit}).mLen(suit, 5).mHCP(hcp).mTP(tp);
-    SetAlternatives(info, {m});
+    if (level == 2)
+        SetAlternatives(info, {m});
+    else
+        // At the three level the high cards or the total points will do.
+        SetAlternatives(info, {M().mShows({suit}).mLen(suit, 5).mHCP(hcp), M().mShows({suit}).mLen(suit, 5).mTP(tp)});
     info.m_type = TYPE_SIMPLE_OVERCALL;
     return info;
 }

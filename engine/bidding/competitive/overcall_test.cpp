@@ -274,7 +274,7 @@ TEST(OvercallExplanations, OverOneOfASuit)
                  CMeaning const& m = info.m_alternatives[i];
                  EXPECT_EQ(m.m_length[SPADES].m_min, 5);
                  EXPECT_EQ(m.m_length[minors[i]].m_min, 5);
-                 EXPECT_EQ(m.m_HCP, i < 2 ? (sRange{3, 10}) : (sRange{16, CMeaning::m_maxPossibleHCP}));
+                 EXPECT_EQ(m.m_HCP, i < 2 ? (sRange{3, 15}) : (sRange{16, CMeaning::m_maxPossibleHCP}));
              }
          }},
         {"Ghestem 2C over 1C is natural", {ONE_CLUB}, kGhestem, kNone, TWO_CLUBS,
@@ -339,6 +339,10 @@ TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
         {"3D over 3C on seven diamonds and 14 TP", "A53.A.KT98764.T9", THREE_CLUBS, kSayc, THREE_DIAMONDS},
         {"weak jump on three HCP", "QJT732.843.63.43", ONE_DIAMOND, kSayc, TWO_SPADES},
         {"weak jump to game in a major on twelve HCP", "A8.AKJT9542.92.5", ONE_DIAMOND, kSayc, FOUR_HEARTS},
+        {"penalty double of 1NT on 13 HCP and eight diamonds", "J5.Q.AQJ98764.QJ", ONE_NOTRUMP, kSayc, DBL},
+        {"2NT over a weak two on 19 HCP and 20 TP", "AJ.K764.AK9.AT54", TWO_DIAMONDS, kSayc, TWO_NOTRUMPS},
+        {"Michaels on eleven HCP", "J5.A7643.KQJT7.T", ONE_SPADE, kSayc, TWO_SPADES},
+        {"3D over a weak two on twelve HCP and 15 TP", "KQJ3.J4.JT7653.A", TWO_HEARTS, kSayc, THREE_DIAMONDS},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
