@@ -162,8 +162,8 @@ void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const
 // their callers out are not listed.
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblResp", "Forced", "Overcall", "Reopen",
-                                                 "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
+    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblResp", "Forced", "Opening", "Overcall",
+                                                 "Reopen", "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
     ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile>(), consistent);
 }
 
@@ -171,8 +171,8 @@ TEST(ComputerCalls, BidsFitTheirExplanations)
 // the two-suited overcalls, which the default profiles do not play.
 TEST(ComputerCalls, SaycBidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Convresp", "DblResp", "Jacoby", "Reopen", "RespNT", "RespOver",
-                                                 "Reverse", "Slam",    "Solo",   "Stayman", "Unusual"};
+    const std::vector<std::string> consistent = {"Convresp", "DblResp", "Jacoby",  "Opening", "Reopen", "RespNT",
+                                                 "RespOver", "Reverse", "Slam",    "Solo",    "Stayman", "Unusual"};
     CFixedLenVecPartnership2<sPairProfile> profiles;
     for (sPairProfile& profile : profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, SAYC, false);
     ExpectBidsFitTheirExplanations(profiles, consistent);

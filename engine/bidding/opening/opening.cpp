@@ -443,8 +443,8 @@ bool COpeningComputeSituation::mCheckMiniRomanLogic(CTestMarks&) const { return 
 
 bool COpeningComputeSituation::mCheckNamyatsLogic(CTestMarks&) const { return mNamyatsHand(); }
 
-// Five hearts open on thirteen TP in first and second seat: twelve TP and
-// two quick tricks open only 1S, as the explanations say.
+// Five hearts open on thirteen TP in first seat: twelve TP and two quick
+// tricks open 1H there no more, as its explanation says.
 bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(false, false); }
 
 bool COpeningComputeSituation::mTryGameForceLogic(CTestMarks&) const { return mGameForceHand(23); }
@@ -648,9 +648,10 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
         break;
     }
     }
-    if (light && m_facts.m_seat <= 1 && x == SPADES) {
-        // In first and second seat five spades and two quick tricks open on
-        // twelve TP: the same shapes on twelve TP.
+    if (light && (x == SPADES ? m_facts.m_seat <= 1 : x == HEARTS && m_facts.m_seat == 1)) {
+        // In first and second seat five spades, and in second seat five
+        // hearts, open on twelve TP with two quick tricks: the same shapes on
+        // twelve TP.
         const std::vector<CMeaning> shapes = info.m_alternatives;
         for (CMeaning lighter : shapes) {
             mBetween(lighter.m_TP, 12, 12);
@@ -666,9 +667,10 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
             info |= lighter;
         }
     }
-    if (light && m_facts.m_seat == 0 && minor) {
-        // In first seat twelve HCP and two quick tricks open a minor on twelve
-        // TP (a 4-3-3-3 hand): the same shapes on twelve HCP and TP.
+    if (light && m_facts.m_seat <= 1 && minor) {
+        // In first and second seat twelve HCP and two quick tricks open a
+        // minor on twelve TP (a 4-3-3-3 hand): the same shapes on twelve HCP
+        // and TP.
         const std::vector<CMeaning> shapes = info.m_alternatives;
         for (CMeaning lighter : shapes) {
             mBetween(lighter.m_TP, 12, 12);

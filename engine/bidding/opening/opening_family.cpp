@@ -198,8 +198,7 @@ bool COpeningFamilyComputeSituation::mLightOpeningRungs(bool lightHearts) const
     const int m = s.m_longerMajorLength;
 
     // Below the first rungs the TP are at most 13 and the HCP at most 12.
-    if (!lightHearts && !mThirdSeat() && !mFourthSeat() && tp == 12 && s.m_length[HEARTS] >= 5 &&
-        s.m_length[SPADES] < 5)
+    if (!lightHearts && m_facts.m_seat == 0 && tp == 12 && s.m_length[HEARTS] >= 5 && s.m_length[SPADES] < 5)
         return false;
     if (qt >= 4 && (tp == 13 || hcp == 12)) return true;
     if (s.m_length[HEARTS] >= 5 && s.m_length[SPADES] >= 5 && hcp >= 10) return true;

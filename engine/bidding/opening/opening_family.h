@@ -142,7 +142,7 @@ protected:
     // than the ace and the jack costs one point, or, with
     // fullSingletonPoints, every singleton but the ace costs its points.
     // Without lightHearts the light rungs leave out the five-heart hands of
-    // twelve TP in first and second seat.
+    // twelve TP in first seat.
     bool mOpeningHand(bool fullSingletonPoints, bool lightHearts = true) const;
     // The first rungs of every opening chart's one-level rule: with no suit
     // longer than four, a hand below a 1NT range that starts at 12 or less
@@ -157,8 +157,8 @@ protected:
     // five-card major, in third seat 10 HCP with two quick tricks or a
     // five-card major, and in fourth seat five spades with HCP and spades
     // adding to 15 or more. Without lightHearts a hand of twelve TP with
-    // five hearts and at most four spades (a 1H opening) in first or second
-    // seat takes none of them.
+    // five hearts and at most four spades (a 1H opening) in first seat takes
+    // none of them.
     bool mLightOpeningRungs(bool lightHearts = true) const;
     // The rule of twenty's count: the high-card points, less those of short
     // honours, plus the lengths of the two longest suits.

@@ -83,9 +83,9 @@ TEST(OpeningChart, OpeningCallsAndPaths)
          TWO_SPADES, "nnnnnynyy"},
         {"nine playing tricks below 21 TP open at one", "AKQJT987.A2.32.2", 0,
          sAgreements{{{TWO_LEVEL_OPENINGS, STRONG_TWOS}}}, kNone, ONE_SPADE, "nnnnnynnnnyn"},
-        // Five hearts and two quick tricks on twelve TP open only in third and fourth seat.
+        // Five hearts and two quick tricks on twelve TP open except in first seat.
         {"five hearts on twelve TP, first seat", "AQ6.98754.A862.3", 0, kSayc, kNone, PASS, "nnnnnnnn"},
-        {"five hearts on twelve TP, second seat", "AQ6.98754.A862.3", 1, kSayc, kNone, PASS, "nnnnnnnn"},
+        {"five hearts on twelve TP, second seat", "AQ6.98754.A862.3", 1, kSayc, kNone, ONE_HEART, "nnnnnynnnnyn"},
         {"five hearts on twelve TP, third seat", "AQ6.98754.A862.3", 2, kSayc, kNone, ONE_HEART, "nnnnnynnnnyn"},
         {"balanced 25 HCP", "AK2.AK2.AQ2.KQ32", 0, kSayc, kNone, THREE_NOTRUMPS, "nnnnnynynny"},
         {"balanced 23 HCP over weak twos", "AK2.AK2.AQ2.K432", 0, kSayc, kNone, TWO_CLUBS, "nnnnnynynny"},
@@ -315,6 +315,8 @@ TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
         {"4S vulnerable on ten TP", "AQJT762.972..942", 0, kSayc, FOUR_SPADES, kBoth},
         {"first seat, 1C on a 4-3-3-3 twelve count", "J76.KJ3.JT7.AQ82", 0, kSayc, ONE_CLUB},
         {"first seat, 1D on a 4-3-3-3 twelve count", "KT5.854.QJ82.AQ4", 0, kSayc, ONE_DIAMOND},
+        {"second seat, 1C on a 4-3-3-3 twelve count", "J76.KJ3.JT7.AQ82", 1, kSayc, ONE_CLUB},
+        {"second seat, 1H on twelve TP and two quick tricks", "AQ6.98754.A862.3", 1, kSayc, ONE_HEART},
         {"third seat, 1H on nine HCP and two quick tricks", "Q653.97632..AK65", 2, kSayc, ONE_HEART},
         {"fourth seat, 1S on nine HCP and six spades", "KJT732.83.AJ87.5", 3, kSayc, ONE_SPADE},
         {"2C over weak twos on nine playing tricks and 19 TP", "3.KQJT64.AKQT6.2", 1, kSayc, TWO_CLUBS},
