@@ -815,9 +815,7 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             // The notrump level the bidder chose from the side's high cards:
             // partner's least HCP, an opening partner counted at twelve, a
             // strong partner short of high cards at three fewer.
-            int q = m_partnerHCP.m_min;
-            if (pTPmin > 20 && q <= 18) q -= 3;
-            if (q <= 11 && m_opener == m_partner) q = 12;
+            const int q = PartnersNotrumpHighCards(m_situation);
             // With one suit left at the one level the bidder's 1NT goes by
             // his high cards alone: below 10 (or 10 without a stopper), and a
             // weak hand passes only with three cards in partner's last suit.
@@ -835,9 +833,11 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             } else if (call == THREE_NOTRUMPS) {
                 // Game from the high cards; or the forced bidder's game: after
                 // partner's forcing call (or his new suit or 2NT after the own
-                // two-over-one) any hand bids on, and a combined 26 TP
+                // two-over-one, or his jump in a major after Stayman) any hand
+                // bids on, and a combined 26 TP
                 // sends a hand short of the high cards to 3NT as well.
-                if (!PartnerForcesABid(m_situation) && !OwnTwoOverOneForcesABid(m_situation)) {
+                if (!PartnerForcesABid(m_situation) && !OwnTwoOverOneForcesABid(m_situation) &&
+                    !(m_callBack1 == PASS && PartnersJumpAfterStayman(m_situation))) {
                     CMeaning byPoints = M;
                     AtLeast(byPoints.m_TP, 26 - pTPmin);
                     CMeaning byHighCards = M;
@@ -858,14 +858,19 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             }
             // In a minor fit the three-level rule bids the cheapest notrump
             // with their suits stopped from a combined 23 TP, short of the 28
-            // that bids game in the minor.
+            // that bids game in the minor (2NT only with its high cards); with
+            // the minor's cheapest bid at four the four-level rule bids 3NT
+            // from a combined 25, short of the 28 (30 with fewer trumps).
             if (call == THREE_NOTRUMPS && call == m_cheapestBid[NOTRUMP] && !info.m_alternatives.empty()) {
                 for (int s : {CLUBS, DIAMONDS}) {
-                    if (pLen(s) < 2 || m_cheapestBid[s] == 0 || m_cheapestBid[s] > THREE_SPADES) continue;
+                    if (pLen(s) < 2 || m_cheapestBid[s] == 0 || m_cheapestBid[s] > FOUR_NOTRUMPS) continue;
                     CMeaning minorFit;
                     minorFit.m_strainShown[NOTRUMP] = true;
                     AtLeast(minorFit.m_length[s], 8 - pLen(s));
-                    AtLeast(minorFit.m_TP, 23 - pTPmin);
+                    if (m_cheapestBid[s] <= THREE_SPADES)
+                        AtLeast(minorFit.m_TP, 23 - pTPmin);
+                    else
+                        Between(minorFit.m_TP, 25 - pTPmin, 29 - pTPmin);
                     info.m_alternatives.push_back(minorFit);
                 }
             }
@@ -1333,4 +1338,12 @@ void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& 
         info.m_alternatives.push_back(fiveFour);
         return;
     }
+}
+
+int PartnersNotrumpHighCards(CInterpSituation const& s)
+{
+    int q = s.m_partnerHCP.m_min;
+    if (s.m_partnerTP.m_min > 20 && q <= 18) q -= 3;
+    if (q <= 11 && s.m_opener == s.m_partner) q = 12;
+    return q;
 }

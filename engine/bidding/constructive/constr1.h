@@ -357,3 +357,8 @@ private:
     int mSupportableMinor() const;
     int mStopperBidSuit() const;
 };
+
+// Partner's high cards as the notrump rules count them when they choose the
+// level: his least HCP shown, an opening partner at twelve at least, a strong
+// partner short of high cards at three fewer.
+int PartnersNotrumpHighCards(CInterpSituation const& situation);

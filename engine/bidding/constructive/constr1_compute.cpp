@@ -1154,7 +1154,12 @@ int CConstr1ComputeSituation::mThreeLevelMinorRaiseCall(CTestMarks&, bool const&
     mEnterNode(name);
     CBiddingSituation const& s = mS();
     const int cheapF = s.m_cheapestBid[m_fitSuit];
-    if (mStoppersHeld(STOPPER_FULL) && s.m_cheapestBid[NOTRUMP] != 0) return s.m_cheapestBid[NOTRUMP];
+    // 2NT also needs the high cards of a natural 2NT (23 together); short of
+    // them the minor is raised.
+    const int notrump = s.m_cheapestBid[NOTRUMP];
+    if (mStoppersHeld(STOPPER_FULL) && notrump != 0 &&
+        (notrump != TWO_NOTRUMPS || s.m_HCP + PartnersNotrumpHighCards(s) >= 23))
+        return notrump;
     // Game values opposite partner's natural notrump, which guards the suits the bidder does not.
     if (s.m_cheapestBid[NOTRUMP] == THREE_NOTRUMPS && s.m_combinedTP.m_min >= 26 && PartnerShowedNotrump(s, false))
         return THREE_NOTRUMPS;

@@ -822,6 +822,15 @@ TEST(Constr1Compute, FourOfTheMinorInvitationWithoutAJudge)
 
 // Hands the chart bids with, each inside the explanation its call receives:
 // the explanation asks no more than the rule that chose the call.
+// 1H 1S 2C: the opener's second suit, a minor, after the one-level response.
+const std::vector<sTypedCall> kMinorRebidAfterOneSpade = {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P},
+                                                          {TWO_CLUBS, 2}, {P}};
+// Its opener with five hearts and four clubs: 15-18 TP, 11 HCP or more.
+const tShown kOpenerOfFifteenTP = [](sSituationTable& t, ePlayer player, ePlayer partner) {
+    Lengths({{4}, {}, {5}}, {{}, {}, {}, {4}}, {15, 18})(t, player, partner);
+    t.m_meanings[partner].m_HCP = {11, 18};
+};
+
 TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
 {
     const sHandCase cases[] = {
@@ -993,6 +1002,29 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {0, 9};
          },
          THREE_HEARTS},
+        // Partner's jump in a major after Stayman is not passed, so the
+        // opener's 3NT there shows no more than the opening: 18 HCP.
+        {"3NT over partner's jump after Stayman", "AK6.J8.KQJ53.A84",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P}, {TWO_DIAMONDS, TYPE_STAYMAN_RESPONSE}, {P},
+          {THREE_HEARTS, 2}, {P}},
+         Lengths({{}, {}, {5}}, {}, {7, 21}), THREE_NOTRUMPS},
+        // In the minor fit at a combined 23 the three-level rule bids 2NT
+        // only with the high cards of a natural 2NT, 23 together; short of
+        // them it raises: ten HCP and eleven opposite the opener's twelve.
+        {"minor raise short of 2NT's high cards", "QT94.64.KQ8.QJT6", kMinorRebidAfterOneSpade,
+         kOpenerOfFifteenTP, THREE_CLUBS},
+        {"2NT in the minor fit with its high cards", "QT94.64.KQ8.KJT6", kMinorRebidAfterOneSpade,
+         kOpenerOfFifteenTP, TWO_NOTRUMPS},
+        // With the minor's cheapest bid at four the four-level rule bids 3NT
+        // from a combined 25: ten TP opposite partner's jump rebid of 15,
+        // short of 3NT's high cards and points.
+        {"3NT in the minor fit with four of it the cheapest", "K975.K72.Q65.Q85",
+         {{P}, {ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {TWO_DIAMONDS, 20}, {THREE_CLUBS, 6}, {THREE_DIAMONDS}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{6}}, {{}, {}, {}, {4}}, {15, 18})(t, player, partner);
+             t.m_meanings[partner].m_HCP = {13, 18};
+         },
+         THREE_NOTRUMPS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
@@ -1002,6 +1034,26 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         EXPECT_TRUE(HoldsTheHand(info, *b.situation))
             << c.what << ": HCP " << b.situation->m_HCP << " TP " << b.situation->m_TP << " against "
             << ExplanationText(info);
+    }
+}
+
+// In a minor fit the slam rule (MinorGame1) counts each trump beyond eight as
+// a point, and Blackwood's explanation counts them alike: fourteen TP with
+// four diamonds opposite partner's six and 16 make 32, with three they do not.
+TEST(Constr1Explanations, BlackwoodInAMinorFitCountsTheExtraTrumps)
+{
+    const std::vector<sTypedCall> calls = {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {THREE_DIAMONDS, 6}, {P}};
+    const tShown shown = Lengths({{}, {6}}, {{}, {}, {4}}, {16, 18});
+    const struct {
+        const char* hand;
+        bool held;
+    } cases[] = {{"32.AKQ5.KQ76.832", true}, {"432.AKQ5.KQ7.832", false}};
+    for (auto const& c : cases) {
+        sBidder b(c.hand, calls, {}, shown);
+        const CCallInfo info = ExplainThroughCharts(b, FOUR_NOTRUMPS);
+        EXPECT_EQ(info.m_type, TYPE_ACE_ASK) << c.hand;
+        EXPECT_EQ(HoldsTheHand(info, *b.situation), c.held) << c.hand << ": TP " << b.situation->m_TP << " against "
+                                                             << ExplanationText(info);
     }
 }
 

@@ -297,7 +297,20 @@ CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks& marks) co
     if (call == FOUR_NOTRUMPS) {
         if (n > 3 && s.m_typeBack4 == TYPE_GERBER) return with(TYPE_NOTRUMP, kConvNatural, false);
         M.m_TP.m_min = std::max(0, 32 - s.m_partnerTP.m_min);
-        return with(TYPE_ACE_ASK, kConvBlackwood, true);
+        with(TYPE_ACE_ASK, kConvBlackwood, true);
+        // In a minor partner has shown the slam rule counts each trump beyond
+        // eight as a point.
+        for (int minor : {CLUBS, DIAMONDS}) {
+            const int shown = s.m_partnerLength[minor].m_min;
+            if (shown < 3) continue;
+            for (int extra = 1; extra <= 4; ++extra) {
+                CMeaning longer = M;
+                longer.m_length[minor].m_min = std::max(longer.m_length[minor].m_min, 8 + extra - shown);
+                longer.m_TP.m_min = std::max(0, 32 - extra - s.m_partnerTP.m_min);
+                info.m_alternatives.push_back(longer);
+            }
+        }
+        return info;
     }
     if (call == FOUR_CLUBS) return with(TYPE_GERBER, kConvGerber, true);
     if (call == FIVE_CLUBS && s.m_typeBack4 == TYPE_GERBER) return with(TYPE_GERBER, kConvGerber, true);
