@@ -780,10 +780,12 @@ CCallInfo COpeningInterpSituation::mPreempt(eSuit const& x) const
     CMeaning b;
     b.m_strainShown[x] = true;
     // Eight cards whose tricks fall short of a higher level open at three.
+    // The preempt takes up to eleven HCP, and every hand short of an opening
+    // of one: with an opening riskiness from 0 up, thirteen TP at most.
     mBetween(b.m_length[x], 7, 8);
     mHonours(b, x, 1, 1);
-    mBetween(b.m_HCP, 3, 10);
-    mAtMost(b.m_TP, 12);
+    mBetween(b.m_HCP, 3, 11);
+    if (m_facts.m_openingRiskiness >= 0) mAtMost(b.m_TP, 13);
     const eOpeningVulnerability vul = m_facts.m_vulnerability;
     const int r = m_facts.m_preemptRiskiness;
     if (r <= 1) mNoOtherFourCardMajor(b, x);

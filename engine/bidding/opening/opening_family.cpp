@@ -864,7 +864,9 @@ CCallInfo COpeningFamilyInterpSituation::mFourLevelAndAbove(int call) const
         const bool minor = x == CLUBS || x == DIAMONDS;
         mAtLeast(b.m_length[x], 7);
         mAtLeast(b.m_PTX2, minor ? (we ? 18 : 16) : 22);
-        mAtLeast(b.m_TP, mFourthSeat() ? 19 : we ? 16 : 13);
+        // Outside fourth seat the level is the preempt's, from its playing
+        // tricks: seven TP, as at the four level.
+        mAtLeast(b.m_TP, mFourthSeat() ? 19 : 7);
         return mOnly(b);
     }
     return mOnly(mHighLevelMeaning(call, true));

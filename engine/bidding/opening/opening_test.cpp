@@ -239,7 +239,9 @@ TEST(OpeningChart, WhatOpeningCallsShow)
          [](CCallInfo const& info) {
              CMeaning const& m = info.m_alternatives[0];
              EXPECT_EQ(m.m_length[HEARTS], (sRange{7, 8}));
-             EXPECT_EQ(m.m_HCP, (sRange{4, 10}));
+             // Up to eleven HCP and every hand short of an opening of one.
+             EXPECT_EQ(m.m_HCP, (sRange{4, 11}));
+             EXPECT_EQ(m.m_TP.m_max, 13);
              EXPECT_EQ(m.m_length[SPADES].m_max, 3);
          }},
         {"Flannery 2D", 0, kFlannery, kNone, TWO_DIAMONDS,
@@ -313,6 +315,8 @@ TEST(OpeningChart, OpeningsAreInsideTheirExplanations)
         {"third seat, 1C on ten HCP and eleven TP", "A987.964.AJ.J864", 2, kSayc, ONE_CLUB},
         {"4S on seven spades and nine TP", "KQJT942.763.642.", 0, kSayc, FOUR_SPADES},
         {"4S vulnerable on ten TP", "AQJT762.972..942", 0, kSayc, FOUR_SPADES, kBoth},
+        {"3D on eight diamonds and thirteen TP", "8.32.KQJT7432.K6", 0, kSayc, THREE_DIAMONDS, kWe},
+        {"5C on eight clubs and eleven TP", "32.76.8.AQJ76542", 0, kSayc, FIVE_CLUBS},
         {"first seat, 1C on a 4-3-3-3 twelve count", "J76.KJ3.JT7.AQ82", 0, kSayc, ONE_CLUB},
         {"first seat, 1D on a 4-3-3-3 twelve count", "KT5.854.QJ82.AQ4", 0, kSayc, ONE_DIAMOND},
         {"second seat, 1C on a 4-3-3-3 twelve count", "J76.KJ3.JT7.AQ82", 1, kSayc, ONE_CLUB},
