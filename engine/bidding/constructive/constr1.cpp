@@ -1094,6 +1094,9 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
                                                    (mIsBid(m_callBack2) && m_callBack2 > Bid(3, x))));
         if (!anyStrength) AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
     } else if (level == 2) {
+        // A minor not shown before is supported at two with four cards, seven
+        // together, on fewer than ten HCP.
+        const bool delayed = x <= DIAMONDS && call <= TWO_DIAMONDS && m_ownLength[x].m_min == 0;
         if (m_opener == m_player) {
             // The opener's raise to two stops short of the combined 22 that
             // invites with three.
@@ -1102,6 +1105,13 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             // Over their bid the sign-off raises from four TP.
             AtMost(M.m_TP, 21 - pTPmin);
             AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : m_weHoldContract ? 6 : 4);
+        }
+        if (delayed) {
+            CMeaning support;
+            support.m_strainShown[x] = true;
+            AtLeast(support.m_length[x], std::max(4, 7 - pLen));
+            AtMost(support.m_HCP, 9);
+            info.m_alternatives.push_back(support);
         }
     }
 }

@@ -970,6 +970,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {16, 19};
          },
          THREE_HEARTS},
+        // Partner's minor, not supported before, is raised at two with four
+        // cards and seven together on fewer than ten HCP.
+        {"delayed support of partner's minor at two with four cards", "KJ865.87.J942.85",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {X, 24}, {ONE_NOTRUMP, 8}, {TWO_CLUBS, 2}},
+         Lengths({{}, {3}}, {{}, {}, {}, {4}}, {12, 18}), TWO_DIAMONDS},
         // With the contract ours the minor sign-off raises at any strength.
         {"minor raise to three on 2 TP over partner's 2NT", "932.J74.J853.T32",
          {{ONE_DIAMOND, 1}, {P}, {P}, {ONE_NOTRUMP, 20}, {X, 24}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}},
