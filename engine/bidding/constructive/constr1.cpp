@@ -1102,9 +1102,9 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             // invites with three.
             if (m_ownTP.m_min < 14) AtMost(M.m_TP, std::max(14, 21 - pTPmin));
         } else {
-            // Over their bid the sign-off raises from four TP.
+            // The sign-off raises from four TP.
             AtMost(M.m_TP, 21 - pTPmin);
-            AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : m_weHoldContract ? 6 : 4);
+            AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : 4);
         }
         if (delayed) {
             CMeaning support;

@@ -413,7 +413,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
          FOUR_SPADES, "type 3: {TP>=16 S>=3 shown S} | {TP<=10 S>=4 shown S}"},
         {"raise: single raise", {{ONE_HEART, 1}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {5, 13}; }), TWO_HEARTS,
-         "type 3: {TP 6-9 H>=3 shown H}"},
+         "type 3: {TP 4-9 H>=3 shown H}"},
         {"rebid of the own suit", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
          Opener([](CMeaning&, CMeaning& o) { o.m_length[HEARTS] = {4, 13}; }), TWO_HEARTS,
          "type 5: {TP<=12 H>=5 shown H}"},
@@ -970,6 +970,10 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {16, 19};
          },
          THREE_HEARTS},
+        // The sign-off raises partner's suit at two from four TP, also with
+        // the contract ours after their double.
+        {"raise of partner's doubled overcall on 4 TP", "K754.763.9843.86",
+         {{ONE_DIAMOND, 1}, {P}, {P}, {ONE_HEART, 20}, {X}}, Lengths({{}, {}, {5}}, {}, {8, 17}), TWO_HEARTS},
         // Partner's minor, not supported before, is raised at two with four
         // cards and seven together on fewer than ten HCP.
         {"delayed support of partner's minor at two with four cards", "KJ865.87.J942.85",
