@@ -661,9 +661,11 @@ bool C::mOld1X5Logic(CTestMarks&) const
         }
         return false;
     }
+    // The passed hand jumps in its five-card major; one the opponents bid is
+    // not a suit to show.
     if (m_TP < 13 || s.m_openingBid == ONE_SPADE) return false;
-    if (s.m_openingBid == ONE_HEART) return mLen(SPADES) >= 5;
-    return s.m_longerMajorLength >= 5;
+    if (s.m_openingBid == ONE_HEART) return mLen(SPADES) >= 5 && s.m_unbid[SPADES];
+    return s.m_longerMajorLength >= 5 && s.m_unbid[s.m_longerMajor];
 }
 
 // ---- Tests: major raises -------------------------------------------------------------------------

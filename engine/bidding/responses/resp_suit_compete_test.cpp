@@ -189,6 +189,20 @@ TEST(RespSuitCompetition, HighAndTwoSuitedOvercalls)
     });
 }
 
+// Over a two-level overcall the constructive chart chooses the notrump bid on
+// the combined HCP, whatever the shape; a passed hand's natural 2NT may hold
+// the four hearts that the 1S overcall took away.
+TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
+{
+    const std::vector<sRespCall> spadeThenDiamonds = {{PASS}, k1S, {TWO_DIAMONDS}};
+    const std::vector<sRespCall> passedDiamondThenSpade = {{PASS}, {PASS}, k1D, {ONE_SPADE}};
+    ExpectCallsInsideTheirExplanations({
+        {"2NT over 2D with five clubs", "64.Q96.QT8.AK863", spadeThenDiamonds, kNatural, SAYC, TWO_NOTRUMPS, ""},
+        {"passed hand's 2NT over 1S with four hearts", "KJ6.Q986.975.AQ3", passedDiamondThenSpade,
+         With(kNatural, NEGATIVE_DOUBLES, IS_OFF), SAYC, TWO_NOTRUMPS, ""},
+    });
+}
+
 // Every one-level opening, every kind of call on the right, every card and
 // hand: the chart answers with a legal call and never throws.
 TEST(RespSuitCompetition, EveryInterferenceGivesALegalCall)

@@ -407,6 +407,7 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
         break;
     case kStrong: {
         Mark(info, TYPE_STRONG_JUMP_SHIFT, kStrongLabel, false, false, true);
+        CMeaning support = m;
         AtLeast(m.m_TP, 17);
         AtMost(m.m_length[openSuit], major ? 3 : 4);
         CMeaning five = m, six = m;
@@ -414,6 +415,12 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
         Suit(six, strain, Min(6), 4, 2);
         Only(info, five);
         info |= six;
+        // Four of partner's major (six of his minor) and nineteen TP jump
+        // in the longest side suit too.
+        AtLeast(support.m_TP, 19);
+        AtLeast(support.m_length[openSuit], major ? 4 : 6);
+        AtLeast(support.m_length[strain], 5);
+        info |= support;
         break;
     }
     case kSoloway: {
@@ -514,6 +521,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
     const eSuit strain = StrainOf(call);
     const int level = BID_LEVEL(call);
     CMeaning m;
+    bool weakRaisesToo = false;
     if (call == REDOUBLE) {
         Mark(info, TYPE_REDOUBLE, kStrongLabel);
         AtLeast(m.m_HCP, 10);
@@ -534,6 +542,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
                 Mark(info, TYPE_RAISE, kPreemptiveRaiseLabel, true);
             } else if (level == 2) {
                 Between(m.m_TP, 5, 10);
+                weakRaisesToo = true;
             } else if (level == 3 && truscott) {
                 m.m_length[open] = {4, 4};
                 Between(m.m_TP, 4, 7);
@@ -562,6 +571,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
             } else if (level == 2) {
                 AtLeast(m.m_length[open], 4);
                 Between(m.m_TP, 5, 10);
+                weakRaisesToo = true;
             } else if (level == 3) {
                 Between(m.m_TP, 10, 13);
             }
@@ -619,6 +629,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
         return;
     }
     Only(info, m);
+    if (weakRaisesToo && mMajorOpening()) AddWeakRaises(info, m, open, true);
 }
 
 // ---- Conventions over an overcall or a pass ----------------------------------------------------
@@ -878,6 +889,15 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
     const bool major = mMajorOpening();
     const bool acol = mSystem(ACOL), forumD = mSystem(FORUM_D), laMajeure = mSystem(LA_MAJEURE);
     if (strain != NO_SUIT) Shows(m, strain);
+    // Over a two-level overcall the constructive chart chooses the notrump
+    // bid by the combined HCP (partner's counted as at least twelve),
+    // whatever the shape: the combined band is a further alternative.
+    auto constructiveNotrump = [&](CMeaning combined, int least, int most) {
+        if (!(mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain()))) return;
+        const int partner = std::max(12, mPHCP());
+        Between(combined.m_HCP, least - partner, most - partner);
+        info |= combined;
+    };
     if (call == PASS) {
         Only(info, m);
         return;
@@ -948,6 +968,7 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             return;
         }
         Mark(info, TYPE_NOTRUMP);
+        const CMeaning natural = m;
         if (forumD || laMajeure) {
             Between(m.m_HCP, 11, 12);
             const int minorMax = forumD ? 5 : 4;
@@ -974,7 +995,8 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             const bool invitational = mCardIs(ONE_MINOR_TWO_NOTRUMP, INVITATIONAL_JUMP_TO_2NT);
             for (eSuit suit : kSuits) {
                 int most = 4;
-                if (IsMajor(suit) && suit > open && suit != mRhoStrain()) most = 3;
+                if (IsMajor(suit) && suit > open && suit != mRhoStrain() && BID(1, suit) >= m_situation.m_lowestBid)
+                    most = 3;
                 else if (suit == open && !major && !invitational) most = 5;
                 Between(m.m_length[suit], 2, most);
             }
@@ -983,10 +1005,12 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
                 m.m_stoppers[mRhoStrain()].m_min = STOPPER_FULL;
         }
         Only(info, m);
+        constructiveNotrump(natural, 23, 24);
         return;
     }
     if (call == THREE_NOTRUMPS) {
         Mark(info, TYPE_NOTRUMP);
+        const CMeaning natural = m;
         if (acol) {
             Between(m.m_HCP, 13, 15);
         } else if (forumD || laMajeure) {
@@ -1009,6 +1033,7 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             if (major) AtLeast(m.m_length[open], 2);
         }
         Only(info, m);
+        constructiveNotrump(natural, 25, 32);
         return;
     }
     if (strain == NOTRUMP) {
@@ -1258,6 +1283,8 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         if (call == ONE_DIAMOND) {
             shape({{DIAMONDS, {4, 4}}, {HEARTS, Max(3)}, {SPADES, Max(3)}});
             shape({{DIAMONDS, Min(5)}, {HEARTS, Max(4)}, {SPADES, Max(4)}});
+            // The longer suit first: six diamonds before a five-card major.
+            shape({{DIAMONDS, Min(6)}, {HEARTS, Max(5)}, {SPADES, Max(5)}});
             if (!mPassedHand()) {
                 // The strong jump-shift hand with no four-card suit to show
                 // bids the cheapest unbid minor, whatever its length.
@@ -1278,6 +1305,13 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             shape({{SPADES, {4, 4}}, {HEARTS, Max(3)}});
             shape({{SPADES, {5, 5}}, {HEARTS, Max(5)}});
             shape({{SPADES, Min(6)}, {HEARTS, Max(6)}});
+            if (!mPassedHand()) {
+                // The strong jump-shift hand bids its longest suit, spades
+                // before hearts of the same length, at the cheapest level
+                // when it has only four.
+                shape({{SPADES, {4, 4}}, {HEARTS, Max(4)}});
+                AtLeast(shapes.back().m_TP, 19);
+            }
         }
         // The one-level new suits are bid from five total points, as the responses start.
         for (CMeaning& s : shapes)

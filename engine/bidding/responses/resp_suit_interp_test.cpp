@@ -108,7 +108,7 @@ TEST(RespSuitExplanations, JumpShifts)
              EXPECT_EQ(Len(i, CLUBS).m_max, 3);
          }},
         {"weak, 1C - Pass - 3H: two shapes", {k1C, {P}}, weak, THREE_HEARTS, 228, 42, "A", 2},
-        {"strong, 1D - Pass - 2S", {k1D, {P}}, kStandard, TWO_SPADES, 230, 43, "G", 2,
+        {"strong, 1D - Pass - 2S", {k1D, {P}}, kStandard, TWO_SPADES, 230, 43, "G", 3,
          [](CCallInfo const& i) { EXPECT_EQ(TP(i).m_min, 17); }},
         {"strong, 1D - Pass - 3H is beyond the scheme: preemptive", {k1D, {P}}, kStandard, THREE_HEARTS, 0, 0, "", 1,
          [](CCallInfo const& i) { EXPECT_EQ(Len(i, HEARTS).m_min, 7); }},

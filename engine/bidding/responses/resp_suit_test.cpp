@@ -140,7 +140,9 @@ TEST(RespSuitChart, TheLastResortsHoldTheirHands)
 // sixteen, 2NT with five cards in partner's minor or four in the overcalled
 // major, the two-level new suit of a strong hand with five clubs, and the
 // stronger hands' last resort: four cards in the other minor rather than the
-// single raise of partner's minor, which he would pass; with fewer, the raise.
+// single raise of partner's minor, which he would pass; with fewer, the raise;
+// the longer suit first (six diamonds before five spades); the strong hand's
+// four spades beside four hearts.
 TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
@@ -167,19 +169,24 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
         {"1S over the 1H overcall on 5 TP", "T9852.9.QT5.J642", overHeart, natural, SAYC, ONE_SPADE, ""},
         {"1D with one diamond, the strong hand's waiting bid", "AT.AK8.A.QT98643", oneClub, natural, SAYC,
          ONE_DIAMOND, ""},
+        {"1D on six diamonds and five spades", "QJ842.T4.KT8762.", oneClub, natural, SAYC, ONE_DIAMOND, ""},
+        {"1S on four spades and four hearts, 19 HCP", "AQ97.K432.KJ8.AQ", oneClub, natural, SAYC, ONE_SPADE, ""},
     });
 }
 
 // 1NT as the weak hands' last resort takes any shape; a passed hand's jump
 // shift may be the strong one; the weak jump shift over a double reaches
 // nine TP; support that no raise takes shows a new suit first; over a
-// two-level overcall the raise signs off short of a combined 22.
+// two-level overcall the raise signs off short of a combined 22; the strong
+// jump shift may hold four of partner's major; a passed hand does not jump
+// shift in the overcaller's suit.
 TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
     const std::vector<sRespCall> oneSpade = {Opening(ONE_SPADE, 5), {PASS}};
     const std::vector<sRespCall> doubled = {Opening(ONE_CLUB, 3), {DBL}};
     const std::vector<sRespCall> passedOneDiamond = {{PASS}, {PASS}, {PASS}, Opening(ONE_DIAMOND, 3), {PASS}};
+    const std::vector<sRespCall> passedOneHeartOvercalled = {{PASS}, {PASS}, Opening(ONE_HEART, 5), {ONE_SPADE}};
     const std::vector<sRespCall> lightOneSpadeOvercalled = {{PASS}, {PASS}, Opening(ONE_SPADE, 5, {10, 21}), {TWO_CLUBS}};
     const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
                                {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
@@ -195,6 +202,10 @@ TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanati
         {"four spades, 17 TP: hearts first", "KQ92.AKJ85.K6.32", oneSpade, natural, SAYC, TWO_HEARTS, ""},
         {"passed hand, 11 TP, signs off over a two-level overcall of a light opening", "AJ75.T43.KQ5.JT5",
          lightOneSpadeOvercalled, natural, SAYC, TWO_SPADES, ""},
+        {"strong jump shift with four spades, 19 TP", "AT63.KQ.4.AQT875", oneSpade, natural, SAYC, THREE_CLUBS, ""},
+        // No jump shift in the overcaller's suit: the passed hand raises.
+        {"passed hand, five spades over the 1S overcall", "KJT73.AJ86.5.J92", passedOneHeartOvercalled, natural, SAYC,
+         FOUR_HEARTS, ""},
     });
 }
 
@@ -204,10 +215,12 @@ TEST(RespSuitChart, TheWeakestMajorRaisesFitTheSingleRaise)
 {
     const std::vector<sRespCall> oneSpade = {Opening(ONE_SPADE, 5), {PASS}};
     const std::vector<sRespCall> overcalled = {Opening(ONE_HEART, 5), {ONE_SPADE}};
+    const std::vector<sRespCall> doubled = {Opening(ONE_SPADE, 5), {DBL}};
     const sAgreements plain{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES}}};
     ExpectCallsInsideTheirExplanations({
         {"three spades and a doubleton, 3 HCP", "J32.Q432.5432.32", oneSpade, plain, SAYC, TWO_SPADES, ""},
         {"four hearts and a doubleton over an overcall, 2 HCP", "432.Q432.6543.32", overcalled, plain, SAYC, TWO_HEARTS, ""},
+        {"three spades and a doubleton over a double, 3 HCP", "QT8.4.JT862.8743", doubled, plain, SAYC, TWO_SPADES, ""},
     });
 }
 
