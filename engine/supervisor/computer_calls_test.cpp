@@ -163,7 +163,8 @@ void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
     const std::vector<std::string> consistent = {"Balance", "Convresp", "DblResp", "Forced", "Opening", "Overcall",
-                                                 "Reopen", "RespNT", "RespOver", "Reverse", "Slam", "Solo", "Stayman"};
+                                                 "Reopen", "RespNT", "RespOver", "RespSuit", "Reverse", "Slam", "Solo",
+                                                 "Stayman"};
     ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile>(), consistent);
 }
 

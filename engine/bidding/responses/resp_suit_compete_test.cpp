@@ -189,17 +189,29 @@ TEST(RespSuitCompetition, HighAndTwoSuitedOvercalls)
     });
 }
 
-// Over a two-level overcall the constructive chart chooses the notrump bid on
-// the combined HCP, whatever the shape; a passed hand's natural 2NT may hold
-// the four hearts that the 1S overcall took away.
+// Over a two-level overcall the constructive chart chooses the response on
+// the combined values; its notrump bids, raises and jumps are inside their
+// explanations, as are the triple raise over a one-level overcall, 2NT with
+// four hearts that 1S took away, and the raise over the three-level overcall.
 TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> spadeThenDiamonds = {{PASS}, k1S, {TWO_DIAMONDS}};
+    const std::vector<sRespCall> heartThenClubs = {{PASS}, k1H, {TWO_CLUBS}};
+    const std::vector<sRespCall> soundHeartThenDiamonds = {Opening(ONE_HEART, 5, {13, 21}), {TWO_DIAMONDS}};
+    const std::vector<sRespCall> spadeThenThreeDiamonds = {{PASS}, Opening(ONE_SPADE, 5, {12, 21}), {THREE_DIAMONDS}};
+    const std::vector<sRespCall> heartThenSpade = {k1H, {ONE_SPADE}};
     const std::vector<sRespCall> passedDiamondThenSpade = {{PASS}, {PASS}, k1D, {ONE_SPADE}};
     ExpectCallsInsideTheirExplanations({
         {"2NT over 2D with five clubs", "64.Q96.QT8.AK863", spadeThenDiamonds, kNatural, SAYC, TWO_NOTRUMPS, ""},
+        {"3H over 2D, a combined 22", "973.765.KJ632.A6", soundHeartThenDiamonds, kNatural, SAYC, THREE_HEARTS, ""},
+        {"3S over 2C with eight spades and game values", "AKJT9632.Q32.J.3", heartThenClubs, kNatural, SAYC,
+         THREE_SPADES, ""},
+        {"3S over 3D with three spades, 11 TP", "T97.T65.AQ.KJ543", spadeThenThreeDiamonds, kNegative, SAYC, THREE_SPADES,
+         ""},
+        {"4H over 1S with three hearts, 12 TP", "K86.987.AK9874.6", heartThenSpade, kNatural, SAYC, FOUR_HEARTS, ""},
         {"passed hand's 2NT over 1S with four hearts", "KJ6.Q986.975.AQ3", passedDiamondThenSpade,
-         With(kNatural, NEGATIVE_DOUBLES, IS_OFF), SAYC, TWO_NOTRUMPS, ""},
+         With(kNatural, NEGATIVE_DOUBLES, IS_OFF), SAYC,
+         TWO_NOTRUMPS, ""},
     });
 }
 

@@ -304,11 +304,20 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             Between(m.m_TP, 4, 9);
             Between(m.m_HCP, 3, 7);
             AtMost(m.m_length[openSuit], openingBound);
-            CMeaning six = m, seven = m;
+            CMeaning six = m, seven = m, game = m;
             Suit(six, strain, {6, 6}, 3, 2);
             Suit(seven, strain, {7, 7}, 1);
             Only(info, six);
             info |= seven;
+            if (mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain())) {
+                // Over a two-level overcall the constructive chart jumps in
+                // a suit of five or more with the values for game.
+                game.m_TP = {std::max(0, 26 - mPTP()), CMeaning::m_maxPossibleTP};
+                game.m_HCP = {0, CMeaning::m_maxPossibleHCP};
+                game.m_length[openSuit] = {0, 13};
+                AtLeast(game.m_length[strain], 5);
+                info |= game;
+            }
             return true;
         }
         if (splinterRange) {
@@ -382,6 +391,8 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             CMeaning six = m, seven = m;
             Suit(six, strain, {6, 6}, 4, 2);
             AtLeast(seven.m_length[strain], 7);
+            // The weak double jump takes seven cards on its HCP alone.
+            if (call > mOpening() + 32) seven.m_TP.m_max = CMeaning::m_maxPossibleTP;
             Only(info, six);
             info |= seven;
         }
@@ -629,7 +640,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
         return;
     }
     Only(info, m);
-    if (weakRaisesToo && mMajorOpening()) AddWeakRaises(info, m, open, true);
+    if (weakRaisesToo) AddWeakRaises(info, m, open, mMajorOpening());
 }
 
 // ---- Conventions over an overcall or a pass ----------------------------------------------------
@@ -1096,6 +1107,7 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
     }
     const int cheapest = m_situation.m_cheapestBid[open];
     const int jump = cheapest ? (call - cheapest) / 16 : 0;
+    const bool twoLevelOvercall = mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain());
     const bool acol = mSystem(ACOL), forumD = mSystem(FORUM_D), laMajeure = mSystem(LA_MAJEURE);
     sRange& len = m.m_length[open];
     if (!major) {
@@ -1110,8 +1122,9 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
                 AtMost(stronger.m_length[SPADES], 3);
             }
             AtLeast(len, 4);
-            AtMost(m.m_TP, 10);
+            m.m_TP = {5, 10};  // the single-raise rules raise from five TP
             Only(info, m);
+            AddWeakRaises(info, m, open, major);
             info |= stronger;
             return;
         } else if (jump == 1 && (laMajeure || forumD)) {
@@ -1132,13 +1145,13 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
         AtLeast(len, acol ? 4 : 3);
         m.m_TP = {5, 10};  // the single-raise rules raise from five TP
         // Over a two-level overcall the constructive chart signs off in the
-        // fit short of a combined 22: more than ten TP opposite a light opening.
+        // fit short of a combined 22 (24 when the overcall took away the
+        // two-level raise): more than ten TP opposite a light opening.
         CMeaning signOff = m;
-        const bool twoLevelOvercall = mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain());
-        Between(signOff.m_TP, 11, 21 - mPTP());
+        Between(signOff.m_TP, 11, (m_callBack[0] > BID(2, open) ? 23 : 21) - mPTP());
         Only(info, m);
         AddWeakRaises(info, m, open, major);
-        if (twoLevelOvercall && 21 - mPTP() > 10) info |= signOff;
+        if (twoLevelOvercall && signOff.m_TP.m_max > 10) info |= signOff;
         return;
     } else if (jump == 1) {
         if (acol) {
@@ -1165,6 +1178,17 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
             Between(m.m_TP, 13, 16);  // the forcing jump raise's band
             info.m_gameForcing = true;
         }
+        if (twoLevelOvercall && m_callBack[0] < BID(2, open)) {
+            // The constructive chart jumps to the three level from a
+            // combined 22 short of game's 26.
+            CMeaning invitation;
+            Shows(invitation, open);
+            AtLeast(invitation.m_length[open], 3);
+            Between(invitation.m_TP, 22 - mPTP(), 25 - mPTP());
+            Only(info, m);
+            info |= invitation;
+            return;
+        }
     } else if (jump == 2) {
         if (laMajeure) {
             AtLeast(len, 3);
@@ -1174,11 +1198,22 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
             AtLeast(len, 4);
             Between(m.m_TP, 13, 14);
         } else if (mRhoBid()) {
+            // Four trumps from ten TP, three from twelve, or five weak ones.
+            CMeaning three = m, five = m;
             AtLeast(len, 4);
             AtLeast(m.m_TP, 10);
+            AtLeast(three.m_length[open], 3);
+            AtLeast(three.m_TP, 12);
+            AtLeast(five.m_length[open], 5);
+            Between(five.m_TP, 5, 12);
+            AtMost(five.m_HCP, 10);
+            Only(info, m);
+            info |= three;
+            info |= five;
+            return;
         } else {
             AtLeast(len, 5);
-            Between(m.m_TP, 6, 12);
+            Between(m.m_TP, 5, 12);  // from five TP, as the responses start
         }
     }
     Only(info, m);

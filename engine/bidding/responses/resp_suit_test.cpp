@@ -142,7 +142,9 @@ TEST(RespSuitChart, TheLastResortsHoldTheirHands)
 // stronger hands' last resort: four cards in the other minor rather than the
 // single raise of partner's minor, which he would pass; with fewer, the raise;
 // the longer suit first (six diamonds before five spades); the strong hand's
-// four spades beside four hearts.
+// four spades beside four hearts; the minor raises from five total points,
+// the weakest from five trumps; the game raise and the passed hand's double
+// jump on their own floors.
 TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
@@ -151,6 +153,9 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
     const std::vector<sRespCall> overcalled = {Opening(ONE_DIAMOND, 3), {ONE_SPADE}};
     const std::vector<sRespCall> overHeart = {Opening(ONE_DIAMOND, 3), {ONE_HEART}};
     const std::vector<sRespCall> passedOneClub = {{PASS}, {PASS}, Opening(ONE_CLUB, 3), {PASS}};
+    const std::vector<sRespCall> oneSpade = {Opening(ONE_SPADE, 5), {PASS}};
+    const std::vector<sRespCall> passedOneSpade = {{PASS}, {PASS}, Opening(ONE_SPADE, 5), {PASS}};
+    const std::vector<sRespCall> clubThenDiamond = {Opening(ONE_CLUB, 3), {ONE_DIAMOND}};
     const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
                                {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
                                {JACOBY_2NT_CONVENTION, IS_OFF}}};
@@ -171,6 +176,10 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
          ONE_DIAMOND, ""},
         {"1D on six diamonds and five spades", "QJ842.T4.KT8762.", oneClub, natural, SAYC, ONE_DIAMOND, ""},
         {"1S on four spades and four hearts, 19 HCP", "AQ97.K432.KJ8.AQ", oneClub, natural, SAYC, ONE_SPADE, ""},
+        {"2D on four diamonds and 5 TP", "Q64.T5.T732.Q652", oneDiamond, natural, SAYC, TWO_DIAMONDS, ""},
+        {"2C over 1D on five clubs and 4 TP", "973.732.53.K8764", clubThenDiamond, natural, SAYC, TWO_CLUBS, ""},
+        {"4S on five spades and 5 TP", "JT952.K84.92.854", oneSpade, natural, SAYC, FOUR_SPADES, ""},
+        {"passed hand's 4C on eight clubs, 10 TP", "5.T986..AJ986432", passedOneSpade, natural, SAYC, FOUR_CLUBS, ""},
     });
 }
 
