@@ -192,7 +192,8 @@ TEST(RespSuitCompetition, HighAndTwoSuitedOvercalls)
 // Over a two-level overcall the constructive chart chooses the response on
 // the combined values; its notrump bids, raises and jumps are inside their
 // explanations, as are the triple raise over a one-level overcall, 2NT with
-// four hearts that 1S took away, and the raise over the three-level overcall.
+// four hearts that 1S took away, the raise over the three-level overcall, and
+// the penalty double on length in their suit.
 TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> spadeThenDiamonds = {{PASS}, k1S, {TWO_DIAMONDS}};
@@ -209,6 +210,8 @@ TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
         {"3S over 3D with three spades, 11 TP", "T97.T65.AQ.KJ543", spadeThenThreeDiamonds, kNegative, SAYC, THREE_SPADES,
          ""},
         {"4H over 1S with three hearts, 12 TP", "K86.987.AK9874.6", heartThenSpade, kNatural, SAYC, FOUR_HEARTS, ""},
+        {"penalty double of 2C on six clubs, 4 HCP", "9.9874.T4.A98632", {{PASS}, k1S, {TWO_CLUBS}},
+         With(kNatural, NEGATIVE_DOUBLES, IS_OFF), SAYC, X, ""},
         {"passed hand's 2NT over 1S with four hearts", "KJ6.Q986.975.AQ3", passedDiamondThenSpade,
          With(kNatural, NEGATIVE_DOUBLES, IS_OFF), SAYC,
          TWO_NOTRUMPS, ""},

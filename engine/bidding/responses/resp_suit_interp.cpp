@@ -860,8 +860,13 @@ bool CRespSuitInterpSituation::mInterpDouble(int const&, CCallInfo& info) const
                           IsSuit(rho) && !mRhoTwoSuiter() && (spadesRuleA || !mSystem(FORUM_D));
     if (!negative) {
         Mark(info, TYPE_PENALTY_DOUBLE, kForPenaltyLabel);
+        // The penalty test counts quick tricks, partner's values and the
+        // length in their suit: four or more cards there double on fewer HCP.
+        CMeaning length = m;
         AtLeast(m.m_HCP, 8);
+        if (IsSuit(rho)) AtLeast(length.m_length[rho], 4);
         Only(info, m);
+        if (IsSuit(rho)) info |= length;
         return true;
     }
     Mark(info, TYPE_NEGATIVE_DOUBLE, kNegativeLabel, false, true);
@@ -933,7 +938,8 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
         for (int s = BID_STRAIN(m_situation.m_lowestBid); s <= SPADES; ++s)
             AtMost(m.m_length[static_cast<eSuit>(s)], 3);
         if (m_callBack[0] == ONE_SPADE && mCardIs(NEGATIVE_DOUBLES, IS_ON)) AtMost(m.m_length[HEARTS], 3);
-        AtMost(m.m_length[open], major ? 2 : (mRhoBid() ? 4 : 5));
+        // Partner's minor at any length the doubletons elsewhere leave.
+        AtMost(m.m_length[open], major ? 2 : 7);
         if (laMajeure && open == CLUBS && mRhoPassed()) {
             Between(m.m_length[DIAMONDS], 3, 4);
             Between(m.m_length[CLUBS], 3, 4);
@@ -949,7 +955,7 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
             // The last resorts bid 1NT on the point count whatever the shape:
             // a singleton or void beside the natural 1NT's shapes.
             CMeaning anyShape = m;
-            if (!major) AtMost(anyShape.m_length[open], 5);
+            if (!major) AtMost(anyShape.m_length[open], 7);
             AtLeast(m.m_length[open], 1);
             for (eSuit suit : kSuits) {
                 if (suit == open) continue;
@@ -1340,6 +1346,9 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             shape({{SPADES, {4, 4}}, {HEARTS, Max(3)}});
             shape({{SPADES, {5, 5}}, {HEARTS, Max(5)}});
             shape({{SPADES, Min(6)}, {HEARTS, Max(6)}});
+            // Five or more cards in each major bid spades first, even with
+            // the longer hearts.
+            shape({{SPADES, Min(5)}, {HEARTS, Min(5)}});
             if (!mPassedHand()) {
                 // The strong jump-shift hand bids its longest suit, spades
                 // before hearts of the same length, at the cheapest level

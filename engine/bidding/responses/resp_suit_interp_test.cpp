@@ -178,7 +178,11 @@ TEST(RespSuitExplanations, CompetitiveConventions)
          [](CCallInfo const& i) { EXPECT_EQ(Len(i, HEARTS).m_min, 4); }},
         {"negative 1C - 1H - Double: four spades", {k1C, {ONE_HEART}}, negative, DBL, 26, 54, "F", 1,
          [](CCallInfo const& i) { EXPECT_EQ(Len(i, SPADES), (sRange{4, 4})); }},
-        {"1D - 5C - Double is for penalty", {k1D, {FIVE_CLUBS}}, negative, DBL, 25, 8, "", 1},
+        {"1D - 5C - Double is for penalty: values or clubs", {k1D, {FIVE_CLUBS}}, negative, DBL, 25, 8, "", 2,
+         [](CCallInfo const& i) {
+             EXPECT_EQ(HCP(i).m_min, 8);
+             EXPECT_EQ(Len(i, CLUBS, 1).m_min, 4);
+         }},
         {"Drury, passed hand", {{P}, {P}, k1S, {P}}, {{{PASSED_HAND_RESPONSES, DRURY_CONVENTION}}}, TWO_CLUBS, 44, 56,
          "A", 1},
         {"two-way Drury 2D", {{P}, {P}, k1S, {P}}, {{{PASSED_HAND_RESPONSES, TWO_WAY_REVERSE_DRURY}}}, TWO_DIAMONDS,

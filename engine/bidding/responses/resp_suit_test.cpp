@@ -144,7 +144,8 @@ TEST(RespSuitChart, TheLastResortsHoldTheirHands)
 // the longer suit first (six diamonds before five spades); the strong hand's
 // four spades beside four hearts; the minor raises from five total points,
 // the weakest from five trumps; the game raise and the passed hand's double
-// jump on their own floors.
+// jump on their own floors; spades first with five or more in each major;
+// 1NT with six of partner's minor.
 TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
 {
     const std::vector<sRespCall> oneHeart = {Opening(ONE_HEART, 5), {PASS}};
@@ -180,6 +181,8 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
         {"2C over 1D on five clubs and 4 TP", "973.732.53.K8764", clubThenDiamond, natural, SAYC, TWO_CLUBS, ""},
         {"4S on five spades and 5 TP", "JT952.K84.92.854", oneSpade, natural, SAYC, FOUR_SPADES, ""},
         {"passed hand's 4C on eight clubs, 10 TP", "5.T986..AJ986432", passedOneSpade, natural, SAYC, FOUR_CLUBS, ""},
+        {"1S on five spades and six hearts", "KJ732.Q98763.5.Q", oneClub, natural, SAYC, ONE_SPADE, ""},
+        {"1NT on six clubs", "53.K85.84.QJ9874", oneClub, natural, SAYC, ONE_NOTRUMP, ""},
     });
 }
 
