@@ -179,7 +179,11 @@ CCallInfo CBalanceInterpSituation::mOverWeakTwo(int const& call) const
     M m;
     if (suit != o) m.mShows({suit});
     if (call < opening + 16) {
-        SetAlternatives(info, {m.mLen(suit, 5).mTP(level + 10).mHCP(level + 8)});
+        // Short of the high cards the chart bids on playing tricks alone:
+        // five (six below their suit, one more vulnerable).
+        M tricks = m;
+        tricks.mLen(suit, 5).mTP(level + 10).mPTX2((s.m_weVulnerable ? 12 : 10) + (suit > o ? 0 : 2));
+        SetAlternatives(info, {m.mLen(suit, 5).mTP(level + 10).mHCP(level + 8), tricks});
         info.m_type = TYPE_SIMPLE_OVERCALL;
     } else if (call == opening + 16) {
         SetAlternatives(info, {m.mPTX2(18).mTP(21)});

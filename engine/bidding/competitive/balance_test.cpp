@@ -156,17 +156,17 @@ TEST(BalanceExplanations, APassShowsNothing)
 
 // The chart makes the call with the hand, and the call's explanation, heard
 // without the hand, holds it.
-void ExpectHeld(int opening, const char* hand, int call)
+void ExpectHeld(int opening, const char* hand, int call, sSides const& sides = kSayc)
 {
     SCOPED_TRACE(hand);
     sSituationTable table;
-    SetUpAuction(table, Balancing(opening), kSayc, kNone);
+    SetUpAuction(table, Balancing(opening), sides, kNone);
     CBiddingSituation situation = table.mAnalysed(hand);
     CTestMarks marks;
     std::string chartName, path;
     ASSERT_EQ(CComputeChart::mChooseAndCompute(situation, marks, true, chartName, path), call) << path;
     sSituationTable explaining;
-    SetUpAuction(explaining, Balancing(opening), kSayc, kNone);
+    SetUpAuction(explaining, Balancing(opening), sides, kNone);
     CCallInfo info;
     explaining.mSituation().mInterpretCall(call, marks, info);
     EXPECT_EQ(ExplanationLeavesOut(info, situation), "");
@@ -218,6 +218,8 @@ TEST(BalanceExplanations, OvercallsHoldTheHandsThatMakeThem)
         {THREE_HEARTS, "T9.J87.AKQT43.75", FOUR_DIAMONDS}, // 12 TP at the four level
     };
     for (auto const& c : cases) ExpectHeld(c.opening, c.hand, c.call);
+    // Over a weak two on playing tricks, short of the high cards.
+    ExpectHeld(TWO_HEARTS, "QJT43.5.T6.KQJT8", TWO_SPADES, kWeakTwos);
 }
 
 TEST(BalanceExplanations, Calls)
