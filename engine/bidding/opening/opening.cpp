@@ -443,9 +443,7 @@ bool COpeningComputeSituation::mCheckMiniRomanLogic(CTestMarks&) const { return 
 
 bool COpeningComputeSituation::mCheckNamyatsLogic(CTestMarks&) const { return mNamyatsHand(); }
 
-// Five hearts open on thirteen TP in first seat: twelve TP and two quick
-// tricks open 1H there no more, as its explanation says.
-bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(false, false); }
+bool COpeningComputeSituation::mOldRootLogic(CTestMarks&) const { return mOpeningHand(false); }
 
 bool COpeningComputeSituation::mTryGameForceLogic(CTestMarks&) const { return mGameForceHand(23); }
 
@@ -466,9 +464,7 @@ bool COpeningComputeSituation::mOpening2Logic(CTestMarks&) const
 {
     if (mTwoLevel(WEAK_TWOS)) return mStrongTwoClubsOverWeakTwos();
     CBiddingSituation const& s = mS();
-    // Nine playing tricks open a strong two from twenty-one TP; with fewer
-    // the hand opens at one, as the strong two's explanation asks.
-    if (s.m_PTX2 >= 18 && s.m_TP >= 21) return true;
+    if (s.m_PTX2 >= 18 && s.m_TP >= 19) return true;
     if (s.m_TP <= 22 && (s.m_TP <= 20 || (s.m_longestLength <= 5 && s.m_longerMajorLength <= 4) || mP() <= 4 ||
                          s.m_suitPTX2[mL()] <= 5))
         return false;
@@ -648,10 +644,9 @@ CCallInfo COpeningInterpSituation::mOneOfASuit(int const& call) const
         break;
     }
     }
-    if (light && (x == SPADES ? m_facts.m_seat <= 1 : x == HEARTS && m_facts.m_seat == 1)) {
-        // In first and second seat five spades, and in second seat five
-        // hearts, open on twelve TP with two quick tricks: the same shapes on
-        // twelve TP.
+    if (light && m_facts.m_seat <= 1 && (x == SPADES || x == HEARTS)) {
+        // In first and second seat a five-card major opens on twelve TP with
+        // two quick tricks: the same shapes on twelve TP.
         const std::vector<CMeaning> shapes = info.m_alternatives;
         for (CMeaning lighter : shapes) {
             mBetween(lighter.m_TP, 12, 12);
@@ -753,9 +748,14 @@ CCallInfo COpeningInterpSituation::mTwoLevel(int const& call) const
     }
     b.m_strainShown[x] = true;
     mAtLeast(b.m_length[x], 5);
+    // Nine playing tricks open a strong two from nineteen TP.
+    CMeaning nine = b;
+    mAtLeast(nine.m_PTX2, 18);
+    mAtLeast(nine.m_TP, 19);
     mAtLeast(b.m_PTX2, 16);
     mAtLeast(b.m_TP, 21);
     info |= b;
+    info |= nine;
     info.m_gameForcing = true;
     info.m_alert = true;
     info.m_convention = 43;

@@ -156,10 +156,10 @@ void COpeningFamilyComputeSituation::mTwoLongestSuits(eSuit& first, eSuit& secon
     }
 }
 
-bool COpeningFamilyComputeSituation::mOpeningHand(bool fullSingletonPoints, bool lightHearts) const
+bool COpeningFamilyComputeSituation::mOpeningHand(bool fullSingletonPoints) const
 {
     if (const std::optional<bool> rungs = mFirstOpeningRungs()) return *rungs;
-    if (mLightOpeningRungs(lightHearts)) return true;
+    if (mLightOpeningRungs()) return true;
     const int o = m_facts.m_openingRiskiness;
     if (o == 0) return false;
 
@@ -189,7 +189,7 @@ std::optional<bool> COpeningFamilyComputeSituation::mFirstOpeningRungs() const
     return std::nullopt;
 }
 
-bool COpeningFamilyComputeSituation::mLightOpeningRungs(bool lightHearts) const
+bool COpeningFamilyComputeSituation::mLightOpeningRungs() const
 {
     CBiddingSituation const& s = m_situation;
     const int hcp = s.m_HCP;
@@ -198,8 +198,6 @@ bool COpeningFamilyComputeSituation::mLightOpeningRungs(bool lightHearts) const
     const int m = s.m_longerMajorLength;
 
     // Below the first rungs the TP are at most 13 and the HCP at most 12.
-    if (!lightHearts && m_facts.m_seat == 0 && tp == 12 && s.m_length[HEARTS] >= 5 && s.m_length[SPADES] < 5)
-        return false;
     if (qt >= 4 && (tp == 13 || hcp == 12)) return true;
     if (s.m_length[HEARTS] >= 5 && s.m_length[SPADES] >= 5 && hcp >= 10) return true;
     if (qt >= 4 && tp >= 12 && m >= 5) return true;

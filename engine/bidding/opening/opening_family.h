@@ -141,9 +141,7 @@ protected:
     // styles. In the rule of twenty a singleton with high-card points other
     // than the ace and the jack costs one point, or, with
     // fullSingletonPoints, every singleton but the ace costs its points.
-    // Without lightHearts the light rungs leave out the five-heart hands of
-    // twelve TP in first seat.
-    bool mOpeningHand(bool fullSingletonPoints, bool lightHearts = true) const;
+    bool mOpeningHand(bool fullSingletonPoints) const;
     // The first rungs of every opening chart's one-level rule: with no suit
     // longer than four, a hand below a 1NT range that starts at 12 or less
     // passes; 13 HCP opens; riskiness -2 passes the rest; 12 HCP with 14 TP,
@@ -156,10 +154,8 @@ protected:
     // both majors of five with 10 HCP, two quick tricks with 12 TP and a
     // five-card major, in third seat 10 HCP with two quick tricks or a
     // five-card major, and in fourth seat five spades with HCP and spades
-    // adding to 15 or more. Without lightHearts a hand of twelve TP with
-    // five hearts and at most four spades (a 1H opening) in first seat takes
-    // none of them.
-    bool mLightOpeningRungs(bool lightHearts = true) const;
+    // adding to 15 or more.
+    bool mLightOpeningRungs() const;
     // The rule of twenty's count: the high-card points, less those of short
     // honours, plus the lengths of the two longest suits.
     int mRuleOfTwentyCount(bool fullSingletonPoints, eSuit& first, eSuit& second) const;
