@@ -1161,7 +1161,7 @@ int CConstr1ComputeSituation::mThreeLevelMinorRaiseCall(CTestMarks&, bool const&
         (notrump != TWO_NOTRUMPS || s.m_HCP + PartnersNotrumpHighCards(s) >= 23))
         return notrump;
     // Game values opposite partner's natural notrump, which guards the suits the bidder does not.
-    if (s.m_cheapestBid[NOTRUMP] == THREE_NOTRUMPS && s.m_combinedTP.m_min >= 26 && PartnerShowedNotrump(s, false))
+    if (notrump == THREE_NOTRUMPS && s.m_combinedTP.m_min >= 26 && PartnerShowedNotrump(s, false))
         return THREE_NOTRUMPS;
     if (cheapF <= TWO_SPADES && s.m_combinedTP.m_min >= 24) return cheapF + 16;
     return cheapF;

@@ -87,6 +87,8 @@ private:
     bool mRhoNaturalSuit() const;
     // RHO's type marks a two-suited overcall.
     bool mRhoTwoSuiter() const;
+    // RHO overcalled in a suit at the two level or higher.
+    bool mRhoSuitAboveOneNotrump() const { return mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain()); }
     // The responses to a two-level opening under the schemes other than the
     // weak twos (Multi, Acol, La Majeure and Forum D twos, the strong 2C's
     // response schemes, Benjamin): true when one has explained the call.

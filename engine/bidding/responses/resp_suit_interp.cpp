@@ -309,7 +309,7 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             Suit(seven, strain, {7, 7}, 1);
             Only(info, six);
             info |= seven;
-            if (mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain())) {
+            if (mRhoSuitAboveOneNotrump()) {
                 // Over a two-level overcall the constructive chart jumps in
                 // a suit of five or more with the values for game.
                 game.m_TP = {std::max(0, 26 - mPTP()), CMeaning::m_maxPossibleTP};
@@ -909,7 +909,7 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
     // bid by the combined HCP (partner's counted as at least twelve),
     // whatever the shape: the combined band is a further alternative.
     auto constructiveNotrump = [&](CMeaning combined, int least, int most) {
-        if (!(mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain()))) return;
+        if (!mRhoSuitAboveOneNotrump()) return;
         const int partner = std::max(12, mPHCP());
         Between(combined.m_HCP, least - partner, most - partner);
         info |= combined;
@@ -1113,7 +1113,7 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
     }
     const int cheapest = m_situation.m_cheapestBid[open];
     const int jump = cheapest ? (call - cheapest) / 16 : 0;
-    const bool twoLevelOvercall = mRhoBid() && m_callBack[0] > ONE_NOTRUMP && IsSuit(mRhoStrain());
+    const bool twoLevelOvercall = mRhoSuitAboveOneNotrump();
     const bool acol = mSystem(ACOL), forumD = mSystem(FORUM_D), laMajeure = mSystem(LA_MAJEURE);
     sRange& len = m.m_length[open];
     if (!major) {
