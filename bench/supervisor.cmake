@@ -43,7 +43,7 @@ if(ORVELL_BUILD_TESTS)
   # new suit (two shapes by its length, forcing), the constructive chart then
   # the fourth suit.
   add_test(NAME orvell_bid.explain_constructive
-    COMMAND sh -c "out=$(printf 'AQ2.K32.KJ32.K32 N None 1C P 1D P 1H P 1S P\\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 9 && printf '%s\\n' \"$out\" | sed -n 3p | grep -qx '1D: shows D; TP 5+; S 0-3; H 0-3; D 4 | shows D; TP 5+; S 0-4; H 0-4; D 5+ | shows D; TP 5+; S 0-5; H 0-5; D 6+ | shows D; TP 19+; S 0-3; H 0-3 / forcing / type 2' && printf '%s\\n' \"$out\" | sed -n 7p | grep -q '^1S: shows S; TP 0-10;.* / type 11$'"
+    COMMAND sh -c "out=$(printf 'AQ2.K32.KJ32.K32 N None 1C P 1D P 1H P 1S P\\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 9 && printf '%s\\n' \"$out\" | sed -n 3p | grep -qx '1D: shows D; TP 5+; S 0-3; H 0-3; D 4 | shows D; TP 5+; S 0-4; H 0-4; D 5+ | shows D; TP 5+; S 0-5; H 0-5; D 6+ | shows D; TP 19+; S 0-3; H 0-3 / forcing / type 2' && printf '%s\\n' \"$out\" | sed -n 7p | grep -q '^1S: shows S; S 4+;.* / type 11$'"
             sh $<TARGET_FILE:orvell_bid>)
   # Bad lines are reported with their numbers; the good ones are still answered.
   add_test(NAME orvell_bid.bad_lines

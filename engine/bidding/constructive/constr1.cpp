@@ -976,12 +976,12 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
         if (call == ONE_SPADE) {
             M.m_strainShown[SPADES] = true;
             AtLeast(M.m_length[SPADES], 4);
+            // Without Walsh 1S is also the natural rules' four-card suit at
+            // the one level, at any strength.
             if (mCardIsOn(WALSH)) {
                 AtLeast(M.m_length[DIAMONDS], 5);
                 AtLeast(M.m_TP, 13);
                 info.m_gameForcing = true;
-            } else {
-                AtMost(M.m_TP, 10);
             }
         } else {
             info.m_convention = kConvFourthSuitOneRound;
@@ -993,10 +993,39 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
                 info.m_convention = kConvFourthSuitGame;
                 AtLeast(M.m_TP, 27 - pTPmin);
             }
+            mNaturalFourthSuit(call, info);
         }
         return true;
     default:
         return false;
+    }
+}
+
+// Where the side plays the fourth suit naturally its bid comes from the
+// natural new-suit rules too: at two a four-card suit from nine TP at a
+// combined 19 (or at a combined 23), a five-card one at a combined 21 (or
+// from nine TP at 19); its jump to three a five-card suit from twelve TP at
+// a combined 21 (or from nine at 26); at three as its cheapest bid a
+// five-card suit at a combined 25, a four-card one at 26.
+void CConstr1InterpSituation::mNaturalFourthSuit(int const& call, CCallInfo& info) const
+{
+    const eSuit x = SuitOf(call);
+    const int p = m_partnerTP.m_min;
+    const bool cheapest = call == m_cheapestBid[x];
+    auto natural = [&](int length, int tp) {
+        CMeaning alternative;
+        AtLeast(alternative.m_length[x], length);
+        AtLeast(alternative.m_TP, std::max(tp, 0));
+        info.m_alternatives.push_back(alternative);
+    };
+    if (cheapest && LevelOf(call) == 2) {
+        natural(4, std::min(std::max(9, 19 - p), 23 - p));
+        natural(5, std::min(std::max(9, 19 - p), 21 - p));
+    } else if (cheapest && LevelOf(call) == 3) {
+        natural(5, 25 - p);
+        natural(4, 26 - p);
+    } else if (LevelOf(call) == 3) {
+        natural(5, std::min(std::max(12, 21 - p), std::max(9, 26 - p)));
     }
 }
 

@@ -120,6 +120,7 @@ private:
     void mRaise(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mOwnSuitRebid(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNewSuit(int const& call, CMeaning& meaning, CCallInfo& info) const;
+    void mNaturalFourthSuit(int const& call, CCallInfo& info) const;
 };
 
 // Partner's first suit and the next different suit his calls have shown

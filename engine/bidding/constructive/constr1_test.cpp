@@ -445,7 +445,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
         {"La Majeure: asking for a stopper", {{ONE_HEART, 1}, {TWO_CLUBS}}, {{BIDDING_SYSTEM, LA_MAJEURE}}, Opener(),
          THREE_CLUBS, "type 82 conv 107 forcing: {HCP>=13 D 2-6 H 2-6 S 2-6}"},
         {"fourth suit: 1S", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}}, {}, Opener(), ONE_SPADE,
-         "type 11: {TP<=10 S>=4 shown S}"},
+         "type 11: {S>=4 shown S}"},
         {"fourth suit: 1S with Walsh", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
          {{WALSH, IS_ON}}, Opener(), ONE_SPADE, "type 11 GF: {TP>=13 D>=5 S>=4 shown S}"},
         {"fourth suit: 2S", {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}}, {}, Opener(), TWO_SPADES,
@@ -1034,6 +1034,26 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[partner].m_HCP = {13, 18};
          },
          THREE_NOTRUMPS},
+        // Played naturally, the fourth suit is also the natural rules' new
+        // suit: at two four cards from nine TP at a combined 19 and five
+        // cards from nine TP; its jump to three five cards from twelve TP;
+        // at three as its cheapest bid five cards at a combined 25; and 1S
+        // the four-card suit at the one level at any strength.
+        {"natural fourth suit at two on four cards and 9 TP", "K7.Q976.KJ8.9875",
+         {{P}, {P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}},
+         Lengths({{}, {4}, {}, {4}}, {{}, {}, {4}}, {12, 18}), TWO_CLUBS},
+        {"natural fourth suit at two on five cards and 9 TP", "63.AQJ5.T2.Q8742",
+         {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}},
+         Lengths({{}, {4}, {}, {4}}, {{}, {}, {4}}, {12, 18}), TWO_CLUBS},
+        {"natural jump in the fourth suit on five cards and 14 TP", "AKJ652.T9863.4.K",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_CLUBS, 2}, {P}},
+         Lengths({{4}, {4}}, {{}, {}, {}, {4}}, {12, 18}), THREE_HEARTS},
+        {"natural fourth suit at three on five cards at a combined 25", "AJ632.3.KQ.KJ543",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 2}, {P}},
+         Lengths({{}, {4}, {5}, {0, 3}}, {{}, {}, {}, {4}}, {12, 18}), THREE_CLUBS},
+        {"natural 1S in the fourth suit on 14 HCP", "T832.KQ.AQ742.K6",
+         {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
+         Lengths({{4}, {}, {4}}, {{}, {4}}, {12, 18}), ONE_SPADE},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
