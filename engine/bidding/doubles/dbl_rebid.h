@@ -132,8 +132,10 @@ public:
     DBLREBID_NODE(KestorPartnerCueBid2)
     DBLREBID_NODE(KestorPartnerCueBid3)
     DBLREBID_NODE(KestorPartnerCueBid4)
+    DBLREBID_NODE(KestorPartnerCueBidOverBid)
     DBLREBID_NODE(KestorInvitationalJump)
     DBLREBID_NODE(KestorInvitationalSuit)
+    DBLREBID_NODE(KestorInvitationalOverBid)
     DBLREBID_NODE(KestorInvitationalSuit2)
     DBLREBID_NODE(KestorInvitationalSuit3)
     DBLREBID_NODE(KestorInvitationalSuit3b)
@@ -144,12 +146,14 @@ public:
     DBLREBID_NODE(KestorPartnerCueBidFiveCardMinor)
     DBLREBID_NODE(KestorCheapestNTBid)
     DBLREBID_NODE(KestorPartnerCueBid5)
+    DBLREBID_NODE(KestorPartnerCueBidMajorGame)
     DBLREBID_NODE(KestorInvitationalNT)
     DBLREBID_NODE(KestorInvitationalSuitMajorFit)
     DBLREBID_NODE(KestorInvitationalNoFit)
     DBLREBID_NODE(KestorInvitationalSuitCueBid)
     DBLREBID_NODE(KestorInvitationalSuitMinorFit)
     DBLREBID_NODE(KestorInvitationalSuit5)
+    DBLREBID_NODE(KestorInvitationalGameRaise)
 #undef DBLREBID_NODE
 
     bool mKestorRootLogic(CTestMarks& marks) const;
@@ -166,6 +170,8 @@ public:
     bool mKestorPartnerCueBidLogic(CTestMarks& marks) const;
     bool mKestorPartnerCueBid2Logic(CTestMarks& marks) const;
     bool mKestorPartnerCueBid3Logic(CTestMarks& marks) const;
+    bool mKestorInvitationalOverBidLogic(CTestMarks& marks) const;
+    bool mKestorPartnerCueBidOverBidLogic(CTestMarks& marks) const;
     bool mKestorInvitationalSuit2Logic(CTestMarks& marks) const;
     bool mKestorInvitationalSuit3Logic(CTestMarks& marks) const;
     bool mKestorInvitationalSuit4Logic(CTestMarks& marks) const;

@@ -233,6 +233,15 @@ int FirstOpenSuit(CBiddingSituation const& s, int first, int second, int length)
     return NO_SUIT;
 }
 
+// The 4-card major that partner's cue-bid asks for, when RHO's bid leaves only its game.
+int MajorGameOverTheirBid(CBiddingSituation const& s)
+{
+    for (int major : {HEARTS, SPADES})
+        if (!s.m_opponentSuits[major] && s.m_length[major] >= 4 && s.m_cheapestBid[major] == Bid(4, major))
+            return major;
+    return NO_SUIT;
+}
+
 }  // namespace
 
 bool CDblRebidComputeSituation::mKestorPartnerCueBidLogic(CTestMarks&) const
@@ -249,6 +258,20 @@ bool CDblRebidComputeSituation::mKestorPartnerCueBid3Logic(CTestMarks&) const
 {
     const int nt = mCheapestIn(NOTRUMP);
     return nt != 0 && nt <= THREE_NOTRUMPS && mTheirSuitsStopped(STOPPER_FULL);
+}
+
+// Partner's jump in a major, raised over RHO's bid as it is raised without the bid: three cards
+// and 14 points make the game.
+bool CDblRebidComputeSituation::mKestorInvitationalOverBidLogic(CTestMarks&) const
+{
+    const eSuit partner = mPartnerStrain();
+    return MajorSuit(partner) && mLen(partner) >= 3 && mTP() >= 14 && mCheapestIn(partner) != 0 &&
+           mCheapestIn(partner) <= Bid(4, partner);
+}
+
+bool CDblRebidComputeSituation::mKestorPartnerCueBidOverBidLogic(CTestMarks&) const
+{
+    return mS().m_combinedTP.m_min >= 25 && MajorGameOverTheirBid(mS()) != NO_SUIT;
 }
 
 bool CDblRebidComputeSituation::mKestorInvitationalSuit2Logic(CTestMarks&) const
@@ -274,9 +297,11 @@ GO(KestorSystematic2, (mLho() == PASS && m_view.mPartnerJumped()) || m_view.m_ty
 GO(KestorPartnerCueBid, mKestorPartnerCueBidLogic(marks), KestorPartnerCueBidFourCardMajor, KestorPartnerCueBid2)
 GO(KestorPartnerCueBid2, mKestorPartnerCueBid2Logic(marks), KestorPartnerCueBidFiveCardMinor, KestorPartnerCueBid3)
 GO(KestorPartnerCueBid3, mKestorPartnerCueBid3Logic(marks), KestorCheapestNTBid, KestorPartnerCueBid4)
-GO(KestorPartnerCueBid4, mRho() != PASS, Pass, KestorPartnerCueBid5)
+GO(KestorPartnerCueBid4, mRho() != PASS, KestorPartnerCueBidOverBid, KestorPartnerCueBid5)
+GO(KestorPartnerCueBidOverBid, mKestorPartnerCueBidOverBidLogic(marks), KestorPartnerCueBidMajorGame, Pass)
 GO(KestorInvitationalJump, mPartnerStrain() == NOTRUMP, KestorInvitationalNT, KestorInvitationalSuit)
-GO(KestorInvitationalSuit, mIsBid(mRho()), Constr1Flowchart, KestorInvitationalSuit2)
+GO(KestorInvitationalSuit, mIsBid(mRho()), KestorInvitationalOverBid, KestorInvitationalSuit2)
+GO(KestorInvitationalOverBid, mKestorInvitationalOverBidLogic(marks), KestorInvitationalGameRaise, Constr1Flowchart)
 GO(KestorInvitationalSuit2, mKestorInvitationalSuit2Logic(marks), KestorInvitationalSuitMajorFit,
    KestorInvitationalSuit3)
 GO(KestorInvitationalSuit3, mKestorInvitationalSuit3Logic(marks), KestorInvitationalNoFit, KestorInvitationalSuit3b)
@@ -318,6 +343,17 @@ LEAF(KestorPartnerCueBidFourCardMajor)
 LEAF(KestorPartnerCueBidFiveCardMinor)
 {
     return mTerminal("KestorPartnerCueBidFiveCardMinor", mCheapestIn(FirstOpenSuit(mS(), CLUBS, DIAMONDS, 5)));
+}
+
+LEAF(KestorPartnerCueBidMajorGame)
+{
+    const int major = MajorGameOverTheirBid(mS());
+    return mTerminal("KestorPartnerCueBidMajorGame", major == NO_SUIT ? PASS : Bid(4, major));
+}
+
+LEAF(KestorInvitationalGameRaise)
+{
+    return mTerminal("KestorInvitationalGameRaise", Bid(4, mPartnerStrain()));
 }
 
 LEAF(KestorCheapestNTBid) { return mTerminal("KestorCheapestNTBid", mCheapestIn(NOTRUMP)); }

@@ -129,6 +129,31 @@ TEST(DblRebidChart, SystematicAnswers)
                  {{"four-four majors", "AQ32.KJ32.2.Q432", TWO_HEARTS, "ynnnynny"}});
 }
 
+TEST(DblRebidChart, GameInTheMajorOverTheirBid)
+{
+    // 1D - X - P - 3H (the jump, nine to twelve) - 4D: three hearts and 14
+    // points raise to game as they do without the 4D; short of either, the
+    // Constr1 hand-over as before.
+    const sRespCall jumpTo3H{THREE_HEARTS, TYPE_TAKEOUT_JUMP_ANSWER, [](CMeaning& m) {
+                                 m.m_TP = sRange{9, 12};
+                                 m.m_length[HEARTS].m_min = 4;
+                             }};
+    ExpectRebids(Doubled(Opening(ONE_DIAMOND, 3), Plain(PASS), jumpTo3H, {FOUR_DIAMONDS}),
+                 {
+                     {"19 HCP, three hearts", "AQ763.AK6.5.KQT3", FOUR_HEARTS, "ynnnynynyy"},
+                     {"13 points, three hearts", "AQ763.K86.5.QT32", PASS, "ynnnynynyn"},
+                     {"19 HCP, two hearts", "AQ763.A6.52.AKQ3", PASS, "ynnnynynyn"},
+                 });
+    // 1D - X - P - 3D (the cue-bid, ten or more) - 4D: the four-card major
+    // the cue-bid asks for, at game with 25 points together; else Pass.
+    const sRespCall cueBid{THREE_DIAMONDS, TYPE_OPPONENTS_SUIT, [](CMeaning& m) { m.m_TP.m_min = 10; }};
+    ExpectRebids(Doubled(Opening(ONE_DIAMOND, 3), Plain(PASS), cueBid, {FOUR_DIAMONDS}),
+                 {
+                     {"18 HCP, five spades", "AQJ64.K65.5.AQ97", FOUR_SPADES, "ynnnynnnnnyy"},
+                     {"11 HCP, five spades", "AQJ64.K65.5.J972", PASS, "ynnnynnnnnyn"},
+                 });
+}
+
 TEST(DblRebidChart, NoDoubleOfNotrumpPartnerHasDoubled)
 {
     // 1H - X - 1NT - X - P: the strong notrump hand would double 1NT, which
