@@ -945,6 +945,10 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
         if (x == HEARTS && oLen(SPADES) == 4) AtLeast(M.m_length[SPADES], 5);
         if (m_opener == m_partner && n >= 4 && m_callBack4 == ONE_NOTRUMP) AtLeast(M.m_length[x], 5);
         AtLeast(M.m_TP, 25 - pTPmin);
+        // The natural rules jump too: a five-card suit to three, and after
+        // partner's 1NT rebid the five-four rule with twelve HCP.
+        mFiveCardJumpToThree(call, info, true);
+        if (n > 5 && m_typeBack6 == TYPE_OPENING_BID && m_callBack2 == ONE_NOTRUMP) mFiveFourAlternative(call, info, 12);
         return true;
     case TYPE_OPPONENTS_SUIT: {
         // 12.12 A bid in the opponents' suit.
@@ -1024,8 +1028,41 @@ void CConstr1InterpSituation::mNaturalFourthSuit(int const& call, CCallInfo& inf
     } else if (cheapest && LevelOf(call) == 3) {
         natural(5, 25 - p);
         natural(4, 26 - p);
-    } else if (LevelOf(call) == 3) {
-        natural(5, std::min(std::max(12, 21 - p), std::max(9, 26 - p)));
+    } else {
+        mFiveCardJumpToThree(call, info, false);
+    }
+}
+
+// A five-card suit's jump to three: the two-level rule's from twelve TP at a
+// combined 21, the reverse rule's from nine TP at a combined 26.
+void CConstr1InterpSituation::mFiveCardJumpToThree(int const& call, CCallInfo& info, bool showsSuit) const
+{
+    const eSuit x = SuitOf(call);
+    if (x == NO_SUIT || LevelOf(call) != 3 || call != m_cheapestBid[x] + 16) return;
+    const int p = m_partnerTP.m_min;
+    CMeaning jump;
+    jump.m_strainShown[x] = showsSuit;
+    AtLeast(jump.m_length[x], 5);
+    AtLeast(jump.m_TP, std::min(std::max(12, 21 - p), std::max(9, 26 - p)));
+    info.m_alternatives.push_back(jump);
+}
+
+// The five-four rule bids a four-card suit below the major shown as four once
+// it holds the fifth card there, on two TP above what it showed (its jump
+// after partner's 1NT rebid from twelve HCP).
+void CConstr1InterpSituation::mFiveFourAlternative(int const& call, CCallInfo& info, int hcp) const
+{
+    const eSuit x = SuitOf(call);
+    for (int major : {HEARTS, SPADES}) {
+        if (major <= x || m_ownLength[major].m_min != 4) continue;
+        CMeaning fiveFour;
+        fiveFour.m_strainShown[x] = true;
+        AtLeast(fiveFour.m_length[x], 4);
+        AtLeast(fiveFour.m_length[major], 5);
+        AtLeast(fiveFour.m_TP, m_ownTP.m_min + 2);
+        if (hcp > 0) AtLeast(fiveFour.m_HCP, hcp);
+        info.m_alternatives.push_back(fiveFour);
+        return;
     }
 }
 
@@ -1364,19 +1401,7 @@ void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& 
     }
     info.m_forcing = forcing;
 
-    // The five-four rule bids a four-card suit below the major shown as four
-    // once it holds the fifth card there, on two TP above what it showed.
-    if (level < 2) return;
-    for (int major : {HEARTS, SPADES}) {
-        if (major <= x || m_ownLength[major].m_min != 4) continue;
-        CMeaning fiveFour;
-        fiveFour.m_strainShown[x] = true;
-        AtLeast(fiveFour.m_length[x], 4);
-        AtLeast(fiveFour.m_length[major], 5);
-        AtLeast(fiveFour.m_TP, m_ownTP.m_min + 2);
-        info.m_alternatives.push_back(fiveFour);
-        return;
-    }
+    if (level >= 2) mFiveFourAlternative(call, info, 0);
 }
 
 int PartnersNotrumpHighCards(CInterpSituation const& s)

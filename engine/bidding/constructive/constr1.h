@@ -121,6 +121,8 @@ private:
     void mOwnSuitRebid(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNewSuit(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNaturalFourthSuit(int const& call, CCallInfo& info) const;
+    void mFiveCardJumpToThree(int const& call, CCallInfo& info, bool showsSuit) const;
+    void mFiveFourAlternative(int const& call, CCallInfo& info, int hcp) const;
 };
 
 // Partner's first suit and the next different suit his calls have shown

@@ -1054,6 +1054,15 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"natural 1S in the fourth suit on 14 HCP", "T832.KQ.AQ742.K6",
          {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}},
          Lengths({{4}, {}, {4}}, {{}, {4}}, {12, 18}), ONE_SPADE},
+        // A jump in a new suit also comes from the natural rules: a five-card
+        // suit to three from twelve TP at a combined 21, and the five-four
+        // rule's jump after partner's 1NT rebid on twelve HCP.
+        {"jump to three in a five-card suit on 12 TP", "QJ543.KQT42.KT.9",
+         {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_CLUBS, 5}, {P}},
+         Lengths({{5}}, {{}, {}, {}, {4}}, {12, 18}), THREE_HEARTS},
+        {"five-four jump after partner's 1NT on 12 HCP", "KQ3.Q8762.JT94.A",
+         {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
+         Lengths({{2}, {2}, {2, 3}, {2, 3}}, {{}, {}, {4}}, {12, 14}), THREE_DIAMONDS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
