@@ -1401,6 +1401,18 @@ void CConstr1InterpSituation::mNewSuit(int const& call, CMeaning& M, CCallInfo& 
     }
     info.m_forcing = forcing;
 
+    // The fit's sign-off bids a new suit at its cheapest level where the
+    // hand makes eight cards with the length partner has shown (his takeout
+    // double): at any strength at two, from four TP (five in a major) at three.
+    const int pLen = m_partnerLength[x].m_min;
+    if (call == m_cheapestBid[x] && ((level == 2 && pLen >= 3) || level == 3)) {
+        CMeaning signOff;
+        signOff.m_strainShown[x] = true;
+        AtLeast(signOff.m_length[x], std::min(7, 8 - pLen));
+        if (level == 3) AtLeast(signOff.m_TP, x >= HEARTS ? 5 : 4);
+        if (signOff.m_TP.m_min < M.m_TP.m_min || signOff.m_length[x].m_min < M.m_length[x].m_min)
+            info.m_alternatives.push_back(signOff);
+    }
     if (level >= 2) mFiveFourAlternative(call, info, 0);
 }
 

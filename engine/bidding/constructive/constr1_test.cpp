@@ -438,7 +438,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
         {"new suit of a passed hand after its redouble",
          {{P}, {ONE_SPADE, 1}, {ONE_NOTRUMP, 8}, {X, 25}, {REDOUBLE, 27}, {TWO_DIAMONDS}, {P}, {TWO_SPADES}}, {},
          [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_TP = {16, 18}; }, THREE_CLUBS,
-         "type 2: {TP>=7 C>=5 shown C}"},
+         "type 2: {TP>=7 C>=5 shown C} | {TP>=4 C>=7 shown C}"},
         {"bid in their suit", {{ONE_HEART, 1}, {TWO_CLUBS}}, {},
          Opener([](CMeaning&, CMeaning& o) { o.m_TP = {10, 37}; }), THREE_CLUBS,
          "type 9 conv 18 forcing: {TP>=13}"},
@@ -1063,6 +1063,15 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"five-four jump after partner's 1NT on 12 HCP", "KQ3.Q8762.JT94.A",
          {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}},
          Lengths({{2}, {2}, {2, 3}, {2, 3}}, {{}, {}, {4}}, {12, 14}), THREE_DIAMONDS},
+        // A new suit is also the fit's sign-off: at two with partner's three
+        // cards from his takeout double at any strength, at three in a long
+        // suit from four TP.
+        {"sign-off at two in the fit of partner's double on 2 TP", "53.JT965.T82.865",
+         {{ONE_CLUB, 1}, {P}, {P}, {ONE_DIAMOND, 20}, {X, 24}, {ONE_NOTRUMP, 8}, {P}, {TWO_DIAMONDS, 5}, {P}, {P}},
+         Lengths({{4}, {}, {3}, {3}}, {}, {13, 21}), TWO_HEARTS},
+        {"sign-off at three in a seven-card suit on 9 TP", "94.J9.52.KQ87643",
+         {{ONE_SPADE, 1}, {P}, {ONE_NOTRUMP, 8}, {X, 24}, {P}, {TWO_HEARTS, 20}},
+         Lengths({{1}, {}, {}, {5}}, {{}, {}, {}, {0, 3}}, {12, 21}), THREE_CLUBS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
