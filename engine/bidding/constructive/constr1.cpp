@@ -538,6 +538,7 @@ bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) con
         } else {
             info.m_convention = kConvForPenalty;
         }
+        const CMeaning base = M;
         if (H >= FOUR_HEARTS && call == m_cheapestBid[f]) {
             if (m_jointLength[f].m_min <= 8) AtLeast(M.m_length[f], 9 - m_partnerLength[f].m_min);
             const int pHCPmin = m_partnerHCP.m_min;
@@ -547,6 +548,7 @@ bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) con
                 AtLeast(M.m_TP, 6);
         }
         info.m_alternatives = {M};
+        if (x == f && call >= FOUR_CLUBS && call == m_cheapestBid[f]) mFitBidsOverTheirBid(call, base, info);
         return true;
     }
 
@@ -555,9 +557,11 @@ bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) con
         call == m_cheapestBid[x]) {
         info.m_type = TYPE_COMPETITIVE;
         M.m_strainShown[x] = true;
+        const CMeaning base = M;
         AtLeast(M.m_length[x], 9 - m_partnerLength[x].m_min);
         if (m_ownTP.m_min < 6) AtLeast(M.m_TP, 6);
         info.m_alternatives = {M};
+        mFitBidsOverTheirBid(call, base, info);
         return true;
     }
 
@@ -574,6 +578,47 @@ bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) con
         info.m_convention = kConvBlackwood;
     }
     return true;
+}
+
+// The fit's cheapest bid at four or higher over their bid: besides the ninth
+// trump the fit rules bid it with game values on eight trumps (a combined 24
+// for four of a major, 25 otherwise; four of a major at any strength when
+// partner asks for game), on the length that makes ten tricks likely (level
+// + 6 trumps together) from four TP, short in their suit with level + 4
+// together, and as a save in the passout seat with five trumps.
+void CConstr1InterpSituation::mFitBidsOverTheirBid(int call, CMeaning const& base, CCallInfo& info) const
+{
+    const eSuit x = SuitOf(call);
+    const int level = LevelOf(call);
+    const int pLen = m_partnerLength[x].m_min;
+    const eSuit theirs = SuitOf(m_highestBid);
+    const bool majorGame = x >= HEARTS && level == 4;
+    CMeaning game = base;
+    AtLeast(game.m_length[x], 8 - pLen);
+    if (!(majorGame && mPartnerAsksForMajorGame(x))) AtLeast(game.m_TP, (majorGame ? 24 : 25) - m_partnerTP.m_min);
+    CMeaning tricks = base;
+    AtLeast(tricks.m_length[x], level + 6 - pLen);
+    AtLeast(tricks.m_TP, 4);
+    info.m_alternatives.push_back(game);
+    info.m_alternatives.push_back(tricks);
+    if (theirs != NO_SUIT && theirs != x) {
+        CMeaning shortness = base;
+        AtLeast(shortness.m_length[x], level + 4 - pLen);
+        AtMost(shortness.m_length[theirs], 1);
+        info.m_alternatives.push_back(shortness);
+    }
+    if (m_highestBid >= FOUR_HEARTS) {
+        CMeaning save = base;
+        AtLeast(save.m_length[x], std::max(5, 8 - pLen));
+        info.m_alternatives.push_back(save);
+    }
+}
+
+// Partner's jump in a major after Stayman, or his bid above three of the
+// major x: the fit rules bid four of x at any strength.
+bool CConstr1InterpSituation::mPartnerAsksForMajorGame(int x) const
+{
+    return PartnersJumpAfterStayman(m_situation) || (mIsBid(m_callBack2) && m_callBack2 > Bid(3, x));
 }
 
 // The La Majeure negative double.
@@ -824,9 +869,11 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
                 if (fourthSuit) {
                     Between(M.m_HCP, 0, std::max(10, 22 - q));
                 } else {
+                    // The notrump rule bids 1NT with a singleton in partner's
+                    // four-card or longer suit; only a void there stops it.
                     Between(M.m_HCP, 6, 22 - q);
                     for (int s = CLUBS; s <= SPADES; ++s)
-                        if (pLen(s) >= 4) AtLeast(M.m_length[s], 2);
+                        if (pLen(s) >= 4) AtLeast(M.m_length[s], 1);
                 }
             } else if (call == TWO_NOTRUMPS) {
                 Between(M.m_HCP, 23 - q, 24 - q);
@@ -845,7 +892,11 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
                     info.m_alternatives = {byHighCards, byPoints};
                 }
             } else if (call == SIX_NOTRUMPS) {
-                AtLeast(M.m_HCP, 32 - q);
+                // Over partner's 3NT (or his 2NT doubled) the bidder counts
+                // his high cards with partner's least TP.
+                const bool overGame = m_typeBack2 != TYPE_UNUSUAL_NOTRUMP &&
+                                      (m_callBack2 == THREE_NOTRUMPS || (m_callBack2 == TWO_NOTRUMPS && m_callBack1 == DBL));
+                AtLeast(M.m_HCP, 32 - (overGame ? std::max(q, pTPmin) : q));
             }
             // Partner's natural 2NT of a range of a few points is accepted
             // when his best hand makes the game's 25 HCP together.
@@ -1155,9 +1206,7 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         // Game in the major at any strength when the side is forced to
         // game, after partner's jump after Stayman or his bid above three of
         // the suit.
-        const bool anyStrength =
-            mSideGameForcing() || (x >= HEARTS && (PartnersJumpAfterStayman(m_situation) ||
-                                                   (mIsBid(m_callBack2) && m_callBack2 > Bid(3, x))));
+        const bool anyStrength = mSideGameForcing() || (x >= HEARTS && mPartnerAsksForMajorGame(x));
         if (!anyStrength) AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
     } else if (level == 2) {
         // A minor not shown before is supported at two with four cards, seven

@@ -115,6 +115,8 @@ private:
     bool mSnapdragon(int const& call, CCallInfo& info) const;
     bool mWolffRelay(int const& call, CCallInfo& info) const;
     bool mCompetitive(int const& call, CCallInfo& info) const;
+    void mFitBidsOverTheirBid(int call, CMeaning const& base, CCallInfo& info) const;
+    bool mPartnerAsksForMajorGame(int x) const;
     bool mNegativeDouble(int const& call, CCallInfo& info) const;
     bool mNaturalByType(int const& call, CCallInfo& info) const;
     void mRaise(int const& call, CMeaning& meaning, CCallInfo& info) const;

@@ -359,10 +359,12 @@ const std::vector<sExplanationCase>& ExplanationCases()
              o.m_length[HEARTS] = {3, 4};
              o.m_HCP = {0, 5};
          }),
-         FIVE_HEARTS, "type 69: {HCP>=3 H>=4 shown H}"},
+         FIVE_HEARTS, "type 69: {HCP>=3 H>=4 shown H} | {TP>=13 H>=3 shown H} | {TP>=4 H>=6 shown H} | {H>=4 S<=1 shown H} | "
+         "{H>=5 shown H}"},
         {"competing: raise at the four level", {{ONE_SPADE, 1}, {TWO_HEARTS}, {P}, {FOUR_HEARTS}, {P}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[SPADES] = {5, 13}; }), FOUR_SPADES,
-         "type 69: {TP>=6 S>=4 shown S}"},
+         "type 69: {TP>=6 S>=4 shown S} | {TP>=12 S>=3 shown S} | {TP>=4 S>=5 shown S} | {H<=1 S>=3 shown S} | "
+         "{S>=5 shown S}"},
         {"after partner competed: 4NT", {{ONE_HEART, 1}, {TWO_CLUBS}, {TWO_HEARTS}, {THREE_CLUBS}, {THREE_HEARTS, 69},
                                          {FOUR_CLUBS}},
          {}, Opener(), FOUR_NOTRUMPS, "type 14 conv 27: {}"},
@@ -396,7 +398,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
          {{BIDDING_SYSTEM, LA_MAJEURE}}, Opener(), TWO_NOTRUMPS, "type 8 forcing: {HCP 5-8}"},
         {"notrump: 1NT", {{ONE_CLUB, 1}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[CLUBS] = {4, 13}; }), ONE_NOTRUMP,
-         "type 8: {HCP 6-10 C>=2 shown NT}"},
+         "type 8: {HCP 6-10 C>=1 shown NT}"},
         {"notrump: 3NT after Stayman", {{TWO_NOTRUMPS, 1}, {P}, {THREE_CLUBS, 12}, {P}, {THREE_HEARTS}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {4, 13}; }), THREE_NOTRUMPS,
          "type 8: {H<=3 S>=4}"},
@@ -1072,6 +1074,39 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"sign-off at three in a seven-card suit on 9 TP", "94.J9.52.KQ87643",
          {{ONE_SPADE, 1}, {P}, {ONE_NOTRUMP, 8}, {X, 24}, {P}, {TWO_HEARTS, 20}},
          Lengths({{1}, {}, {}, {5}}, {{}, {}, {}, {0, 3}}, {12, 21}), THREE_CLUBS},
+        // The fit's cheapest bid at four over their bid: game on eight
+        // trumps at any strength after partner's bid above three of the
+        // major or his jump after Stayman, and ten trumps together on four TP.
+        {"four of the major fit on three trumps after partner's four-level bid", "A94.T52.85.KJT54",
+         {{ONE_SPADE, 1}, {TWO_SPADES}, {P}, {THREE_DIAMONDS}, {FOUR_CLUBS, 2}, {FOUR_DIAMONDS}},
+         Lengths({{4}, {}, {}, {5}}, {}, {12, 23}), FOUR_SPADES},
+        {"four of the major fit on three trumps after partner's jump after Stayman", "KJ5.982.A52.AK42",
+         {{ONE_SPADE}, {ONE_NOTRUMP, 20}, {P}, {TWO_CLUBS, TYPE_STAYMAN}, {P}, {TWO_DIAMONDS, TYPE_STAYMAN_RESPONSE},
+          {TWO_SPADES}, {THREE_HEARTS, 2}, {THREE_SPADES}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {5}}, {{2}, {2}, {2}, {2}}, {8, 37})(t, player, partner);
+             t.m_meanings[player].m_TP = {15, 18};
+             t.m_meanings[player].m_HCP = {15, 18};
+         },
+         FOUR_HEARTS},
+        {"four of the major fit on three trumps at a combined 24", "K.AJ5.J64.AQ7543",
+         {{P}, {ONE_SPADE, 1}, {TWO_CLUBS, 20}, {P}, {TWO_HEARTS, 2}, {THREE_SPADES}},
+         Lengths({{}, {}, {5}}, {{5}}, {8, 37}), FOUR_HEARTS},
+        {"four of the minor fit on 4 TP with ten trumps together", "T52.A75.973.T652",
+         {{THREE_DIAMONDS, 1}, {P}, {P}, {X, TYPE_TAKEOUT_DOUBLE}, {P}, {THREE_SPADES}},
+         Lengths({{}, {7}}, {}, {5, 10}), FOUR_DIAMONDS},
+        // The notrump rule bids 1NT with a singleton in partner's suit, and
+        // 6NT over partner's 3NT counting his least TP with the own HCP.
+        {"1NT with a singleton in partner's suit", "KJT.AJ74.9.AKQT3",
+         {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}},
+         Lengths({{}, {4}, {}, {4}}, {{5}, {}, {4}}, {4, 37}), ONE_NOTRUMP},
+        {"6NT over partner's 3NT on 16 HCP", "A864.AKQ873..K87",
+         {{ONE_HEART, 1}, {P}, {THREE_DIAMONDS, 7}, {P}, {THREE_SPADES, 2}, {P}, {THREE_NOTRUMPS, 8}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {6}}, {{}, {}, {6}, {4}}, {16, 37})(t, player, partner);
+             t.m_meanings[partner].m_HCP = {13, 37};
+         },
+         SIX_NOTRUMPS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
