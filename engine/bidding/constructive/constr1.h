@@ -251,6 +251,7 @@ public:
     int mKRMWCheckForFiveFourCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     bool mKRMWCheckForFiveFourLogic(CTestMarks& marks) const;
     int mFiveFourCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;
+    bool mGameForcingJumpInNewSuit(int cheap) const;
     int mKRMWC5Call(CTestMarks& marks, bool const& recordPath, std::string& path) const;
     bool mKRMWC5Logic(CTestMarks& marks) const;
     int mSuitsStoppedCall(CTestMarks& marks, bool const& recordPath, std::string& path) const;

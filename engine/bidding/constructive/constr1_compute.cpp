@@ -1722,6 +1722,18 @@ bool CConstr1ComputeSituation::mKRMWCheckForFiveFourLogic(CTestMarks&) const
     return false;
 }
 
+// With game values together (13 TP of the own, 26 combined) and no misfit in partner's last suit,
+// the cheapest new major, which partner may pass, becomes the jump the chart explains as forcing
+// from 13 TP, below 3NT.
+bool CConstr1ComputeSituation::mGameForcingJumpInNewSuit(int cheap) const
+{
+    CBiddingSituation const& s = mS();
+    const int partnerSuit = StrainOf(s.m_callBack2);
+    const bool major = StrainOf(cheap) == HEARTS || StrainOf(cheap) == SPADES;
+    return major && s.m_TP >= 13 && s.m_combinedTP.m_min >= 26 && cheap + 16 < THREE_NOTRUMPS &&
+           IsSuitBid(s.m_callBack2) && s.m_length[partnerSuit] >= 2 && !PartnerForcesABid(s);
+}
+
 int CConstr1ComputeSituation::mFiveFourCall(CTestMarks&, bool const&, std::string&) const
 {
     static const std::string name = "FiveFour";
@@ -1732,7 +1744,7 @@ int CConstr1ComputeSituation::mFiveFourCall(CTestMarks&, bool const&, std::strin
         if (!s.m_unbid[suit] || s.m_length[suit] < 4 || cheap == 0) continue;
         const bool jump = s.m_numCalls > 5 && s.m_typeBack6 == TYPE_OPENING_BID && s.m_callBack2 == ONE_NOTRUMP &&
                           s.m_HCP >= 12;
-        return jump ? cheap + 16 : cheap;
+        return jump || mGameForcingJumpInNewSuit(cheap) ? cheap + 16 : cheap;
     }
     return PASS;
 }

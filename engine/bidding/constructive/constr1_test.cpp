@@ -1269,6 +1269,30 @@ TEST(Constr1Compute, TwoOverOneResponderRaisesTheOpenersNewMinor)
     }
 }
 
+TEST(Constr1Compute, SecondSuitWithGameValuesIsTheForcingJump)
+{
+    // 1D 1S 2D: five spades shown as four and four hearts. The cheapest 2H
+    // may be passed (partner holds four hearts on deal 2417), so with game
+    // values together the hearts jump to 3H, forcing; short of them, or with
+    // a singleton in partner's diamonds, the cheapest bid as before.
+    const std::vector<sTypedCall> calls = {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 5}, {P}};
+    const tShown shown = Lengths({{}, {5}, {}, {0, 3}}, {{}, {}, {}, {4}}, {13, 16});
+    const struct {
+        const char* what;
+        const char* hand;
+        int call;
+    } cases[] = {
+        {"17 HCP: the forcing jump", "AK853.AJT3.Q2.K6", THREE_HEARTS},
+        {"nine HCP: the cheapest bid", "K9853.KJT3.Q72.6", TWO_HEARTS},
+        {"17 HCP, a singleton diamond: the cheapest bid", "AK853.AJT3.6.KQ2", TWO_HEARTS},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand, calls, {}, shown);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.call) << c.what << " (" << choice.chart << " " << choice.path << ")";
+    }
+}
+
 TEST(Constr1Compute, LongMinorGoesToGameOverPartnersNotrump)
 {
     // 1S 2C 2NT with partner's points known (12-14 TP) but not his high
