@@ -42,6 +42,14 @@ public:
     CCallInfo mInterpret(CInterpSituation const& situation, int const& call, CTestMarks& marks) const override;
 };
 
+// RHO's call is a weak jump overcall by their agreements, below a double
+// jump: the chart answers it with its own weak-jump-overcall rules.
+inline bool OverTheirWeakJumpOvercall(CInterpSituation const& s)
+{
+    return s.m_typeBack1 == TYPE_WEAK_JUMP_OVERCALL && s.m_theirCard[WEAK_JUMP_OVERCALLS] == IS_ON &&
+           s.m_callBack1 < s.m_openingBid + 32;
+}
+
 // What the module reads of the auction: the opening and whether the chart
 // applies. A read-only view of the situation, built for one question.
 class CRespSuitInterpSituation : public CResponseInterpView {

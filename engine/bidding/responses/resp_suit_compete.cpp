@@ -419,10 +419,7 @@ int C::mKestorCuebid3Call(CTestMarks&, bool const&, std::string&) const
 int C::mKestorCheckWJOCall(CTestMarks& marks, bool const& recordPath, std::string& path) const
 {
     static const std::string name = "KestorCheckWJO";
-    const bool weakJump = mRhoType() == TYPE_WEAK_JUMP_OVERCALL &&
-                          m_situation.m_theirCard[WEAK_JUMP_OVERCALLS] == IS_ON &&
-                          mRhoCall() < m_situation.m_openingBid + 32;
-    return mGo(name, weakJump, &C::mKestorWJO1Call, &C::mHighOvercallCall, marks, recordPath, path);
+    return mGo(name, OverTheirWeakJumpOvercall(m_situation), &C::mKestorWJO1Call, &C::mHighOvercallCall, marks, recordPath, path);
 }
 
 int C::mKestorWJO1Call(CTestMarks& marks, bool const& recordPath, std::string& path) const

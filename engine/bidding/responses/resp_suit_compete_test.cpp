@@ -100,10 +100,11 @@ TEST(RespSuitCompetition, AfterADouble)
     });
 }
 
-TEST(RespSuitCompetition, RaisesOverTheDoubleFromFiveTotalPoints)
+TEST(RespSuitCompetition, RaisesOverTheDoubleAreInsideTheirExplanations)
 {
     const auto dbl = [](sRespCall const& opening) { return std::vector<sRespCall>{opening, {X}}; };
     ExpectCallsInsideTheirExplanations({
+        {"five spades, 12 TP, limit raises: 4S", "KJ865.A5.QT97.82", dbl(k1S), kNaturalLimit, SAYC, FOUR_SPADES, ""},
         {"three hearts, 5 HCP: 2H", "Q32.K432.5432.32", dbl(k1H), kNatural, SAYC, TWO_HEARTS, ""},
         {"three spades, 9 points: 2S", "Q32.K32.K432.J32", dbl(k1S), kNatural, SAYC, TWO_SPADES, ""},
         {"five diamonds, 5 HCP: 2D", "32.432.Q5432.K32", dbl(k1D), kNatural, SAYC, TWO_DIAMONDS, ""},
@@ -202,6 +203,10 @@ TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
     const std::vector<sRespCall> spadeThenThreeDiamonds = {{PASS}, Opening(ONE_SPADE, 5, {12, 21}), {THREE_DIAMONDS}};
     const std::vector<sRespCall> heartThenSpade = {k1H, {ONE_SPADE}};
     const std::vector<sRespCall> passedDiamondThenSpade = {{PASS}, {PASS}, k1D, {ONE_SPADE}};
+    const sRespCall michaels2S = Overcall(TWO_SPADES, TYPE_MICHAELS, {{HEARTS, 5}});
+    const sRespCall michaels2H = Overcall(TWO_HEARTS, TYPE_MICHAELS, {{SPADES, 5}});
+    const sRespCall jump2D = Overcall(TWO_DIAMONDS, TYPE_WEAK_JUMP_OVERCALL, {{DIAMONDS, 6}}, {5, 10});
+    const sRespCall jump2H = Overcall(TWO_HEARTS, TYPE_WEAK_JUMP_OVERCALL, {{HEARTS, 6}}, {5, 10});
     ExpectCallsInsideTheirExplanations({
         {"2NT over 2D with five clubs", "64.Q96.QT8.AK863", spadeThenDiamonds, kNatural, SAYC, TWO_NOTRUMPS, ""},
         {"3H over 2D, a combined 22", "973.765.KJ632.A6", soundHeartThenDiamonds, kNatural, SAYC, THREE_HEARTS, ""},
@@ -215,6 +220,17 @@ TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
         {"passed hand's 2NT over 1S with four hearts", "KJ6.Q986.975.AQ3", passedDiamondThenSpade,
          With(kNatural, NEGATIVE_DOUBLES, IS_OFF), SAYC,
          TWO_NOTRUMPS, ""},
+        // Over Michaels in partner's major: the constructive chart's raise to
+        // three up to a combined 25, and its game from 26.
+        {"1S - 2S Michaels, four spades, 12 HCP: 3S", "KT98.A53.J64.A98", {k1S, michaels2S}, kNaturalLimit, SAYC,
+         THREE_SPADES, ""},
+        {"1H - 2H Michaels, four hearts, 16 HCP: 4H", "KQ5.QT54.A5.KQT8", {k1H, michaels2H}, kNaturalLimit, SAYC,
+         FOUR_HEARTS, ""},
+        // Over a weak jump overcall: 2NT from ten HCP with their suit
+        // stopped, the longest suit at the three level from ten TP.
+        {"1C - 2D weak, 10 HCP, K-x-x of diamonds: 2NT", "K6.8653.K84.A985", {k1C, jump2D}, kNegative, SAYC,
+         TWO_NOTRUMPS, ""},
+        {"1D - 2H weak, five clubs, 10 TP: 3C", "A74.A873.Q.T9652", {k1D, jump2H}, kNegative, SAYC, THREE_CLUBS, ""},
     });
 }
 

@@ -105,6 +105,30 @@ TEST(RespSuitHighOpenings, WeakTwos)
     });
 }
 
+// The hands the weak-two and strong-2C rules bid with lie inside the calls'
+// explanations: the feature ask on three trumps and fourteen TP, game on a
+// doubleton honour or on the strength alone, the raise of a doubled weak
+// two on a doubleton honour, the jump to five on three trumps over their
+// bid, the positive answer to 2C on A-Q and seven HCP.
+TEST(RespSuitHighOpenings, ResponsesToWeakTwosAndTheStrongClubAreInsideTheirExplanations)
+{
+    const sRange weak{6, 10};
+    ExpectCallsInsideTheirExplanations({
+        {"2S, three spades, 14 HCP: 2NT", "862.AK5.Q82.KQ62", Opened(TWO_SPADES, 6, weak), kWeakTwos, SAYC,
+         TWO_NOTRUMPS, ""},
+        {"2H, A-x of hearts, 17 TP: 4H", "AQ86.A8.AJT974.2", Opened(TWO_HEARTS, 6, weak), kWeakTwos, SAYC, FOUR_HEARTS,
+         ""},
+        {"2S, K-x of spades, 20 HCP: 4S", "K5.KJ654.AKQ76.A", Opened(TWO_SPADES, 6, weak), kWeakTwos, SAYC, FOUR_SPADES,
+         ""},
+        {"2D doubled, Q-x of diamonds: 3D", "Q.JT875.Q3.J9632", Opened(TWO_DIAMONDS, 6, weak, DBL), kWeakTwos, SAYC,
+         THREE_DIAMONDS, ""},
+        {"2D, 3H on the right, three diamonds: 5D", "AK32.2.K32.AQ432", Opened(TWO_DIAMONDS, 6, weak, THREE_HEARTS),
+         kWeakTwos, SAYC, FIVE_DIAMONDS, ""},
+        {"strong 2C, A-Q and 7 HCP, six-six: 2H", "2.JT7543.AQ8652.", Opened(TWO_CLUBS, 0, {22, 30}), kWeakTwos, SAYC,
+         TWO_HEARTS, ""},
+    });
+}
+
 TEST(RespSuitHighOpenings, ThreeLevelAndHigher)
 {
     // Partner's 3S shows six playing tricks; no judging at bidding level 0.
@@ -159,7 +183,12 @@ TEST(RespSuitHighOpenings, ExplanationsOverWeakTwosAndPreempts)
     EXPECT_EQ(info.m_type, TYPE_OGUST_ASK);
     EXPECT_EQ(info.m_convention, 162);
     EXPECT_TRUE(info.m_forcing);
-    EXPECT_EQ(info.mCombineMeanings().m_TP.m_min, 16);
+    // Sixteen TP short of three trumps; with three, thirteen HCP and fourteen TP.
+    ASSERT_EQ(info.m_alternatives.size(), 2u);
+    EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 16);
+    EXPECT_EQ(info.m_alternatives[1].m_TP.m_min, 14);
+    EXPECT_EQ(info.m_alternatives[1].m_HCP.m_min, 13);
+    EXPECT_EQ(info.m_alternatives[1].m_length[HEARTS].m_min, 3);
 
     info = explain(kMcCabe, Opened(TWO_SPADES, 6, weak, DBL), THREE_CLUBS);
     EXPECT_EQ(info.m_type, TYPE_MCCABE);

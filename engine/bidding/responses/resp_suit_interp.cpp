@@ -533,6 +533,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
     const int level = BID_LEVEL(call);
     CMeaning m;
     bool weakRaisesToo = false;
+    std::vector<CMeaning> more;
     if (call == REDOUBLE) {
         Mark(info, TYPE_REDOUBLE, kStrongLabel);
         AtLeast(m.m_HCP, 10);
@@ -564,6 +565,11 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
                 AtLeast(m.m_length[open], 5);
                 AtMost(m.m_TP, 9);
             } else if (level == 4 && limitRaises) {
+                // Game from thirteen TP, or from twelve on four trumps.
+                CMeaning four = m;
+                AtLeast(four.m_length[open], 4);
+                AtLeast(four.m_TP, 12);
+                more.push_back(four);
                 AtLeast(m.m_TP, 13);
             } else if (level == 4) {
                 AtLeast(m.m_length[open], 4);
@@ -641,6 +647,7 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
     }
     Only(info, m);
     if (weakRaisesToo) AddWeakRaises(info, m, open, mMajorOpening());
+    for (CMeaning const& other : more) info |= other;
 }
 
 // ---- Conventions over an overcall or a pass ----------------------------------------------------
@@ -914,6 +921,23 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
         Between(combined.m_HCP, least - partner, most - partner);
         info |= combined;
     };
+    // Over their weak jump overcall the chart's own rules bid notrump with
+    // their suit stopped: on a balanced hand from ten HCP, 2NT up to twelve
+    // and 3NT up to seventeen; in a minor fit 2NT on ten or eleven, 3NT from
+    // twelve.
+    auto weakJumpNotrump = [&](CMeaning const& natural, int least, int most, int fitLeast, int fitMost) {
+        if (!OverTheirWeakJumpOvercall(m_situation) || !IsSuit(mRhoStrain())) return;
+        CMeaning balanced = natural, fit = natural;
+        balanced.m_stoppers[mRhoStrain()].m_min = STOPPER_FULL;
+        fit.m_stoppers[mRhoStrain()].m_min = STOPPER_FULL;
+        for (eSuit suit : kSuits) AtLeast(balanced.m_length[suit], 2);
+        Between(balanced.m_HCP, least, most);
+        info |= balanced;
+        if (major) return;
+        AtLeast(fit.m_length[open], std::max(0, 8 - mPL(open)));
+        Between(fit.m_HCP, fitLeast, fitMost);
+        info |= fit;
+    };
     if (call == PASS) {
         Only(info, m);
         return;
@@ -1023,6 +1047,7 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
         }
         Only(info, m);
         constructiveNotrump(natural, 23, 24);
+        weakJumpNotrump(natural, 10, 12, 10, 11);
         return;
     }
     if (call == THREE_NOTRUMPS) {
@@ -1051,6 +1076,7 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
         }
         Only(info, m);
         constructiveNotrump(natural, 25, 32);
+        weakJumpNotrump(natural, 10, 17, 12, CMeaning::m_maxPossibleHCP);
         return;
     }
     if (strain == NOTRUMP) {
@@ -1152,9 +1178,12 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
         m.m_TP = {5, 10};  // the single-raise rules raise from five TP
         // Over a two-level overcall the constructive chart signs off in the
         // fit short of a combined 22 (24 when the overcall took away the
-        // two-level raise): more than ten TP opposite a light opening.
+        // two-level raise): more than ten TP opposite a light opening. Over
+        // their two of partner's suit the three-level raise is also its
+        // invitation, up to a combined 25.
         CMeaning signOff = m;
-        Between(signOff.m_TP, 11, (m_callBack[0] > BID(2, open) ? 23 : 21) - mPTP());
+        const int ceiling = m_callBack[0] == BID(2, open) ? 25 : m_callBack[0] > BID(2, open) ? 23 : 21;
+        Between(signOff.m_TP, 11, ceiling - mPTP());
         Only(info, m);
         AddWeakRaises(info, m, open, major);
         if (twoLevelOvercall && signOff.m_TP.m_max > 10) info |= signOff;
@@ -1183,6 +1212,17 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
             AtLeast(len, 3);
             Between(m.m_TP, 13, 16);  // the forcing jump raise's band
             info.m_gameForcing = true;
+        }
+        if (twoLevelOvercall && m_callBack[0] == BID(2, open)) {
+            // Over their two of partner's suit the jump is the constructive
+            // chart's game, from a combined 26.
+            CMeaning game;
+            Shows(game, open);
+            AtLeast(game.m_length[open], 3);
+            AtLeast(game.m_TP, std::max(0, 26 - mPTP()));
+            Only(info, m);
+            info |= game;
+            return;
         }
         if (twoLevelOvercall && m_callBack[0] < BID(2, open)) {
             // The constructive chart jumps to the three level from a
@@ -1307,6 +1347,8 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             }
         } else if (BID_LEVEL(call) == 2) {
             AtLeast(m.m_TP, 8);
+        } else if (OverTheirWeakJumpOvercall(m_situation)) {
+            AtLeast(m.m_TP, 10);  // the longest suit of five or more, as their jump is answered
         } else {
             AtLeast(m.m_TP, 11);
             AtLeast(m.m_HCP, 9);
@@ -1711,8 +1753,6 @@ bool CRespSuitInterpSituation::mInterpTwoLevel(int const& call, CCallInfo& info)
     if (weakTwos && opening == TWO_CLUBS) {
         if (bid) {
             Mark(info, TYPE_NONE, 0, false, true, true);
-            AtLeast(m.m_TP, 8);
-            AtLeast(m.m_HCP, 8);
             if (call == TWO_NOTRUMPS) {
                 info.m_type = TYPE_NOTRUMP;
                 Between(m.m_length[DIAMONDS], 2, 5);
@@ -1724,6 +1764,16 @@ bool CRespSuitInterpSituation::mInterpTwoLevel(int const& call, CCallInfo& info)
                 Shows(m, strain);
                 AtLeast(m.m_length[strain], IsMajor(strain) ? 5 : 6);
             }
+            // The positive response also on fewer HCP with a quick trick and
+            // a half: A-Q at least, so six HCP and an ace.
+            CMeaning quickTricks = m;
+            AtLeast(quickTricks.m_HCP, 6);
+            AtLeast(quickTricks.m_aces, 1);
+            AtLeast(m.m_TP, 8);
+            AtLeast(m.m_HCP, 8);
+            Only(info, m);
+            info |= quickTricks;
+            return true;
         }
         Only(info, m);
         return true;
@@ -1933,8 +1983,15 @@ bool CRespSuitInterpSituation::mInterpPreempt(int const& call, CCallInfo& info) 
             Mark(info, TYPE_NONE, kGradedOgustLabel, false, true);
         else
             Mark(info, TYPE_FEATURE_ASK, kFeatureAskingLabel, false, true);
+        // The strength test asks sixteen TP short of three trumps, or thirteen
+        // HCP and fourteen TP with them.
+        CMeaning fit;
+        AtLeast(fit.m_length[open], 3);
+        AtLeast(fit.m_TP, 14);
+        AtLeast(fit.m_HCP, 13);
         AtLeast(m.m_TP, 16);
         Only(info, m);
+        info |= fit;
         return true;
     }
     if (call == DBL) {
@@ -1946,6 +2003,30 @@ bool CRespSuitInterpSituation::mInterpPreempt(int const& call, CCallInfo& info) 
         if (strain == open) {
             Mark(info, TYPE_RAISE);
             AtLeast(m.m_length[open], call == BID(5, open) ? 4 : 3);
+            std::vector<CMeaning> others;
+            if (call == BID(3, open) && mRhoDoubled()) {
+                // Over the double a doubleton with an honour raises too.
+                CMeaning honour = m;
+                Suit(honour, open, {2, 2}, 0, 1);
+                others.push_back(honour);
+            } else if (call == BID(4, open) && mMajorOpening()) {
+                // Game on the strength: a doubleton with an honour from
+                // seventeen TP, any length from nineteen.
+                CMeaning honour = m, strong = m;
+                Suit(honour, open, {2, 2}, 0, 1);
+                AtLeast(honour.m_TP, 17);
+                strong.m_length[open] = {0, 13};
+                AtLeast(strong.m_TP, 19);
+                others = {honour, strong};
+            } else if (call == BID(5, open) && mRhoBid()) {
+                // Over their bid the strong hand jumps to five on three trumps.
+                CMeaning three = m;
+                three.m_length[open] = {3, 13};
+                others.push_back(three);
+            }
+            Only(info, m);
+            for (CMeaning const& other : others) info |= other;
+            return true;
         } else if (call == THREE_NOTRUMPS) {
             AtMost(m.m_length[open], 1);
             AtLeast(m.m_TP, 20);

@@ -319,7 +319,14 @@ TEST(RespSuitExplanations, StrongAndArtificialTwos)
             {"weak twos, 2C - Pass - 2D: negative", opened(TWO_CLUBS, 0), kWeakTwos, TWO_DIAMONDS,
              TYPE_GAMBLING_3NT_ESCAPE, 60, "", 1},
             {"weak twos, 2C - Pass - 2NT: balanced positive", opened(TWO_CLUBS, 0), kWeakTwos, TWO_NOTRUMPS,
-             TYPE_NOTRUMP, 0, "G", 1, [](CCallInfo const& i) { EXPECT_EQ(Len(i, HEARTS), (sRange{2, 4})); }},
+             TYPE_NOTRUMP, 0, "G", 2,
+             [](CCallInfo const& i) {
+                 EXPECT_EQ(Len(i, HEARTS), (sRange{2, 4}));
+                 // Fewer than eight HCP with a quick trick and a half: an ace.
+                 EXPECT_EQ(Len(i, HEARTS, 1), (sRange{2, 4}));
+                 EXPECT_EQ(HCP(i, 1).m_min, 6);
+                 EXPECT_EQ(i.m_alternatives[1].m_aces.m_min, 1);
+             }},
             {"strong twos, 2H - Pass - 2NT: negative", opened(TWO_HEARTS, 5), kStrongTwos, TWO_NOTRUMPS,
              TYPE_GAMBLING_3NT_ESCAPE, 60, "", 2,
              [](CCallInfo const& i) {
