@@ -852,7 +852,8 @@ CCallInfo COvercallInterpSituation::mWeakTwo(int const& call) const
     if (!mIsBid(call)) return info;
     const int suit = BID_STRAIN(call), level = BID_LEVEL(call);
     if (call == opening + 16) {
-        SetAlternatives(info, {M().mPTX2(18).mTP(20)});
+        // The strong cuebid: twenty TP or nine playing tricks, either.
+        SetAlternatives(info, {M().mTP(20), M().mPTX2(18)});
         SetCodes(info, TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID);
         info.m_gameForcing = true;
         return info;

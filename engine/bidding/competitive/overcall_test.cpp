@@ -343,6 +343,7 @@ TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
         {"2NT over a weak two on 19 HCP and 20 TP", "AJ.K764.AK9.AT54", TWO_DIAMONDS, kSayc, TWO_NOTRUMPS},
         {"Michaels on eleven HCP", "J5.A7643.KQJT7.T", ONE_SPADE, kSayc, TWO_SPADES},
         {"3D over a weak two on twelve HCP and 15 TP", "KQJ3.J4.JT7653.A", TWO_HEARTS, kSayc, THREE_DIAMONDS},
+        {"cuebid of a weak two on nine playing tricks and 18 TP", ".KQJT.AKQT63.T72", TWO_SPADES, kSayc, THREE_SPADES},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);

@@ -387,6 +387,9 @@ TEST(InterpCritic, Rules)
          [](sSituationTable& t) { PartnerShowsHearts(t, 4); }, TWO_NOTRUMPS,
          [](CCallInfo& i) { i.m_type = TYPE_GAMBLING_3NT_ESCAPE; },
          [anyLength](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[HEARTS], anyLength); }},
+        {"the answer to Blackwood over partner's four hearts: nothing", NORTH, {{ONE_HEART, TYPE_OPENING_BID}, {P}},
+         [](sSituationTable& t) { PartnerShowsHearts(t, 4); }, FIVE_DIAMONDS, [](CCallInfo& i) { i.m_type = static_cast<eType>(15); },
+         [anyLength](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[HEARTS], anyLength); }},
         {"a raise to an eight-card fit: best fit hearts", NORTH, {{ONE_HEART, TYPE_OPENING_BID}, {P}},
          [](sSituationTable& t) { PartnerShowsHearts(t, 5); }, TWO_HEARTS,
          [](CCallInfo& i) {

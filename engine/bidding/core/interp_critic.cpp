@@ -85,14 +85,14 @@ CCallInfo CInterpChart::mInterpCritic(CInterpSituation const& situation, int con
 
     // A non-forcing bid that does not raise partner's major denies support;
     // not the negative response (type 23), a relay that says only that the
-    // hand is weak, nor the asks and answers about aces and kings (Gerber
-    // and its steps).
+    // hand is weak, nor the asks and answers about aces and kings
+    // (Blackwood's answers, Gerber and its steps).
     const eSuit strainShown = shown.mGetWhichStrainShown();
     const bool raisesMajor = (strainShown == HEARTS || strainShown == SPADES) && joint[strainShown] >= 8;
     const bool laMajeureMinorAfterStayman = s.m_numCalls > 3 && s.m_ourCard[BIDDING_SYSTEM] == LA_MAJEURE &&
                                             s.m_typeBack4 == 12 && (call == THREE_CLUBS || call == THREE_DIAMONDS);
     if (mIsBid(call) && !info.m_forcing &&
-        !IsOneOf(info.m_type, {14, 16, 17, 18, 19, 23, 33, 39, 42, 44, 45, 46, 47, 48, 49, 50, 52, 56, 226}) &&
+        !IsOneOf(info.m_type, {14, 15, 16, 17, 18, 19, 23, 33, 39, 42, 44, 45, 46, 47, 48, 49, 50, 52, 56, 226}) &&
         !laMajeureMinorAfterStayman && !raisesMajor) {
         for (int major : {HEARTS, SPADES}) {
             if (shown.m_strainShown[major]) continue;

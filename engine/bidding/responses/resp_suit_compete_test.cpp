@@ -231,6 +231,9 @@ TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
         {"1C - 2D weak, 10 HCP, K-x-x of diamonds: 2NT", "K6.8653.K84.A985", {k1C, jump2D}, kNegative, SAYC,
          TWO_NOTRUMPS, ""},
         {"1D - 2H weak, five clubs, 10 TP: 3C", "A74.A873.Q.T9652", {k1D, jump2H}, kNegative, SAYC, THREE_CLUBS, ""},
+        // Over their unusual 2NT the constructive chart's notrump game on
+        // the combined HCP.
+        {"1D - 2NT unusual, 18 HCP: 3NT", "AJ84.K8.AQJ4.K65", {k1D, kUnusual2NT}, kNegative, SAYC, THREE_NOTRUMPS, ""},
     });
 }
 

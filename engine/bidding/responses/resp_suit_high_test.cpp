@@ -126,6 +126,8 @@ TEST(RespSuitHighOpenings, ResponsesToWeakTwosAndTheStrongClubAreInsideTheirExpl
          kWeakTwos, SAYC, FIVE_DIAMONDS, ""},
         {"strong 2C, A-Q and 7 HCP, six-six: 2H", "2.JT7543.AQ8652.", Opened(TWO_CLUBS, 0, {22, 30}), kWeakTwos, SAYC,
          TWO_HEARTS, ""},
+        {"2D, 21 HCP, the other suits stopped, a doubleton: 3NT", "AK72.KQ94.A4.AJ9",
+         {{PASS}, Opening(TWO_DIAMONDS, 6, weak), {PASS}}, kWeakTwos, SAYC, THREE_NOTRUMPS, ""},
     });
 }
 

@@ -202,11 +202,18 @@ CCallInfo CRespSuitInterpSituation::mDoInterp(int const& call, CTestMarks& marks
             AtLeast(m.m_TP, 10);
             AtLeast(m.m_length[strain], 6);
             if (mMajorOpening()) AtMost(m.m_length[open], 2);
-            CMeaning longer = m;
+            CMeaning longer = m, five = m;
             Suit(m, strain, m.m_length[strain], 5, 3);
             Suit(longer, strain, Min(7), 3, 2);
             Only(info, m);
             info |= longer;
+            if (mRhoBid() && m_callBack[0] > ONE_NOTRUMP) {
+                // Over an overcall above 1NT the constructive chart bids
+                // game in an unbid five-card suit from a combined 25.
+                five.m_TP = {std::max(0, 25 - mPTP()), CMeaning::m_maxPossibleTP};
+                Suit(five, strain, Min(5));
+                info |= five;
+            }
             return info;
         }
         if ((call == FIVE_HEARTS || call == FIVE_SPADES) && mCheapest(call) && strain == open) {
@@ -271,6 +278,18 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
         Mark(info, TYPE_SPLINTER, kSplinterLabel, true, false, true);
         Only(info, s);
     };
+    // The weak double jump's rule jumps twice, or to four with six playing
+    // tricks, on seven cards and two to seven HCP, short in partner's suit.
+    auto weakDoubleJump = [&] {
+        const bool doubleJump = call == m_situation.m_cheapestBid[strain] + 32 || call == BID(4, strain);
+        if (!doubleJump || (splinters && major)) return;
+        CMeaning weak;
+        Shows(weak, strain);
+        AtLeast(weak.m_length[strain], 7);
+        Between(weak.m_HCP, 2, 7);
+        AtMost(weak.m_length[openSuit], major ? 2 : 3);
+        info |= weak;
+    };
     auto preemptive = [&] {
         Mark(info, TYPE_NONE);
         Between(m.m_TP, 6, 12);
@@ -278,6 +297,7 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
         Suit(m, strain, Min(7), 2, 2);
         if (major) AtMost(m.m_length[openSuit], 2);
         Only(info, m);
+        weakDoubleJump();
     };
     // Game-level jumps: a long suit, two shapes.
     auto gameLevel = [&](bool byHCP) {
@@ -292,8 +312,19 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
         AtLeast(byHCP ? eight.m_HCP : eight.m_TP, byHCP ? 5 : 6);
         Only(info, seven);
         info |= eight;
+        weakDoubleJump();
     };
 
+    // A passed hand's strong jump shift: the five-card suit of thirteen TP,
+    // bid whatever the passed hand's weak jump shifts say (not over 1S).
+    const eBiddingConventionCardValue jumps = mCard(JUMP_SHIFTS);
+    CMeaning passedStrong = m;
+    const bool passedStrongToo = mPassedHand() && jumps != WEAK_JUMP_SHIFTS && !mSystem(LA_MAJEURE) &&
+                                 open != ONE_SPADE && call == m_situation.m_cheapestBid[strain] + 16;
+    if (passedStrongToo) {
+        AtLeast(passedStrong.m_TP, 13);
+        AtLeast(passedStrong.m_length[strain], 5);
+    }
     if (!mRhoPassed()) {
         const bool spadeSplinter = call == THREE_SPADES && open == ONE_HEART &&
                                    m_situation.m_cheapestBid[SPADES] == TWO_SPADES && splinters;
@@ -304,11 +335,20 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             Between(m.m_TP, 4, 9);
             Between(m.m_HCP, 3, 7);
             AtMost(m.m_length[openSuit], openingBound);
-            CMeaning six = m, seven = m, game = m;
+            CMeaning six = m, seven = m, game = m, twoLevel = m;
             Suit(six, strain, {6, 6}, 3, 2);
             Suit(seven, strain, {7, 7}, 1);
             Only(info, six);
             info |= seven;
+            if (call <= TWO_SPADES) {
+                // At the two level the rule counts HCP (two to seven) and
+                // not the total points.
+                twoLevel.m_TP = {0, CMeaning::m_maxPossibleTP};
+                Between(twoLevel.m_HCP, 2, 7);
+                Suit(twoLevel, strain, Min(6));
+                info |= twoLevel;
+            }
+            if (passedStrongToo) info |= passedStrong;
             if (mRhoSuitAboveOneNotrump()) {
                 // Over a two-level overcall the constructive chart jumps in
                 // a suit of five or more with the values for game.
@@ -335,6 +375,7 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             AtMost(m.m_length[openSuit], openingBound);
             Suit(m, strain, {7, 7}, 3, 2);
             Only(info, m);
+            weakDoubleJump();
             return true;
         }
         preemptive();
@@ -342,7 +383,6 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
     }
 
     enum eScheme { kNone, kInvitational, kWeak, kSoloway, kStrong, kSplinter } scheme = kNone;
-    const eBiddingConventionCardValue jumps = mCard(JUMP_SHIFTS);
     if (mCardIs(INVITATIONAL_THREE_LEVEL_JUMPS, IS_ON) && call >= THREE_CLUBS && call < open + 32)
         scheme = kInvitational;
     else if (jumps == WEAK_JUMP_SHIFTS)
@@ -365,16 +405,6 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             gameLevel(false);
         return true;
     }
-    // A passed hand's strong jump shift: the five-card suit of thirteen TP,
-    // bid whatever the passed hand's weak jump shifts say (not over 1S).
-    CMeaning passedStrong = m;
-    const bool passedStrongToo = mPassedHand() && jumps != WEAK_JUMP_SHIFTS && !mSystem(LA_MAJEURE) &&
-                                 open != ONE_SPADE && call < open + 32 &&
-                                 call == m_situation.m_cheapestBid[strain] + 16;
-    if (passedStrongToo) {
-        AtLeast(passedStrong.m_TP, 13);
-        AtLeast(passedStrong.m_length[strain], 5);
-    }
     switch (scheme) {
     case kWeak:
         Mark(info, TYPE_WEAK_JUMP_SHIFT, kWeakLabel, true);
@@ -386,7 +416,7 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
             Between(m.m_HCP, 2, 6);
             Only(info, m);
         } else {
-            Between(m.m_TP, 3, 8);
+            Between(m.m_TP, 3, 9);
             Between(m.m_HCP, 2, 7);
             CMeaning six = m, seven = m;
             Suit(six, strain, {6, 6}, 4, 2);
@@ -607,6 +637,18 @@ void CRespSuitInterpSituation::mInterpAfterDouble(int const& call, CCallInfo& in
         if (level == 1) {
             Between(m.m_TP, 7, 10);
             AtLeast(m.m_HCP, 6);
+            // The last resort's 1NT: seven to nine HCP and no singleton, with
+            // a long minor too weak for the two level (nine TP or fewer).
+            CMeaning anyLength;
+            Shows(anyLength, NOTRUMP);
+            Between(anyLength.m_HCP, 7, 9);
+            AtMost(anyLength.m_TP, 9);
+            for (eSuit suit : kSuits) {
+                AtLeast(anyLength.m_length[suit], 2);
+                if (IsMajor(suit) && suit > open) AtMost(anyLength.m_length[suit], 3);
+            }
+            if (open == CLUBS) AtMost(anyLength.m_length[DIAMONDS], 4);
+            more.push_back(anyLength);
         } else if (level == 2) {
             AtLeast(m.m_HCP, 16);
             AtLeast(m.m_TP, 16);
@@ -912,11 +954,12 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
     const bool major = mMajorOpening();
     const bool acol = mSystem(ACOL), forumD = mSystem(FORUM_D), laMajeure = mSystem(LA_MAJEURE);
     if (strain != NO_SUIT) Shows(m, strain);
-    // Over a two-level overcall the constructive chart chooses the notrump
-    // bid by the combined HCP (partner's counted as at least twelve),
-    // whatever the shape: the combined band is a further alternative.
+    // Over an overcall above 1NT (a suit or their unusual 2NT) the
+    // constructive chart chooses the notrump bid by the combined HCP
+    // (partner's counted as at least twelve), whatever the shape: the
+    // combined band is a further alternative.
     auto constructiveNotrump = [&](CMeaning combined, int least, int most) {
-        if (!mRhoSuitAboveOneNotrump()) return;
+        if (!mRhoBid() || m_callBack[0] <= ONE_NOTRUMP) return;
         const int partner = std::max(12, mPHCP());
         Between(combined.m_HCP, least - partner, most - partner);
         info |= combined;
@@ -1409,6 +1452,12 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
         shape({{bid, {6, 6}}, {open, Max(3)}, {otherMajor, Max(5)}, {other, Max(otherLimit6)}});
         shape({{bid, {5, 5}}, {open, Max(3)}, {otherMajor, Max(4)}, {other, Max(otherLimit5)}});
         shape({{bid, {4, 4}}, {open, Max(3)}, {other, Max(4)}, {otherMajor, Max(open == HEARTS ? 3 : 4)}});
+        if (!mPassedHand()) {
+            // The strong jump-shift hand names its first four-card suit (or
+            // a minor) at the cheapest level when it is shorter than five.
+            shape({{bid, Max(4)}});
+            AtLeast(shapes.back().m_TP, 19);
+        }
         // The raise that no raise rule takes (between the single raise and the
         // forcing or limit raise, or above them): the longer minor first.
         shape({{open, Min(3)}});
@@ -1427,6 +1476,10 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             shape({{HEARTS, Max(3)}, {SPADES, Max(3)}});
             AtLeast(shapes.back().m_TP, 19);
         }
+        // The last resorts name clubs, four or more, beside diamonds of any
+        // length: the other minor that the single raise would not show, and
+        // five clubs beside five diamonds.
+        shape({{CLUBS, Min(4)}, {HEARTS, Max(3)}, {SPADES, Max(3)}});
         // Five clubs without a four-card major: the two-level new suit at
         // any strength.
         shape({{CLUBS, Min(5)}, {HEARTS, Max(3)}, {SPADES, Max(3)}, {DIAMONDS, Max(4)}});
@@ -1451,6 +1504,11 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             AtMost(shapes.back().m_length[SPADES], 3);
             shape({{HEARTS, Min(5)}});  // the support that no raise takes
             AtLeast(shapes.back().m_TP, 11);
+            if (mRhoPassed() && !mPassedHand()) {
+                // The strong jump-shift hand's four hearts at the cheapest level.
+                shape({{HEARTS, {4, 4}}, {CLUBS, Max(3)}, {DIAMONDS, Max(3)}});
+                AtLeast(shapes.back().m_TP, 19);
+            }
         }
     }
     // Over a one-level overcall too the new suit is bid from five total points.
@@ -2028,8 +2086,17 @@ bool CRespSuitInterpSituation::mInterpPreempt(int const& call, CCallInfo& info) 
             for (CMeaning const& other : others) info |= other;
             return true;
         } else if (call == THREE_NOTRUMPS) {
+            // Game on the strength from 21 TP with the other three suits
+            // stopped, whatever the length in partner's suit.
+            CMeaning stopped = m;
+            AtLeast(stopped.m_TP, 21);
+            for (eSuit suit : kSuits)
+                if (suit != open) stopped.m_stoppers[suit].m_min = STOPPER_FULL;
             AtMost(m.m_length[open], 1);
             AtLeast(m.m_TP, 20);
+            Only(info, m);
+            if (mRhoPassed()) info |= stopped;
+            return true;
         } else if (strain != NOTRUMP && call <= BID(3, open)) {
             // A new suit up to three of the opened suit forces; higher ones are to play.
             Mark(info, TYPE_NEW_SUIT, 0, false, true);

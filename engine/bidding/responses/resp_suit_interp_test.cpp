@@ -110,7 +110,8 @@ TEST(RespSuitExplanations, JumpShifts)
         {"weak, 1C - Pass - 3H: two shapes", {k1C, {P}}, weak, THREE_HEARTS, 228, 42, "A", 2},
         {"strong, 1D - Pass - 2S", {k1D, {P}}, kStandard, TWO_SPADES, 230, 43, "G", 3,
          [](CCallInfo const& i) { EXPECT_EQ(TP(i).m_min, 17); }},
-        {"strong, 1D - Pass - 3H is beyond the scheme: preemptive", {k1D, {P}}, kStandard, THREE_HEARTS, 0, 0, "", 1,
+        // The second alternative is the weak double jump's seven cards on two to seven HCP.
+        {"strong, 1D - Pass - 3H is beyond the scheme: preemptive", {k1D, {P}}, kStandard, THREE_HEARTS, 0, 0, "", 2,
          [](CCallInfo const& i) { EXPECT_EQ(Len(i, HEARTS).m_min, 7); }},
         {"Soloway, 1H - Pass - 2S", {k1H, {P}}, soloway, TWO_SPADES, 229, 269, "G", 3},
         {"splinter, 1S - Pass - 4D", {k1S, {P}}, kStandard, FOUR_DIAMONDS, 50, 52, "AG", 1,
@@ -216,9 +217,9 @@ TEST(RespSuitExplanations, NaturalResponses)
         {"1H - 1S - 2S cuebid limit raise", {k1H, {ONE_SPADE}}, {{{OPPONENTS_SUIT_CUEBIDDING, LIMIT_RAISE_PLUS}}},
          TWO_SPADES, 121, 151, "F", 1},
         {"1C - Pass - 1H: three shapes", {k1C, {P}}, kStandard, ONE_HEART, 2, 0, "F", 3},
-        {"1D - Pass - 2C: four shapes and a denial", {k1D, {P}}, kStandard, TWO_CLUBS, 2, 0, "F", 4,
+        {"1D - Pass - 2C: five shapes and a denial", {k1D, {P}}, kStandard, TWO_CLUBS, 2, 0, "F", 5,
          [](CCallInfo const& i) { EXPECT_EQ(i.m_denied.size(), 1u); }},
-        {"1S - Pass - 2H", {k1S, {P}}, kStandard, TWO_HEARTS, 2, 0, "F", 2,
+        {"1S - Pass - 2H", {k1S, {P}}, kStandard, TWO_HEARTS, 2, 0, "F", 3,
          [](CCallInfo const& i) {
              EXPECT_EQ(Len(i, HEARTS).m_min, 5);
              EXPECT_EQ(Len(i, SPADES).m_max, 3);
@@ -228,7 +229,7 @@ TEST(RespSuitExplanations, NaturalResponses)
              EXPECT_EQ(TP(i, 1).m_min, 11);
          }},
     });
-    ExpectExplained({{"two over one: game forcing, label kept", {k1S, {P}}, {}, TWO_HEARTS, 2, 51, "G", 2}},
+    ExpectExplained({{"two over one: game forcing, label kept", {k1S, {P}}, {}, TWO_HEARTS, 2, 51, "G", 3}},
                     TWO_OVER_ONE);
 }
 

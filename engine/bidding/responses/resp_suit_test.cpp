@@ -183,6 +183,13 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
         {"passed hand's 4C on eight clubs, 10 TP", "5.T986..AJ986432", passedOneSpade, natural, SAYC, FOUR_CLUBS, ""},
         {"1S on five spades and six hearts", "KJ732.Q98763.5.Q", oneClub, natural, SAYC, ONE_SPADE, ""},
         {"1NT on six clubs", "53.K85.84.QJ9874", oneClub, natural, SAYC, ONE_NOTRUMP, ""},
+        // The last resorts' 2C over 1D beside five diamonds.
+        {"2C on four clubs beside five diamonds, 10 HCP", "642.J.AQ942.K652", oneDiamond, natural, SAYC, TWO_CLUBS,
+         ""},
+        {"2C on five clubs beside five diamonds, 16 HCP", "Q.A5.QJ752.AKT53", oneDiamond, natural, SAYC, TWO_CLUBS,
+         ""},
+        // The strong jump-shift hand's four hearts at the two level.
+        {"2H on four hearts beside five spades, 20 TP", "AQ652.AK92.J3.A4", oneSpade, natural, SAYC, TWO_HEARTS, ""},
     });
 }
 
@@ -200,6 +207,10 @@ TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanati
     const std::vector<sRespCall> passedOneDiamond = {{PASS}, {PASS}, {PASS}, Opening(ONE_DIAMOND, 3), {PASS}};
     const std::vector<sRespCall> passedOneHeartOvercalled = {{PASS}, {PASS}, Opening(ONE_HEART, 5), {ONE_SPADE}};
     const std::vector<sRespCall> lightOneSpadeOvercalled = {{PASS}, {PASS}, Opening(ONE_SPADE, 5, {10, 21}), {TWO_CLUBS}};
+    const std::vector<sRespCall> passedOneDiamondOvercalled = {{PASS}, {PASS}, Opening(ONE_DIAMOND, 3), {ONE_SPADE}};
+    const std::vector<sRespCall> passedOneDiamondSilent = {{PASS}, {PASS}, Opening(ONE_DIAMOND, 3), {PASS}};
+    const std::vector<sRespCall> passedOneClubOvercalled = {{PASS}, {PASS}, Opening(ONE_CLUB, 3), {ONE_SPADE}};
+    const std::vector<sRespCall> spadeDoubled = {Opening(ONE_SPADE, 5), {DBL}};
     const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
                                {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
                                {JACOBY_2NT_CONVENTION, IS_OFF},
@@ -218,6 +229,21 @@ TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanati
         // No jump shift in the overcaller's suit: the passed hand raises.
         {"passed hand, five spades over the 1S overcall", "KJT73.AJ86.5.J92", passedOneHeartOvercalled, natural, SAYC,
          FOUR_HEARTS, ""},
+        // Over the overcall too a passed hand's jump shows its five-card suit and thirteen TP.
+        {"passed hand, six hearts and 13 TP over the 1S overcall", "6.AQJT94.Q7642.6", passedOneDiamondOvercalled,
+         natural, SAYC, THREE_HEARTS, ""},
+        {"passed hand's weak jump shift, 9 TP", "J83.7.432.AQT752", passedOneDiamondSilent, natural, SAYC,
+         THREE_CLUBS, ""},
+        // The weak double jump: seven cards and two to seven HCP, at the
+        // four level with six playing tricks.
+        {"passed hand, eight diamonds and 4 HCP over the 1S overcall", "6.9.KJT76532.T62", passedOneClubOvercalled,
+         natural, SAYC, FOUR_DIAMONDS, ""},
+        // Over the double: 1NT with six diamonds too weak for the two level,
+        // the two-level weak jump shift on its HCP alone.
+        {"1NT over the double of 1S, six diamonds, 8 HCP", "65.K7.KQT872.873", spadeDoubled, natural, SAYC,
+         ONE_NOTRUMP, ""},
+        {"weak jump shift over the double of 1C, seven diamonds, 10 TP", "83.5.AQ98432.J98", doubled, natural, SAYC,
+         TWO_DIAMONDS, ""},
     });
 }
 
