@@ -321,7 +321,14 @@ CCallInfo CSlamInterpSituation::mDoInterp(int const& call, CTestMarks& marks) co
     if (mIsBid(call) && call >= FIVE_CLUBS && x != NOTRUMP && !s.m_unbid[x] && s.m_partnerLength[x].m_min > 0 &&
         t1 != TYPE_ACE_ASK && t1 != TYPE_GERBER) {
         M.m_strainShown[x] = true;
-        M.m_length[x].m_min = std::max(s.m_ownLength[x].m_min, 8 - s.m_partnerLength[x].m_min);
+        // After the own ace ask read with several trump lengths, only the
+        // shortest of them is shown, however far the narrowing of the own
+        // calls together reaches.
+        int ownShown = s.m_ownLength[x].m_min;
+        if (s.m_typeBack4 == TYPE_ACE_ASK && s.m_numCalls >= 4)
+            for (CMeaning const& ask : s.m_callInfos[s.m_numCalls - 4].m_alternatives)
+                ownShown = std::min(ownShown, ask.m_length[x].m_min);
+        M.m_length[x].m_min = std::max(ownShown, 8 - s.m_partnerLength[x].m_min);
         info.m_alternatives = {M};
         return info;
     }

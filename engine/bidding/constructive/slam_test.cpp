@@ -559,6 +559,24 @@ TEST(SlamExplain, ContractPlacedInPartnersSuitHoldsTheHandThatPlacesIt)
         ASSERT_EQ(info.m_alternatives.size(), 1u);
         EXPECT_EQ(info.m_alternatives[0].m_length[HEARTS].m_min, 3);
     }
+
+    // An ace ask read with several trump lengths (the minor-fit ask counts
+    // the trumps beyond eight): the slam shows only the shortest of them,
+    // though the own calls narrowed together left seven diamonds.
+    const std::vector<sCall> minorAsk = {{ONE_DIAMOND, 1}, {P}, {FOUR_NOTRUMPS, 14}, {P}, {FIVE_HEARTS}, {P}};
+    const tShown sevenNarrowed = [](sSituationTable& t, ePlayer player, ePlayer partner) {
+        Fit(DIAMONDS, 5, 7)(t, player, partner);
+        CMeaning anyLength, sevenCards;
+        anyLength.m_TP = {17, 37};
+        sevenCards.m_TP = {13, 37};
+        sevenCards.m_length[DIAMONDS] = {7, 13};
+        (*t.m_callInfos)[2].m_alternatives = {anyLength, sevenCards};
+    };
+    sSlamTable t("932.Q742.AQ9743.-", minorAsk, {}, sevenNarrowed);
+    const CCallInfo six = t.mExplain(SIX_DIAMONDS);
+    EXPECT_TRUE(HoldsTheHand(six, *t.situation));
+    ASSERT_EQ(six.m_alternatives.size(), 1u);
+    EXPECT_EQ(six.m_alternatives[0].m_length[DIAMONDS].m_min, 3);
 }
 
 TEST(SlamExplain, NotrumpSlamAfterGerberShowsNotrump)

@@ -327,6 +327,28 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
     const int lower = nt.mLower1NTLimit(), upper = nt.mUpper1NTLimit();
     const bool weakNotrumpAcol = card[BIDDING_SYSTEM] == ACOL && lower == 12 && card[AFTER_1X_1M_1NT] != CROWHURST;
     auto done = [&](int type) { info = Only(call, m, type); };
+    // A reverse takes seventeen TP, whatever the high cards, beside five
+    // cards of the opened suit or in a 4-4-4-1; the last resort bids the
+    // first four-card suit it can below 2NT on the high cards above the
+    // notrump opening's floor (sixteen at least).
+    auto reverse = [&] {
+        CMeaning fourFourFourOne = m;
+        CMeaning lastResort = m;
+        AtLeast(m.m_TP, 17);
+        AtLeast(m.m_length[o], 5);
+        done(TYPE_REVERSE);
+        AtLeast(fourFourFourOne.m_TP, 17);
+        for (int suit = CLUBS; suit <= SPADES; ++suit) Between(fourFourFourOne.m_length[suit], 1, 4);
+        Between(fourFourFourOne.m_length[o], 4, 4);
+        Between(fourFourFourOne.m_length[c], 4, 4);
+        info |= fourFourFourOne;
+        if (lower > 12) {
+            AtLeast(lastResort.m_HCP, std::max(16, lower + 1));
+            AtLeast(lastResort.m_length[o], 4);
+            info |= lastResort;
+        }
+        info.m_forcing = true;
+    };
     // 1. Splinter.
     if (IsMajor(p) && call > THREE_HEARTS && mIsBid(call) && c != p && c != o && c != NOTRUMP &&
         card[SPLINTERS] == IS_ON && card[DELAYED_SPLINTERS] != IS_ON && cheapest(c) <= THREE_HEARTS) {
@@ -367,9 +389,9 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
         if (s.m_unbid[HEARTS] && ((call == TWO_SPADES && lowest <= ONE_HEART) ||
                                   (call == THREE_SPADES && lowest <= TWO_HEARTS)))
             AtMost(m.m_length[HEARTS], 3);
-        AtLeast(m.m_length[o], 5);
+        // The four-card major jumps on nineteen TP, whatever the high cards
+        // and the length of the opened suit.
         AtLeast(m.m_TP, 19);
-        AtLeast(m.m_HCP, 17);
         done(TYPE_JUMP_SHIFT);
         info.m_gameForcing = true;
         return;
@@ -380,11 +402,7 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
         m.m_strainShown[c] = true;
         AtLeast(m.m_length[c], 4);
         if (call == TWO_SPADES && s.m_unbid[HEARTS] && lowest <= TWO_HEARTS) AtMost(m.m_length[HEARTS], 3);
-        AtLeast(m.m_length[o], 5);
-        AtLeast(m.m_TP, 17);
-        AtLeast(m.m_HCP, 15);
-        done(TYPE_REVERSE);
-        info.m_forcing = true;
+        reverse();
         return;
     }
     // 7. The own major again.
@@ -436,10 +454,7 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
     if (opening == ONE_CLUB && call == TWO_DIAMONDS && s.m_unbid[DIAMONDS]) {
         m.m_strainShown[DIAMONDS] = true;
         AtLeast(m.m_length[DIAMONDS], 4);
-        AtLeast(m.m_TP, 17);
-        AtLeast(m.m_HCP, 15);
-        done(TYPE_REVERSE);
-        info.m_forcing = true;
+        reverse();
         return;
     }
     // 15. and 16. The own minor again.
@@ -1824,15 +1839,16 @@ CCallInfo COpenRbdInterpSituation::mAfterResponse1NT(int const& call) const
         return Only(call, m, TYPE_REBID);
     }
     AtLeast(m.m_length[c], 4);
+    // The strong hands show a new suit first: twenty TP, or eighteen with
+    // more than eight playing tricks.
+    CMeaning strong = m;
+    CMeaning tricks = m;
+    AtLeast(strong.m_TP, 20);
+    AtLeast(tricks.m_TP, 18);
+    AtLeast(tricks.m_PTX2, 17);
     if (level == 2 && c > o) {
-        // A strong hand shows its new suit whatever the length of the
-        // opened one: twenty TP, or eighteen with more than eight playing
-        // tricks.
-        CMeaning strong = m;
-        CMeaning tricks = m;
-        AtLeast(strong.m_TP, 20);
-        AtLeast(tricks.m_TP, 18);
-        AtLeast(tricks.m_PTX2, 17);
+        // A higher suit at the two level, whatever the length of the opened
+        // one for the strong hands.
         AtLeast(m.m_length[o], 5);
         AtLeast(m.m_TP, 17);
         AtLeast(m.m_HCP, 15);
@@ -1842,12 +1858,14 @@ CCallInfo COpenRbdInterpSituation::mAfterResponse1NT(int const& call) const
         info.m_forcing = true;
         return info;
     }
+    // A lower suit: at its cheapest level short of them, with a jump on them.
     if (level == 2) {
-        AtMost(m.m_TP, 18);
+        AtMost(m.m_TP, 19);
         return Only(call, m, TYPE_NEW_SUIT);
     }
-    AtLeast(m.m_TP, 20);
-    return Only(call, m, TYPE_NEW_SUIT);
+    CCallInfo info = Only(call, strong, TYPE_NEW_SUIT);
+    info |= tricks;
+    return info;
 }
 
 // ---- Two-level responses and strong twos ------------------------------------------------------

@@ -221,8 +221,12 @@ CCallInfo CReverseInterpSituation::mOverReverse(int const& call) const
     // thirteen.
     if (call == TWO_NOTRUMPS) {
         sMeaningBuilder b;
-        b.mHCP(6, 9);
+        // No floor of its own: the response showed the least.
+        b.mHCP(0, 9);
         notrumpShape(b, STOPPER_HALF);
+        // Short of a minor fit: up to seven cards together in the opened
+        // minor, however many partner has shown.
+        if (IsMinor(opening)) b.mLenAtMost(opening, std::max(3, 7 - s.m_partnerLength[opening].m_min));
         return ExplainedAs(call, b);
     }
     // Without the relay a fit in the opened minor keeps only the weaker
@@ -319,7 +323,19 @@ CCallInfo CReverseInterpSituation::mSuitBidWithoutRelay(int const& call) const
         sMeaningBuilder b;
         b.mHCP(9).mStop(fourth, STOPPER_NONE, STOPPER_HALF).mLenAtMost(reverse, 3).mLenAtMost(opening, 3);
         if (answer <= SPADES) b.mLenAtMost(answer, 5);
-        return GameForcing(ExplainedAs(call, b, TYPE_NONE, kFourthSuitForcing));
+        CCallInfo info = ExplainedAs(call, b, TYPE_NONE, kFourthSuitForcing);
+        // A six-card major in the fourth suit is rebid there too: at two on
+        // a weak hand, at three on anything more.
+        if (IsMajor(fourth) && (level == 2 || level == 3)) {
+            sMeaningBuilder six;
+            six.mLen(fourth, 6).mShows({fourth});
+            if (level == 2)
+                six.mTP(0, 9).mHCP(0, 8);
+            else
+                six.mTP(9);
+            info |= six;
+        }
+        return GameForcing(info);
     }
     if (fourth == NO_SUIT && s.m_unbid[strain])
         return GameForcing(ExplainedAs(call, sMeaningBuilder()
@@ -332,10 +348,20 @@ CCallInfo CReverseInterpSituation::mSuitBidWithoutRelay(int const& call) const
                                           .mHCP(9)
                                           .mTP(9)));
     if (s.m_opponentSuits[strain]) return GameForcing(ExplainedAs(call, sMeaningBuilder().mTP(9)));
+    // The cheapest bid in a minor fit: a weak hand, or any hand short of a
+    // combined 26 TP or 24 HCP.
+    auto weakOrShort = [&](sMeaningBuilder const& b, int suit) {
+        CCallInfo info = ExplainedAs(call, sMeaningBuilder(b).mTP(0, 9).mHCP(0, 8));
+        if (level == 3 && IsMinor(suit)) {
+            info |= sMeaningBuilder(b).mTP(0, std::max(0, 25 - p));
+            info |= sMeaningBuilder(b).mHCP(0, std::max(0, 23 - s.m_partnerHCP.m_min));
+        }
+        return info;
+    };
     if (strain == reverse) {
         sMeaningBuilder b;
         b.mLen(reverse, 4).mShows({reverse});
-        if (level == 3) b.mTP(0, 9).mHCP(0, 8);
+        if (level == 3) return weakOrShort(b, reverse);
         if (level == 4) IsMinor(reverse) ? b.mTP(pts(25), pts(26)) : b.mTP(9, pts(31));
         if (level == 5) b.mTP(pts(27));
         return ExplainedAs(call, b);
@@ -343,9 +369,8 @@ CCallInfo CReverseInterpSituation::mSuitBidWithoutRelay(int const& call) const
     if (strain == opening) {
         sMeaningBuilder b;
         b.mLen(opening, 3).mShows({opening});
-        if (level == 3)
-            b.mTP(0, 9).mHCP(0, 8);
-        else if (level == 4)
+        if (level == 3) return weakOrShort(b, opening);
+        if (level == 4)
             b.mTP(pts(25), pts(26));
         else
             b.mTP(pts(27));

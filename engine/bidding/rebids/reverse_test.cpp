@@ -135,24 +135,42 @@ TEST(ReverseChart, ResponderOverTheReverse)
 
 // The responder's notrump rebids count high cards only: a long suit's TP
 // and thirteen HCP stay inside 2NT and 3NT.
-TEST(ReverseChart, NotrumpRebidsAreInsideTheirExplanations)
+TEST(ReverseChart, RebidsAreInsideTheirExplanations)
 {
     struct sCase {
         const char* what;
         const char* hand;
         std::vector<sTestCall> calls;
         int call;
+        // Partner's shown lengths, clubs to spades, and high cards.
+        std::vector<int> partner = {0, 5, 4, 0};
+        sRange partnerHCP = {17, 21};
     } const cases[] = {
         {"2NT on 8 HCP and seven clubs", "84.95.Q7.AQT8653", Reverse(ONE_DIAMOND, ONE_NOTRUMP, TWO_SPADES),
          TWO_NOTRUMPS},
         {"3NT on 13 HCP", "KJ95.KQ6.-.KJT872", Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), THREE_NOTRUMPS},
         {"3NT on 12 HCP with four cards of the opened minor", "KQ95.J4.Q932.KJ5",
          Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), THREE_NOTRUMPS},
+        // The reverse shown with three diamonds: seven together, no fit.
+        {"2NT on 6 HCP with four cards of the opened minor", "985.AT2.J964.J75",
+         Reverse(ONE_DIAMOND, ONE_NOTRUMP, TWO_SPADES), TWO_NOTRUMPS, {0, 3, 0, 4}},
+        {"2NT on 5 HCP", "Q84.K95.972.T653", Reverse(ONE_DIAMOND, ONE_NOTRUMP, TWO_SPADES), TWO_NOTRUMPS,
+         {0, 3, 0, 4}},
+        // The six-card major in the fourth suit, at three on 11 TP.
+        {"3H on 8 HCP and six hearts", "KJ732.Q98763.5.Q", Reverse(ONE_CLUB, ONE_SPADE, TWO_DIAMONDS), THREE_HEARTS,
+         {5, 4, 0, 0}},
+        // Short of 24 HCP together the minor fit is bid at its cheapest.
+        {"3C on 9 HCP in the club fit", "AQ987.962.T2.K94", Reverse(ONE_CLUB, ONE_SPADE, TWO_DIAMONDS), THREE_CLUBS,
+         {5, 4, 0, 0}, {12, 21}},
     };
     auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
     for (sCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        sReverseTable t(c.hand, c.calls, kNatural, PartnerShown({0, 5, 4, 0}, {17, 21}));
+        const tTestShown partner = [&c](sSituationTable& table, ePlayer player, ePlayer p) {
+            PartnerShown(c.partner, {17, 21})(table, player, p);
+            table.m_meanings[p].m_HCP = c.partnerHCP;
+        };
+        sReverseTable t(c.hand, c.calls, kNatural, partner);
         EXPECT_EQ(std::get<0>(t.mChoose()), c.call);
         CBiddingSituation const& hand = *t.situation;
         bool inside = false;
@@ -240,7 +258,8 @@ TEST(ReverseChart, Explanations)
         {"2NT is natural after 1C 1D 2H", Reverse(ONE_CLUB, ONE_DIAMOND, TWO_HEARTS), kFourthSuit, TWO_NOTRUMPS,
          [&](CCallInfo const& i) {
              EXPECT_EQ(i.m_type, TYPE_NONE);
-             EXPECT_EQ(first(i).m_HCP, (sRange{6, 9}));
+             // Up to nine HCP; the floor is the response's own.
+             EXPECT_EQ(first(i).m_HCP, (sRange{0, 9}));
          }},
         {"2S is the relay after 1D 1NT 2H", Reverse(ONE_DIAMOND, ONE_NOTRUMP, TWO_HEARTS), kFourthSuit, TWO_SPADES,
          [](CCallInfo const& i) { EXPECT_EQ(i.m_type, TYPE_REVERSE_RELAY); }},
