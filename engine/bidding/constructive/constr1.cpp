@@ -1148,10 +1148,12 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         }
         return;
     }
-    // 2. A forcing raise of partner's 2NT with four-card support shown.
+    // 2. A forcing raise of partner's 2NT with four-card support shown: the
+    // delayed three-card support bids it on high cards that make a combined 24.
     if ((call == THREE_HEARTS || call == THREE_SPADES) && m_callBack2 == TWO_NOTRUMPS && pLen == 4) {
         AtLeast(M.m_length[x], 3);
-        AtLeast(M.m_TP, 25 - pTPmin);
+        AtLeast(M.m_HCP, 24 - pTPmin);
+        AtLeast(M.m_TP, 24 - pTPmin);
         info.m_forcing = true;
         return;
     }

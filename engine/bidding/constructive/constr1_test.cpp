@@ -1107,6 +1107,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[partner].m_HCP = {13, 37};
          },
          SIX_NOTRUMPS},
+        // Delayed three-card support at the three level goes by high cards
+        // making a combined 24: thirteen HCP opposite partner's 2NT of 11.
+        {"delayed support over partner's 2NT on 13 HCP", "9543.AJ9.Q92.AQT",
+         {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}},
+         Lengths({{}, {}, {4, 4}}, {{}, {}, {0, 3}, {4}}, {11, 12}), THREE_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
