@@ -1184,7 +1184,7 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         if (call > H + 16 || (call == H + 16 && m_weHoldContract))
             Between(M.m_TP, 22 - pTPmin, 27 - pTPmin);
         else if (m_ownTP.m_min > 6)
-            AtMost(M.m_TP, 25 - pTPmin);
+            AtMost(M.m_TP, 27 - pTPmin);
         else if (!m_weHoldContract)
             AtLeast(M.m_TP, 4);  // the minor sign-off passes on three TP over their bid
     } else if (level == 3 && call < H + 16) {
@@ -1194,11 +1194,13 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         if (H > TWO_SPADES) least = std::max(least, std::min(3, 9 - pLen));
         AtLeast(M.m_length[x], least);
         AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : std::max(14, 23 - pTPmin));
-        AtLeast(M.m_TP, 5);
+        // With the contract ours the fit is bid at three at any strength.
+        if (!m_weHoldContract) AtLeast(M.m_TP, 5);
     } else if (level == 3) {
-        // The jump raise invites from a combined 22 to 25 (ThreeLevelRaiseA).
+        // The jump raise invites from a combined 22 to 25 (ThreeLevelRaiseA):
+        // opposite a response of five the opener jumps on up to 20.
         if (pTPmin <= 6)
-            Between(M.m_TP, 16, 19);
+            Between(M.m_TP, 16, std::max(19, 25 - pTPmin));
         else if (pTPmin <= 8)
             Between(M.m_TP, 15, 18);
         else
@@ -1219,9 +1221,15 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             // invites with three.
             if (m_ownTP.m_min < 14) AtMost(M.m_TP, std::max(14, 21 - pTPmin));
         } else {
-            // The sign-off raises from four TP.
+            // The sign-off raises from four TP, and a major with four
+            // trumps at any strength.
             AtMost(M.m_TP, 21 - pTPmin);
-            AtLeast(M.m_TP, pTPmin > 12 ? 18 - pTPmin : 4);
+            if (x >= HEARTS && pTPmin <= 12) {
+                CMeaning fourTrumps = M;
+                AtLeast(fourTrumps.m_length[x], 4);
+                info.m_alternatives.push_back(fourTrumps);
+            }
+            AtLeast(info.m_alternatives.front().m_TP, pTPmin > 12 ? 18 - pTPmin : 4);
         }
         if (delayed) {
             CMeaning support;
@@ -1230,6 +1238,14 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             AtMost(support.m_HCP, 9);
             info.m_alternatives.push_back(support);
         }
+    } else if (level == 5 && x <= DIAMONDS && mIsBid(m_callBack2) && SuitOf(m_callBack2) == x &&
+               call == m_cheapestBid[x]) {
+        // Forced to bid on below game, the forced rule with no suit of its
+        // own goes on in partner's minor from a combined 27, whatever it holds there.
+        CMeaning forced;
+        forced.m_strainShown[x] = true;
+        AtLeast(forced.m_TP, 27 - pTPmin);
+        info.m_alternatives.push_back(forced);
     }
 }
 
@@ -1264,6 +1280,14 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             // above it when no other bid suits the hand.
             AtLeast(M.m_length[x], 6);
             AtLeast(M.m_TP, 24 - pTPmin);
+            // A major fit (partner's shown cards making eight) invites from a
+            // combined 22.
+            if (x >= HEARTS && pLen >= 2) {
+                CMeaning fit = M;
+                AtLeast(fit.m_length[x], 8 - pLen);
+                fit.m_TP.m_min = std::max(0, 22 - pTPmin);
+                info.m_alternatives.push_back(fit);
+            }
         } else {
             AtLeast(M.m_length[x], 6);
             Between(M.m_TP, 24 - pTPmin, 26 - pTPmin);
@@ -1282,6 +1306,17 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             weak.m_TP = CMeaning().m_TP;
             AtMost(weak.m_HCP, 7);
             info.m_alternatives.push_back(weak);
+        }
+        // Forced to bid on (from a combined 26 below game, or by the
+        // auction at any strength), a suit shown as three or more is bid
+        // again with a card more, five at least, at three from the two level.
+        const int cheapest = m_cheapestBid[x];
+        if (oLen >= 3 && cheapest != 0 && call == Bid(3, x) && cheapest <= TWO_SPADES) {
+            CMeaning forced;
+            forced.m_strainShown[x] = true;
+            AtLeast(forced.m_length[x], std::max(5, oLen + 1));
+            if (!ForcedToBidOnAtAnyStrength(m_situation)) AtLeast(forced.m_TP, 26 - pTPmin);
+            info.m_alternatives.push_back(forced);
         }
         // Over their bid the major fit (eight cards together, or a suit of
         // seven) is bid again at its cheapest level from five TP, short of the

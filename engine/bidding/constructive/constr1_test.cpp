@@ -415,7 +415,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
          FOUR_SPADES, "type 3: {TP>=16 S>=3 shown S} | {TP<=10 S>=4 shown S}"},
         {"raise: single raise", {{ONE_HEART, 1}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {5, 13}; }), TWO_HEARTS,
-         "type 3: {TP 4-9 H>=3 shown H}"},
+         "type 3: {TP 4-9 H>=3 shown H} | {TP<=9 H>=4 shown H}"},
         {"rebid of the own suit", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}}, {},
          Opener([](CMeaning&, CMeaning& o) { o.m_length[HEARTS] = {4, 13}; }), TWO_HEARTS,
          "type 5: {TP<=12 H>=5 shown H}"},
@@ -1112,6 +1112,46 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"delayed support over partner's 2NT on 13 HCP", "9543.AJ9.Q92.AQT",
          {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}},
          Lengths({{}, {}, {4, 4}}, {{}, {}, {0, 3}, {4}}, {11, 12}), THREE_HEARTS},
+        // Forced to bid on below game with no suit of its own, the forced
+        // rule goes on in partner's minor from a combined 27 on a doubleton.
+        {"five of partner's minor on a doubleton when forced on", "Q.QT954.KT.KJ742",
+         {{P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {THREE_DIAMONDS, 6}, {P}, {FOUR_CLUBS, 2}, {P},
+          {FOUR_DIAMONDS, 5}, {P}},
+         Lengths({{}, {5}, {0, 3}, {0, 3}}, {{5}, {}, {4}}, {17, 37}), FIVE_DIAMONDS},
+        // Forced on from a combined 26, a suit shown as four jumps from the
+        // two level with its fifth card: fifteen TP opposite a rebid of 12.
+        {"jump in a five-card suit shown as four when forced on", "AJ95.AQT42.A.753",
+         {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {TWO_DIAMONDS, 5}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {5}, {0, 3}, {0, 3}}, {{}, {}, {4, 5}, {0, 4}}, {12, 16})(t, player, partner);
+             t.m_meanings[player].m_TP = {5, 37};
+         },
+         THREE_HEARTS},
+        // Over their bid the jump raise invites short of a combined 26: the
+        // opener's 20 TP opposite a response of five.
+        {"opener's jump raise over their bid on 20 TP", "AJ96.AKQ85.72.A9",
+         {{P}, {ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {TWO_DIAMONDS}}, Lengths({{}, {}, {}, {4}}, {}, {5, 37}),
+         THREE_SPADES},
+        // The minor raised to three over their bid short of the combined 28
+        // that bids game: fifteen TP opposite the opener's twelve.
+        {"minor raise to three over their bid on 15 TP", "J.AQ2.KQ76.J7643",
+         {{P}, {ONE_DIAMOND, 1}, {P}, {TWO_CLUBS, 2}, {X}, {TWO_DIAMONDS, 5}, {TWO_SPADES}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {5}}, {{4}}, {12, 16})(t, player, partner);
+             t.m_meanings[player].m_TP = {10, 37};
+         },
+         THREE_DIAMONDS},
+        // The sign-off raise with four trumps passes on no strength: two TP
+        // after partner's opening and their overcalls.
+        {"sign-off raise with four trumps on 2 TP", "9853.J985.752.85",
+         {{ONE_SPADE, 1}, {TWO_CLUBS, 20}, {P}, {TWO_HEARTS}, {P}, {P}}, Lengths({{}, {}, {}, {5}}, {}, {12, 21}),
+         TWO_SPADES},
+        // With the contract ours the fit is bid at three whatever the
+        // points: four TP after partner's rebid of his clubs.
+        {"raise to three with the contract ours on 4 TP", "T75.QJ53.T643.43",
+         {{ONE_CLUB, 1}, {P}, {P}, {ONE_SPADE, 20}, {TWO_HEARTS, 2}, {TWO_SPADES, 3}, {P}, {P}, {THREE_CLUBS, 5},
+          {P}},
+         Lengths({{6}, {}, {4}}, {}, {17, 37}), THREE_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);

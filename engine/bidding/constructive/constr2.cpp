@@ -616,14 +616,19 @@ int CConstr2ComputeSituation::mFourthSuit2Call(CTestMarks&, bool const&, std::st
 bool CConstr2ComputeSituation::mC9Logic(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
-    const int n = s.m_numCalls;
     const bool belowGame = s.m_callBack2 < FOUR_HEARTS && s.m_callBack2 != THREE_NOTRUMPS;
+    if (ForcedToBidOnAtAnyStrength(s)) return true;
+    return s.m_combinedTP.m_min >= 26 && belowGame;
+}
+
+bool ForcedToBidOnAtAnyStrength(CInterpSituation const& s)
+{
+    const int n = s.m_numCalls;
     if (PartnerForcesABid(s)) return true;
     if (n > 5 && s.m_lowestBid <= THREE_NOTRUMPS && s.m_typeBack4 == TYPE_STAYMAN && s.m_callBack6 == TWO_NOTRUMPS)
         return true;
     if (OwnTwoOverOneForcesABid(s)) return true;
-    if (s.m_callBack1 == PASS && PartnersJumpAfterStayman(s)) return true;
-    return s.m_combinedTP.m_min >= 26 && belowGame;
+    return s.m_callBack1 == PASS && PartnersJumpAfterStayman(s);
 }
 
 bool OwnTwoOverOneForcesABid(CInterpSituation const& s)

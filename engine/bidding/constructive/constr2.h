@@ -46,6 +46,11 @@ bool PartnersJumpAfterStayman(CInterpSituation const& situation);
 // new suit or 2NT on the rebid is not passed, below game with the right-hand
 // opponent passing.
 bool OwnTwoOverOneForcesABid(CInterpSituation const& situation);
+// The bidder must bid on whatever his points: partner's forcing call, partner's
+// 2NT answer to his Stayman below game, his own two-over-one response, or
+// partner's jump after Stayman. Short of these the forced rule bids on from a
+// combined 26 below game.
+bool ForcedToBidOnAtAnyStrength(CInterpSituation const& situation);
 
 // The Constr2 view of an interpretation situation: it explains nothing of its own.
 class CConstr2InterpSituation {
