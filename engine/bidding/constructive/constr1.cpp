@@ -766,6 +766,15 @@ CCallInfo CConstr1InterpSituation::mDoInterp(int const& call, CTestMarks& marks)
         AtLeast(m.m_length[x], 7);
         AtLeast(m.m_TP, 24 - pTPmin);
         AtLeast(m.m_suitHCP[x], 5);
+        // Over partner's 3NT (or his 2NT over their double) a six-card major
+        // goes to four at any strength.
+        if ((call == FOUR_HEARTS || call == FOUR_SPADES) && m_typeBack2 != TYPE_UNUSUAL_NOTRUMP &&
+            (m_callBack2 == THREE_NOTRUMPS || (m_callBack2 == TWO_NOTRUMPS && m_callBack1 == DBL))) {
+            CMeaning longMajor;
+            longMajor.m_strainShown[x] = true;
+            AtLeast(longMajor.m_length[x], 6);
+            info.m_alternatives.push_back(longMajor);
+        }
     } else if (info.m_type == TYPE_PENALTY_DOUBLE) {
         // For penalty; nothing is known of the hand.
         info.m_convention = kConvForPenalty;

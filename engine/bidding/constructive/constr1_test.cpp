@@ -1152,6 +1152,16 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
          {{ONE_CLUB, 1}, {P}, {P}, {ONE_SPADE, 20}, {TWO_HEARTS, 2}, {TWO_SPADES, 3}, {P}, {P}, {THREE_CLUBS, 5},
           {P}},
          Lengths({{6}, {}, {4}}, {}, {17, 37}), THREE_HEARTS},
+        // Over partner's 3NT a six-card major goes to four at any strength,
+        // also when the fourth suit was the major.
+        {"four of a six-card major over partner's 3NT on 11 TP", "KJ732.Q98763.5.Q",
+         {{P}, {P}, {ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 2}, {P},
+          {THREE_HEARTS, TYPE_FOURTH_SUIT_FORCING}, {P}, {THREE_NOTRUMPS, 8}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{5}, {4}}, {{}, {}, {}, {4}}, {17, 21})(t, player, partner);
+             (*t.m_callMeanings)[8].m_strainShown[HEARTS] = false;
+         },
+         FOUR_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
