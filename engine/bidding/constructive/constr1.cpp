@@ -1009,6 +1009,15 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
         // partner's 1NT rebid the five-four rule with twelve HCP.
         mFiveCardJumpToThree(call, info, true);
         if (n > 5 && m_typeBack6 == TYPE_OPENING_BID && m_callBack2 == ONE_NOTRUMP) mFiveFourAlternative(call, info, 12);
+        // Game in a major fit (eight cards with partner's, or seven of its
+        // own) goes by nineteen half playing tricks as well as by points.
+        if (call == FOUR_HEARTS || call == FOUR_SPADES) {
+            CMeaning tricks;
+            tricks.m_strainShown[x] = true;
+            AtLeast(tricks.m_length[x], std::min(7, 8 - pLen(x)));
+            AtLeast(tricks.m_PTX2, 19);
+            info.m_alternatives.push_back(tricks);
+        }
         return true;
     case TYPE_OPPONENTS_SUIT: {
         // 12.12 A bid in the opponents' suit.

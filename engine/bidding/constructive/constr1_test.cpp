@@ -342,7 +342,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
          {{WOLFF_RELAY_BIDS, IS_ON}}, Opener(), FOUR_SPADES, "type 6: {TP 6-10 H<=3 S>=6 shown S}"},
         {"Wolff: 4H after 1S is a jump shift", {{ONE_CLUB, 1}, {P}, {ONE_SPADE}, {P}, {TWO_NOTRUMPS}, {P}},
          {{WOLFF_RELAY_BIDS, IS_ON}}, Opener([](CMeaning& p, CMeaning&) { p.m_TP = {18, 19}; }), FOUR_HEARTS,
-         "type 7: {TP>=7 H>=4 shown H}"},
+         "type 7: {TP>=7 H>=4 shown H} | {H>=7 shown H}"},
         {"Mathe", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART}, {P}, {THREE_HEARTS}, {P}}, {{MATHE_CONVENTION, IS_ON}},
          Opener(), THREE_SPADES, "type 95 conv 122 alert: {TP>=12}"},
         {"competing: double in the fit", {{ONE_HEART, 1}, {TWO_CLUBS}, {TWO_HEARTS}, {THREE_CLUBS}, {P}, {P}}, {},
@@ -1152,6 +1152,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
          {{ONE_CLUB, 1}, {P}, {P}, {ONE_SPADE, 20}, {TWO_HEARTS, 2}, {TWO_SPADES, 3}, {P}, {P}, {THREE_CLUBS, 5},
           {P}},
          Lengths({{6}, {}, {4}}, {}, {17, 37}), THREE_HEARTS},
+        // Game in the own long major goes by half playing tricks as well:
+        // eight spades and five hearts on twelve HCP.
+        {"game jump in the own long major on playing tricks", "KQJT9765.AQT42..",
+         {{ONE_CLUB, 1}, {X, 24}, {TWO_DIAMONDS}, {P}, {P}, {THREE_CLUBS, 9}, {THREE_DIAMONDS}, {X, 25}, {P}},
+         Lengths({}, {}, {0, 14}), FOUR_SPADES},
         // Over partner's 3NT a six-card major goes to four at any strength,
         // also when the fourth suit was the major.
         {"four of a six-card major over partner's 3NT on 11 TP", "KJ732.Q98763.5.Q",
