@@ -568,7 +568,9 @@ bool CConstr1InterpSituation::mCompetitive(int const& call, CCallInfo& info) con
     if (m_typeBack2 != TYPE_COMPETITIVE) return false;
     info.m_alternatives = {M};
     info.m_type = TYPE_COMPETITIVE;
-    if (f <= SPADES && x == f) info.m_alternatives.front().m_strainShown[f] = true;
+    // A bid in the fit, or in a suit partner has shown four or more of (the
+    // fit rules find the fit by the hand's own length), shows that suit.
+    if (x != NO_SUIT && (x == f || m_partnerLength[x].m_min >= 4)) info.m_alternatives.front().m_strainShown[x] = true;
     if (call == DBL) {
         info.m_type = TYPE_PENALTY_DOUBLE;
         info.m_convention = kConvForPenalty;
@@ -886,6 +888,20 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
                 }
             } else if (call == TWO_NOTRUMPS) {
                 Between(M.m_HCP, 23 - q, 24 - q);
+                if (fourthSuit) {
+                    // With one suit left the fourth-suit rule bids 2NT on
+                    // 11-12 HCP, and on ten with the last suit stopped.
+                    CMeaning eleven, ten;
+                    for (CMeaning* m : {&eleven, &ten}) m->m_strainShown[NOTRUMP] = true;
+                    Between(eleven.m_HCP, 11, 12);
+                    Between(ten.m_HCP, 10, 10);
+                    for (int s = SPADES; s >= CLUBS; --s)
+                        if (m_unbid[s]) {
+                            ten.m_stoppers[s].m_min = STOPPER_HALF;
+                            break;
+                        }
+                    info.m_alternatives = {M, eleven, ten};
+                }
             } else if (call == THREE_NOTRUMPS) {
                 // Game from the high cards; or the forced bidder's game: after
                 // partner's forcing call (or his new suit or 2NT after the own

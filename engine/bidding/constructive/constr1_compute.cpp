@@ -1155,11 +1155,11 @@ int CConstr1ComputeSituation::mThreeLevelMinorRaiseCall(CTestMarks&, bool const&
     CBiddingSituation const& s = mS();
     const int cheapF = s.m_cheapestBid[m_fitSuit];
     // 2NT also needs the high cards of a natural 2NT (23 together); short of
-    // them the minor is raised.
+    // them the minor is raised, and with a game's 25 together it is 3NT.
     const int notrump = s.m_cheapestBid[NOTRUMP];
-    if (mStoppersHeld(STOPPER_FULL) && notrump != 0 &&
-        (notrump != TWO_NOTRUMPS || s.m_HCP + PartnersNotrumpHighCards(s) >= 23))
-        return notrump;
+    const int highCards = s.m_HCP + PartnersNotrumpHighCards(s);
+    if (mStoppersHeld(STOPPER_FULL) && notrump != 0 && (notrump != TWO_NOTRUMPS || highCards >= 23))
+        return notrump == TWO_NOTRUMPS && highCards >= 25 ? THREE_NOTRUMPS : notrump;
     // Game values opposite partner's natural notrump, which guards the suits the bidder does not.
     if (notrump == THREE_NOTRUMPS && s.m_combinedTP.m_min >= 26 && PartnerShowedNotrump(s, false))
         return THREE_NOTRUMPS;

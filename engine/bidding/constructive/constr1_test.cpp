@@ -1026,6 +1026,17 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
          kOpenerOfFifteenTP, THREE_CLUBS},
         {"2NT in the minor fit with its high cards", "QT94.64.KQ8.KJT6", kMinorRebidAfterOneSpade,
          kOpenerOfFifteenTP, TWO_NOTRUMPS},
+        // With a game's 25 high cards together it bids 3NT, not 2NT:
+        // fourteen HCP opposite the opener's twelve over their raised spades.
+        {"3NT in the minor fit with a game's high cards", "K9.KQ54.AJ54.JT4",
+         {{ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {ONE_SPADE, 20}, {TWO_CLUBS, 5}, {TWO_SPADES, 3}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{5}, {}, {0, 3}}, {{}, {}, {4}}, {12, 19})(t, player, partner);
+             t.m_meanings[partner].m_HCP = {7, 19};
+             for (ePlayer them : {static_cast<ePlayer>((player + 1) % 4), static_cast<ePlayer>((player + 3) % 4)})
+                 t.m_meanings[them].m_length[SPADES] = {3, 13};
+         },
+         THREE_NOTRUMPS},
         // With the minor's cheapest bid at four the four-level rule bids 3NT
         // from a combined 25: ten TP opposite partner's jump rebid of 15,
         // short of 3NT's high cards and points.
@@ -1095,6 +1106,16 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"four of the minor fit on 4 TP with ten trumps together", "T52.A75.973.T652",
          {{THREE_DIAMONDS, 1}, {P}, {P}, {X, TYPE_TAKEOUT_DOUBLE}, {P}, {THREE_SPADES}},
          Lengths({{}, {7}}, {}, {5, 10}), FOUR_DIAMONDS},
+        // After partner's competitive runout to his second suit a bid there
+        // shows it: the raise on five cards.
+        {"raise of partner's competitive 1S on five cards", "J9754.T984.A73.6",
+         {{P}, {P}, {ONE_CLUB, 1}, {X, TYPE_TAKEOUT_DOUBLE}, {P}, {P}, {ONE_SPADE, TYPE_COMPETITIVE}, {TWO_HEARTS, 2}},
+         Lengths({{5}, {}, {}, {4}}, {}, {12, 21}), TWO_SPADES},
+        // With one suit left the fourth-suit rule bids 2NT on ten HCP with
+        // that suit stopped.
+        {"2NT with one suit left on 10 HCP", "JT6.KJT9.KJ6.J62",
+         {{P}, {P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}},
+         Lengths({{}, {4}, {}, {4}}, {{}, {}, {4}}, {12, 18}), TWO_NOTRUMPS},
         // The notrump rule bids 1NT with a singleton in partner's suit, and
         // 6NT over partner's 3NT counting his least TP with the own HCP.
         {"1NT with a singleton in partner's suit", "KJT.AJ74.9.AKQT3",
