@@ -1723,15 +1723,14 @@ bool CConstr1ComputeSituation::mKRMWCheckForFiveFourLogic(CTestMarks&) const
 }
 
 // With game values together (13 TP of the own, 26 combined) and no misfit in partner's last suit,
-// the cheapest new major, which partner may pass, becomes the jump the chart explains as forcing
+// the cheapest new suit, which partner may pass, becomes the jump the chart explains as forcing
 // from 13 TP, below 3NT.
 bool CConstr1ComputeSituation::mGameForcingJumpInNewSuit(int cheap) const
 {
     CBiddingSituation const& s = mS();
     const int partnerSuit = StrainOf(s.m_callBack2);
-    const bool major = StrainOf(cheap) == HEARTS || StrainOf(cheap) == SPADES;
-    return major && s.m_TP >= 13 && s.m_combinedTP.m_min >= 26 && cheap + 16 < THREE_NOTRUMPS &&
-           IsSuitBid(s.m_callBack2) && s.m_length[partnerSuit] >= 2 && !PartnerForcesABid(s);
+    return s.m_TP >= 13 && s.m_combinedTP.m_min >= 26 && cheap + 16 < THREE_NOTRUMPS && IsSuitBid(s.m_callBack2) &&
+           s.m_length[partnerSuit] >= 2 && !PartnerForcesABid(s);
 }
 
 int CConstr1ComputeSituation::mFiveFourCall(CTestMarks&, bool const&, std::string&) const

@@ -1355,7 +1355,8 @@ TEST(Constr1Compute, SecondSuitWithGameValuesIsTheForcingJump)
     // 1D 1S 2D: five spades shown as four and four hearts. The cheapest 2H
     // may be passed (partner holds four hearts on deal 2417), so with game
     // values together the hearts jump to 3H, forcing; short of them, or with
-    // a singleton in partner's diamonds, the cheapest bid as before.
+    // a singleton in partner's diamonds, the cheapest bid as before. A new
+    // minor jumps alike.
     const std::vector<sTypedCall> calls = {{ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 5}, {P}};
     const tShown shown = Lengths({{}, {5}, {}, {0, 3}}, {{}, {}, {}, {4}}, {13, 16});
     const struct {
@@ -1372,6 +1373,11 @@ TEST(Constr1Compute, SecondSuitWithGameValuesIsTheForcingJump)
         const sChoice choice = b.mChoose();
         EXPECT_EQ(choice.call, c.call) << c.what << " (" << choice.chart << " " << choice.path << ")";
     }
+    // 1C 1S 2C with four diamonds (deal 864, 2D passed opposite 13 HCP): 3D.
+    sBidder minor("KJ942.A.A652.J53", {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_CLUBS, 5}, {P}}, {},
+                  Lengths({{5}, {}, {}, {0, 3}}, {{}, {}, {}, {4}}, {13, 16}));
+    const sChoice choice = minor.mChoose();
+    EXPECT_EQ(choice.call, THREE_DIAMONDS) << choice.chart << " " << choice.path;
 }
 
 TEST(Constr1Compute, LongMinorGoesToGameOverPartnersNotrump)
