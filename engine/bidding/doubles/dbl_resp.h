@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/bidding/competitive/meaning_builder.h"
 #include "engine/bidding/core/bidding_situation.h"
 #include "engine/bidding/core/call_info.h"
 #include "engine/bidding/core/compute_chart.h"
@@ -75,6 +76,9 @@ private:
     CCallInfo mOneLevelDirect(int const& call) const;
     // The most points of an answer at the cheapest level after RHO passed.
     int mWeakAnswerLimit() const;
+    // The weak answer at the cheapest level in the longest unbid suit, up to
+    // `mostTP`; `m` holds what else the answer shows.
+    CCallInfo mWeakAnswer(int const& call, sMeaningBuilder m, int mostTP, eType type = TYPE_NONE) const;
     CCallInfo mThreeLevelDirect(int const& call) const;
     CCallInfo mRedoubledDirect(int const& call) const;
     bool mInterferedDirect(int const& call, CCallInfo& info) const;

@@ -134,7 +134,26 @@ CCallInfo CDblRespInterpSituation::mOneLevelDirect(int const& call) const
         return Explained(call, m, TYPE_TAKEOUT_JUMP_ANSWER);
     }
     if (call == cue) return GameForcingCue(call);
-    return Explained(call, m.mLen(strain, 4).mTP(0, mWeakAnswerLimit()));
+    return mWeakAnswer(call, m, mWeakAnswerLimit());
+}
+
+CCallInfo CDblRespInterpSituation::mWeakAnswer(int const& call, M m, int mostTP, eType type) const
+{
+    // The weak hand bids the longest unbid suit: four cards or more, three
+    // when no unbid suit is longer, two when only two suits are unbid.
+    const eSuit strain = StrainOf(call);
+    int unbid = 0;
+    for (int suit = CLUBS; suit <= SPADES; ++suit) unbid += mUnbid(suit) ? 1 : 0;
+    m.mShows({strain}).mTP(0, mostTP);
+    CCallInfo info = Explained(call, M(m).mLen(strain, 4), type);
+    for (int length = 3; length >= (unbid <= 2 ? 2 : 3); --length) {
+        M shorter(m);
+        shorter.mLen(strain, length, length);
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            if (mUnbid(suit)) shorter.mLenAtMost(suit, length);
+        info |= shorter.m_meaning;
+    }
+    return info;
 }
 
 int CDblRespInterpSituation::mWeakAnswerLimit() const
@@ -172,7 +191,11 @@ CCallInfo CDblRespInterpSituation::mThreeLevelDirect(int const& call) const
     }
     if (call == cue) return GameForcingCue(call);
     if (call > cue) return Explained(call, m.mLen(strain, 5).mTP(9, 11));
-    return Explained(call, m.mLen(strain, 4).mTP(0, 8));
+    // The weak hand has at most nine high-card points (game is bid from
+    // ten); a four-card minor is weak on those whatever its TP.
+    CCallInfo info = mWeakAnswer(call, m, 9);
+    if (!MajorSuit(strain)) info |= M(m).mLen(strain, 4, 4).mHCP(0, 9).m_meaning;
+    return info;
 }
 
 CCallInfo CDblRespInterpSituation::mRedoubledDirect(int const& call) const
@@ -242,8 +265,30 @@ bool CDblRespInterpSituation::mInterferedDirect(int const& call, CCallInfo& info
             return true;
         }
         limits(m);
-        m.mHCP(call == ONE_NOTRUMP ? 6 : call == TWO_NOTRUMPS ? 9 : 12,
-               call == ONE_NOTRUMP ? 9 : call == TWO_NOTRUMPS ? 12 : CMeaning::m_maxPossibleHCP);
+        if (!mOneOpponentsSuit()) {
+            // Over a new suit: notrump by high cards alone, 1NT up to ten
+            // from seven TP, 2NT to thirteen.
+            if (call == ONE_NOTRUMP)
+                m.mHCP(0, 10).mTP(7);
+            else
+                m.mHCP(call == TWO_NOTRUMPS ? 9 : 12, call == TWO_NOTRUMPS ? 13 : CMeaning::m_maxPossibleHCP);
+        } else if (call == ONE_NOTRUMP) {
+            m.mHCP(6, 9);
+        } else {
+            // Over their raise or notrump, 2NT and 3NT follow the suits the
+            // hand cannot show: a major whose jump or cue bid is gone, a minor
+            // of five (any length where its jump is above 3S for 2NT).
+            const int cue = mCheapestIn(open);
+            for (int suit = CLUBS; suit <= SPADES; ++suit) {
+                if (!mUnbid(suit)) continue;
+                const int jump = mCheapestIn(suit) + 16;
+                if (MajorSuit(suit))
+                    m.mLenAtMost(suit, (call == TWO_NOTRUMPS ? jump <= FOUR_DIAMONDS : cue <= THREE_SPADES) ? 3 : 4);
+                else
+                    m.mLenAtMost(suit, call == TWO_NOTRUMPS && jump > THREE_SPADES ? 13 : 5);
+            }
+            m.mHCP(call == TWO_NOTRUMPS ? 7 : 12, call == TWO_NOTRUMPS ? 12 : CMeaning::m_maxPossibleHCP);
+        }
         info = Explained(call, m, TYPE_NOTRUMP);
         return true;
     }
@@ -255,7 +300,14 @@ bool CDblRespInterpSituation::mInterferedDirect(int const& call, CCallInfo& info
     m.mShows({strain});
     SuitLength(m, strain);
     if (call == mCheapestIn(strain)) {
-        info = Explained(call, m.mTP(call >= FOUR_HEARTS ? 9 : 5));
+        info = Explained(call, M(m).mTP(call >= FOUR_HEARTS ? 9 : 5));
+        // Over their raise or notrump the longest unbid suit of five is bid
+        // at any strength up to 2S, at the three level from five HCP or on
+        // six cards.
+        if (mOneOpponentsSuit() && call <= THREE_SPADES) {
+            info |= M(m).mLen(strain, 5).mHCP(call <= TWO_SPADES ? 0 : 5).m_meaning;
+            if (call > TWO_SPADES) info |= M(m).mLen(strain, 6).m_meaning;
+        }
         return true;
     }
     if (call == mCheapestIn(strain) + 16 && call <= FOUR_DIAMONDS) {
@@ -351,8 +403,15 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
             return Explained(call, m.mHCP(7, 10), TYPE_NOTRUMP);
         case TWO_NOTRUMPS:
             return Explained(call, m.mHCP(11, forumD ? 12 : 13), TYPE_NOTRUMP);
-        case THREE_NOTRUMPS:
-            return Explained(call, m.mHCP(forumD ? 13 : 14, forumD ? 14 : CMeaning::m_maxPossibleHCP), TYPE_NOTRUMP);
+        case THREE_NOTRUMPS: {
+            CCallInfo info =
+                Explained(call, M(m).mHCP(forumD ? 13 : 14, forumD ? 14 : CMeaning::m_maxPossibleHCP), TYPE_NOTRUMP);
+            // Where 3NT is the cheapest notrump it is bid from ten HCP with
+            // their suit stopped.
+            if (!forumD && rho == PASS && s.m_lowestBid > TWO_NOTRUMPS && IsSuit(m_openingStrain))
+                info |= m.mHCP(10).mStop(m_openingStrain, STOPPER_FULL).m_meaning;
+            return info;
+        }
         case FOUR_NOTRUMPS:
             return Explained(call, m, TYPE_ACE_ASK, CONVENTION_BLACKWOOD);
         default:
@@ -385,18 +444,10 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
         }
     } else {
         if (rho == PASS && call < lowest + 16 && !(MajorSuit(strain) && call >= FOUR_HEARTS)) {
-            // The weak answer bids the longest unbid suit: three cards when no
-            // unbid suit is longer, two when only two suits are unbid.
-            int unbid = 0;
-            for (int suit = CLUBS; suit <= SPADES; ++suit) unbid += mUnbid(suit) ? 1 : 0;
-            CCallInfo info = Explained(call, M(m).mTP(0, mWeakAnswerLimit()), TYPE_NEW_SUIT);
-            for (int length = 3; length >= (unbid <= 2 ? 2 : 3); --length) {
-                M shorter(m);
-                shorter.mLen(strain, length, length).mTP(0, mWeakAnswerLimit());
-                for (int suit = CLUBS; suit <= SPADES; ++suit)
-                    if (mUnbid(suit)) shorter.mLenAtMost(suit, length);
-                info |= shorter.m_meaning;
-            }
+            CCallInfo info = mWeakAnswer(call, m, mWeakAnswerLimit(), TYPE_NEW_SUIT);
+            // Above the weak hand and without a four-card major the chart
+            // bids a minor at the cheapest level whatever its points.
+            if (!MajorSuit(strain)) info |= m.m_meaning;
             return info;
         }
         if (rhoBid) {
