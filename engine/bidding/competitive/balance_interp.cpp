@@ -11,26 +11,6 @@ namespace {
 
 using M = sMeaningBuilder;
 
-// The fewest high-card points that hold the quick tricks (in half tricks)
-// the chart doubles a high opening on: A K Q is six halves for nine points,
-// A K four for seven, A Q three for six, an ace two for four, K x one for
-// three, at most four suits.
-int QuickTricksLeastHCP(int halves)
-{
-    constexpr int kHalves[] = {6, 4, 3, 2, 1}, kHCP[] = {9, 7, 6, 4, 3};
-    int best = CMeaning::m_maxPossibleHCP;
-    auto search = [&](auto& self, int suits, int left, int hcp) -> void {
-        if (left <= 0) {
-            best = std::min(best, hcp);
-            return;
-        }
-        if (suits == 4) return;
-        for (int i = 0; i < 5; ++i) self(self, suits + 1, left - kHalves[i], hcp + kHCP[i]);
-    };
-    search(search, 0, halves, 0);
-    return best;
-}
-
 }  // namespace
 
 CCallInfo CBalanceInterpSituation::mInterpret(int const& call, CTestMarks& marks)
@@ -147,11 +127,18 @@ CCallInfo CBalanceInterpSituation::mOverSuit(int const& call) const
         SetAlternatives(info, {m});
         SetCodes(info, TYPE_SIMPLE_OVERCALL, CONVENTION_BALANCING);
     } else if (call == opening + 16) {
-        SetAlternatives(info, {m.mPTX2(16).mTP(18)});
+        SetAlternatives(info, {M(m).mPTX2(16).mTP(18)});
+        // Eight playing tricks in a six-card suit cue-bid whatever the points.
+        for (int other = CLUBS; other <= SPADES; ++other)
+            if (other != o && s.m_unbid[other]) info |= M(m).mLen(other, 6).mPTX2(16).m_meaning;
         SetCodes(info, TYPE_OPPONENTS_SUIT, CONVENTION_GAME_FORCING_CUEBID);
         info.m_gameForcing = true;
     } else if (suit != o) {
-        SetAlternatives(info, {m.mLen(suit, 6).mPTX2(12, 15).mTP(15)});
+        // The jump is chosen on playing tricks in a six-card suit; the
+        // points are those a simple overcall in the suit needs (seven at the
+        // one level, nine at the two, less a card beyond six).
+        m.mLen(suit, 6).mPTX2(12, 15);
+        SetAlternatives(info, {M(m).mTP(15), M(m).mTP(s.m_cheapestBid[suit] < TWO_CLUBS ? 6 : 8)});
         SetCodes(info, TYPE_WEAK_JUMP_OVERCALL, CONVENTION_STRONG_BALANCING_JUMP_OVERCALL);
     }
     return info;
@@ -236,12 +223,11 @@ CCallInfo CBalanceInterpSituation::mOverOther(int const& call) const
     }
     // The chart picks the level by a six-card suit's playing tricks, from
     // nine HCP, whatever the other points.
-    m.mLen(suit, level >= 4 ? 6 : 5).mTP(std::min(3 * level + 4, 12));
     if (call < FOUR_HEARTS)
         m.mPTX2(least, least + 1);
     else
         m.mPTX2(least);
-    SetAlternatives(info, {m});
+    SetAlternatives(info, {M(m).mLen(suit, level >= 4 ? 6 : 5).mTP(std::min(3 * level + 4, 12)), M(m).mLen(suit, 6)});
     info.m_type = TYPE_SIMPLE_OVERCALL;
     return info;
 }

@@ -216,6 +216,10 @@ TEST(BalanceExplanations, OvercallsHoldTheHandsThatMakeThem)
         {ONE_SPADE, "T7.Q8.K98642.QJ3", TWO_DIAMONDS},    // 10 TP at the two level
         {THREE_CLUBS, "T5.Q972.AK7542.9", THREE_DIAMONDS}, // 12 TP, six diamonds
         {THREE_HEARTS, "T9.J87.AKQT43.75", FOUR_DIAMONDS}, // 12 TP at the four level
+        {THREE_DIAMONDS, "QJT732.A93.Q.862", THREE_SPADES},  // 10 TP, six spades
+        {ONE_SPADE, "J87.KQJ9843.32.A", THREE_HEARTS},     // the jump on 14 TP, seven hearts
+        {ONE_HEART, "AQJ9853.76.2.K42", TWO_SPADES},       // the jump on 13 TP, seven spades
+        {ONE_CLUB, "AKQT763.T9.A3.J6", TWO_CLUBS},         // the cue bid on eight playing tricks, 17 TP
     };
     for (auto const& c : cases) ExpectHeld(c.opening, c.hand, c.call);
     // Over a weak two on playing tricks, short of the high cards.

@@ -79,6 +79,26 @@ inline sMeaningBuilder NotrumpShape(int openingStrain, bool majorsAboveFour)
     return m;
 }
 
+// The fewest high-card points that hold the quick tricks (in half tricks)
+// the charts double a high opening on: A K Q is six halves for nine points,
+// A K four for seven, A Q three for six, an ace two for four, K x one for
+// three, at most four suits.
+inline int QuickTricksLeastHCP(int halves)
+{
+    constexpr int kHalves[] = {6, 4, 3, 2, 1}, kHCP[] = {9, 7, 6, 4, 3};
+    int best = CMeaning::m_maxPossibleHCP;
+    auto search = [&](auto& self, int suits, int left, int hcp) -> void {
+        if (left <= 0) {
+            best = hcp < best ? hcp : best;
+            return;
+        }
+        if (suits == 4) return;
+        for (int i = 0; i < 5; ++i) self(self, suits + 1, left - kHalves[i], hcp + kHCP[i]);
+    };
+    search(search, 0, halves, 0);
+    return best;
+}
+
 // The explanation with these alternatives, the first assigned and the rest
 // added in order.
 template <typename Meanings>

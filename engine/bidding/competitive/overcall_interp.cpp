@@ -135,6 +135,19 @@ CCallInfo COvercallInterpSituation::mOneNotrump() const
         M fifteen = m;
         fifteen.mHCP(15, 15).mPts(m_openingStrain, 2);
         info |= fifteen;
+        // And a singleton honour outside their suit, with five points in
+        // three of it (or five cards of an opened minor).
+        const int o = m_openingStrain;
+        for (int single = CLUBS; single <= SPADES; ++single) {
+            if (single == o) continue;
+            M one = NotrumpShape(o, true).mShows({NOTRUMP}).mHCP(15, 18).mStop(o, STOPPER_FULL);
+            one.mLen(single, 1, 1).mPts(single, 2);
+            if (IsMajorSuit(single))
+                for (int suit = CLUBS; suit <= SPADES; ++suit)
+                    if (suit != o && suit != single) one.mLenAtMost(suit, 4);
+            info |= M(one).mLen(o, 3).mPts(o, 5).m_meaning;
+            if (IsMinorSuit(o)) info |= M(one).mLen(o, 5).m_meaning;
+        }
     }
     info.m_type = TYPE_NOTRUMP;
     return info;
@@ -910,21 +923,25 @@ CCallInfo COvercallInterpSituation::mOtherTwo(int const& call) const
         SetCodes(info, TYPE_NONE, CONVENTION_UNUSUAL);
         return info;
     }
+    // A six-card suit is also bid at the level of its playing tricks,
+    // whatever the points: four (five vulnerable) below the level.
+    const M tricks = M().mShows({suit}).mLen(suit, 6).mPTX2(2 * (level + (s.m_weVulnerable ? 5 : 4)));
     if (call == s.m_cheapestBid[suit] || suit == NOTRUMP) {
         M m = M().mTP(15);
         if (suit != o) m.mShows({suit});
         if (suit != NOTRUMP) m.mLen(suit, 6);
         SetAlternatives(info, {m});
+        if (suit != NOTRUMP && suit != o) info |= tricks;
         info.m_type = TYPE_SIMPLE_OVERCALL;
         return info;
     }
     if (mIsOn(WEAK_JUMP_OVERCALLS) && call < THREE_NOTRUMPS) {
-        SetAlternatives(info, {M().mShows({suit}).mLen(suit, 7).mTP(5, 11)});
+        SetAlternatives(info, {M().mShows({suit}).mLen(suit, 7).mTP(5, 11), tricks});
         SetCodes(info, TYPE_WEAK_JUMP_OVERCALL, CONVENTION_WEAK_JUMP_OVERCALL);
         return info;
     }
     const M m = M().mShows({suit}).mLen(suit, 6).mTP(17);
-    SetAlternatives(info, {M(m).mHon(suit, 3).mPts(suit, 6), M(m).mLen(suit, 7)});
+    SetAlternatives(info, {M(m).mHon(suit, 3).mPts(suit, 6), M(m).mLen(suit, 7), tricks});
     return info;
 }
 
@@ -954,6 +971,8 @@ CCallInfo COvercallInterpSituation::mThreeLevel(int const& call) const
             SetAlternatives(info, {m});
             SetCodes(info, TYPE_TAKEOUT_DOUBLE, CONVENTION_FOR_TAKEOUT);
         }
+        // Eighteen HCP double when nothing else suits them, any shape.
+        info |= M().mHCP(18);
         return info;
     }
     if (!mIsBid(call)) return info;
@@ -968,12 +987,12 @@ CCallInfo COvercallInterpSituation::mThreeLevel(int const& call) const
         info.m_forcing = true;
         return info;
     }
-    // Chosen on total points alone: thirteen with seven cards, else fourteen
-    // straight over the preempt and fifteen later.
+    // Chosen on total points alone: thirteen with six cards (seven at the
+    // four level), else fourteen straight over the preempt and fifteen later.
     const int tp = s.m_numCalls == 1 ? 14 : 15;
     const M m = M().mShows({suit});
     if (level == 3)
-        SetAlternatives(info, {M(m).mLen(suit, 5).mTP(tp), M(m).mLen(suit, 7).mTP(13)});
+        SetAlternatives(info, {M(m).mLen(suit, 5).mTP(tp), M(m).mLen(suit, 6).mTP(13)});
     else if (suit == NOTRUMP)
         SetAlternatives(info, {M(m).mTP(16).mHCP(12)});
     else
@@ -993,7 +1012,10 @@ CCallInfo COvercallInterpSituation::mHigh(int const& call) const
             if (o == NOTRUMP)
                 SetAlternatives(info, {opening <= FIVE_NOTRUMPS ? M().mHCP(15) : M()});
             else
-                SetAlternatives(info, {M().mHCP(13).mLen(o, 4).mHon(o, 2)});
+                // Four honours-and-length in their suit, or the quick tricks
+                // beyond the level (A K Q and an ace over four of a suit).
+                SetAlternatives(info, {M().mHCP(13).mLen(o, 4).mHon(o, 2),
+                                       M().mHCP(QuickTricksLeastHCP(2 * (8 - BID_LEVEL(opening))))});
         } else {
             M m = M().mHCP(14);
             for (int suit = CLUBS; suit <= SPADES; ++suit)

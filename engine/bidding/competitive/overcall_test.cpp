@@ -220,7 +220,7 @@ TEST(OvercallExplanations, OverOneOfASuit)
     ExpectExplanations({
         {"1NT over 1D: majors at most four", {ONE_DIAMOND}, kSayc, kNone, ONE_NOTRUMP,
          [](CCallInfo const& info) {
-             ASSERT_EQ(info.m_alternatives.size(), 2u);
+             ASSERT_GE(info.m_alternatives.size(), 2u);
              CMeaning const& m = info.m_alternatives[0];
              EXPECT_EQ(info.m_type, TYPE_NOTRUMP);
              EXPECT_TRUE(HasLength(m, HEARTS, 2, 4) && HasLength(m, SPADES, 2, 4) && HasLength(m, CLUBS, 2, 5));
@@ -234,7 +234,7 @@ TEST(OvercallExplanations, OverOneOfASuit)
          [](CCallInfo const& info) {
              EXPECT_TRUE(HasLength(info.m_alternatives[0], HEARTS, 2, 5));
              // Over a major too fifteen HCP with an honour of the opened suit.
-             ASSERT_EQ(info.m_alternatives.size(), 2u);
+             ASSERT_GE(info.m_alternatives.size(), 2u);
              EXPECT_EQ(info.m_alternatives[1].m_HCP, (sRange{15, 15}));
              EXPECT_EQ(info.m_alternatives[1].m_suitHCP[SPADES].m_min, 2);
          }},
@@ -344,6 +344,14 @@ TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
         {"Michaels on eleven HCP", "J5.A7643.KQJT7.T", ONE_SPADE, kSayc, TWO_SPADES},
         {"3D over a weak two on twelve HCP and 15 TP", "KQJ3.J4.JT7653.A", TWO_HEARTS, kSayc, THREE_DIAMONDS},
         {"cuebid of a weak two on nine playing tricks and 18 TP", ".KQJT.AKQT63.T72", TWO_SPADES, kSayc, THREE_SPADES},
+        {"double of 3C on eighteen HCP with two spades", "AJ.AK64.Q9754.A3", THREE_CLUBS, strongJumps, DBL},
+        {"1NT over 1S beside a singleton queen", "KQ94.AQJ82.A94.Q", ONE_SPADE, strongJumps, ONE_NOTRUMP},
+        {"1NT over 1S beside a singleton ace", "AQJ7.J8432.A.KJ3", ONE_SPADE, strongJumps, ONE_NOTRUMP},
+        {"2S over a strong 2D on seven playing tricks", "KJT8754.KQ6.86.7", TWO_DIAMONDS,
+         sSides{{{WEAK_JUMP_OVERCALLS, IS_OFF}}, {{TWO_LEVEL_OPENINGS, STRONG_TWOS}}}, TWO_SPADES},
+        {"3H over 3D on six hearts and 13 TP", "7.KQ8632.QJ8.K96", THREE_DIAMONDS, strongJumps, THREE_HEARTS},
+        {"double of 4H on quick tricks beside a singleton heart", "A876.2.A9864.AK7", FOUR_HEARTS, strongJumps, DBL},
+        {"double of 4S on quick tricks with three spades", "A73.JT82.AK.AKJ5", FOUR_SPADES, strongJumps, DBL},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
@@ -447,7 +455,7 @@ TEST(OvercallExplanations, OverHigherOpenings)
              for (CMeaning const& m : info.m_alternatives) EXPECT_EQ(m.m_HCP.m_min, 0);
              EXPECT_EQ(info.m_alternatives[0].m_length[DIAMONDS].m_min, 5);
              EXPECT_EQ(info.m_alternatives[0].m_TP.m_min, 14);
-             EXPECT_EQ(info.m_alternatives[1].m_length[DIAMONDS].m_min, 7);
+             EXPECT_EQ(info.m_alternatives[1].m_length[DIAMONDS].m_min, 6);
              EXPECT_EQ(info.m_alternatives[1].m_TP.m_min, 13);
          }},
         {"4C over 3D", {THREE_DIAMONDS}, kSayc, kNone, FOUR_CLUBS,
