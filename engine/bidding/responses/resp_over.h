@@ -71,6 +71,8 @@ private:
     // The notrump, raise, cuebid, jump and new-suit rules of the response; false when none applies.
     bool mNotrumpResponse(int const& call, CCallInfo& info) const;
     bool mRaiseResponse(int const& call, CCallInfo& info) const;
+    // Adds the game raise over their 1NT to a four-level raise's explanation.
+    void mCompetingGame(CCallInfo& info) const;
     bool mCuebidResponse(int const& call, CCallInfo& info) const;
     bool mJumpResponse(int const& call, CCallInfo& info) const;
     bool mNewSuitResponse(int const& call, CCallInfo& info) const;

@@ -171,6 +171,18 @@ void CRespOverInterpSituation::mOvercallersRebid(int const& call, CCallInfo& inf
             AtLeast(m.m_HCP, 13);
             if (myMajor) AtMost(m.m_length[mine], 5);
             if (partnerMajor) AtMost(m.m_length[m_partnerSuit], 2);
+            // The maximum rebid bids its notrump on the values that go past
+            // the minimum: thirteen TP (fifteen after a two-level overcall),
+            // or ten HCP (twelve) with a good six-card suit.
+            const int k = s.m_callBack4 > ONE_SPADE ? 2 : 0;
+            CMeaning points = m, suit = m;
+            points.m_HCP = sRange{0, CMeaning::m_maxPossibleHCP};
+            AtLeast(points.m_TP, 13 + k);
+            suit.m_HCP.m_min = 10 + k;
+            AtLeast(suit.m_length[mine], 6);
+            if (myMajor) AtMost(suit.m_length[mine], 13);
+            Finish(info, {m, points, suit}, resultType);
+            return;
         }
     } else if (strain == m_openerSuit) {
         AtLeast(m.m_TP, 14);
@@ -232,6 +244,17 @@ void CRespOverInterpSituation::mResponse(int const& call, CCallInfo& info, CTest
             return;
         }
         info = CConstr1InterpSituation(s).mInterpret(call, marks);
+        const eSuit strain = StrainOf(call);
+        if (overcall >= TWO_CLUBS && mIsBid(call) && strain <= SPADES && strain != P && s.m_unbid[strain] &&
+            call == mCheapestBid(strain)) {
+            // Eight cards of a suit are a fit of their own: the constructive
+            // chart bids them at the cheapest level from five TP.
+            CMeaning own;
+            own.m_strainShown[strain] = true;
+            AtLeast(own.m_length[strain], 8);
+            AtLeast(own.m_TP, 5);
+            info.m_alternatives.push_back(own);
+        }
         if (overcall >= TWO_CLUBS && P <= DIAMONDS && call == mCheapestBid(P)) {
             // Constr1's minor sign-off competes in the fit from four total points.
             for (CMeaning& m : info.m_alternatives)
@@ -270,8 +293,10 @@ bool CRespOverInterpSituation::mNotrumpResponse(int const& call, CCallInfo& info
     m.m_strainShown[NOTRUMP] = true;
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
         if (!s.m_unbid[suit]) continue;
-        // A five-card major too poor for a new suit at the one level is bid as 1NT.
-        m.m_length[suit] = sRange{2, IsMajor(static_cast<eSuit>(suit)) && level > 1 ? 4 : 5};
+        // A five-card major too poor for a new suit at the one level is bid as
+        // 1NT, and so is a long minor too poor for the two level.
+        const bool major = IsMajor(static_cast<eSuit>(suit));
+        m.m_length[suit] = sRange{2, major && level > 1 ? 4 : !major && level == 1 ? 13 : 5};
     }
     AtLeast(m.m_length[opener], level == 2 ? 3 : 2);
     if (level == 2) {
@@ -283,6 +308,18 @@ bool CRespOverInterpSituation::mNotrumpResponse(int const& call, CCallInfo& info
         Finish(info, {m}, TYPE_NOTRUMP);
     }
     return true;
+}
+
+void CRespOverInterpSituation::mCompetingGame(CCallInfo& info) const
+{
+    // Over the right-hand opponent's 1NT game in the fit is bid on five
+    // trumps and a shortness from ten TP.
+    if (m_situation.m_callBack1 != ONE_NOTRUMP) return;
+    CMeaning five;
+    five.m_strainShown[m_partnerSuit] = true;
+    AtLeast(five.m_length[m_partnerSuit], 5);
+    AtLeast(five.m_TP, 10);
+    info.m_alternatives.push_back(five);
 }
 
 bool CRespOverInterpSituation::mRaiseResponse(int const& call, CCallInfo& info) const
@@ -346,12 +383,18 @@ bool CRespOverInterpSituation::mRaiseResponse(int const& call, CCallInfo& info) 
         AtLeast(strong.m_length[P], 4);
         AtLeast(strong.m_TP, 13);
         strong.m_strainShown[P] = true;
-        Finish(info, {m, strong}, TYPE_RAISE, kConvPreemptiveRaise);
+        // Without the limit cue bid, game in the fit from fourteen TP on three trumps.
+        CMeaning three = strong;
+        AtLeast(three.m_length[P], 3);
+        AtLeast(three.m_TP, 14);
+        Finish(info, {m, strong, three}, TYPE_RAISE, kConvPreemptiveRaise);
+        mCompetingGame(info);
     } else if (level == 4) {
         AtLeast(m.m_length[P], 3);
         // With the three-level raise gone, the limit raise bids game.
         AtLeast(m.m_TP, mCheapestBid(P) > TWO_NOTRUMPS ? 11 : 13);
         Finish(info, {m}, TYPE_RAISE);
+        mCompetingGame(info);
     } else {
         Finish(info, {CMeaning()});
     }

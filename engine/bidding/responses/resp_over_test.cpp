@@ -128,6 +128,18 @@ TEST(RespOverExplain, TheRulesThatChooseACallAreInsideItsExplanation)
          "KT43.JT7.74.9632", THREE_CLUBS, CLUBS, 5},
         {"the overcaller's minimum 2NT on 10 HCP",
          Rebid(ONE_CLUB, ONE_SPADE, TWO_DIAMONDS, TYPE_OVERCALL_NEW_SUIT_FORCING), "KQJ52.43.65.A543", TWO_NOTRUMPS},
+        {"1NT with six clubs too poor for the two level", Overcall(ONE_DIAMOND, ONE_SPADE), "5.J53.AQ9.Q76432",
+         ONE_NOTRUMP},
+        {"over RHO's 1S: 1NT with six diamonds", Overcall(ONE_CLUB, ONE_HEART, ONE_SPADE), "AJ.85.J96432.KQ6",
+         ONE_NOTRUMP},
+        {"over RHO's 1NT: game on five trumps and a void on 10 total points",
+         Overcall(ONE_DIAMOND, ONE_SPADE, ONE_NOTRUMP), "87432.AJ972.762.-", FOUR_SPADES, SPADES, 5},
+        {"over RHO's 1S: game in diamonds on three trumps and 15 total points",
+         Overcall(ONE_CLUB, ONE_DIAMOND, ONE_SPADE), "J4.AJ6.AJ6.KT765", FIVE_DIAMONDS},
+        {"the overcaller's 3NT on 13 total points",
+         Rebid(ONE_DIAMOND, ONE_SPADE, TWO_CLUBS, TYPE_OVERCALL_NEW_SUIT_FORCING), "KQ832.92.KQT7.Q2", THREE_NOTRUMPS},
+        {"over their raise of a two-level overcall: eight hearts on 8 total points",
+         Overcall(ONE_SPADE, TWO_DIAMONDS, TWO_SPADES), "J8.JT986543.K.T2", THREE_HEARTS},
     };
     for (sCase const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);
