@@ -472,9 +472,12 @@ bool CRespNTInterpSituation::mLeftoverOverDouble(int const& call, CCallInfo& inf
     }
     if (call >= TWO_CLUBS && call <= TWO_SPADES && !minorRunouts && penalty) {
         Shows(m, StrainOf(call));
+        // A six-card suit is bid whatever the points.
+        CMeaning six = m;
+        AtLeast(six.m_length[StrainOf(call)], 6);
         AtLeast(m.m_length[StrainOf(call)], 5);
         AtMost(m.m_HCP, 22 - s.m_partnerHCP.m_min);
-        Explain(info, {m}, TYPE_NONE);
+        Explain(info, {m, six}, TYPE_NONE);
         return true;
     }
     return mForumDOvercall(call, info);
