@@ -475,11 +475,12 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
     if (call == ONE_NOTRUMP) {
         m.m_strainShown[NOTRUMP] = true;
         walshLimits();
-        // The rebid of last resort takes any hand without a void up to the
-        // notrump opening's floor (fifteen below a higher range), a
-        // singleton beside it.
+        // The rebid of last resort takes any hand up to the notrump
+        // opening's floor (fifteen below a higher range), a singleton
+        // beside it, or a void in partner's suit (the shorter suits
+        // elsewhere are bid first).
         for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != o) AtLeast(m.m_length[suit], 1);
+            if (suit != o && suit != p) AtLeast(m.m_length[suit], 1);
         if (lower > 12) {
             const int most = std::max(lower, 15);
             AtMost(m.m_TP, most + 2);
@@ -1440,7 +1441,18 @@ CCallInfo COpenRbdInterpSituation::mAfterStrongTwoClubs(int const& call) const
         return info;
     }
     const bool notrumpResponse = StrainOf(response) == NOTRUMP;
-    if (call == SIX_NOTRUMPS || call == TWO_NOTRUMPS) return StrongNotrump(s, call, m, 2, 5);
+    if (call == TWO_NOTRUMPS) {
+        // The cheapest notrump also takes the 4-4-4-1 up to 24 HCP that has
+        // no suit to show, the singleton among its points.
+        CMeaning shape = m;
+        SuitLengths(shape, 1, 4);
+        AtMost(shape.m_HCP, 24);
+        AtMost(shape.m_TP, 27);
+        CCallInfo info = StrongNotrump(s, call, m, 2, 5);
+        info |= shape;
+        return info;
+    }
+    if (call == SIX_NOTRUMPS) return StrongNotrump(s, call, m, 2, 5);
     if (call == FOUR_NOTRUMPS && notrumpResponse) {
         AtLeast(m.m_HCP, 32 - s.m_partnerHCP.m_min);
         return Only(call, m, TYPE_NOTRUMP);
