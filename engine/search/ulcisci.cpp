@@ -636,16 +636,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 return wantsSuccess;
             }
         }
-        if (!isRoot && !mKnownShort(player, need)) {
-            sRel quick;
-            if (mQuickTricks(player, need, quick) >= need) {
-                ++m_stats.m_quickTricks;
-                rel.mOr(quick);
-                return wantsSuccess;
-            }
-        }
         useTable = remaining >= kTableMinTricks;
     }
+    // The table before the sure-trick count: a look-up costs less and settles
+    // about two thirds of the positions it is asked about.
     if (useTable) {
         key = isRoot ? mKey(player) : m_nextKey;
         if (isRoot)
@@ -664,6 +658,18 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 const bool leaderSucceeds = entry->m_low >= need;
                 return leaderSucceeds == wantsSuccess;
             }
+        }
+    }
+    // Sure tricks that reach the need are stored like a search's result, so
+    // that the positions of their class that come again are settled by the
+    // look-up rather than counted again.
+    if (pos == 0 && !isRoot && !mKnownShort(player, need)) {
+        sRel quick;
+        if (mQuickTricks(player, need, quick) >= need) {
+            ++m_stats.m_quickTricks;
+            rel.mOr(quick);
+            if (useTable) mStore(key, owners, quick, remaining, need, true, nullptr, hint);
+            return wantsSuccess;
         }
     }
     if (pos == 0 && !isRoot && need == remaining &&
@@ -808,7 +814,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             m_leader = winner;
             ++m_won[winner & 1];
             ++m_completed;
-            // The trick start's key slot is fetched while its sure tricks are counted.
+            // The trick start's key slot is fetched while its first rules are tried.
             if (13 - m_completed >= kTableMinTricks) {
                 m_nextKey = mKey(winner);
                 mPrefetchKey(m_nextKey);
