@@ -662,9 +662,9 @@ bool C::mOld1X5Logic(CTestMarks&) const
         return false;
     }
     // The passed hand jumps in its five-card major; one the opponents bid is
-    // not a suit to show.
+    // not a suit to show, and four of partner's hearts raise them.
     if (m_TP < 13 || s.m_openingBid == ONE_SPADE) return false;
-    if (s.m_openingBid == ONE_HEART) return mLen(SPADES) >= 5 && s.m_unbid[SPADES];
+    if (s.m_openingBid == ONE_HEART) return mLen(SPADES) >= 5 && s.m_unbid[SPADES] && mSupport() <= 3;
     return s.m_longerMajorLength >= 5 && s.m_unbid[s.m_longerMajor];
 }
 

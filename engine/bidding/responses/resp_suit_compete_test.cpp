@@ -207,6 +207,7 @@ TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
     const sRespCall michaels2H = Overcall(TWO_HEARTS, TYPE_MICHAELS, {{SPADES, 5}});
     const sRespCall jump2D = Overcall(TWO_DIAMONDS, TYPE_WEAK_JUMP_OVERCALL, {{DIAMONDS, 6}}, {5, 10});
     const sRespCall jump2H = Overcall(TWO_HEARTS, TYPE_WEAK_JUMP_OVERCALL, {{HEARTS, 6}}, {5, 10});
+    const sRespCall jump2S = Overcall(TWO_SPADES, TYPE_WEAK_JUMP_OVERCALL, {{SPADES, 6}}, {5, 10});
     ExpectCallsInsideTheirExplanations({
         {"2NT over 2D with five clubs", "64.Q96.QT8.AK863", spadeThenDiamonds, kNatural, SAYC, TWO_NOTRUMPS, ""},
         {"3H over 2D, a combined 22", "973.765.KJ632.A6", soundHeartThenDiamonds, kNatural, SAYC, THREE_HEARTS, ""},
@@ -234,6 +235,19 @@ TEST(RespSuitCompetition, CallsOverAnOvercallAreInsideTheirExplanations)
         // Over their unusual 2NT the constructive chart's notrump game on
         // the combined HCP.
         {"1D - 2NT unusual, 18 HCP: 3NT", "AJ84.K8.AQJ4.K65", {k1D, kUnusual2NT}, kNegative, SAYC, THREE_NOTRUMPS, ""},
+        // Over an overcall above three of partner's major the fit bids game;
+        // over one above 1NT the own seven-card suit goes to game from a
+        // combined 26.
+        {"1H - 3S, three hearts, 12 TP: 4H", "2.KQ3.KQ8543.974", {k1H, {THREE_SPADES}}, kNegative, SAYC, FOUR_HEARTS,
+         ""},
+        {"1D - 3H, seven spades, 18 TP: 4S", "AKJT985.AQ52.3.2", {{PASS}, k1D, {THREE_HEARTS}}, kNegative, SAYC,
+         FOUR_SPADES, ""},
+        // Their natural 1NT doubled on eleven TP; their weak jump cuebid in
+        // the minor fit on ten HCP.
+        {"passed hand, 1S - 1NT, 6 HCP and 11 TP: Double", "9865.KQT873..J53", {{PASS}, {PASS}, k1S, kStrong1NT},
+         kNegative, SAYC, X, ""},
+        {"1D - 2S weak, five diamonds, 10 HCP: 3S", "J86.J6.AQ653.Q53", {k1D, jump2S}, kNegative, SAYC, THREE_SPADES,
+         ""},
     });
 }
 

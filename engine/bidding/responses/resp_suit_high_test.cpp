@@ -126,6 +126,8 @@ TEST(RespSuitHighOpenings, ResponsesToWeakTwosAndTheStrongClubAreInsideTheirExpl
          kWeakTwos, SAYC, FIVE_DIAMONDS, ""},
         {"strong 2C, A-Q and 7 HCP, six-six: 2H", "2.JT7543.AQ8652.", Opened(TWO_CLUBS, 0, {22, 30}), kWeakTwos, SAYC,
          TWO_HEARTS, ""},
+        {"fourth-seat 2H, four hearts, 9 TP: 3H", "AQ92.8652.Q.T743",
+         {{PASS}, {PASS}, {PASS}, Opening(TWO_HEARTS, 6, weak), {PASS}}, kWeakTwos, SAYC, THREE_HEARTS, ""},
         {"2D, 21 HCP, the other suits stopped, a doubleton: 3NT", "AK72.KQ94.A4.AJ9",
          {{PASS}, Opening(TWO_DIAMONDS, 6, weak), {PASS}}, kWeakTwos, SAYC, THREE_NOTRUMPS, ""},
     });
@@ -222,10 +224,15 @@ TEST(RespSuitHighOpenings, ExplanationsOverWeakTwosAndPreempts)
     EXPECT_LE(explain(kWeakTwos, Opened(TWO_HEARTS, 6, weak), PASS).mCombineMeanings().m_TP.m_max, 15);
 
     const std::vector<sRespCall> fourthSeat{{PASS}, {PASS}, {PASS}, Opening(TWO_SPADES, 6, weak), {PASS}};
-    m = explain(kWeakTwos, fourthSeat, THREE_SPADES).mCombineMeanings();
-    EXPECT_EQ(m.m_TP.m_min, 10);
+    // From nine TP on two trumps, or from seven HCP on four.
+    info = explain(kWeakTwos, fourthSeat, THREE_SPADES);
+    ASSERT_EQ(info.m_alternatives.size(), 2u);
+    m = info.m_alternatives[0];
+    EXPECT_EQ(m.m_TP.m_min, 9);
     EXPECT_EQ(m.m_TP.m_max, 12);
     EXPECT_EQ(m.m_length[SPADES].m_min, 2);
+    EXPECT_EQ(info.m_alternatives[1].m_length[SPADES].m_min, 4);
+    EXPECT_EQ(info.m_alternatives[1].m_HCP.m_min, 7);
 
     m = explain(kWeakTwos, Opened(THREE_HEARTS, 7, weak), THREE_NOTRUMPS).mCombineMeanings();
     EXPECT_EQ(m.m_HCP.m_min, 16);

@@ -313,6 +313,15 @@ bool CRespSuitInterpSituation::mInterpJumpShift(int const& call, CTestMarks&, CC
         Only(info, seven);
         info |= eight;
         weakDoubleJump();
+        if (mRhoBid() && m_callBack[0] > ONE_NOTRUMP) {
+            // Over an overcall above 1NT the constructive chart bids game in
+            // its own seven-card suit from a combined 26.
+            CMeaning own;
+            Shows(own, strain);
+            AtLeast(own.m_length[strain], 7);
+            AtLeast(own.m_TP, std::max(0, 26 - mPTP()));
+            info |= own;
+        }
     };
 
     // A passed hand's strong jump shift: the five-card suit of thirteen TP,
@@ -914,8 +923,10 @@ bool CRespSuitInterpSituation::mInterpDouble(int const&, CCallInfo& info) const
         CMeaning length = m;
         AtLeast(m.m_HCP, 8);
         if (IsSuit(rho)) AtLeast(length.m_length[rho], 4);
+        // Their natural 1NT is doubled from eight HCP or eleven TP.
+        if (rhoBid == ONE_NOTRUMP) AtLeast(length.m_TP, 11);
         Only(info, m);
-        if (IsSuit(rho)) info |= length;
+        if (IsSuit(rho) || rhoBid == ONE_NOTRUMP) info |= length;
         return true;
     }
     Mark(info, TYPE_NEGATIVE_DOUBLE, kNegativeLabel, false, true);
@@ -1150,7 +1161,18 @@ void CRespSuitInterpSituation::mInterpNatural(int const& call, CTestMarks& marks
         } else {
             Mark(info, TYPE_OPPONENTS_SUIT, kGameForcingCuebidLabel, false, false, true);
             Unshows(m, strain);
+            CMeaning minorFit = m;
             AtLeast(m.m_TP, 13);
+            if (OverTheirWeakJumpOvercall(m_situation) && !major) {
+                // Over their weak jump the minor fit cuebids from ten HCP
+                // with no singleton.
+                AtLeast(minorFit.m_HCP, 10);
+                AtLeast(minorFit.m_length[open], std::max(0, 8 - mPL(open)));
+                for (eSuit suit : kSuits) AtLeast(minorFit.m_length[suit], 2);
+                Only(info, m);
+                info |= minorFit;
+                return;
+            }
         }
         Only(info, m);
         return;
@@ -1229,6 +1251,7 @@ void CRespSuitInterpSituation::mInterpRaise(int const& call, CCallInfo& info, CM
         Between(signOff.m_TP, 11, ceiling - mPTP());
         Only(info, m);
         AddWeakRaises(info, m, open, major);
+        if (m_callBack[0] > BID(3, open)) signOff.m_TP.m_max = CMeaning::m_maxPossibleTP;  // game in the fit
         if (twoLevelOvercall && signOff.m_TP.m_max > 10) info |= signOff;
         return;
     } else if (jump == 1) {
@@ -1427,6 +1450,10 @@ void CRespSuitInterpSituation::mInterpNewSuit(int const& call, CCallInfo& info, 
             // the forcing or limit raise, or above them) shows the suit first.
             shape({{SPADES, Min(4)}});
             AtLeast(shapes.back().m_TP, 11);
+            // Five TP is short of the single raise: four spades are bid
+            // whatever the support.
+            shape({{SPADES, Min(4)}});
+            shapes.back().m_TP = {5, 5};
         } else {
             shape({{SPADES, {4, 4}}, {HEARTS, Max(3)}});
             shape({{SPADES, {5, 5}}, {HEARTS, Max(5)}});
@@ -2009,8 +2036,17 @@ bool CRespSuitInterpSituation::mInterpPreempt(int const& call, CCallInfo& info) 
             if (call == BID(4, open)) {
                 AtLeast(m.m_length[open], 2);
             } else if (mRhoPassed()) {
-                Between(m.m_TP, 10, 12);
+                // The rule raises from nine TP, or on four trumps from seven
+                // HCP, and bids game from eleven.
+                CMeaning four = m;
+                Between(m.m_TP, 9, 12);
                 AtLeast(m.m_length[open], 2);
+                AtLeast(four.m_length[open], 4);
+                AtLeast(four.m_HCP, 7);
+                AtMost(four.m_TP, 12);
+                Only(info, m);
+                info |= four;
+                return true;
             }
         }
         Only(info, m);

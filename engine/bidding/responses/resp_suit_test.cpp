@@ -188,6 +188,8 @@ TEST(RespSuitChart, ResponsesAreInsideTheirExplanations)
          ""},
         {"2C on five clubs beside five diamonds, 16 HCP", "Q.A5.QJ752.AKT53", oneDiamond, natural, SAYC, TWO_CLUBS,
          ""},
+        {"1S on four spades beside four hearts, 5 TP: short of the raise", "J972.QT73.J4.543", oneHeart, natural,
+         SAYC, ONE_SPADE, ""},
         // The strong jump-shift hand's four hearts at the two level.
         {"2H on four hearts beside five spades, 20 TP", "AQ652.AK92.J3.A4", oneSpade, natural, SAYC, TWO_HEARTS, ""},
     });
@@ -211,6 +213,7 @@ TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanati
     const std::vector<sRespCall> passedOneDiamondSilent = {{PASS}, {PASS}, Opening(ONE_DIAMOND, 3), {PASS}};
     const std::vector<sRespCall> passedOneClubOvercalled = {{PASS}, {PASS}, Opening(ONE_CLUB, 3), {ONE_SPADE}};
     const std::vector<sRespCall> spadeDoubled = {Opening(ONE_SPADE, 5), {DBL}};
+    const std::vector<sRespCall> passedOneHeart = {{PASS}, {PASS}, Opening(ONE_HEART, 5), {PASS}};
     const sAgreements natural{{{ONE_MAJOR_THREE_MAJOR, STANDARD_RAISES},
                                {ONE_MAJOR_ONE_NOTRUMP, NATURAL_MEANING},
                                {JACOBY_2NT_CONVENTION, IS_OFF},
@@ -229,6 +232,9 @@ TEST(RespSuitChart, ShapesAndStrengthsPastTheFirstReadingAreInsideTheirExplanati
         // No jump shift in the overcaller's suit: the passed hand raises.
         {"passed hand, five spades over the 1S overcall", "KJT73.AJ86.5.J92", passedOneHeartOvercalled, natural, SAYC,
          FOUR_HEARTS, ""},
+        // With four of partner's hearts the passed hand does not jump in its spades.
+        {"passed hand, six spades, four hearts, 13 TP", "QT9842.KQJ3.T93.", passedOneHeart, natural, SAYC, ONE_SPADE,
+         ""},
         // Over the overcall too a passed hand's jump shows its five-card suit and thirteen TP.
         {"passed hand, six hearts and 13 TP over the 1S overcall", "6.AQJT94.Q7642.6", passedOneDiamondOvercalled,
          natural, SAYC, THREE_HEARTS, ""},
