@@ -1298,7 +1298,7 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
         if (checkback)
             AtLeast(M.m_length[x], 6);
         else
-            AtLeast(M.m_length[x], oLen > 4 ? oLen + 1 : 5);
+            AtLeast(M.m_length[x], oLen > 4 && x >= HEARTS ? oLen + 1 : 5);  // a minor rebids on five
         AtMost(M.m_TP, 24 - pTPmin);
     } else if (level == 3) {
         const CMeaning shown = M;
@@ -1343,9 +1343,11 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
         }
         // Forced to bid on (from a combined 26 below game, or by the
         // auction at any strength), a suit shown as three or more is bid
-        // again with a card more, five at least, at three from the two level.
+        // again with a card more, five at least: at its cheapest level up to
+        // 3S, or at three from the two level.
         const int cheapest = m_cheapestBid[x];
-        if (oLen >= 3 && cheapest != 0 && call == Bid(3, x) && cheapest <= TWO_SPADES) {
+        if (oLen >= 3 && cheapest != 0 &&
+            ((call == cheapest && call <= THREE_SPADES) || (call == Bid(3, x) && cheapest <= TWO_SPADES))) {
             CMeaning forced;
             forced.m_strainShown[x] = true;
             AtLeast(forced.m_length[x], std::max(5, oLen + 1));

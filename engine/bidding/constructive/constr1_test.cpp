@@ -1167,6 +1167,22 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"sign-off raise with four trumps on 2 TP", "9853.J985.752.85",
          {{ONE_SPADE, 1}, {TWO_CLUBS, 20}, {P}, {TWO_HEARTS}, {P}, {P}}, Lengths({{}, {}, {}, {5}}, {}, {12, 21}),
          TWO_SPADES},
+        // Forced on from a combined 26, the suit shown as four is bid again
+        // with six: fifteen TP opposite a rebid of 12, above the 14 that
+        // the rebid rule's own range stops at.
+        {"forced rebid of the own suit on 15 TP", "AK9632.Q.K432.J8",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_HEARTS, 5}, {P}, {THREE_DIAMONDS, 2}, {P},
+          {THREE_HEARTS, 5}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {6}, {0, 3}}, {{}, {4}, {0, 3}, {4}}, {12, 16})(t, player, partner);
+             t.m_meanings[player].m_TP = {11, 37};
+         },
+         THREE_SPADES},
+        // Below the combined 24 the minor's rebid at two takes five cards,
+        // however many it showed: four HCP after partner passed the own 1D.
+        {"minor rebid at two on the five cards it showed", "T6.932.KJ432.963",
+         {{P}, {P}, {ONE_CLUB, 1}, {X, 24}, {REDOUBLE, 27}, {ONE_DIAMOND}, {P}, {P}, {ONE_NOTRUMP, 8}},
+         Lengths({{0, 3}, {3, 5}}, {{}, {5}}, {10, 37}), TWO_DIAMONDS},
         // With the contract ours the fit is bid at three whatever the
         // points: four TP after partner's rebid of his clubs.
         {"raise to three with the contract ours on 4 TP", "T75.QJ53.T643.43",
