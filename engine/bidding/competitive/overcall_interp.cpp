@@ -968,7 +968,11 @@ CCallInfo COvercallInterpSituation::mThreeLevel(int const& call) const
             M m = M().mTP(15).mLenAtMost(o, 2);
             for (int suit = CLUBS; suit <= SPADES; ++suit)
                 if (suit != o) m.mLen(suit, IsMajorSuit(suit) && IsMajorSuit(o) ? 4 : 3, 5);
-            SetAlternatives(info, {m});
+            // Short of fifteen TP with at most one card in their suit, from
+            // the points any action over the preempt needs.
+            M singleton = m;
+            singleton.mTP(s.m_numCalls == 1 ? 14 : 15).mLenAtMost(o, 1);
+            SetAlternatives(info, {m, singleton});
             SetCodes(info, TYPE_TAKEOUT_DOUBLE, CONVENTION_FOR_TAKEOUT);
         }
         // Eighteen HCP double when nothing else suits them, any shape.

@@ -352,6 +352,7 @@ TEST(OvercallExplanations, CallsHoldTheHandsThatMakeThem)
         {"3H over 3D on six hearts and 13 TP", "7.KQ8632.QJ8.K96", THREE_DIAMONDS, strongJumps, THREE_HEARTS},
         {"double of 4H on quick tricks beside a singleton heart", "A876.2.A9864.AK7", FOUR_HEARTS, strongJumps, DBL},
         {"double of 4S on quick tricks with three spades", "A73.JT82.AK.AKJ5", FOUR_SPADES, strongJumps, DBL},
+        {"double of 3D on 14 TP beside a singleton diamond", "QJT4.A62.7.AJ973", THREE_DIAMONDS, strongJumps, DBL},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " " + c.hand);

@@ -1,6 +1,7 @@
 // The Solo charts, the view's auction facts and the explanations.
 #include "engine/bidding/constructive/solo.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -640,6 +641,16 @@ void CSoloInterpSituation::mAfterBid(int const& call, CCallInfo& info) const
         if (s.m_ownHCP.m_min > 9 || openedOne) {
             SetType(info, TYPE_NOTRUMP);
             m = NineteenWithoutASingleton();
+        } else if (call == s.m_cheapestBid[NOTRUMP] && call >= TWO_NOTRUMPS && call <= THREE_NOTRUMPS) {
+            // After a light bid the chart's notrump is the nineteen count,
+            // or, left to play a contract of the own, the escape into
+            // notrump on fifteen HCP at two (nineteen at three) or a
+            // combined twenty.
+            SetType(info, TYPE_NOTRUMP);
+            CMeaning escape;
+            escape.m_HCP.m_min = std::min(call == TWO_NOTRUMPS ? 15 : 19, std::max(0, 20 - s.m_partnerHCP.m_min));
+            Explain(info, NineteenWithoutASingleton(), escape);
+            return;
         }
         Explain(info, m);
         return;

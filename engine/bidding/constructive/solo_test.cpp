@@ -750,4 +750,16 @@ TEST(SoloAnyAuction, ChoosesALegalCallAndExplainsEveryCall)
     EXPECT_GT(walked, 500);
 }
 
+// After an own overcall that may have been light, the notrump the chart bids
+// in the pass-out seat is the nineteen count (or the escape on fifteen at
+// two): explained as that, not as anything.
+TEST(SoloExplanations, NotrumpAfterALightOwnBid)
+{
+    sSolo s("AJ.QJ3.Q2.AKQJ32", {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {TWO_CLUBS, 20}, {TWO_SPADES, 3}, {P}, {P}});
+    ASSERT_EQ(s.mCompute().first, TWO_NOTRUMPS);
+    const CCallInfo info = s.mExplain(TWO_NOTRUMPS);
+    ASSERT_FALSE(info.m_alternatives.empty());
+    for (CMeaning const& m : info.m_alternatives) EXPECT_GE(m.m_HCP.m_min, 15);
+}
+
 }  // namespace

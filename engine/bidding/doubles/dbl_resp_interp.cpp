@@ -311,16 +311,20 @@ bool CDblRespInterpSituation::mInterferedDirect(int const& call, CCallInfo& info
         return true;
     }
     if (call == mCheapestIn(strain) + 16 && call <= FOUR_DIAMONDS) {
-        // High cards and shape together ten or more: nine TP with a
-        // five-card major and a doubleton, eight with six cards and a singleton.
-        info = Explained(call, M(m).mTP(9, 12), TYPE_TAKEOUT_JUMP_ANSWER);
+        // High cards and shape together ten to twelve: nine TP with a
+        // five-card major and a doubleton, eight with six cards and a
+        // singleton; the shape counts the short suits only beside a long
+        // major, so a four-card major's hand may hold up to fifteen TP.
+        info = Explained(call, M(m).mTP(9, 15).mHCP(0, 12), TYPE_TAKEOUT_JUMP_ANSWER);
         if (MajorSuit(strain)) info |= m.mLen(strain, 6).mTP(8, 12).m_meaning;
         return true;
     }
     // Game in a five-card major is bid with invitational values too, where
     // the jump in it is no longer below game.
     if (call >= FOUR_HEARTS) {
-        info = Explained(call, m.mTP(9));
+        // A six-card major counts two more in the shape than in its TP.
+        info = Explained(call, M(m).mTP(9));
+        if (MajorSuit(strain)) info |= m.mLen(strain, 6).mTP(7).m_meaning;
         return true;
     }
     return false;

@@ -332,9 +332,10 @@ bool CRespNTInterpSituation::mAfterOneNotrump(int const& call, CCallInfo& info, 
         case TWO_DIAMONDS:
         case TWO_HEARTS:
         case TWO_SPADES:
+            // Short of a combined 24 HCP, where the chart looks for more.
             Shows(m, StrainOf(call));
             AtLeast(m.m_length[StrainOf(call)], 5);
-            AtMost(m.m_HCP, 22 - phcp);
+            AtMost(m.m_HCP, 23 - phcp);
             break;
         case TWO_NOTRUMPS:
             // Invites on a combined 24-25; opposite a balancing 1NT from ten HCP.

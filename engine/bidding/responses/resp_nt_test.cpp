@@ -317,6 +317,8 @@ TEST(RespNTExplain, TheRaisesAndWeakSuitsHoldTheHandsTheChartBidsThemWith)
         {"over RHO's raise, 2NT on a combined 25", overcallRaised, "7.JT94.AT8.AT875", TWO_NOTRUMPS, {16, 18}},
         {"over RHO's bid, 2NT from ten HCP opposite a balancing 1NT", balancingRaised, "9632.K42.Q43.AJ6",
          TWO_NOTRUMPS, {10, 14}},
+        {"over RHO's raise, six spades on 8 HCP opposite a 1NT overcall",
+         {{ONE_DIAMOND, TYPE_OPENING_BID}, {ONE_NOTRUMP}, {TWO_DIAMONDS}}, "Q96543.95.Q7.A84", TWO_SPADES, {15, 18}},
         {"over their double, six hearts on 7 HCP", {{ONE_NOTRUMP, TYPE_OPENING_BID}, {DBL}}, "K652.JT9753.J.Q7",
          TWO_HEARTS, {16, 18}},
     };

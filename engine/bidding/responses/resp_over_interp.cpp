@@ -286,24 +286,34 @@ bool CRespOverInterpSituation::mNotrumpResponse(int const& call, CCallInfo& info
     }
     const int level = LevelOf(call);
     static constexpr sRange kHCP[4] = {{0, 0}, {7, 11}, {12, 14}, {15, 17}};
+    // The chart bids notrump on high cards alone: the TP go with them.
     m.m_HCP = kHCP[level];
-    AtMost(m.m_TP, level == 1 ? 12 : level == 2 ? 15 : 18);
     m.m_stoppers[opener].m_min = level == 3 ? STOPPER_DOUBLE : STOPPER_FULL;
     m.m_length[P] = sRange{1, IsMajor(P) ? 2 : 3};
     m.m_strainShown[NOTRUMP] = true;
     for (int suit = CLUBS; suit <= SPADES; ++suit) {
         if (!s.m_unbid[suit]) continue;
-        // A five-card major too poor for a new suit at the one level is bid as
-        // 1NT, and so is a long minor too poor for the two level.
+        // A suit too poor to bid is bid as 1NT, whatever its length; higher
+        // up a five-card minor and a four-card major.
         const bool major = IsMajor(static_cast<eSuit>(suit));
-        m.m_length[suit] = sRange{2, major && level > 1 ? 4 : !major && level == 1 ? 13 : 5};
+        m.m_length[suit] = sRange{2, level == 1 ? 13 : major ? 4 : 5};
     }
     AtLeast(m.m_length[opener], level == 2 ? 3 : 2);
+    // The last resort bids 2NT and 3NT by its high cards whatever the
+    // shape, with the opener's suit half stopped and no unbid suit of five.
+    CMeaning keep;
+    keep.m_strainShown[NOTRUMP] = true;
+    keep.m_HCP = sRange{kHCP[level].m_min, level == 3 ? CMeaning::m_maxPossibleHCP : kHCP[level].m_max};
+    keep.m_stoppers[opener].m_min = STOPPER_HALF;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        if (s.m_unbid[suit]) AtMost(keep.m_length[suit], 4);
     if (level == 2) {
         CMeaning doubleStop = m;
         doubleStop.m_length[opener].m_min = 2;
         doubleStop.m_stoppers[opener].m_min = STOPPER_DOUBLE;
-        Finish(info, {m, doubleStop}, TYPE_NOTRUMP);
+        Finish(info, {m, doubleStop, keep}, TYPE_NOTRUMP);
+    } else if (level == 3) {
+        Finish(info, {m, keep}, TYPE_NOTRUMP);
     } else {
         Finish(info, {m}, TYPE_NOTRUMP);
     }

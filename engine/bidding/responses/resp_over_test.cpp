@@ -130,6 +130,8 @@ TEST(RespOverExplain, TheRulesThatChooseACallAreInsideItsExplanation)
          Rebid(ONE_CLUB, ONE_SPADE, TWO_DIAMONDS, TYPE_OVERCALL_NEW_SUIT_FORCING), "KQJ52.43.65.A543", TWO_NOTRUMPS},
         {"1NT with six clubs too poor for the two level", Overcall(ONE_DIAMOND, ONE_SPADE), "5.J53.AQ9.Q76432",
          ONE_NOTRUMP},
+        {"1NT with six hearts too poor to bid", Overcall(ONE_DIAMOND, ONE_SPADE), "63.KJT975.K43.J3", ONE_NOTRUMP},
+        {"2NT on 14 HCP and 16 TP", Overcall(ONE_DIAMOND, ONE_SPADE), "A7.J.KQJ763.K987", TWO_NOTRUMPS},
         {"over RHO's 1S: 1NT with six diamonds", Overcall(ONE_CLUB, ONE_HEART, ONE_SPADE), "AJ.85.J96432.KQ6",
          ONE_NOTRUMP},
         {"over RHO's 1NT: game on five trumps and a void on 10 total points",
