@@ -1057,6 +1057,15 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             info.m_forcing = pLen(x) == 0 && call <= FOUR_DIAMONDS;
             AtLeast(M.m_TP, m_ownTP.m_min + 3);
             info.m_convention = kConvStrengthCuebid;
+            // At two, where partner has shown three or more cards in their
+            // suit (his takeout double), the fit's sign-off bids it at any
+            // strength with eight together.
+            if (level == 2 && call == m_cheapestBid[x] && pLen(x) >= 3) {
+                CMeaning signOff;
+                signOff.m_strainShown[x] = true;
+                AtLeast(signOff.m_length[x], 8 - pLen(x));
+                info.m_alternatives.push_back(signOff);
+            }
         }
         return true;
     }

@@ -1194,6 +1194,12 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"game jump in the own long major on playing tricks", "KQJT9765.AQT42..",
          {{ONE_CLUB, 1}, {X, 24}, {TWO_DIAMONDS}, {P}, {P}, {THREE_CLUBS, 9}, {THREE_DIAMONDS}, {X, 25}, {P}},
          Lengths({}, {}, {0, 14}), FOUR_SPADES},
+        // Their suit is the fit's sign-off too where partner's takeout double
+        // showed four cards in it: 2S on four spades and nine TP.
+        {"sign-off in their suit after partner's double showed it", "J876.AQ76.J7.732",
+         {{P}, {P}, {P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {X, 24}, {ONE_SPADE, 2}, {P}, {ONE_NOTRUMP, 8}, {P},
+          {P}},
+         Lengths({{}, {4}, {}, {4}}, {}, {10, 15}), TWO_SPADES},
         // Over partner's 3NT a six-card major goes to four at any strength,
         // also when the fourth suit was the major.
         {"four of a six-card major over partner's 3NT on 11 TP", "KJ732.Q98763.5.Q",

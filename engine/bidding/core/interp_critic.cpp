@@ -96,6 +96,11 @@ CCallInfo CInterpChart::mInterpCritic(CInterpSituation const& situation, int con
         !laMajeureMinorAfterStayman && !raisesMajor) {
         for (int major : {HEARTS, SPADES}) {
             if (shown.m_strainShown[major]) continue;
+            // Nor where one of its alternatives shows the major: that
+            // alternative would be left with no hand at all.
+            if (std::any_of(info.m_alternatives.begin(), info.m_alternatives.end(),
+                            [major](CMeaning const& m) { return m.m_strainShown[major]; }))
+                continue;
             const int partners = s.m_partnerLength[major].m_min;
             const int jointShown = s.m_jointLength[major].m_min;
             const int least = shown.m_length[major].m_min;
