@@ -1217,6 +1217,17 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
             else
                 AtLeast(M.m_HCP, 22 - pTPmin);
         }
+        // Delayed three-card support of partner's four at the three level
+        // goes by high cards making a combined 24.
+        if (pLen == 4 && m_ownLength[x].m_max <= 3 && m_ownLength[x].m_min != 3 && call == m_cheapestBid[x] &&
+            call >= THREE_CLUBS && call <= THREE_SPADES) {
+            CMeaning delayed;
+            delayed.m_strainShown[x] = true;
+            AtLeast(delayed.m_length[x], 3);
+            AtLeast(delayed.m_HCP, 24 - pTPmin);
+            AtLeast(delayed.m_TP, 24 - pTPmin);
+            info.m_alternatives.push_back(delayed);
+        }
         return;
     }
     // 5. Other raises, by level.

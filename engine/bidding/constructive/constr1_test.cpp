@@ -1133,6 +1133,12 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"delayed support over partner's 2NT on 13 HCP", "9543.AJ9.Q92.AQT",
          {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}},
          Lengths({{}, {}, {4, 4}}, {{}, {}, {0, 3}, {4}}, {11, 12}), THREE_HEARTS},
+        // The same support over their bid: eight HCP opposite partner's
+        // reverse of 17.
+        {"delayed support over their bid on 8 HCP", "T8764.A53.J7.Q86",
+         {{P}, {ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_HEARTS, 2}, {P}, {TWO_SPADES, 5}, {P}, {P},
+          {THREE_DIAMONDS}},
+         Lengths({{5}, {}, {4}, {0, 3}}, {{}, {}, {0, 3}, {5}}, {17, 21}), THREE_HEARTS},
         // Forced to bid on below game with no suit of its own, the forced
         // rule goes on in partner's minor from a combined 27 on a doubleton.
         {"five of partner's minor on a doubleton when forced on", "Q.QT954.KT.KJ742",
