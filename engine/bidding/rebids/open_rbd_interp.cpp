@@ -514,7 +514,22 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
             Between(m.m_HCP, 17, 18);
             AtMost(m.m_TP, 19);
         }
-        return done(TYPE_NOTRUMP);
+        done(TYPE_NOTRUMP);
+        if (lower <= 13 || card[BIDDING_SYSTEM] == PRECISION) return;
+        // The jump to 2NT takes the 4-4-4-1 too, its singleton in partner's
+        // suit or an ace or king beside the three four-card suits.
+        for (int single = CLUBS; single <= SPADES; ++single) {
+            if (single == o || (single != p && !s.m_unbid[single])) continue;
+            CMeaning shape = m;
+            shape.m_balanced = KNOWLEDGE_UNKNOWN;
+            for (int suit = CLUBS; suit <= SPADES; ++suit) shape.m_length[suit] = {4, 4};
+            shape.m_length[single] = {1, 1};
+            if (single != p) AtLeast(shape.m_suitHCP[single], 3);
+            // The singleton counts among the points.
+            AtMost(shape.m_TP, lower2 + 2);
+            info |= shape;
+        }
+        return;
     }
     if (call == THREE_NOTRUMPS) {
         m.m_strainShown[NOTRUMP] = true;

@@ -445,6 +445,8 @@ TEST(OpenRbd, RebidsAreInsideTheirExplanations)
     const std::vector<sRebidCase> cases = {
         {"1D 1H 2NT beside four spades", "KQ65.K2.AK63.A75", {ONE_DIAMOND, P, ONE_HEART, P}, TWO_NOTRUMPS, nullptr},
         {"1C 1D 2NT beside four diamonds", "AQ3.K5.KJ32.AQ43", {ONE_CLUB, P, ONE_DIAMOND, P}, TWO_NOTRUMPS, nullptr},
+        {"1C 1D 2NT on 4-4-4-1 with a singleton diamond", "AT63.AKQ3.J.AJ84", {ONE_CLUB, P, ONE_DIAMOND, P},
+         TWO_NOTRUMPS, nullptr},
         {"1D 1NT 2NT on 18 HCP and 20 TP", "A6.A654.AQJT2.K7", {ONE_DIAMOND, P, ONE_NOTRUMP, P}, TWO_NOTRUMPS,
          nullptr},
         {"1D 1NT 2S with four diamonds", "KQ65.AKT6.AJ98.Q", {ONE_DIAMOND, P, ONE_NOTRUMP, P}, TWO_SPADES, nullptr},
