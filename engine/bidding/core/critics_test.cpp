@@ -390,6 +390,24 @@ TEST(InterpCritic, Rules)
         {"the answer to Blackwood over partner's four hearts: nothing", NORTH, {{ONE_HEART, TYPE_OPENING_BID}, {P}},
          [](sSituationTable& t) { PartnerShowsHearts(t, 4); }, FIVE_DIAMONDS, [](CCallInfo& i) { i.m_type = static_cast<eType>(15); },
          [anyLength](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[HEARTS], anyLength); }},
+        {"2H over partner's four in each major: nothing on spades", NORTH, {{ONE_CLUB, TYPE_OPENING_BID}, {P}},
+         [](sSituationTable& t) {
+             CMeaning majors;
+             for (int major : {HEARTS, SPADES}) {
+                 majors.m_length[major] = sRange{4, 13};
+                 majors.m_strainShown[major] = true;
+             }
+             t.m_interpretations[NORTH] = majors;
+             t.m_meanings[NORTH] = majors;
+         },
+         TWO_HEARTS,
+         [](CCallInfo& i) {
+             CMeaning hearts;
+             hearts.m_length[HEARTS] = sRange{2, 13};
+             hearts.m_strainShown[HEARTS] = true;
+             i |= hearts;
+         },
+         [anyLength](CCallInfo const&, CMeaning const& m) { EXPECT_EQ(m.m_length[SPADES], anyLength); }},
         {"a raise to an eight-card fit: best fit hearts", NORTH, {{ONE_HEART, TYPE_OPENING_BID}, {P}},
          [](sSituationTable& t) { PartnerShowsHearts(t, 5); }, TWO_HEARTS,
          [](CCallInfo& i) {

@@ -89,11 +89,14 @@ CCallInfo CInterpChart::mInterpCritic(CInterpSituation const& situation, int con
     // (Blackwood's answers, Gerber and its steps).
     const eSuit strainShown = shown.mGetWhichStrainShown();
     const bool raisesMajor = (strainShown == HEARTS || strainShown == SPADES) && joint[strainShown] >= 8;
+    // Choosing one of two majors partner has shown says nothing against the other.
+    const bool choosesPartnersMajor =
+        (strainShown == HEARTS || strainShown == SPADES) && s.m_partnerLength[strainShown].m_min >= 4;
     const bool laMajeureMinorAfterStayman = s.m_numCalls > 3 && s.m_ourCard[BIDDING_SYSTEM] == LA_MAJEURE &&
                                             s.m_typeBack4 == 12 && (call == THREE_CLUBS || call == THREE_DIAMONDS);
     if (mIsBid(call) && !info.m_forcing &&
         !IsOneOf(info.m_type, {14, 15, 16, 17, 18, 19, 23, 33, 39, 42, 44, 45, 46, 47, 48, 49, 50, 52, 56, 226}) &&
-        !laMajeureMinorAfterStayman && !raisesMajor) {
+        !laMajeureMinorAfterStayman && !raisesMajor && !choosesPartnersMajor) {
         for (int major : {HEARTS, SPADES}) {
             if (shown.m_strainShown[major]) continue;
             // Nor where one of its alternatives shows the major: that
