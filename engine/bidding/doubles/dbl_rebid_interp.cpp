@@ -191,11 +191,12 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
         M m;
         m.mShows({NOTRUMP});
         // The big hand's notrump: a singleton only in partner's suit, or
-        // anywhere after partner's pass, but two cards in the doubled suit.
+        // anywhere after partner's pass, but two cards in the doubled suit;
+        // length in their suits is no bar, it only guards them.
         for (int suit = CLUBS; suit <= SPADES; ++suit) {
             if (IsSuit(partner) && s.m_opponentSuits[suit]) m.mStop(suit, STOPPER_FULL);
             const bool shortAllowed = IsSuit(partner) ? suit == partner : suit != m_doubledStrain;
-            m.mLen(suit, shortAllowed ? 0 : 2, MajorSuit(suit) ? 4 : 5);
+            m.mLen(suit, shortAllowed ? 0 : 2, s.m_opponentSuits[suit] ? 13 : MajorSuit(suit) ? 4 : 5);
         }
         const int cheapest = mCheapestIn(NOTRUMP);
         if (call == THREE_NOTRUMPS && partner == NOTRUMP) {

@@ -223,6 +223,8 @@ TEST(DblRebidExplanations, RebidsHoldTheHandsThatMakeThem)
          "AK87.9.KQ6.AKQT7", THREE_NOTRUMPS},
         {"3NT on 22 in the passing seat", Reopened(Opening(ONE_DIAMOND, 3), Plain(PASS), Answer(ONE_HEART), Plain(PASS)),
          "AQ32.A32.KQ2.AK2", THREE_NOTRUMPS},
+        {"the big hand's 2NT on five of their hearts",
+         Doubled(Opening(ONE_HEART, 5), Plain(PASS), Answer(TWO_CLUBS), Plain(PASS)), "KQ4.AQ984.AJ82.A", TWO_NOTRUMPS},
         {"3D on eleven in the pass-out seat", passOut, "75.QJ3.KJ965.AT2", THREE_DIAMONDS},
         {"3C on fifteen with four clubs, the contract ours",
          Reopened(Opening(TWO_DIAMONDS, 6), Plain(PASS), Answer(TWO_HEARTS), Plain(PASS)), "A932.9.AT73.AK74",
