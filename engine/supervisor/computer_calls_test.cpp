@@ -162,9 +162,9 @@ void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const
 // their callers out are not listed.
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblResp", "Forced", "Opening", "Overcall",
-                                                 "Reopen", "RespNT", "RespOver", "RespSuit", "Reverse", "Slam", "Solo",
-                                                 "Stayman"};
+    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblRebid", "DblResp", "Forced",
+                                                 "Opening", "Overcall", "Reopen",   "RespNT",  "RespOver",
+                                                 "RespSuit", "Reverse", "Slam",     "Solo",    "Stayman"};
     ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile>(), consistent);
 }
 
