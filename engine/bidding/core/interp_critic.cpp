@@ -88,10 +88,10 @@ CCallInfo CInterpChart::mInterpCritic(CInterpSituation const& situation, int con
     // hand is weak, nor the asks and answers about aces and kings
     // (Blackwood's answers, Gerber and its steps).
     const eSuit strainShown = shown.mGetWhichStrainShown();
-    const bool raisesMajor = (strainShown == HEARTS || strainShown == SPADES) && joint[strainShown] >= 8;
+    const bool bidsMajor = strainShown == HEARTS || strainShown == SPADES;
+    const bool raisesMajor = bidsMajor && joint[strainShown] >= 8;
     // Choosing one of two majors partner has shown says nothing against the other.
-    const bool choosesPartnersMajor =
-        (strainShown == HEARTS || strainShown == SPADES) && s.m_partnerLength[strainShown].m_min >= 4;
+    const bool choosesPartnersMajor = bidsMajor && s.m_partnerLength[strainShown].m_min >= 4;
     const bool laMajeureMinorAfterStayman = s.m_numCalls > 3 && s.m_ourCard[BIDDING_SYSTEM] == LA_MAJEURE &&
                                             s.m_typeBack4 == 12 && (call == THREE_CLUBS || call == THREE_DIAMONDS);
     if (mIsBid(call) && !info.m_forcing &&
