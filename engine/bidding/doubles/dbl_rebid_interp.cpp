@@ -261,6 +261,10 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
         if (bigHand) {
             CCallInfo info = Explained(call, M(m).mTP(18), type);
             info |= M(m).mTP(17).mHCP(17);
+            // Nine trumps together and fourteen points bid the major game
+            // when it is the cheapest bid.
+            if (rhoBid && MajorSuit(strain) && cheapest && call == BID(4, strain))
+                info |= M(m).mLen(strain, 9 - s.m_partnerLength[strain].m_min).mTP(14);
             return info;
         }
         CCallInfo info = Explained(call, m, type);

@@ -172,7 +172,12 @@ LEAF(KestorInterferenceFit)
             const int suit = passes[p][k];
             if (mJoint(suit) < passes[p][2]) continue;
             const int cheapest = mCheapestIn(suit);
-            return mTerminal(name, cheapest != 0 && cheapest <= THREE_SPADES ? cheapest : PASS);
+            if (cheapest != 0 && cheapest <= THREE_SPADES) return mTerminal(name, cheapest);
+            // Over their bid, nine trumps in partner's major and fourteen
+            // points bid game where it is the cheapest bid.
+            if (p == 0 && cheapest == Bid(4, suit) && mTP() >= 14 && mIsBid(mRho()) && mPartnerStrain() == suit)
+                return mTerminal(name, cheapest);
+            return mTerminal(name, PASS);
         }
     }
     return mTerminal(name, PASS);

@@ -210,6 +210,8 @@ TEST(DblRebidExplanations, RebidsHoldTheHandsThatMakeThem)
                              WEST,
                              {Opening(ONE_SPADE, 5), Plain(PASS), {ONE_NOTRUMP}, TakeoutDouble(), {TWO_HEARTS},
                               Plain(PASS), Plain(PASS)}};
+    const sDealtArgs overThreeSpades =
+        Doubled(Opening(ONE_CLUB, 3), {TWO_SPADES}, Answer(THREE_HEARTS), {THREE_SPADES});
     ExpectCallsHeldByTheirExplanations({
         {"2H on seventeen", Doubled(Opening(ONE_DIAMOND, 3), Plain(PASS), Answer(ONE_HEART), Plain(PASS)),
          "AQ32.KJ32.32.AQ2", TWO_HEARTS},
@@ -226,6 +228,11 @@ TEST(DblRebidExplanations, RebidsHoldTheHandsThatMakeThem)
         {"the big hand's 2NT on five of their hearts",
          Doubled(Opening(ONE_HEART, 5), Plain(PASS), Answer(TWO_CLUBS), Plain(PASS)), "KQ4.AQ984.AJ82.A", TWO_NOTRUMPS},
         {"3D on eleven in the pass-out seat", passOut, "75.QJ3.KJ965.AT2", THREE_DIAMONDS},
+        // 1C - X - 2S - 3H - 3S: nine trumps and fourteen points bid the game
+        // that is the cheapest heart bid; fewer points or eight trumps pass.
+        {"4H on nine trumps and fourteen points", overThreeSpades, "AKQ.87642.AJ96.6", FOUR_HEARTS},
+        {"nine trumps and twelve points pass", overThreeSpades, "KQ2.87642.AJ96.6", PASS},
+        {"eight trumps and fourteen points pass", overThreeSpades, "AKQ2.8764.AJ96.6", PASS},
         {"3C on fifteen with four clubs, the contract ours",
          Reopened(Opening(TWO_DIAMONDS, 6), Plain(PASS), Answer(TWO_HEARTS), Plain(PASS)), "A932.9.AT73.AK74",
          THREE_CLUBS},

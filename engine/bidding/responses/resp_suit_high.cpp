@@ -966,7 +966,10 @@ int C::m3X1Call(CTestMarks& marks, bool const&, std::string&) const
     // Without a judgement, 3NT over a minor preempt takes the values its
     // explanation gives (16 HCP) and a sure stopper in every side suit.
     if (minor && !bid && fullyStopped && mHonourIn(open) && s.m_HCP >= 16) return THREE_NOTRUMPS;
-    if (!minor) return l >= 3 || strength >= 4 ? mOfOpening(4) : PASS;
+    // Game in partner's major on a strong hand's values: sixteen HCP and
+    // three quick tricks, with two trumps or a singleton honour.
+    const bool values = s.m_HCP >= 16 && s.m_quickTricksX2 >= 6 && (l >= 2 || mHonourIn(open));
+    if (!minor) return l >= 3 || strength >= 4 || values ? mOfOpening(4) : PASS;
     return l >= 4 || strength >= 5 ? mOfOpening(5) : PASS;
 }
 

@@ -130,6 +130,17 @@ TEST(RespSuitHighOpenings, ResponsesToWeakTwosAndTheStrongClubAreInsideTheirExpl
          {{PASS}, {PASS}, {PASS}, Opening(TWO_HEARTS, 6, weak), {PASS}}, kWeakTwos, SAYC, THREE_HEARTS, ""},
         {"2D, 21 HCP, the other suits stopped, a doubleton: 3NT", "AK72.KQ94.A4.AJ9",
          {{PASS}, Opening(TWO_DIAMONDS, 6, weak), {PASS}}, kWeakTwos, SAYC, THREE_NOTRUMPS, ""},
+        // Over a three-level major preempt that shows no playing tricks:
+        // sixteen HCP and three quick tricks bid game on two trumps or a
+        // singleton honour.
+        {"3S, the singleton ace, 18 HCP, three quick tricks: 4S", "A.QT7.KQJ6.AQ862", Opened(THREE_SPADES, 7, weak),
+         kWeakTwos, SAYC, FOUR_SPADES, ""},
+        {"3H, a doubleton queen, 16 HCP, three quick tricks: 4H", "AK6.Q5.AQ97.J862", Opened(THREE_HEARTS, 7, weak),
+         kWeakTwos, SAYC, FOUR_HEARTS, ""},
+        {"3S, a singleton nine, 18 HCP: pass", "9.AQT7.KQJ6.AQ86", Opened(THREE_SPADES, 7, weak), kWeakTwos, SAYC,
+         PASS, ""},
+        {"3S, the singleton ace, 15 HCP: pass", "A.QT7.KQ76.A8762", Opened(THREE_SPADES, 7, weak), kWeakTwos, SAYC,
+         PASS, ""},
     });
 }
 

@@ -1985,7 +1985,17 @@ bool CRespSuitInterpSituation::mInterpPreempt(int const& call, CCallInfo& info) 
         Shows(m, strain);
         if (strain == open) {
             Mark(info, TYPE_RAISE);
-            AtLeast(m.m_length[open], mMajorOpening() && call == BID(4, open) ? 2 : 3);
+            const bool game = mMajorOpening() && call == BID(4, open);
+            AtLeast(m.m_length[open], game ? 2 : 3);
+            if (game) {
+                // Sixteen HCP raise a singleton honour.
+                CMeaning honour = m;
+                Suit(honour, open, {1, 1}, 2);
+                AtLeast(honour.m_HCP, 16);
+                Only(info, m);
+                info |= honour;
+                return true;
+            }
         } else if (call == THREE_NOTRUMPS) {
             Mark(info, TYPE_NOTRUMP);
             AtLeast(m.m_HCP, 16);
