@@ -976,6 +976,7 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
     switch (T) {
     case TYPE_RAISE:
         mRaise(call, M, info);
+        mPreferenceOverPartnersRaise(call, info);
         return true;
     case TYPE_REBID:
     case TYPE_JUMP_REBID:
@@ -994,21 +995,7 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             AtLeast(M.m_length[x], 7 - pLen(x));
             return true;
         }
-        if (x >= HEARTS && partnersSuit <= DIAMONDS && m_jointLength[x].m_min >= m_jointLength[partnersSuit].m_min)
-            return true;
-        const CMeaning base = M;
-        info.m_alternatives.clear();
-        for (int own = 0; own <= 4; ++own) {
-            CMeaning alternative = base;
-            AtLeast(alternative.m_length[x], own);
-            AtMost(alternative.m_length[partnersSuit], own + 1);
-            info.m_alternatives.push_back(alternative);
-        }
-        if (pLen(x) >= 6) {
-            CMeaning alternative = base;
-            AtMost(alternative.m_length[partnersSuit], 3);
-            info.m_alternatives.push_back(alternative);
-        }
+        info.m_alternatives = mPreferenceAlternatives(x, partnersSuit, M, true);
         return true;
     }
     case TYPE_JUMP_SHIFT:
@@ -1158,6 +1145,68 @@ void CConstr1InterpSituation::mFiveFourAlternative(int const& call, CCallInfo& i
         info.m_alternatives.push_back(fiveFour);
         return;
     }
+}
+
+// The preference rule prefers partner's major to his minor while its
+// cheapest bid is at four or lower.
+bool CConstr1InterpSituation::mMajorOverMinor(eSuit x, eSuit second) const
+{
+    return x >= HEARTS && second <= DIAMONDS && m_cheapestBid[x] != 0 && LevelOf(m_cheapestBid[x]) <= 4;
+}
+
+// The preference rule goes back to partner's first suit x from his second
+// (with answer, after his bid in it with the right-hand opponent passing):
+// with at most one card more in the second suit, with at most three there
+// opposite six of the first; and to a major at any length when its cards
+// together are at least the minor's (read from the shown ones when they
+// settle it, else from the bidder's lengths as the rule counts them).
+std::vector<CMeaning> CConstr1InterpSituation::mPreferenceAlternatives(eSuit x, eSuit second, CMeaning const& base,
+                                                                       bool answer) const
+{
+    if (mMajorOverMinor(x, second) && m_jointLength[x].m_min >= m_jointLength[second].m_min) return {base};
+    std::vector<CMeaning> alternatives;
+    if (answer) {
+        for (int own = 0; own <= 4; ++own) {
+            CMeaning alternative = base;
+            AtLeast(alternative.m_length[x], own);
+            AtMost(alternative.m_length[second], own + 1);
+            alternatives.push_back(alternative);
+        }
+        if (m_partnerLength[x].m_min >= 6) {
+            CMeaning alternative = base;
+            AtMost(alternative.m_length[second], 3);
+            alternatives.push_back(alternative);
+        }
+    }
+    // Own cards in the major at least those in the minor less partner's
+    // surplus there (those within one card more are above already).
+    const int surplus = m_partnerLength[x].m_min - m_partnerLength[second].m_min;
+    if (mMajorOverMinor(x, second) && (!answer || surplus >= 2))
+        for (int own = std::max(0, -surplus); 2 * own + surplus <= 13; ++own) {
+            CMeaning alternative = base;
+            AtLeast(alternative.m_length[x], own);
+            AtMost(alternative.m_length[second], own + surplus);
+            alternatives.push_back(alternative);
+        }
+    return alternatives;
+}
+
+// Partner's last bid raised a suit of the player's own, and so is his second
+// suit to the preference rule: the cheapest bid in his first suit is also
+// that rule's preference (over the raise, or when forced on above it).
+void CConstr1InterpSituation::mPreferenceOverPartnersRaise(int const& call, CCallInfo& info) const
+{
+    const eSuit x = SuitOf(call);
+    const eSuit second = m_partnerSecondSuit;
+    if (x == NO_SUIT || x != m_partnerFirstSuit || call != m_cheapestBid[x] ||
+        !PreferenceAnswersSecondSuit(m_situation, second))
+        return;
+    const bool answer = !mIsBid(m_callBack1) && SuitOf(m_callBack2) == second;
+    if (!answer && !mMajorOverMinor(x, second)) return;
+    CMeaning base;
+    base.m_strainShown[x] = true;
+    for (CMeaning const& alternative : mPreferenceAlternatives(x, second, base, answer))
+        info.m_alternatives.push_back(alternative);
 }
 
 // 12.7 Raises of partner's suit.

@@ -120,6 +120,9 @@ private:
     bool mNegativeDouble(int const& call, CCallInfo& info) const;
     bool mNaturalByType(int const& call, CCallInfo& info) const;
     void mRaise(int const& call, CMeaning& meaning, CCallInfo& info) const;
+    bool mMajorOverMinor(eSuit x, eSuit second) const;
+    std::vector<CMeaning> mPreferenceAlternatives(eSuit x, eSuit second, CMeaning const& base, bool answer) const;
+    void mPreferenceOverPartnersRaise(int const& call, CCallInfo& info) const;
     void mOwnSuitRebid(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNewSuit(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNaturalFourthSuit(int const& call, CCallInfo& info) const;

@@ -1216,6 +1216,25 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              (*t.m_callMeanings)[8].m_strainShown[HEARTS] = false;
          },
          FOUR_HEARTS},
+        // Partner's last bid raised the own suit, and the preference rule
+        // goes back to his first suit as over a new suit of his: a doubleton
+        // beside three clubs he raised.
+        {"preference on a doubleton over partner's raise of the own suit", "K943.9832.K9.AKJ",
+         {{ONE_CLUB, 1}, {ONE_HEART}, {TWO_DIAMONDS, 2}, {P}, {TWO_SPADES, 2}, {P}, {THREE_CLUBS, 3}, {P}},
+         Lengths({{4}, {5}}, {{3}, {}, {}, {4}}, {10, 37}), THREE_DIAMONDS},
+        // Forced on above three notrump the preference rule still decides: 5D
+        // on three cards over partner's 4H on three of the own four hearts.
+        {"preference at five over partner's game raise of the own suit", "KQ987.KJ84.982.2",
+         {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_NOTRUMPS, 8}, {P}, {THREE_HEARTS, 2}, {P},
+          {FOUR_HEARTS, 3}, {P}},
+         Lengths({{}, {4}, {3}, {2}}, {{}, {}, {4}, {5}}, {18, 19}), FIVE_DIAMONDS},
+        // Partner's major at any length once its cards together are at
+        // least his minor's: 4H on a doubleton opposite five, four diamonds
+        // opposite his three, when forced on after his 4D.
+        {"partner's major on a doubleton over his raise of the own minor", "KJ.95.AQT4.QJT62",
+         {{P}, {ONE_HEART, 1}, {ONE_SPADE}, {TWO_CLUBS, 2}, {TWO_SPADES}, {P}, {P}, {THREE_DIAMONDS, 2}, {P},
+          {FOUR_DIAMONDS, 3}, {P}},
+         Lengths({{}, {3}, {5}}, {{5}, {4}}, {14, 37}), FOUR_HEARTS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);

@@ -690,15 +690,20 @@ int CConstr2ComputeSituation::mSnapdragonScrambleCall(CTestMarks& marks, bool co
 
 // ---- Preference -------------------------------------------------------------------------------
 
+bool PreferenceAnswersSecondSuit(CInterpSituation const& s, eSuit second)
+{
+    if (second == NO_SUIT || StrainOf(s.m_highestBid) != second) return false;
+    for (int i = (s.m_numCalls + 2) % 4; i < s.m_numCalls - 2; i += 4)
+        if (s.m_callMeanings[i].mGetWhichStrainShown() == second) return false;
+    return true;
+}
+
 int CConstr2ComputeSituation::mPassOrPreferenceCall(CTestMarks&) const
 {
     CBiddingSituation const& s = mS();
-    const int n = s.m_numCalls;
     const int P1 = m_partnerFirstSuit, P2 = m_partnerSecondSuit;
     if (s.m_typeBack2 == TYPE_GHESTEM || s.m_typeBack2 == TYPE_LA_MAJEURE_TWO_SUITER) return TwoSuiterPreference(s);
-    if (P2 == NO_SUIT || StrainOf(s.m_highestBid) != P2) return PASS;
-    for (int i = (n + 2) % 4; i < n - 2; i += 4)
-        if (s.m_callMeanings[i].mGetWhichStrainShown() == P2) return PASS;
+    if (!PreferenceAnswersSecondSuit(s, m_partnerSecondSuit)) return PASS;
     const int cheap1 = s.m_cheapestBid[P1];
     if (P1 >= HEARTS && P2 <= DIAMONDS && cheap1 != 0 && LevelOf(cheap1) <= 4 &&
         s.m_combinedLength[P1].m_min >= s.m_combinedLength[P2].m_min)

@@ -51,6 +51,10 @@ bool OwnTwoOverOneForcesABid(CInterpSituation const& situation);
 // partner's jump after Stayman. Short of these the forced rule bids on from a
 // combined 26 below game.
 bool ForcedToBidOnAtAnyStrength(CInterpSituation const& situation);
+// The preference rule answers partner's bid in his second suit (the strain
+// of the last bid, which none of his earlier calls showed); "second" is that
+// suit as FindPartnerSuits finds it.
+bool PreferenceAnswersSecondSuit(CInterpSituation const& situation, eSuit second);
 
 // The Constr2 view of an interpretation situation: it explains nothing of its own.
 class CConstr2InterpSituation {
