@@ -102,7 +102,10 @@ LEAF(KestorBigHandNT)
     const int hcp = mHCP();
     switch (mCheapestIn(NOTRUMP)) {
     case THREE_NOTRUMPS:
-        return mTerminal(name, mS().m_combinedHCP.m_min > 22 ? THREE_NOTRUMPS : PASS);
+        if (mS().m_combinedHCP.m_min > 22) return mTerminal(name, THREE_NOTRUMPS);
+        // Short of the values for 3NT the big hand doubles their new suit
+        // rather than sell out to it.
+        return mTerminal(name, StrainOf(mS().m_highestBid) != m_view.m_doubledStrain ? mDoubleOrPass() : PASS);
     case TWO_NOTRUMPS:
         return mTerminal(name, hcp > 20 ? THREE_NOTRUMPS : TWO_NOTRUMPS);
     case ONE_NOTRUMP:

@@ -232,6 +232,13 @@ TEST(DblRebidExplanations, RebidsHoldTheHandsThatMakeThem)
         // that is the cheapest heart bid; fewer points or eight trumps pass.
         {"4H on nine trumps and fourteen points", overThreeSpades, "AKQ.87642.AJ96.6", FOUR_HEARTS},
         {"nine trumps and twelve points pass", overThreeSpades, "KQ2.87642.AJ96.6", PASS},
+        // 1D - X - 3C - P - P: twenty HCP short of 3NT opposite a silent
+        // partner double their new suit; their raise of the doubled suit is
+        // passed.
+        {"the big hand doubles their new suit",
+         Doubled(Opening(ONE_DIAMOND, 3), {THREE_CLUBS}, Plain(PASS), Plain(PASS)), "AQJ.KJ82.A73.KQ4", DBL},
+        {"the big hand passes their raise", Doubled(Opening(ONE_DIAMOND, 3), {THREE_DIAMONDS}, Plain(PASS), Plain(PASS)),
+         "AQJ.KJ82.A73.KQ4", PASS},
         {"eight trumps and fourteen points pass", overThreeSpades, "AKQ2.8764.AJ96.6", PASS},
         {"3C on fifteen with four clubs, the contract ours",
          Reopened(Opening(TWO_DIAMONDS, 6), Plain(PASS), Answer(TWO_HEARTS), Plain(PASS)), "A932.9.AT73.AK74",
