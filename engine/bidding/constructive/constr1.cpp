@@ -977,6 +977,7 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
     case TYPE_RAISE:
         mRaise(call, M, info);
         mPreferenceOverPartnersRaise(call, info);
+        mForcedMajorSupport(call, info);
         return true;
     case TYPE_REBID:
     case TYPE_JUMP_REBID:
@@ -1052,6 +1053,14 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
                 signOff.m_strainShown[x] = true;
                 AtLeast(signOff.m_length[x], 8 - pLen(x));
                 info.m_alternatives.push_back(signOff);
+            }
+            // Where partner has shown their suit (his take-out double), the
+            // fit rules bid it as they raise his suit.
+            if (pLen(x) >= 3) {
+                CCallInfo raise;
+                raise.m_alternatives = {CMeaning()};
+                mRaise(call, raise.m_alternatives.front(), raise);
+                for (CMeaning const& m : raise.m_alternatives) info.m_alternatives.push_back(m);
             }
         }
         return true;
@@ -1213,16 +1222,14 @@ void CConstr1InterpSituation::mPreferenceOverPartnersRaise(int const& call, CCal
 void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& info) const
 {
     const int n = m_numCalls;
-    const int H = m_highestBid;
     const eSuit x = SuitOf(call);
     const int level = LevelOf(call);
-    const int pTPmin = m_partnerTP.m_min;
-    const int pTPmax = m_partnerTP.m_max;
     const int pLen = m_partnerLength[x].m_min;
     M.m_strainShown[x] = true;
 
     // 1. A raise of partner's weak jump overcall: weak, or (high and with a
-    // bidder who may be strong) strong as well.
+    // bidder who may be strong) strong as well; and as the fit rules raise
+    // any suit of partner's, by the length together and the points.
     if (mCardIsOn(WEAK_JUMP_OVERCALLS) && m_typeBack2 == TYPE_WEAK_JUMP_OVERCALL && SuitOf(m_callBack2) != NO_SUIT &&
         n > 2 && m_callBack3 == m_openingBid && SuitOf(m_callBack3) != NO_SUIT && LevelOf(m_callBack3) == 1) {
         CMeaning weak = M;
@@ -1230,16 +1237,30 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         int least = 3;
         if (level >= 3 && level <= 5) least = std::max(least, 6 + level - pLen);
         AtLeast(weak.m_length[x], least);
-        if (call >= FOUR_HEARTS && m_ownTP.m_max >= 16) {
-            CMeaning strong = M;
-            AtLeast(strong.m_length[x], 9 - pLen);
-            AtLeast(strong.m_TP, 16);
-            info.m_alternatives = {strong, weak};
-        } else {
-            info.m_alternatives = {weak};
-        }
+        CMeaning strong = M;
+        AtLeast(strong.m_length[x], 9 - pLen);
+        AtLeast(strong.m_TP, 16);
+        CCallInfo byFit;
+        byFit.m_alternatives = {M};
+        mFitRaise(call, byFit.m_alternatives.front(), byFit);
+        info.m_alternatives.clear();
+        if (call >= FOUR_HEARTS && m_ownTP.m_max >= 16) info.m_alternatives.push_back(strong);
+        info.m_alternatives.push_back(weak);
+        for (CMeaning const& m : byFit.m_alternatives) info.m_alternatives.push_back(m);
         return;
     }
+    mFitRaise(call, M, info);
+}
+
+// Rules 2 to 5 of the raises: partner's suit raised by the fit rules.
+void CConstr1InterpSituation::mFitRaise(int const& call, CMeaning& M, CCallInfo& info) const
+{
+    const int H = m_highestBid;
+    const eSuit x = SuitOf(call);
+    const int level = LevelOf(call);
+    const int pTPmin = m_partnerTP.m_min;
+    const int pTPmax = m_partnerTP.m_max;
+    const int pLen = m_partnerLength[x].m_min;
     // 2. A forcing raise of partner's 2NT with four-card support shown: the
     // delayed three-card support bids it on high cards that make a combined 24.
     if ((call == THREE_HEARTS || call == THREE_SPADES) && m_callBack2 == TWO_NOTRUMPS && pLen == 4) {
@@ -1296,7 +1317,11 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         int least = 8 - pLen;
         if (H > TWO_SPADES) least = std::max(least, std::min(3, 9 - pLen));
         AtLeast(M.m_length[x], least);
-        AtMost(M.m_TP, pTPmin > 10 ? 24 - pTPmin : std::max(14, 23 - pTPmin));
+        int most = pTPmin > 10 ? 24 - pTPmin : std::max(14, 23 - pTPmin);
+        // With the contract ours the major fit signs off at its cheapest
+        // level while partner's best hand leaves the side short of 26.
+        if (m_weHoldContract && x >= HEARTS && call == m_cheapestBid[x]) most = std::max(most, 25 - pTPmax);
+        AtMost(M.m_TP, most);
         // With the contract ours the fit is bid at three at any strength.
         if (!m_weHoldContract) AtLeast(M.m_TP, 5);
     } else if (level == 3) {
@@ -1350,6 +1375,20 @@ void CConstr1InterpSituation::mRaise(int const& call, CMeaning& M, CCallInfo& in
         AtLeast(forced.m_TP, 27 - pTPmin);
         info.m_alternatives.push_back(forced);
     }
+}
+
+// Where the auction forces a bid at any strength, the forced rule supports
+// partner's four-card major with three cards at its cheapest level below
+// 3NT, before a suit of its own.
+void CConstr1InterpSituation::mForcedMajorSupport(int const& call, CCallInfo& info) const
+{
+    const eSuit x = SuitOf(call);
+    if ((x != HEARTS && x != SPADES) || call != m_cheapestBid[x] || call > THREE_SPADES) return;
+    if (m_partnerLength[x].m_min < 4 || m_ownLength[x].m_min > 2 || !ForcedToBidOnAtAnyStrength(m_situation)) return;
+    CMeaning three;
+    three.m_strainShown[x] = true;
+    AtLeast(three.m_length[x], 3);
+    info.m_alternatives.push_back(three);
 }
 
 // 12.8 Rebids of the player's own suit.

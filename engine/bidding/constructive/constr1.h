@@ -123,6 +123,8 @@ private:
     bool mMajorOverMinor(eSuit x, eSuit second) const;
     std::vector<CMeaning> mPreferenceAlternatives(eSuit x, eSuit second, CMeaning const& base, bool answer) const;
     void mPreferenceOverPartnersRaise(int const& call, CCallInfo& info) const;
+    void mFitRaise(int const& call, CMeaning& meaning, CCallInfo& info) const;
+    void mForcedMajorSupport(int const& call, CCallInfo& info) const;
     void mOwnSuitRebid(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNewSuit(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNaturalFourthSuit(int const& call, CCallInfo& info) const;

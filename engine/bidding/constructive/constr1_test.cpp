@@ -412,7 +412,7 @@ const std::vector<sExplanationCase>& ExplanationCases()
         {"raise: weak jump overcall", {{P}, {P}, {P}, {ONE_CLUB, 1}, {TWO_SPADES, 21}, {P}},
          {{WEAK_JUMP_OVERCALLS, IS_ON}},
          [](sSituationTable& t, ePlayer, ePlayer partner) { t.m_meanings[partner].m_length[SPADES] = {6, 13}; },
-         FOUR_SPADES, "type 3: {TP>=16 S>=3 shown S} | {TP<=10 S>=4 shown S}"},
+         FOUR_SPADES, "type 3: {TP>=16 S>=3 shown S} | {TP<=10 S>=4 shown S} | {TP>=26 S>=2 shown S}"},
         {"raise: single raise", {{ONE_HEART, 1}, {P}}, {},
          Opener([](CMeaning& p, CMeaning&) { p.m_length[HEARTS] = {5, 13}; }), TWO_HEARTS,
          "type 3: {TP 4-9 H>=3 shown H} | {TP<=9 H>=4 shown H}"},
@@ -1235,9 +1235,62 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
          {{P}, {ONE_HEART, 1}, {ONE_SPADE}, {TWO_CLUBS, 2}, {TWO_SPADES}, {P}, {P}, {THREE_DIAMONDS, 2}, {P},
           {FOUR_DIAMONDS, 3}, {P}},
          Lengths({{}, {3}, {5}}, {{5}, {4}}, {14, 37}), FOUR_HEARTS},
+        // After the own two-over-one partner's new suit is not passed: the
+        // forced rule supports his four-card major with three cards, here on
+        // ten TP, before a suit of its own.
+        {"three-card support of partner's second major when forced", "QJ.Q95.JT4.A8743",
+         {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_HEARTS, 2}, {P}},
+         Lengths({{}, {}, {4}, {5}}, {{4}, {}, {}, {0, 3}}, {12, 19}), THREE_HEARTS},
+        // A preference for partner's major held four cards long does not deny
+        // them: 2H on four hearts opposite five.
+        {"preference for partner's major on four cards", "J972.QT73.J4.543",
+         {{ONE_HEART, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_DIAMONDS, 2}, {P}},
+         Lengths({{}, {4}, {5}}, {{}, {}, {}, {4}}, {12, 18}), TWO_HEARTS},
+        // Their suit that partner's take-out double showed goes by the
+        // raises: the jump to three at a combined 22.
+        {"jump in their suit after partner's double showed it", "832.A874.AK84.92",
+         {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {X, 24}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}, {P}},
+         Lengths({{}, {}, {4}, {4}}, {}, {11, 37}), THREE_HEARTS},
+        // With the contract ours the major fit signs off at three while
+        // partner's best hand leaves the side short of 26: 16 TP opposite
+        // his invitation of 8-9.
+        {"sign-off in the major fit short of 26 with partner's best", "AK5.JT43.K9.A643",
+         {{ONE_NOTRUMP, 1}, {P}, {TWO_HEARTS, TYPE_JACOBY_TRANSFER}, {P}, {TWO_SPADES, TYPE_JACOBY_ANSWER}, {P},
+          {TWO_NOTRUMPS, 34}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{}, {}, {}, {5}}, {{2, 5}, {2, 5}, {2, 5}, {2, 5}}, {8, 9})(t, player, partner);
+             t.m_meanings[player].m_TP = {15, 18};
+         },
+         THREE_SPADES},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
+        const CCallInfo info = ExplainThroughCharts(b, choice.call);
+        EXPECT_TRUE(HoldsTheHand(info, *b.situation))
+            << c.what << ": HCP " << b.situation->m_HCP << " TP " << b.situation->m_TP << " against "
+            << ExplanationText(info);
+    }
+}
+
+// Partner's weak jump overcall is raised by the fit rules as any suit of his:
+// over their bid to three on a doubleton opposite six, in a major from five TP
+// and in a minor from four, whatever the high cards.
+TEST(Constr1Explanations, RaisesOfAWeakJumpOvercallFitTheExplanation)
+{
+    const sHandCase cases[] = {
+        {"major raise on a doubleton and 11 TP", "J7.T3.AQJT5.QT74", {{P}, {ONE_DIAMOND, 1}, {TWO_HEARTS, 21}, {TWO_SPADES, 2}},
+         Lengths({{}, {}, {6, 6}}), THREE_HEARTS},
+        {"minor raise on a doubleton and 12 HCP", "J987.Q2.A8.KQ743", {{ONE_CLUB, 1}, {TWO_DIAMONDS, 21}, {TWO_SPADES, 2}},
+         Lengths({{}, {6, 6}}), THREE_DIAMONDS},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand, c.calls, {{WEAK_JUMP_OVERCALLS, IS_ON}}, [&c](sSituationTable& t, ePlayer player, ePlayer partner) {
+            c.shown(t, player, partner);
+            t.m_meanings[partner].m_TP = {0, 37};
+            t.m_meanings[partner].m_HCP = {0, 11};
+        });
         const sChoice choice = b.mChoose();
         EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
         const CCallInfo info = ExplainThroughCharts(b, choice.call);

@@ -99,6 +99,8 @@ CCallInfo CInterpChart::mInterpCritic(CInterpSituation const& situation, int con
         !laMajeureMinorAfterStayman && !raisesMajor && !choosesPartnersMajor) {
         for (int major : {HEARTS, SPADES}) {
             if (shown.m_strainShown[major]) continue;
+            // A preference for partner's major says nothing against that major.
+            if (info.m_type == TYPE_PREFERENCE && call % 16 == major) continue;
             // Nor where one of its alternatives shows the major: that
             // alternative would be left with no hand at all.
             if (std::any_of(info.m_alternatives.begin(), info.m_alternatives.end(),
