@@ -362,6 +362,10 @@ private:
     int mSacrificePassout2(CTestMarks& marks, bool direct) const;
     // Rebid rules shared by "C2" (major) and "MinorRebid2" (minor) for m_rebidSuit.
     bool mRebidSuitLogic(bool major) const;
+    // A major R good enough to rebid at four with game values: seven cards, or six
+    // with nine playing tricks x2 in it or partner's raise above 3NT of a suit the
+    // bidder has shown four of.
+    bool mMajorRebidAtFour(int R) const;
     bool mDelayedSupportSuit(int suit) const;
     int mTwoSuiterPreference() const;
     // The first minor the bidder can raise late; NO_SUIT when none.

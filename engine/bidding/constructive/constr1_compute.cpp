@@ -1505,6 +1505,14 @@ bool CConstr1ComputeSituation::mC2Logic(CTestMarks&) const
     return mRebidSuitLogic(true);
 }
 
+bool CConstr1ComputeSituation::mMajorRebidAtFour(int R) const
+{
+    CBiddingSituation const& s = mS();
+    const int length = s.m_length[R], raised = StrainOf(s.m_callBack2);
+    return length >= 7 || (length == 6 && (s.m_suitPTX2[R] >= 9 || (mIsBid(s.m_callBack2) && s.m_callBack2 > THREE_NOTRUMPS && raised <= SPADES &&
+                                                                      s.m_ownLength[raised].m_min >= 4)));
+}
+
 // The rebid rules "C2" and "MinorRebid2" share past their choice of suit R:
 // when the bidder's length in R carries a rebid at the level the points
 // call for. The major rebid also weighs the suit's quality.
@@ -1544,7 +1552,10 @@ int CConstr1ComputeSituation::mRebidCall(CTestMarks&, bool const&, std::string&)
     CBiddingSituation const& s = mS();
     const int R = m_rebidSuit, L = s.m_lowestBid, length = s.m_length[R];
     const int minTP = s.m_combinedTP.m_min;
-    const bool quality = length >= 7 || (length == 6 && s.m_suitPTX2[R] >= 9);
+    // Partner's raise of the bidder's own suit above 3NT also carries the six-card
+    // major at four: with game values the rebid would otherwise be an insufficient
+    // three, a pass below game in a fit.
+    const bool quality = IsMajor(R) ? mMajorRebidAtFour(R) : (length >= 7 || (length == 6 && s.m_suitPTX2[R] >= 9));
     if (s.m_longestLength >= 7 && s.m_HCP <= 7) return s.m_cheapestBid[R] != 0 ? s.m_cheapestBid[R] : PASS;
     if (minTP >= 36 && quality) return Bid(6, R);
     if (minTP >= 26 && quality) return Bid(4, R);

@@ -1577,6 +1577,32 @@ TEST(Constr1Compute, TwoNotrumpInvitationAcceptedWithoutAJudge)
     }
 }
 
+TEST(Constr1Compute, SixCardMajorOverPartnersFourLevelRaiseIsGame)
+{
+    // Partner raised the bidder's second suit at four, with game values
+    // together: the six-card major is rebid at four (deals 2413, 3578), where
+    // the rule's three of the major, no longer legal, passed below game.
+    const struct {
+        const char* what;
+        const char* hand;
+        std::vector<sTypedCall> calls;
+        tShown shown;
+        int expected;
+    } cases[] = {
+        {"1H 1NT 3D 4D, 18 HCP", "K.AKT932.AT72.A2",
+         {{ONE_HEART, 1}, {P}, {ONE_NOTRUMP, TYPE_NOTRUMP}, {P}, {THREE_DIAMONDS, 2}, {P}, {FOUR_DIAMONDS, TYPE_RAISE}, {P}},
+         Lengths({{}, {4}, {0, 2}, {0, 3}}, {{}, {4}, {5}}, {6, 10}), FOUR_HEARTS},
+        {"1S 2H 2S 3C 4C, 13 HCP", "4.KJ9832.KJ.AT92",
+         {{ONE_SPADE, 1}, {P}, {TWO_HEARTS, 2}, {P}, {TWO_SPADES, 2}, {P}, {THREE_CLUBS, 2}, {P}, {FOUR_CLUBS, TYPE_RAISE}, {P}},
+         Lengths({{4}, {}, {}, {5}}, {{4}, {}, {5}}, {13, 16}), FOUR_HEARTS},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand, c.calls, {}, c.shown);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
+    }
+}
+
 TEST(Constr2Compute, FourthSuitNotrumpAfterPartnersPass)
 {
     // 1C - 1D - 1H, doubled on the right, then partner passed: the notrump
