@@ -547,6 +547,14 @@ void CSoloInterpSituation::mFirstTurn(int const& call, CCallInfo& info) const
                 m.m_TP.m_min = level + 10;
                 m.m_HCP.m_min = level + 7;
                 Show(m, strain, 5);
+                // The six-card suit is bid on its high cards alone (with four
+                // playing tricks in it); its shortness makes two more points.
+                CMeaning six;
+                Show(six, strain, 6);
+                six.m_HCP.m_min = level + 7;
+                six.m_TP.m_min = level + 9;
+                Explain(info, m, six);
+                return;
             } else {
                 m.m_TP.m_min = level + 11;
                 m.m_HCP.m_min = level + 8;

@@ -489,16 +489,17 @@ TEST(SoloExplanations, NaturalFirstActions)
         int call;
         int type;
         int convention;
-        std::string ranges;
+        std::vector<std::string> ranges;
     } const cases[] = {
-        {TWO_DIAMONDS, 20, 0, "D>=5 TP>=12 HCP>=9 "},
-        {TWO_HEARTS, 0, 0, "H>=6 TP>=10 "},
-        {TWO_SPADES, 21, 61, "S>=6 TP>=7 TP<=12 HCP>=3 HCP<=10 "},
-        {THREE_DIAMONDS, 21, 61, "D>=7 TP>=7 TP<=12 HCP>=3 HCP<=10 "},
-        {FOUR_DIAMONDS, 21, 61, "D>=8 TP>=7 TP<=12 HCP>=3 HCP<=10 "},
-        {FOUR_SPADES, 0, 0, "S>=7 TP>=10 "},
-        {X, 24, 5, "D>=4 S>=4 TP>=11 "},
-        {ONE_NOTRUMP, 8, 0, "TP>=16 HCP>=16 "},
+        // Also six diamonds on the high cards alone.
+        {TWO_DIAMONDS, 20, 0, {"D>=5 TP>=12 HCP>=9 ", "D>=6 TP>=11 HCP>=9 "}},
+        {TWO_HEARTS, 0, 0, {"H>=6 TP>=10 "}},
+        {TWO_SPADES, 21, 61, {"S>=6 TP>=7 TP<=12 HCP>=3 HCP<=10 "}},
+        {THREE_DIAMONDS, 21, 61, {"D>=7 TP>=7 TP<=12 HCP>=3 HCP<=10 "}},
+        {FOUR_DIAMONDS, 21, 61, {"D>=8 TP>=7 TP<=12 HCP>=3 HCP<=10 "}},
+        {FOUR_SPADES, 0, 0, {"S>=7 TP>=10 "}},
+        {X, 24, 5, {"D>=4 S>=4 TP>=11 "}},
+        {ONE_NOTRUMP, 8, 0, {"TP>=16 HCP>=16 "}},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.call);
@@ -506,8 +507,8 @@ TEST(SoloExplanations, NaturalFirstActions)
         const CCallInfo info = s.mExplain(c.call);
         EXPECT_EQ(info.m_type, c.type);
         EXPECT_EQ(info.m_convention, c.convention);
-        ASSERT_EQ(info.m_alternatives.size(), 1u);
-        EXPECT_EQ(Ranges(info.m_alternatives[0]), c.ranges);
+        ASSERT_EQ(info.m_alternatives.size(), c.ranges.size());
+        for (size_t i = 0; i < c.ranges.size(); ++i) EXPECT_EQ(Ranges(info.m_alternatives[i]), c.ranges[i]);
     }
 }
 
@@ -560,6 +561,8 @@ TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
          TWO_HEARTS},
         {"3C over 1S-2D on seven clubs and 9 HCP", "T9654..5.AKQ9853", {{ONE_SPADE, 1}, {P}, {TWO_DIAMONDS, 2}},
          nullptr, THREE_CLUBS},
+        {"2S over 1H-2H on six spades and 9 HCP (11 TP)", "AQJ842.QT8.98.63", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}},
+         nullptr, TWO_SPADES},
         {"a passed hand's 2C on 7 TP", "95.97.542.KQ8762", {{P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}}, nullptr,
          TWO_CLUBS},
         {"hearts at game beside six spades on playing tricks", "Q98542.AKJT4..AJ",

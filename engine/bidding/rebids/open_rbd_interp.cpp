@@ -1778,12 +1778,17 @@ CCallInfo COpenRbdInterpSituation::mAfterResponse2NT(int const& call) const
         Shows(m, call);
         CCallInfo info;
         if (call == THREE_NOTRUMPS) {
-            AtLeast(m.m_TP, 14);
-            AtLeast(m.m_HCP, 13);
+            // Game opposite the weak 2NT on 14 TP whatever the high cards, or
+            // on thirteen HCP with a five-card suit.
             if (IsMajor(o)) AtMost(m.m_length[o], 5);
             for (int suit = CLUBS; suit <= SPADES; ++suit)
                 if (s.m_unbid[suit]) AtMost(m.m_length[suit], 4);
-            return Only(call, m);
+            CMeaning highCards = m;
+            AtLeast(m.m_TP, 14);
+            AtLeast(highCards.m_HCP, 13);
+            CCallInfo info = Only(call, m);
+            info |= highCards;
+            return info;
         }
         if (c <= SPADES && (level == 3 || level == 4 || level == 5)) {
             if (c == o) {

@@ -467,6 +467,8 @@ TEST(OpenRbd, RebidsAreInsideTheirExplanations)
          STANDARD_AMERICAN},
         {"1C 1H 3NT on six clubs", "KQ3.Q.QJT.AKQ754", {ONE_CLUB, P, ONE_HEART, P}, THREE_NOTRUMPS, nullptr},
         {"1C 1H 3NT beside a singleton king", "AK2.AK4.K.A97642", {ONE_CLUB, P, ONE_HEART, P}, THREE_NOTRUMPS, nullptr},
+        {"1C 1H 2NT 3NT on 11 HCP and 14 TP", "A65..K652.KJ7653", {ONE_CLUB, ONE_HEART, TWO_NOTRUMPS, P},
+         THREE_NOTRUMPS, nullptr},
         {"weak 2H 2NT 3C on 9 HCP", "8.AK8753.953.Q53", {TWO_HEARTS, P, TWO_NOTRUMPS, P}, THREE_CLUBS, nullptr},
         {"weak 2S 2NT 3D on a singleton king", "AT8632.Q9.K.9642", {TWO_SPADES, P, TWO_NOTRUMPS, P}, THREE_DIAMONDS,
          nullptr},

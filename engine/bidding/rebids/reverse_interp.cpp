@@ -324,6 +324,21 @@ CCallInfo CReverseInterpSituation::mSuitBidWithoutRelay(int const& call) const
         b.mHCP(9).mStop(fourth, STOPPER_NONE, STOPPER_HALF).mLenAtMost(reverse, 3).mLenAtMost(opening, 3);
         if (answer <= SPADES) b.mLenAtMost(answer, 5);
         CCallInfo info = ExplainedAs(call, b, TYPE_NONE, kFourthSuitForcing);
+        // With eight cards together in a minor partner has bid, the fit's
+        // rule asks with the fourth suit unstopped from a combined 26 TP and
+        // 24 HCP.
+        for (int minor : {opening, reverse}) {
+            if (!IsMinor(minor)) continue;
+            sMeaningBuilder fit;
+            fit.mHCP(std::max(9, 24 - s.m_partnerHCP.m_min))
+                .mTP(pts(26))
+                .mStop(fourth, STOPPER_NONE, STOPPER_HALF)
+                .mLen(minor, std::max(0, 8 - s.m_partnerLength[minor].m_min));
+            for (int other : {opening, reverse})
+                if (other != minor) fit.mLenAtMost(other, 3);
+            if (answer <= SPADES) fit.mLenAtMost(answer, 5);
+            info |= fit;
+        }
         // A six-card major in the fourth suit is rebid there too: at two on
         // a weak hand, at three on anything more.
         if (IsMajor(fourth) && (level == 2 || level == 3)) {
@@ -361,7 +376,20 @@ CCallInfo CReverseInterpSituation::mSuitBidWithoutRelay(int const& call) const
     if (strain == reverse) {
         sMeaningBuilder b;
         b.mLen(reverse, 4).mShows({reverse});
-        if (level == 3) return weakOrShort(b, reverse);
+        if (level == 3) {
+            CCallInfo info = weakOrShort(b, reverse);
+            // With the fourth suit unstopped the last resort bids the
+            // reverse's suit on three cards: on a weak hand, or under the
+            // fourth-suit method on nine HCP with three in that suit.
+            sMeaningBuilder three;
+            three.mLen(reverse, 3).mShows({reverse});
+            if (mFourthSuitMethod())
+                three.mHCP(9).mPts(reverse, 3);
+            else
+                three.mHCP(0, 8);
+            info |= three;
+            return info;
+        }
         if (level == 4) IsMinor(reverse) ? b.mTP(pts(25), pts(26)) : b.mTP(9, pts(31));
         if (level == 5) b.mTP(pts(27));
         return ExplainedAs(call, b);

@@ -162,6 +162,11 @@ TEST(ReverseChart, RebidsAreInsideTheirExplanations)
         // Short of 24 HCP together the minor fit is bid at its cheapest.
         {"3C on 9 HCP in the club fit", "AQ987.962.T2.K94", Reverse(ONE_CLUB, ONE_SPADE, TWO_DIAMONDS), THREE_CLUBS,
          {5, 4, 0, 0}, {12, 21}},
+        // The reverse shown with four diamonds: the fourth suit unstopped.
+        {"3H on three hearts and 6 HCP", "QT72.A52.863.532", Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), THREE_HEARTS,
+         {0, 4, 4, 0}},
+        {"3C, the fourth suit, in the diamond fit on 11 HCP", "K987.KJ7.AT93.85",
+         Reverse(ONE_DIAMOND, ONE_SPADE, TWO_HEARTS), THREE_CLUBS, {0, 4, 4, 0}, {16, 21}},
     };
     auto in = [](sRange const& r, int v) { return v >= r.m_min && v <= r.m_max; };
     for (sCase const& c : cases) {
