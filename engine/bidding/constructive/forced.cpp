@@ -490,13 +490,27 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
         // support of partner's four-card major holds any second suit.
         const int second = StrainOf(s.m_callBack2);
         const bool delayedSupport = IsMajor(x) && pmin == 4 && call <= THREE_SPADES;
-        if (second <= SPADES && s.m_ownLength[second].m_min < 4 && !delayedSupport) AtMost(M.m_length[second], 3);
+        if (second <= SPADES && s.m_ownLength[second].m_min < 4 && !delayedSupport) {
+            // A major fit of eight is raised before anything else is
+            // looked at, whatever the hand holds in partner's second suit.
+            CMeaning majorFit = M;
+            AtMost(M.m_length[second], 3);
+            if (IsMajor(x)) {
+                AtLeast(majorFit.m_length[x], 8 - pmin);
+                info.m_alternatives = {M, majorFit};
+                return info;
+            }
+        }
         break;
     }
     case TYPE_REBID:
     case TYPE_JUMP_REBID: {
         M.m_strainShown[x] = true;
         const bool cheapest = call == s.m_cheapestBid[x];
+        // The last resort's suit of seven cards between the hands, or with
+        // 4NT the cheapest notrump a free suit of four.
+        int five = std::min(5, std::max(0, 7 - s.m_partnerLength[x].m_min));
+        if (cheapest && s.m_cheapestBid[NOTRUMP] == FOUR_NOTRUMPS) five = std::min(five, 4);
         if (level == 2) {
             AtLeast(M.m_length[x], 5);
         } else if (level == 3) {
@@ -505,12 +519,12 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
         } else if (level == 4) {
             // The last resort bids the cheapest of a suit of seven cards
             // between the hands, a five-card suit of the own too.
-            AtLeast(M.m_length[x], call == s.m_callBack4 + 16 || cheapest ? 5 : 7);
+            AtLeast(M.m_length[x], call == s.m_callBack4 + 16 || cheapest ? five : 7);
             if (jump) AtLeast(M.m_TP, 26 - P);
         } else if (level == 5) {
             // The cheapest rebid is the chart's last word at any strength.
             if (!cheapest) AtLeast(M.m_TP, 27 - P);
-            AtLeast(M.m_length[x], cheapest ? 5 : 7);
+            AtLeast(M.m_length[x], cheapest ? five : 7);
         } else {
             AtLeast(M.m_TP, 32 - P);
             if (!cheapest) AtLeast(M.m_length[x], 7);

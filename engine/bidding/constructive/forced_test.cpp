@@ -420,6 +420,12 @@ TEST(ForcedExplain, CallsHoldTheHandsThatMakeThem)
           {THREE_SPADES, 4}, {P}},
          {}, both(PartnerShown({0, 0, 0, 2}, {11, 21}), own({{SPADES, {5, 13}}, {DIAMONDS, {5, 13}}}, {8, 21})),
          FOUR_SPADES, nullptr},
+        {"the raise of partner's major with four cards of his second suit", "KJ75.982.9653.97",
+         {{TWO_HEARTS, 1, 'G'}, {P}, {TWO_NOTRUMPS, 23}, {P}, {THREE_DIAMONDS, 2}, {P}},
+         {}, both(PartnerShown({0, 4, 5, 0}, {19, 37}), own({}, {0, 7})), THREE_HEARTS, nullptr},
+        {"four of the own four-card suit where 4NT is the cheapest notrump", "J652.AQ87.63.KJ8",
+         {{ONE_DIAMOND, 1}, {X, 24}, {TWO_DIAMONDS, 3}, {THREE_HEARTS, 161}, {P}, {THREE_NOTRUMPS, 8, 'G'}, {P}},
+         {}, both(PartnerShown({0, 0, 0, 0}, {14, 37}), own({{HEARTS, {4, 13}}}, {9, 15})), FOUR_HEARTS, nullptr},
     });
 }
 

@@ -1,6 +1,7 @@
 // The explanations of the take-out doubler's later calls.
 #include "engine/bidding/competitive/meaning_builder.h"
 #include "engine/bidding/constructive/constr1.h"
+#include "engine/bidding/constructive/forced.h"
 #include "engine/bidding/doubles/dbl_rebid.h"
 #include "engine/bidding/doubles/doubles_common.h"
 
@@ -49,6 +50,12 @@ CCallInfo CDblRebidInterpSituation::mDoInterp(int const& call, CTestMarks& marks
         return info;
     }
     if (mHighAndTheirs()) return mConstr1(call, marks);
+    // Where the chart's first questions do not apply, partner's forcing call
+    // with the right-hand opponent silent is answered by the Forced rules.
+    CInterpSituation const& s = m_situation;
+    if ((!mDirectOneSuit() || m_doubledStrain == NOTRUMP) && m_callBack[0] == PASS && s.m_numCalls >= 2 &&
+        s.m_callInfos[s.m_numCalls - 2].m_forcing)
+        return CForcedInterpSituation(s).mInterpret(call, marks);
     if (!mDirectOneSuit()) return mTableE(call, marks);
     const int type = m_typeBack[1];
     const eSuit partner = StrainOf(m_callBack[1]);
@@ -287,7 +294,17 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
         else
             m.mTP(17).mHCP(15);
     }
-    return Explained(call, m, TYPE_NEW_SUIT);
+    CCallInfo info = Explained(call, m, TYPE_NEW_SUIT);
+    // Left in the double by both and taken out by the right-hand opponent,
+    // the chart bids a six-card suit or a five-card major at any strength,
+    // jumping from eighteen points.
+    if (partnerCall == PASS && m_callBack[2] == PASS && rhoBid) {
+        M own;
+        own.mShows({strain}).mLen(strain, MajorSuit(strain) ? 5 : 6);
+        if (jump) own.mTP(18);
+        info |= own.m_meaning;
+    }
+    return info;
 }
 
 CCallInfo CDblRebidInterpSituation::mTableE(int const& call, CTestMarks& marks) const
@@ -325,7 +342,15 @@ CCallInfo CDblRebidInterpSituation::mTableE(int const& call, CTestMarks& marks) 
         // A hand of nineteen points or more raises a minor at the cheapest
         // level, however strong.
         if (!MajorSuit(strain) && mCheapest(call)) m.m_meaning.m_TP.m_max = CMeaning::m_maxPossibleTP;
-        return Explained(call, m, TYPE_RAISE);
+        CCallInfo info = Explained(call, m, TYPE_RAISE);
+        // From nineteen points the chart raises four cards of partner's suit
+        // at the cheapest level up to 4S, over their bid jumping from
+        // twenty-one.
+        if (IsSuit(strain) && mCheapest(call) && call <= FOUR_SPADES)
+            info |= M().mShows({strain}).mLen(strain, 4).mTP(19, mIsBid(rho) ? 20 : CMeaning::m_maxPossibleTP).m_meaning;
+        if (IsSuit(strain) && mIsBid(rho) && call == mCheapestIn(strain) + 16 && mCheapestIn(strain) <= FOUR_SPADES)
+            info |= M().mShows({strain}).mLen(strain, 4).mTP(21).m_meaning;
+        return info;
     }
     if (!mIsBid(call)) return Explained(call, CMeaning());
     if (strain == NOTRUMP) {
