@@ -879,6 +879,23 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
             if (call == ONE_NOTRUMP) {
                 if (fourthSuit) {
                     Between(M.m_HCP, 0, std::max(10, 22 - q));
+                    // The notrump rule bids it from five HCP, and on less
+                    // where partner forced or showed more than 14 TP;
+                    // below that the last resort passes with three cards of
+                    // partner's last suit.
+                    const eSuit last = SuitOf(m_callBack2);
+                    const bool partnerForcing = n >= 2 && m_callInfos[n - 2].m_forcing;
+                    if (last != NO_SUIT && !partnerForcing && pTPmin <= 14) {
+                        M.m_HCP.m_min = 5;
+                        CMeaning weak;
+                        weak.m_strainShown[NOTRUMP] = true;
+                        Between(weak.m_HCP, 0, 4);
+                        CMeaning shorter = weak, longer = weak;
+                        AtMost(shorter.m_length[last], 2);
+                        AtLeast(longer.m_length[last], 4);
+                        info.m_alternatives.push_back(shorter);
+                        info.m_alternatives.push_back(longer);
+                    }
                 } else {
                     // The notrump rule bids 1NT with a singleton in partner's
                     // four-card or longer suit; only a void there stops it.
@@ -977,7 +994,7 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
     case TYPE_RAISE:
         mRaise(call, M, info);
         mPreferenceOverPartnersRaise(call, info);
-        mForcedMajorSupport(call, info);
+        mForcedSupport(call, info);
         return true;
     case TYPE_REBID:
     case TYPE_JUMP_REBID:
@@ -1340,15 +1357,6 @@ void CConstr1InterpSituation::mFitRaise(int const& call, CMeaning& M, CCallInfo&
         // the suit.
         const bool anyStrength = mSideGameForcing() || (x >= HEARTS && mPartnerAsksForMajorGame(x));
         if (!anyStrength) AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
-        // With the contract ours in another strain the minor's sign-off bids
-        // the fit's cheapest bid at any strength, short of three cards shown.
-        if (x <= DIAMONDS && m_weHoldContract && call == m_cheapestBid[x] && SuitOf(H) != x &&
-            m_ownLength[x].m_min < 3) {
-            CMeaning signOff;
-            signOff.m_strainShown[x] = true;
-            AtLeast(signOff.m_length[x], 8 - pLen);
-            info.m_alternatives.push_back(signOff);
-        }
     } else if (level == 2) {
         // A minor not shown before is supported at two with four cards, seven
         // together, on fewer than ten HCP.
@@ -1359,8 +1367,15 @@ void CConstr1InterpSituation::mFitRaise(int const& call, CMeaning& M, CCallInfo&
             if (m_ownTP.m_min < 14) AtMost(M.m_TP, std::max(14, 21 - pTPmin));
         } else {
             // The sign-off raises from four TP, and a major with four
-            // trumps at any strength.
-            AtMost(M.m_TP, 21 - pTPmin);
+            // trumps at any strength. A minor is raised at two short of the
+            // combined 24 where the three-level rule jumps, and with the
+            // contract ours while partner's best leaves the side short of 28.
+            int most = 21 - pTPmin;
+            if (x <= DIAMONDS) {
+                most = 23 - pTPmin;
+                if (m_weHoldContract) most = std::max(most, 27 - pTPmax);
+            }
+            AtMost(M.m_TP, most);
             if (x >= HEARTS && pTPmin <= 12) {
                 CMeaning fourTrumps = M;
                 AtLeast(fourTrumps.m_length[x], 4);
@@ -1387,16 +1402,31 @@ void CConstr1InterpSituation::mFitRaise(int const& call, CMeaning& M, CCallInfo&
 }
 
 // Where the auction forces a bid at any strength, the forced rule supports
-// partner's four-card major with three cards at its cheapest level below
-// 3NT, before a suit of its own.
-void CConstr1InterpSituation::mForcedMajorSupport(int const& call, CCallInfo& info) const
+// partner's four-card suit with three cards: a major at its cheapest level
+// below 3NT, before a suit of its own; a minor at three, where the one suit
+// left unbid is not fully stopped (else it bids 3NT).
+void CConstr1InterpSituation::mForcedSupport(int const& call, CCallInfo& info) const
 {
     const eSuit x = SuitOf(call);
-    if ((x != HEARTS && x != SPADES) || call != m_cheapestBid[x] || call > THREE_SPADES) return;
-    if (m_partnerLength[x].m_min < 4 || m_ownLength[x].m_min > 2 || !ForcedToBidOnAtAnyStrength(m_situation)) return;
+    if (x == NO_SUIT || m_partnerLength[x].m_min < 4 || m_ownLength[x].m_min > 2 ||
+        !ForcedToBidOnAtAnyStrength(m_situation))
+        return;
     CMeaning three;
     three.m_strainShown[x] = true;
     AtLeast(three.m_length[x], 3);
+    if (x >= HEARTS) {
+        if (call != m_cheapestBid[x] || call > THREE_SPADES) return;
+    } else {
+        if (call != Bid(3, x) || !m_opponentsSilent) return;
+        int unbid = NO_SUIT, count = 0;
+        for (int s = CLUBS; s <= SPADES; ++s)
+            if (m_unbid[s]) {
+                unbid = s;
+                ++count;
+            }
+        if (count != 1 || PartnerShowedNotrump(m_situation, false)) return;
+        three.m_stoppers[unbid].m_max = STOPPER_HALF;
+    }
     info.m_alternatives.push_back(three);
 }
 

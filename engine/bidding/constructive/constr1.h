@@ -124,7 +124,7 @@ private:
     std::vector<CMeaning> mPreferenceAlternatives(eSuit x, eSuit second, CMeaning const& base, bool answer) const;
     void mPreferenceOverPartnersRaise(int const& call, CCallInfo& info) const;
     void mFitRaise(int const& call, CMeaning& meaning, CCallInfo& info) const;
-    void mForcedMajorSupport(int const& call, CCallInfo& info) const;
+    void mForcedSupport(int const& call, CCallInfo& info) const;
     void mOwnSuitRebid(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNewSuit(int const& call, CMeaning& meaning, CCallInfo& info) const;
     void mNaturalFourthSuit(int const& call, CCallInfo& info) const;

@@ -1241,6 +1241,17 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"three-card support of partner's second major when forced", "QJ.Q95.JT4.A8743",
          {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_HEARTS, 2}, {P}},
          Lengths({{}, {}, {4}, {5}}, {{4}, {}, {}, {0, 3}}, {12, 19}), THREE_HEARTS},
+        // His four-card minor at three with three cards where the one suit
+        // left is not stopped for 3NT.
+        {"three-card support of partner's minor when forced", "T65.97.A64.AKQ87",
+         {{P}, {ONE_HEART, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_DIAMONDS, 2}, {P}},
+         Lengths({{}, {4}, {5}}, {{4}, {}, {0, 3}}, {12, 19}), THREE_DIAMONDS},
+        // Over their double partner's minor is raised at two short of the
+        // combined 24 where the three-level rule jumps: eleven TP opposite
+        // the opener's twelve.
+        {"minor raise at two over their double at a combined 23", "AQ5.985.KJ732.97",
+         {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_NOTRUMP, 8}, {P}, {P}, {X, 24}},
+         Lengths({{}, {4}}, {{}, {}, {0, 3}, {0, 3}}, {12, 16}), TWO_DIAMONDS},
         // A preference for partner's major held four cards long does not deny
         // them: 2H on four hearts opposite five.
         {"preference for partner's major on four cards", "J972.QT73.J4.543",
@@ -1262,11 +1273,6 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {15, 18};
          },
          THREE_SPADES},
-        // With the contract ours in hearts the minor's sign-off bids the
-        // diamond fit's cheapest bid at any strength: 4D on ten TP.
-        {"four of partner's minor with the contract ours in another suit", "T8.AT432.Q73.K43",
-         {{ONE_SPADE, 1}, {P}, {ONE_NOTRUMP}, {TWO_DIAMONDS, 20}, {P}, {TWO_HEARTS, 2}, {P}, {THREE_HEARTS, 3}, {P}},
-         Lengths({{}, {5}, {2}}, {{}, {}, {5}}, {12, 37}), FOUR_DIAMONDS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
@@ -1276,6 +1282,25 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         EXPECT_TRUE(HoldsTheHand(info, *b.situation))
             << c.what << ": HCP " << b.situation->m_HCP << " TP " << b.situation->m_TP << " against "
             << ExplanationText(info);
+    }
+}
+
+// With one suit left at the one level 1NT comes from five HCP, or on less
+// without three cards of partner's last suit: with three there the weak hand
+// passes, and the 1NT's explanation leaves that hand out.
+TEST(Constr1Explanations, OneNotrumpWithOneSuitLeftLeavesOutTheWeakHandThatPasses)
+{
+    const std::vector<sTypedCall> calls = {{P}, {ONE_CLUB, 1}, {P}, {ONE_HEART, 2}, {P}, {ONE_SPADE, 2}, {P}};
+    const tShown shown = Lengths({{3}, {}, {}, {4}}, {{}, {}, {4}});
+    struct {
+        const char* hand;
+        int expected;
+    } const cases[] = {{"K82.JT98.T753.98", PASS}, {"Q82.JT98.K75.982", ONE_NOTRUMP}};
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.hand);
+        sBidder b(c.hand, calls, {}, shown);
+        EXPECT_EQ(b.mChoose().call, c.expected);
+        EXPECT_EQ(HoldsTheHand(ExplainThroughCharts(b, ONE_NOTRUMP), *b.situation), c.expected == ONE_NOTRUMP);
     }
 }
 
