@@ -1357,6 +1357,15 @@ void CConstr1InterpSituation::mFitRaise(int const& call, CMeaning& M, CCallInfo&
         // the suit.
         const bool anyStrength = mSideGameForcing() || (x >= HEARTS && mPartnerAsksForMajorGame(x));
         if (!anyStrength) AtLeast(M.m_TP, Bid(2, x) < H ? 24 - pTPmin : 26 - pTPmin);
+        // With the contract ours in another strain the minor's sign-off bids
+        // the fit's cheapest bid at any strength, short of three cards shown.
+        if (x <= DIAMONDS && m_weHoldContract && call == m_cheapestBid[x] && SuitOf(H) != x &&
+            m_ownLength[x].m_min < 3) {
+            CMeaning signOff;
+            signOff.m_strainShown[x] = true;
+            AtLeast(signOff.m_length[x], 8 - pLen);
+            info.m_alternatives.push_back(signOff);
+        }
     } else if (level == 2) {
         // A minor not shown before is supported at two with four cards, seven
         // together, on fewer than ten HCP.

@@ -1273,6 +1273,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
              t.m_meanings[player].m_TP = {15, 18};
          },
          THREE_SPADES},
+        // With the contract ours in hearts the minor's sign-off bids the
+        // diamond fit's cheapest bid at any strength: 4D on ten TP.
+        {"four of partner's minor with the contract ours in another suit", "T8.AT432.Q73.K43",
+         {{ONE_SPADE, 1}, {P}, {ONE_NOTRUMP}, {TWO_DIAMONDS, 20}, {P}, {TWO_HEARTS, 2}, {P}, {THREE_HEARTS, 3}, {P}},
+         Lengths({{}, {5}, {2}}, {{}, {}, {5}}, {12, 37}), FOUR_DIAMONDS},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);

@@ -438,10 +438,13 @@ CCallInfo CForcedInterpSituation::mDoInterp(int const& call, CTestMarks& marks) 
         }
         // The last resort raises a suit of seven cards between the hands at
         // its cheapest level: three cards opposite four, and at the five
-        // level whatever makes seven.
+        // level whatever makes seven; after the opponents' bid (their suit
+        // unguarded keeps it out of notrump) two opposite five as well.
+        bool opponentsBid = false;
+        for (int suit = CLUBS; suit <= SPADES; ++suit) opponentsBid = opponentsBid || s.m_opponentSuits[suit];
         int needed = 8 - pmin;
         if (!jump && level >= 5) needed = 7 - pmin;
-        else if (!jump && level >= 3) needed = std::min(needed, std::max(3, 7 - pmin));
+        else if (!jump && level >= 3) needed = std::min(needed, opponentsBid ? 7 - pmin : std::max(3, 7 - pmin));
         AtLeast(M.m_length[x], needed);
         if (jump && level == 3) M.m_TP = {std::max(0, 23 - P), std::max(0, 25 - P)};
         if (jump && level == 4) AtLeast(M.m_TP, 26 - P);
