@@ -768,10 +768,12 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         win3Rank = m_table[winPos3].rank;
         std::memcpy(savedTable, m_table, sizeof savedTable);
         std::memcpy(savedLive, m_live, sizeof m_live);
-        // The first three cards in one word, 16 bits a suit.
-        uint64_t tableCards = 0;
-        for (int q = 0; q < 3; ++q) tableCards |= uint64_t(m_table[q].rank) << (16 * m_table[q].suit);
-        const uint64_t after = SuitWord(m_live) & ~tableCards;
+        // The cards live after the trick but the last one are those still
+        // held; the rest of the live cards are the first three, in one word
+        // of 16 bits a suit.
+        const uint64_t after =
+            SuitWord(m_hold[0]) | SuitWord(m_hold[1]) | SuitWord(m_hold[2]) | SuitWord(m_hold[3]);
+        const uint64_t tableCards = SuitWord(m_live) & ~after;
         std::memcpy(liveAfter, &after, sizeof liveAfter);
         const int winSuitCards = static_cast<int>(tableCards >> (16 * win3Suit)) & 8191;
         keptMark3 = (winSuitCards & (winSuitCards - 1)) ? win3Rank : 0;
@@ -789,6 +791,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     }
     // Which card wins the trick so far (the next tricks overwrite the record).
     const int winning = m_winning[pos];
+    // and that card, read once (the children write the table, which to the
+    // compiler could be the card).
+    const sCard winningCard = pos < 3 ? m_table[winning] : sCard();
+    const int trump = m_trump;
     // Plays a move, searches on from the next player and takes the move back.
     auto searchMove = [&](sMove mv, sRel& childRel) {
         const int s = mv.m_suit;
@@ -826,8 +832,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             childRel.m[win3Suit] = static_cast<uint16_t>(childRel.m[win3Suit] | mark);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
-            m_winning[pos + 1] = (s == m_table[winning].suit ? mv.m_rank > m_table[winning].rank : s == m_trump)
-                                     ? pos : winning;
+            m_winning[pos + 1] = (s == winningCard.suit ? mv.m_rank > winningCard.rank : s == trump) ? pos : winning;
             childResult = mSearchNode<pos + 1>((player + 1) & 3, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);
