@@ -1374,6 +1374,16 @@ void CConstr1InterpSituation::mFitRaise(int const& call, CMeaning& M, CCallInfo&
             // The opener's raise to two stops short of the combined 22 that
             // invites with three.
             if (m_ownTP.m_min < 14) AtMost(M.m_TP, std::max(14, 21 - pTPmin));
+            // A suit partner has shown but nobody has bid (his negative
+            // double's major) is the invitation's cheapest bid too, from a
+            // combined 22 up to the 26 that bids game.
+            if (m_unbid[x] && call == m_cheapestBid[x] && x >= HEARTS) {
+                CMeaning invitation;
+                invitation.m_strainShown[x] = true;
+                AtLeast(invitation.m_length[x], 8 - pLen);
+                Between(invitation.m_TP, 22 - pTPmin, 25 - pTPmin);
+                info.m_alternatives.push_back(invitation);
+            }
         } else {
             // The sign-off raises from four TP, and a major with four
             // trumps at any strength. A minor is raised at two short of the

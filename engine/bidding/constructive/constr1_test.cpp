@@ -1278,6 +1278,11 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"four of partner's minor with the contract ours in another suit", "T8.AT432.Q73.K43",
          {{ONE_SPADE, 1}, {P}, {ONE_NOTRUMP}, {TWO_DIAMONDS, 20}, {P}, {TWO_HEARTS, 2}, {P}, {THREE_HEARTS, 3}, {P}},
          Lengths({{}, {5}, {2}}, {{}, {}, {5}}, {12, 37}), FOUR_DIAMONDS},
+        // The major partner's negative double showed is the fit's cheapest
+        // bid from a combined 22 up to 25: fifteen TP opposite his eight.
+        {"opener's answer in the doubled major on 15 TP", "AT62.K875.KQ64.6",
+         {{ONE_DIAMOND, 1}, {ONE_HEART, 20}, {X, 26}, {TWO_HEARTS}},
+         Lengths({{}, {}, {}, {4, 4}}, {{}, {4}}, {8, 37}), TWO_SPADES},
     };
     for (auto const& c : cases) {
         sBidder b(c.hand, c.calls, {}, c.shown);
