@@ -106,6 +106,8 @@ CCallInfo CInterpChart::mInterpCritic(CInterpSituation const& situation, int con
             if (std::any_of(info.m_alternatives.begin(), info.m_alternatives.end(),
                             [major](CMeaning const& m) { return m.m_strainShown[major]; }))
                 continue;
+            // Nor a major the opponents have bid: a bid there is no raise.
+            if (s.m_opponentSuits[major]) continue;
             const int partners = s.m_partnerLength[major].m_min;
             const int jointShown = s.m_jointLength[major].m_min;
             const int least = shown.m_length[major].m_min;

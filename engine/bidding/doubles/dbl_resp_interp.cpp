@@ -324,6 +324,11 @@ bool CDblRespInterpSituation::mInterferedDirect(int const& call, CCallInfo& info
     if (call >= FOUR_HEARTS) {
         // A six-card major counts two more in the shape than in its TP.
         info = Explained(call, M(m).mTP(9));
+        // Beside a six-card unbid minor the shape counts that suit and the
+        // short suits again: ten together at any strength.
+        if (MajorSuit(strain))
+            for (int minor : {CLUBS, DIAMONDS})
+                if (mUnbid(minor)) info |= M(m).mLen(strain, 5).mLen(minor, 6).m_meaning;
         if (MajorSuit(strain)) info |= m.mLen(strain, 6).mTP(7).m_meaning;
         return true;
     }

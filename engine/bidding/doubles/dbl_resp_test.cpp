@@ -281,6 +281,20 @@ TEST(DblRespExplanations, AnswersHoldTheHandsThatMakeThem)
          THREE_SPADES},
         {"game over the raise on ten points", Direct({}, Opening(ONE_SPADE, 5), Plain(TWO_SPADES)),
          "T532.KQJ75.Q7.75", FOUR_HEARTS},
+        {"game in five spades beside six diamonds on two HCP", Direct({}, Opening(ONE_HEART, 5), Plain(THREE_HEARTS)),
+         "JT764..987632.J3", FOUR_SPADES},
+        // The opener bid the spades the double showed: 1NT with four of them.
+        {"1NT with four of the spades the opener rebid",
+         {{},
+          EAST,
+          {Opening(ONE_CLUB, 3), Plain(PASS), {ONE_HEART},
+           {DBL, TYPE_TAKEOUT_DOUBLE,
+            [](CMeaning& m) {
+                m.m_TP.m_min = m.m_HCP.m_min = 8;
+                m.m_length[SPADES] = m.m_length[DIAMONDS] = sRange{4, 13};
+            }},
+           {ONE_SPADE}}},
+         "KT64.85.J32.AJT7", ONE_NOTRUMP},
         {"jump to game after a pass on thirteen points",
          {{}, EAST, {Opening(ONE_SPADE, 5), Plain(PASS), {TWO_SPADES, TYPE_RAISE}, TakeoutDouble(), Plain(PASS)}},
          "KQ9.QJT64.4.A854",

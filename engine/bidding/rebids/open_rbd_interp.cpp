@@ -525,7 +525,10 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
             for (int suit = CLUBS; suit <= SPADES; ++suit) shape.m_length[suit] = {4, 4};
             shape.m_length[single] = {1, 1};
             if (single != p) AtLeast(shape.m_suitHCP[single], 3);
-            // The singleton counts among the points.
+            // The rule takes the shape up to the 2NT opening's floor, which
+            // a balanced hand would have opened; the singleton counts among
+            // the points.
+            shape.m_HCP.m_max = lower2;
             AtMost(shape.m_TP, lower2 + 2);
             info |= shape;
         }
@@ -2077,8 +2080,10 @@ CCallInfo COpenRbdInterpSituation::mAfterTwoLevel(int const& call, CTestMarks& m
             info.m_gameForcing = call == TWO_NOTRUMPS;
             return info;
         }
+        // The notrump rule holds every side suit with three cards or a full
+        // stopper, so a singleton is its ace.
         for (int suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != p) AtLeast(m.m_length[suit], call == TWO_NOTRUMPS ? 1 : 2);
+            if (suit != p) AtLeast(m.m_length[suit], 1);
         if (lower > 12) {
             if (call == TWO_NOTRUMPS)
                 AtMost(m.m_HCP, 14);
@@ -2089,7 +2094,15 @@ CCallInfo COpenRbdInterpSituation::mAfterTwoLevel(int const& call, CTestMarks& m
         } else {
             AtLeast(m.m_HCP, upper + 4);
         }
-        return Only(call, m, TYPE_NOTRUMP);
+        info = Only(call, m, TYPE_NOTRUMP);
+        // Short of another call, 3NT on seventeen HCP whatever the shape.
+        if (call == THREE_NOTRUMPS) {
+            CMeaning strong;
+            strong.m_strainShown[NOTRUMP] = true;
+            AtLeast(strong.m_HCP, 17);
+            info |= strong;
+        }
+        return info;
     }
     if (c != o && c != p && c != NOTRUMP) {
         AtLeast(m.m_length[c], 4);

@@ -469,6 +469,12 @@ TEST(OpenRbd, RebidsAreInsideTheirExplanations)
         {"1C 1H 3NT beside a singleton king", "AK2.AK4.K.A97642", {ONE_CLUB, P, ONE_HEART, P}, THREE_NOTRUMPS, nullptr},
         {"1C 1H 2NT 3NT on 11 HCP and 14 TP", "A65..K652.KJ7653", {ONE_CLUB, ONE_HEART, TWO_NOTRUMPS, P},
          THREE_NOTRUMPS, nullptr},
+        {"1H 2C 3NT beside a singleton ace", "Q86.AQT86.A.A965", {ONE_HEART, P, TWO_CLUBS, P}, THREE_NOTRUMPS, nullptr},
+        {"1D 1H 2NT on 4-4-4-1 and twenty HCP", "AKJ2.7.AJT6.AK92", {ONE_DIAMOND, P, ONE_HEART, P}, TWO_NOTRUMPS,
+         nullptr, SAYC},
+        // Without McCabe partner's 2NT over their double is the usual ask.
+        {"weak 2D X 2NT 3D, no puppet", "9532.943.AK8642.", {TWO_DIAMONDS, DBL, TWO_NOTRUMPS, P}, THREE_DIAMONDS,
+         nullptr, SAYC},
         {"weak 2H 2NT 3C on 9 HCP", "8.AK8753.953.Q53", {TWO_HEARTS, P, TWO_NOTRUMPS, P}, THREE_CLUBS, nullptr},
         {"weak 2S 2NT 3D on a singleton king", "AT8632.Q9.K.9642", {TWO_SPADES, P, TWO_NOTRUMPS, P}, THREE_DIAMONDS,
          nullptr},

@@ -519,7 +519,9 @@ int COpenRbdComputeSituation::mCheckMcCabeRebidCall(CTestMarks& marks, bool cons
     mEnterNode(name);
     const int response = mResponse(), first = mS().m_openingBid;
     bool mcCabe = false;
-    if (mLho() == DBL) {
+    // The puppet only where the partnership plays it: partner's 2NT over the
+    // double is otherwise the usual ask, answered as such.
+    if (mLho() == DBL && mCardOn(MCCABE)) {
         mcCabe = response == TWO_NOTRUMPS ||
                  (mRho() == PASS &&
                   ((first == TWO_HEARTS &&
