@@ -172,10 +172,10 @@ TEST(ComputerCalls, BidsFitTheirExplanations)
 // the two-suited overcalls, which the default profiles do not play.
 TEST(ComputerCalls, SaycBidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Balance",  "Convresp", "DblResp", "Forced",  "Jacoby",
-                                                 "Opening",  "Overcall", "Reopen",  "RespNT",  "RespOver",
-                                                 "RespSuit", "Reverse",  "Slam",    "Solo",    "Stayman",
-                                                 "Unusual"};
+    const std::vector<std::string> consistent = {"Balance",  "Convresp", "DblRebid", "DblResp", "Forced",
+                                                 "Jacoby",   "Opening",  "Overcall", "Reopen",  "RespNT",
+                                                 "RespOver", "RespSuit", "Reverse",  "Slam",    "Solo",
+                                                 "Stayman",  "Unusual"};
     CFixedLenVecPartnership2<sPairProfile> profiles;
     for (sPairProfile& profile : profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, SAYC, false);
     ExpectBidsFitTheirExplanations(profiles, consistent);
