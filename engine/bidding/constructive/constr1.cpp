@@ -28,6 +28,20 @@ void AtLeast(sRange& range, int value) { range.m_min = value; }
 void AtMost(sRange& range, int value) { range.m_max = value; }
 void Between(sRange& range, int low, int high) { range = sRange{low, high}; }
 
+// The rebid rule of a long suit counts each card beyond six as two points:
+// the six-card meaning again with seven and with eight cards, each from two
+// TP fewer (the meaning is taken as a copy: it may be one of the
+// alternatives, which grow).
+void AddLongerSuits(CMeaning const six, int suit, int sixCardFloor, CCallInfo& info)
+{
+    for (int length = 7; length <= 8; ++length) {
+        CMeaning longer = six;
+        AtLeast(longer.m_length[suit], length);
+        longer.m_TP.m_min = std::max(0, sixCardFloor - 2 * (length - 6));
+        info.m_alternatives.push_back(longer);
+    }
+}
+
 // Convention codes of the explanation panel.
 enum : int {
     kConvForPenalty = 8,
@@ -1488,6 +1502,11 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
                 fit.m_TP.m_min = std::max(0, 22 - pTPmin);
                 info.m_alternatives.push_back(fit);
             }
+            // The major's rebid rule counts each card beyond six as two
+            // points (a seven-card suit jumps from a combined 22, an
+            // eight-card one from 20), and the fit rules take a seven-card
+            // major of its own for a fit that invites from a combined 22.
+            if (x >= HEARTS) AddLongerSuits(M, x, 24 - pTPmin, info);
         } else {
             AtLeast(M.m_length[x], 6);
             Between(M.m_TP, 24 - pTPmin, 26 - pTPmin);
@@ -1495,12 +1514,7 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             // six as two points, and a seven-card suit on seven HCP or fewer
             // bids at the cheapest level whatever the points.
             const CMeaning six = M;
-            for (int length = 7; length <= 8; ++length) {
-                CMeaning longer = six;
-                AtLeast(longer.m_length[x], length);
-                longer.m_TP.m_min = std::max(0, 24 - 2 * (length - 6) - pTPmin);
-                info.m_alternatives.push_back(longer);
-            }
+            AddLongerSuits(six, x, 24 - pTPmin, info);
             CMeaning weak = six;
             AtLeast(weak.m_length[x], 7);
             weak.m_TP = CMeaning().m_TP;

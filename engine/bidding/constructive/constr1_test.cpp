@@ -798,6 +798,43 @@ TEST(Constr1Compute, NotrumpLevelAndSixNotrump)
     });
 }
 
+// 1C 1S 1NT 3S: partner's jump with six spades from a combined 24, with
+// seven from 22 or eight from 20. The opener's game rule reads the longer
+// suits at the points they were bid without: game from a combined 24 with
+// the six-card floor, as before the longer suits were explained.
+TEST(Constr1Compute, GameOverAJumpRebidThatTradesLengthForPoints)
+{
+    const std::vector<sTypedCall> jumped = {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {P},
+                                            {ONE_NOTRUMP, 8}, {P}, {THREE_SPADES, 6}, {P}};
+    const tShown jump = [](sSituationTable& t, ePlayer, ePlayer partner) {
+        std::vector<CMeaning> alternatives;
+        for (auto [length, tp] : {std::pair{6, 12}, {7, 10}, {8, 8}}) {
+            CMeaning m;
+            m.m_strainShown[SPADES] = true;
+            m.m_length[SPADES] = {length, 13};
+            m.m_TP = {tp, CMeaning::m_maxPossibleTP};
+            m.m_HCP = {std::max(0, tp - 3), CMeaning::m_maxPossibleHCP};
+            alternatives.push_back(m);
+        }
+        t.m_interpretations[partner].m_alternatives = alternatives;
+        t.m_meanings[partner] = t.m_interpretations[partner].mCombineMeanings();
+    };
+    const struct {
+        const char* what;
+        const char* hand;
+        int call;
+    } cases[] = {
+        {"12 TP: game", "K4.Q32.KJ32.K432", FOUR_SPADES},
+        {"10 TP: no game", "K4.Q32.QJ32.Q432", P},
+    };
+    for (auto const& c : cases) {
+        sBidder b(c.hand, jumped, {}, jump);
+        const sChoice choice = b.mChoose();
+        EXPECT_EQ(choice.call, c.call) << c.what << ": TP " << b.situation->m_TP << " (" << choice.chart << " "
+                                       << choice.path << ")";
+    }
+}
+
 TEST(Constr1Compute, FourOfTheMinorInvitationWithoutAJudge)
 {
     // 1C 1H 3C 4C: partner's raise invites from a combined 25. At bidding
@@ -879,6 +916,16 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"jump rebid above a combined 26", "AQ9764.Q72.T.KJ9", {{P}, {ONE_DIAMOND, 1}, {P}, {ONE_SPADE, 2}, {P},
                                                                  {TWO_DIAMONDS, 5}, {P}},
          Lengths({{}, {6}}, {{}, {}, {}, {4}}, {13, 16}), THREE_SPADES},
+        // The major's rebid rule counts each card beyond six as two points:
+        // seven spades jump on 11 TP opposite partner's opening of twelve.
+        {"seven-card jump rebid from a combined 22", "AJ87654.43.4.K74",
+         {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {TWO_HEARTS}, {P}, {P}}, Lengths({{3}}, {{}, {}, {}, {4}}),
+         THREE_SPADES},
+        // A seven-card major of its own is the fit, which invites from a
+        // combined 22: the opener's 16 TP opposite a 1NT response of six.
+        {"self-sufficient seven-card major invites from a combined 22", "KQJ9753..AT5.K98",
+         {{P}, {ONE_SPADE, 1}, {P}, {ONE_NOTRUMP, 8}, {TWO_DIAMONDS}},
+         Lengths({{}, {}, {}, {0, 2}}, {{}, {}, {}, {5}}, {6, 10}), THREE_SPADES},
         // Six hearts opposite partner's two: the fit's game rule bids game at
         // a combined 24.
         {"game in the own major opposite two cards", "Q53.AQ9753.J43.T", {{ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2},

@@ -2,6 +2,29 @@
 
 #include "engine/bidding/core/interp_chart.h"
 
+#include <algorithm>
+
+namespace {
+
+// Partner's least TP after his jump rebid in a suit, where its alternatives
+// trade length for points (the long-suit rebid counts each card beyond six as
+// two points): each alternative is counted with two points for every card it
+// shows beyond the fewest of them (six at least), so a longer suit stands for
+// the points it was bid without. The shown least TP when nothing is traded.
+int LeastTPOfJumpRebid(CInterpretation const& partner, int suit, sRange const& shown)
+{
+    if (partner.m_alternatives.size() < 2) return shown.m_min;
+    int fewest = 13;
+    for (CMeaning const& a : partner.m_alternatives) fewest = std::min(fewest, a.m_length[suit].m_min);
+    fewest = std::max(fewest, 6);
+    int least = shown.m_max;
+    for (CMeaning const& a : partner.m_alternatives)
+        least = std::min(least, a.m_TP.m_min + 2 * std::max(0, a.m_length[suit].m_min - fewest));
+    return std::max(least, shown.m_min);
+}
+
+}  // namespace
+
 CInterpSituation::CInterpSituation(
     ePlayer const& player, ePlayer const& dealer, CFixedLenVecPartnership2<bool> const& vulnerability,
     CFixedLenVecPartnership2<int> const& partScores, CVectorTCallFacade const& auction, int const& numCalls,
@@ -83,6 +106,10 @@ void CInterpSituation::mInterpAnalysis(CTestMarks&)
         const int i = m_numCalls - 1 - k;
         *typeBack[k] = i >= 0 ? m_callInfos[i].m_type : TYPE_NONE;
     }
+    if (m_typeBack2 == TYPE_JUMP_REBID && m_numCalls >= 2 && mIsBid(m_auction[m_numCalls - 2]) &&
+        m_auction[m_numCalls - 2] % 16 <= SPADES)
+        m_partnerTP.m_min =
+            LeastTPOfJumpRebid(m_interpretations[m_partner], m_auction[m_numCalls - 2] % 16, m_partnerTP);
     int* const callBack[] = {&m_callBack1, &m_callBack2, &m_callBack3, &m_callBack4, &m_callBack5,
                              &m_callBack6, &m_callBack7, &m_callBack8, &m_callBack9, &m_callBack10};
     for (int k = 0; k < 10; ++k) {

@@ -165,4 +165,48 @@ TEST(InterpSituation, ExplainingWithNoSuitableChartFailsAndLeavesTheExplanation)
     EXPECT_EQ(situation.m_openingBid, ONE_NOTRUMP);
 }
 
+// After partner's jump rebid whose alternatives trade length for points, his
+// least TP is the least of them with two points for each card beyond the
+// fewest shown (six at least); otherwise the least TP his meaning shows.
+TEST(InterpSituation, PartnersJumpRebidIsReadWithItsLongerSuitsWorthTheirPoints)
+{
+    auto spades = [](int length, int tp) {
+        CMeaning m;
+        m.m_strainShown[SPADES] = true;
+        m.m_length[SPADES] = {length, 13};
+        m.m_TP = {tp, CMeaning::m_maxPossibleTP};
+        return m;
+    };
+    const struct {
+        const char* what;
+        int type;
+        std::vector<CMeaning> alternatives;
+        int least;
+    } cases[] = {
+        {"six from 12, seven from 10, eight from 8, five from 14: 12", TYPE_JUMP_REBID,
+         {spades(6, 12), spades(7, 10), spades(8, 8), spades(5, 14)}, 12},
+        {"the longer suits from more points than they save: the union's 11", TYPE_JUMP_REBID,
+         {spades(6, 11), spades(7, 12)}, 11},
+        {"every alternative seven long: nothing traded", TYPE_JUMP_REBID, {spades(7, 20), spades(8, 21)}, 20},
+        {"one alternative", TYPE_JUMP_REBID, {spades(7, 10)}, 10},
+        {"a plain rebid", TYPE_REBID, {spades(6, 12), spades(7, 10)}, 10},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        sSituationTable table;
+        table.mCalls({ONE_CLUB, P, ONE_SPADE, P, ONE_NOTRUMP, P});
+        table.mCall(THREE_SPADES, c.type);
+        table.mCall(P);
+        table.m_interpretations[SOUTH].m_alternatives = c.alternatives;
+        table.m_meanings[SOUTH] = table.m_interpretations[SOUTH].mCombineMeanings();
+        CBiddingSituation situation = table.mSituation();
+        CTestMarks marks;
+        situation.mGeneralCaseAnalysis(marks);
+        situation.mInterpAnalysis(marks);
+        ASSERT_EQ(situation.m_partner, SOUTH);
+        EXPECT_EQ(situation.m_partnerTP.m_min, c.least);
+        EXPECT_EQ(situation.m_partnerTP.m_max, CMeaning::m_maxPossibleTP);
+    }
+}
+
 }  // namespace
