@@ -755,18 +755,14 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // The last card of a trick: the card winning the first three, and the
     // mark it earns when it keeps the trick (its rank, where another of the
     // first three cards is of its suit), found once for all the cards tried.
-    // The next tricks overwrite the table and the live cards; both are put
-    // back after the loop.
-    // (Plain copies, so that the other nodes spend nothing on them.)
+    // The next tricks overwrite the live cards, which are put back after the
+    // loop. (Plain copies, so that the other nodes spend nothing on them.)
     int winPos3 = 0, win3Suit = 0, win3Rank = 0, keptMark3 = 0;
-    static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
-    uint64_t savedTable[3];
     uint16_t savedLive[4] = {0, 0, 0, 0}, liveAfter[4];
     if (pos == 3) {
         winPos3 = m_winning[3];
         win3Suit = m_table[winPos3].suit;
         win3Rank = m_table[winPos3].rank;
-        std::memcpy(savedTable, m_table, sizeof savedTable);
         std::memcpy(savedLive, m_live, sizeof m_live);
         // The cards live after the trick but the last one are those still
         // held; the rest of the live cards are the first three, in one word
@@ -848,10 +844,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
             sRel childRel;
             const bool childResult = searchMove(moves[0], childRel);
-            if (pos == 3) {
-                std::memcpy(m_table, savedTable, sizeof savedTable);
-                std::memcpy(m_live, savedLive, sizeof m_live);
-            }
+            if (pos == 3) std::memcpy(m_live, savedLive, sizeof m_live);
             if (m_interrupted) return false;
             if (childResult != wantsSuccess) WidenFolded(moves, moves[0].m_equal != moves[0].m_rank, childRel);
             rel.mOr(childRel);
@@ -864,6 +857,13 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
     if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
     if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
+    // A trick start's moves overwrite the cards of the trick before, which
+    // its followers read again once this trick is taken back: they are put
+    // back after the loop. (Here, where a trick start plays on, rather than
+    // at every fourth hand.)
+    static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
+    uint64_t savedTable[3];
+    if (pos == 0 && !isRoot) std::memcpy(savedTable, m_table, sizeof savedTable);
     uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
     int bestIndex = -1;
@@ -905,10 +905,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         const int threshold = Lowest(childRel.m[s] | 8192);
         prunedBelow[s] = mv.m_rank < threshold ? threshold : prunedBelow[s];
     }
-    if (pos == 3) {
-        std::memcpy(m_table, savedTable, sizeof savedTable);
-        std::memcpy(m_live, savedLive, sizeof m_live);
-    }
+    if (pos == 3) std::memcpy(m_live, savedLive, sizeof m_live);
+    if (pos == 0 && !isRoot) std::memcpy(m_table, savedTable, sizeof savedTable);
 
     if (useTable && !isRoot) {
         std::memcpy(m_owners, parentOwners, sizeof m_owners);
