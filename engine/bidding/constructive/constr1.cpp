@@ -1204,24 +1204,25 @@ std::vector<CMeaning> CConstr1InterpSituation::mPreferenceAlternatives(eSuit x, 
                                                                        bool answer) const
 {
     if (mMajorOverMinor(x, second) && m_jointLength[x].m_min >= m_jointLength[second].m_min) return {base};
+    // Own cards in the major at least those in the minor less partner's
+    // surplus there: with a surplus of two or more these hold the hands with
+    // at most one card more in the minor as well.
+    const int surplus = m_partnerLength[x].m_min - m_partnerLength[second].m_min;
+    const bool byCards = mMajorOverMinor(x, second) && (!answer || surplus >= 2);
     std::vector<CMeaning> alternatives;
-    if (answer) {
+    if (answer && !byCards)
         for (int own = 0; own <= 4; ++own) {
             CMeaning alternative = base;
             AtLeast(alternative.m_length[x], own);
             AtMost(alternative.m_length[second], own + 1);
             alternatives.push_back(alternative);
         }
-        if (m_partnerLength[x].m_min >= 6) {
-            CMeaning alternative = base;
-            AtMost(alternative.m_length[second], 3);
-            alternatives.push_back(alternative);
-        }
+    if (answer && m_partnerLength[x].m_min >= 6) {
+        CMeaning alternative = base;
+        AtMost(alternative.m_length[second], 3);
+        alternatives.push_back(alternative);
     }
-    // Own cards in the major at least those in the minor less partner's
-    // surplus there (those within one card more are above already).
-    const int surplus = m_partnerLength[x].m_min - m_partnerLength[second].m_min;
-    if (mMajorOverMinor(x, second) && (!answer || surplus >= 2))
+    if (byCards)
         for (int own = std::max(0, -surplus); 2 * own + surplus <= 13; ++own) {
             CMeaning alternative = base;
             AtLeast(alternative.m_length[x], own);
