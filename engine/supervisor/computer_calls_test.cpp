@@ -162,9 +162,10 @@ void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const
 // their callers out are not listed.
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Balance", "Convresp", "DblRebid", "DblResp", "Forced",
-                                                 "Opening", "Overcall", "Reopen",   "RespNT",  "RespOver",
-                                                 "RespSuit", "Reverse", "Slam",     "Solo",    "Stayman"};
+    const std::vector<std::string> consistent = {"Balance",  "Constr1", "Convresp", "DblRebid", "DblResp",
+                                                 "Forced",   "OpenRbd", "Opening",  "Overcall", "Reopen",
+                                                 "RespNT",   "RespOver", "RespSuit", "Reverse", "Slam",
+                                                 "Solo",     "Stayman"};
     ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile>(), consistent);
 }
 
@@ -172,10 +173,10 @@ TEST(ComputerCalls, BidsFitTheirExplanations)
 // the two-suited overcalls, which the default profiles do not play.
 TEST(ComputerCalls, SaycBidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Balance",  "Convresp", "DblRebid", "DblResp", "Forced",
-                                                 "Jacoby",   "Opening",  "Overcall", "Reopen",  "RespNT",
-                                                 "RespOver", "RespSuit", "Reverse",  "Slam",    "Solo",
-                                                 "Stayman",  "Unusual"};
+    const std::vector<std::string> consistent = {"Balance",  "Constr1",  "Convresp", "DblRebid", "DblResp",
+                                                 "Forced",   "Jacoby",   "Opening",  "Overcall", "Reopen",
+                                                 "RespNT",   "RespOver", "RespSuit", "Reverse",  "Slam",
+                                                 "Solo",     "Stayman",  "Unusual"};
     CFixedLenVecPartnership2<sPairProfile> profiles;
     for (sPairProfile& profile : profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, SAYC, false);
     ExpectBidsFitTheirExplanations(profiles, consistent);

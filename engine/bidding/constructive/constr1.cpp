@@ -1521,6 +1521,15 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             weak.m_TP = CMeaning().m_TP;
             AtMost(weak.m_HCP, 7);
             info.m_alternatives.push_back(weak);
+            // A seven-card minor of its own is the fit: the fit's three-level
+            // rule bids its cheapest bid from a combined 23, short of the 28
+            // that bids game.
+            if (x <= DIAMONDS && call == m_cheapestBid[x]) {
+                CMeaning fit = six;
+                AtLeast(fit.m_length[x], 7);
+                Between(fit.m_TP, 23 - pTPmin, 27 - pTPmin);
+                info.m_alternatives.push_back(fit);
+            }
         }
         // Forced to bid on (from a combined 26 below game, or by the
         // auction at any strength), a suit shown as three or more is bid
@@ -1568,6 +1577,21 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
                     AtLeast(seven.m_TP, 24 - pTPmin);
                     info.m_alternatives.push_back(seven);
                 }
+                // A seven-card suit of its own is the fit. A minor's cheapest
+                // bid at four goes on from a combined 25, short of the 28
+                // that bids game; with the contract ours and no game in view
+                // (a combined 25 at most) a major's is the fit's sign-off.
+                if (call == m_cheapestBid[x]) {
+                    CMeaning fit = six;
+                    AtLeast(fit.m_length[x], 7);
+                    if (x <= DIAMONDS) {
+                        Between(fit.m_TP, 25 - pTPmin, 27 - pTPmin);
+                        info.m_alternatives.push_back(fit);
+                    } else if (m_weHoldContract && 25 - m_partnerTP.m_max >= 0) {
+                        AtMost(fit.m_TP, 25 - m_partnerTP.m_max);
+                        info.m_alternatives.push_back(fit);
+                    }
+                }
             }
         }
     } else if (level == 5 && x <= DIAMONDS) {
@@ -1575,10 +1599,19 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
         const bool partnerAtGame = m_callBack2 == THREE_NOTRUMPS || (mIsBid(m_callBack2) && m_callBack2 >= FOUR_HEARTS);
         const bool forced = m_numCalls >= 2 && (m_callInfos[m_numCalls - 2].m_forcing || mSideGameForcing());
         if (partnerAtGame || !forced) {
+            const CMeaning shown = M;
             if (25 - pTPmin > 20 && m_ownTP.m_min >= 18)
                 AtLeast(M.m_TP, m_ownTP.m_min);
             else
                 AtLeast(M.m_TP, 25 - pTPmin);
+            // With the contract ours the fit's sign-off bids five of a
+            // seven-card minor of its own over partner's call in another
+            // strain, whatever the points.
+            if (m_weHoldContract && call == m_cheapestBid[x]) {
+                CMeaning signOff = shown;
+                AtLeast(signOff.m_length[x], 7);
+                info.m_alternatives.push_back(signOff);
+            }
         }
     }
 }

@@ -921,6 +921,28 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"seven-card jump rebid from a combined 22", "AJ87654.43.4.K74",
          {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {TWO_HEARTS}, {P}, {P}}, Lengths({{3}}, {{}, {}, {}, {4}}),
          THREE_SPADES},
+        // A seven-card minor of its own is the fit, bid at three up to a
+        // combined 27: fifteen TP opposite the opener's twelve.
+        {"seven-card minor of its own at three up to a combined 27", "Q54.93.8.AKQJ987",
+         {{P}, {ONE_HEART, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_HEARTS, 5}, {P}},
+         Lengths({{}, {}, {5}}, {{2}}, {12, 16}), THREE_CLUBS},
+        // ... and at four from a combined 25: eighteen TP opposite eight.
+        {"seven-card minor of its own at four from a combined 25", "K7.96.AKQJ8642.T",
+         {{P}, {P}, {ONE_CLUB}, {ONE_DIAMOND, 20}, {ONE_SPADE}, {ONE_NOTRUMP, 8}, {TWO_SPADES}, {THREE_DIAMONDS, 5},
+          {THREE_SPADES}, {P}, {P}},
+         Lengths({}, {{}, {6}}, {8, 10}), FOUR_DIAMONDS},
+        // With the contract ours, five of it over partner's game in another
+        // strain is the fit's sign-off at any strength: thirteen TP.
+        {"five of a seven-card minor of its own over partner's game", "32.52.AKJ9532.Q2",
+         {{ONE_CLUB}, {X, 24}, {P}, {TWO_CLUBS, 2}, {THREE_CLUBS}, {THREE_HEARTS, 2}, {P}, {FOUR_DIAMONDS, 2}, {P},
+          {FOUR_SPADES, 2}, {P}},
+         Lengths({{}, {}, {5}, {5}}, {{}, {5}}, {10, 37}), FIVE_DIAMONDS},
+        // A seven-card major of its own signs off at its cheapest bid with
+        // the contract ours and no game in view: 4S on twelve TP after
+        // partner's preempt and his 4C.
+        {"sign-off in a seven-card major of its own at four", "AKJ9852.Q3.J32.2",
+         {{P}, {THREE_CLUBS, 1}, {P}, {P}, {THREE_HEARTS}, {P}, {P}, {THREE_SPADES, 2}, {P}, {FOUR_CLUBS, 5}, {P}},
+         Lengths({{7}}, {{}, {}, {}, {5}}, {4, 13}), FOUR_SPADES},
         // A seven-card major of its own is the fit, which invites from a
         // combined 22: the opener's 16 TP opposite a 1NT response of six.
         {"self-sufficient seven-card major invites from a combined 22", "KQJ9753..AT5.K98",
