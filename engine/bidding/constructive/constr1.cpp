@@ -1086,12 +1086,20 @@ bool CConstr1InterpSituation::mNaturalByType(int const& call, CCallInfo& info) c
                 info.m_alternatives.push_back(signOff);
             }
             // Where partner has shown their suit (his take-out double), the
-            // fit rules bid it as they raise his suit.
+            // fit rules bid it as they raise his suit; where the bidder has
+            // shown four or more there (his penalty pass), the rebid rules
+            // bid it as his own suit.
             if (pLen(x) >= 3) {
                 CCallInfo raise;
                 raise.m_alternatives = {CMeaning()};
                 mRaise(call, raise.m_alternatives.front(), raise);
                 for (CMeaning const& m : raise.m_alternatives) info.m_alternatives.push_back(m);
+            }
+            if (oLen(x) >= 4) {
+                CCallInfo rebid;
+                rebid.m_alternatives = {CMeaning()};
+                mOwnSuitRebid(call, rebid.m_alternatives.front(), rebid);
+                for (CMeaning const& m : rebid.m_alternatives) info.m_alternatives.push_back(m);
             }
         }
         return true;

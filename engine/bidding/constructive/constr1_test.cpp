@@ -1331,6 +1331,16 @@ TEST(Constr1Explanations, HandsTheChartBidsWithFitTheExplanation)
         {"jump in their suit after partner's double showed it", "832.A874.AK84.92",
          {{ONE_CLUB, 1}, {P}, {ONE_DIAMOND, 2}, {X, 24}, {ONE_HEART, 2}, {P}, {ONE_NOTRUMP, 8}, {P}, {P}},
          Lengths({{}, {}, {4}, {4}}, {}, {11, 37}), THREE_HEARTS},
+        // Their suit that the bidder's penalty pass showed goes by the
+        // rebids of his own suit: 2H on six hearts and the nine TP it showed.
+        {"rebid in their suit after the own penalty pass showed it", "QT7.QT8752.K98.8",
+         {{ONE_DIAMOND, 1}, {ONE_HEART, 20}, {P}, {P}, {X, 119}, {P}, {P}, {TWO_CLUBS, 2}, {P}, {P}},
+         [](sSituationTable& t, ePlayer player, ePlayer partner) {
+             Lengths({{3}, {4}, {0, 2}, {3}}, {{}, {}, {4, 7}}, {13, 21})(t, player, partner);
+             (*t.m_callMeanings)[1].m_strainShown[HEARTS] = true;
+             t.m_meanings[player].m_TP = {9, 37};
+         },
+         TWO_HEARTS},
         // With the contract ours the major fit signs off at three while
         // partner's best hand leaves the side short of 26: 16 TP opposite
         // his invitation of 8-9.
