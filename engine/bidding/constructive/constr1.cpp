@@ -1503,6 +1503,8 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             // above it when no other bid suits the hand.
             AtLeast(M.m_length[x], 6);
             AtLeast(M.m_TP, 24 - pTPmin);
+            // M is the first alternative: copied before the list grows.
+            const CMeaning six = M;
             // A major fit (partner's shown cards making eight) invites from a
             // combined 22.
             if (x >= HEARTS && pLen >= 2) {
@@ -1515,7 +1517,7 @@ void CConstr1InterpSituation::mOwnSuitRebid(int const& call, CMeaning& M, CCallI
             // points (a seven-card suit jumps from a combined 22, an
             // eight-card one from 20), and the fit rules take a seven-card
             // major of its own for a fit that invites from a combined 22.
-            if (x >= HEARTS) AddLongerSuits(M, x, 24 - pTPmin, info);
+            if (x >= HEARTS) AddLongerSuits(six, x, 24 - pTPmin, info);
         } else {
             AtLeast(M.m_length[x], 6);
             Between(M.m_TP, 24 - pTPmin, 26 - pTPmin);

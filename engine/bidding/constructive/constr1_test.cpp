@@ -1419,6 +1419,24 @@ TEST(Constr1Explanations, RaisesOfAWeakJumpOvercallFitTheExplanation)
     }
 }
 
+// Opposite partner's two cards the jump rebid of a major carries the fit's
+// alternative and the longer suits', each written from the six-card meaning
+// (deal 4113: the longer suits were copied from a meaning no longer there).
+TEST(Constr1Explanations, JumpRebidOppositeTwoCardsKeepsItsLongerSuits)
+{
+    sAuction a({{ONE_SPADE, 1}, {X}, {ONE_NOTRUMP, 8}, {TWO_DIAMONDS}}, {},
+               Lengths({{}, {}, {}, {2, 3}}, {{}, {}, {}, {5}}, {6, 10}));
+    const CCallInfo info = ExplainThroughCharts(a, THREE_SPADES);
+    bool seven = false, eight = false;
+    for (CMeaning const& m : info.m_alternatives) {
+        EXPECT_EQ(m.m_HCP.m_max, CMeaning::m_maxPossibleHCP) << ExplanationText(info);
+        EXPECT_GE(m.m_HCP.m_min, 0) << ExplanationText(info);
+        seven = seven || (m.m_length[SPADES].m_min == 7 && m.m_TP.m_min == 16);
+        eight = eight || (m.m_length[SPADES].m_min == 8 && m.m_TP.m_min == 14);
+    }
+    EXPECT_TRUE(seven && eight) << ExplanationText(info);
+}
+
 // In a minor fit the slam rule (MinorGame1) counts each trump beyond eight as
 // a point, and Blackwood's explanation counts them alike: fourteen TP with
 // four diamonds opposite partner's six and 16 make 32, with three they do not.
