@@ -645,9 +645,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         if (isRoot)
             std::memcpy(owners, m_owners, sizeof owners);
         else
-            mOwnerStrings(owners);
+            mOwnerStrings(owners, SuitWord(m_live));
         ++m_stats.m_probes;
-        const sEntry* entry = mProbe(key, owners, need, hint);
+        const sEntry* entry = mProbe<true>(mFindKey(key, false), owners, need, hint);
         if (!isRoot) {
             if (entry) {
                 ++m_stats.m_hits;
@@ -994,7 +994,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld & ~low);
         --m_lengths[fourth][t];
         counted = sRel();
-        enough = mThirdHandCounts(third, thirdSuits, winner, needAfter, counted);
+        enough = mThirdHandCounts<false>(third, thirdSuits, winner, needAfter, counted, 0);
         m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld);
         ++m_lengths[fourth][t];
     }
@@ -1013,10 +1013,17 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
 // tricks after every move of the third hand (`third`, an opponent of
 // `winner`, who may play the suits of `thirdSuits`); the cards of the trick
 // but the third hand's are taken out of the hands by the caller, and
-// m_completed counts the trick.
-bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter, sRel& counted)
+// m_completed counts the trick. With `lookUp`, where the count falls short,
+// the table is asked about the position after the trick (`lengthFields`: the
+// hands' lengths then but for the third hand's card, as m_lengthFields keeps
+// them). (Asked at the fourth hand's rule only: at the second hand's the
+// look-ups cost more than they save.)
+template <bool lookUp>
+bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter, sRel& counted,
+                                uint64_t lengthFields)
 {
     const bool trumps = m_trump != NOTRUMP;
+    const bool tableKnows = lookUp && 13 - m_completed >= kTableMinTricks;
     // A lower card of a suit left with an opponent in place of a higher
     // one never helps his side, nor lowers the sure tricks counted
     // against it: the count after the third hand's lowest card of a suit
@@ -1027,11 +1034,23 @@ bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int 
         // (his cards up to the next card of another player or of the table).
         const int s = __builtin_ctz(suits);
         const int h = m_hold[third][s];
-        const int first = 1 << RankIndex(LowestGroup(h, 8191 & ~(m_live[s] & ~h)));
+        const int group = LowestGroup(h, 8191 & ~(m_live[s] & ~h));
+        const int first = 1 << RankIndex(group);
         m_hold[third][s] = static_cast<uint16_t>(h & ~first);
         --m_lengths[third][s];
-        const bool sure =
-            (trumps && mTrumpSurplus(winner) >= needAfter) || mQuickTricks(winner, needAfter, counted) >= needAfter;
+        // (A count that falls short leaves marks of no use.)
+        sRel quick;
+        bool sure = (trumps && mTrumpSurplus(winner) >= needAfter) || mQuickTricks(winner, needAfter, quick) >= needAfter;
+        // Short of sure tricks, the table may know the side to win after the
+        // trick. Its result is exact, which proves the rule only where his
+        // cards of the suit are one move: beyond sure tricks a higher card is
+        // not always the better one for his side to keep (it may have to win
+        // a trick he would rather lose).
+        if (tableKnows && !sure && group == h) {
+            quick = sRel{};
+            sure = mTableSucceedsAfterTrick(winner, needAfter, lengthFields - LengthUnit(third, s), quick);
+        }
+        counted.mOr(quick);
         if (!sure) {
             // The trick start after this trick need not count them again.
             std::memcpy(m_shortHold, m_hold, sizeof m_hold);
@@ -1043,6 +1062,27 @@ bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int 
         ++m_lengths[third][s];
         if (!sure) return false;
     }
+    return true;
+}
+
+// Whether the table knows `leader`'s side to take `need` tricks at the trick
+// start after the trick, whose cards are out of the hands (`lengthFields`
+// their lengths); if so, the entry's marks are added to `rel`. (The hit stays
+// where it is in its block: the search is not at that trick start.)
+bool CUlcisci::mTableSucceedsAfterTrick(int leader, int need, uint64_t lengthFields, sRel& rel)
+{
+    const uint64_t live = SuitWord(m_hold[0]) | SuitWord(m_hold[1]) | SuitWord(m_hold[2]) | SuitWord(m_hold[3]);
+    uint16_t inPlay[4];
+    std::memcpy(inPlay, &live, sizeof inPlay);
+    const bool trumpsLeft = m_trump != NOTRUMP && inPlay[m_trump];
+    const int32_t slot = mFindKey(KeyOf(lengthFields, leader, trumpsLeft ? m_trump : NOTRUMP), false);
+    if (slot < 0) return false;
+    uint32_t owners[4];
+    mOwnerStrings(owners, live);
+    sHint hint;
+    const sEntry* entry = mProbe<false>(slot, owners, need, hint);
+    if (!entry || entry->m_low < need) return false;
+    for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | NthHighestOf(entry->m_depth[s], inPlay[s]));
     return true;
 }
 
@@ -1119,7 +1159,8 @@ bool CUlcisci::mFourthHandCounts(int player, int winSuit, int winCard, int needA
     --m_lengths[fourth][winSuit];
     ++m_completed;
     sRel counted;
-    const bool enough = mThirdHandCounts(player, thirdSuits, fourth, needAfter, counted);
+    const bool enough = mThirdHandCounts<true>(player, thirdSuits, fourth, needAfter, counted,
+                                               m_lengthFields - LengthUnit(fourth, winSuit));
     --m_completed;
     m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] | winCard);
     ++m_lengths[fourth][winSuit];
@@ -2083,17 +2124,24 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
 // ---------------------------------------------------------------------------
 // Transposition table
 
-uint64_t CUlcisci::mKey(int leader) const
+// The table key of a trick start from the hands' lengths (as m_lengthFields
+// keeps them), the leader and the trumps, NOTRUMP once every trump is played.
+uint64_t CUlcisci::KeyOf(uint64_t lengthFields, int leader, int trump)
 {
     // Thirteen lengths fix all sixteen at a trick start (the hands are equal
     // in size): East's, South's and West's clubs in the top bits are left out.
-    uint64_t key = m_lengthFields & ((uint64_t{1} << 52) - 1);
+    uint64_t key = lengthFields & ((uint64_t{1} << 52) - 1);
     key |= static_cast<uint64_t>(leader) << 52;
+    key |= static_cast<uint64_t>(trump) << 54;
+    return key;
+}
+
+uint64_t CUlcisci::mKey(int leader) const
+{
     // Once every trump is played the play is that of notrump, and so are
     // the stored results. (At a trick start the live cards are those in play.)
     const bool trumpsLeft = m_trump != NOTRUMP && m_live[m_trump];
-    key |= static_cast<uint64_t>(trumpsLeft ? m_trump : NOTRUMP) << 54;
-    return key;
+    return KeyOf(m_lengthFields, leader, trumpsLeft ? m_trump : NOTRUMP);
 }
 
 // The owners of a suit's cards not yet played, two bits each, the lowest
@@ -2112,15 +2160,15 @@ uint32_t CUlcisci::mOwnerString(int s) const
     return lowCodes | (highCodes << (2 * Count(u & 127)));
 }
 
-// The owner strings at a trick start below the root: those of the trick start
-// before it (m_owners, for the cards m_ownedCards) with the codes of the
-// trick's cards taken out one by one, each card's place counted among the
-// cards left. (No test per suit: the trick's cards may fall in any of them.)
-void CUlcisci::mOwnerStrings(uint32_t* owners) const
+// The owner strings at a trick start below the root, whose cards in play are
+// `live` (16 bits a suit): those of the trick start before it (m_owners, for
+// the cards m_ownedCards) with the codes of the trick's cards taken out one by
+// one, each card's place counted among the cards left. (No test per suit: the
+// trick's cards may fall in any of them.)
+void CUlcisci::mOwnerStrings(uint32_t* owners, uint64_t live) const
 {
     // The cards of all four suits in one word, 16 bits a suit.
     uint64_t owned = SuitWord(m_ownedCards);
-    const uint64_t live = SuitWord(m_live);
     std::memcpy(owners, m_owners, sizeof m_owners);
     for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
         const unsigned b = static_cast<unsigned>(__builtin_ctzll(rest));
@@ -2167,9 +2215,9 @@ int32_t CUlcisci::mAddKey(uint32_t slot, uint64_t key)
     return static_cast<int32_t>(slot);
 }
 
-const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint)
+template <bool moveHit>
+const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int need, sHint& hint)
 {
-    const int32_t k = mFindKey(key, false);
     hint.m_slot = k;
     hint.m_clears = m_clears;
     hint.m_matchCount = 0;
@@ -2187,6 +2235,7 @@ const CUlcisci::sEntry* CUlcisci::mProbe(uint64_t key, uint32_t const* owners, i
         if ((((low & e->m_mask[0]) ^ e->m_value[0]) | ((high & e->m_mask[1]) ^ e->m_value[1])) == 0) {
             if (e->m_low >= need || e->m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
+                if (!moveHit) return e;
                 if (e != end) {
                     const sEntry hit = *e;
                     for (; e != end; ++e) e[0] = e[1];

@@ -139,7 +139,10 @@ private:
     bool mLastTrick(int leader, sRel& rel);
     [[gnu::always_inline]] inline bool mSecondHandSure(int player, sRel& rel);
     bool mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
-    bool mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter, sRel& counted);
+    template <bool lookUp>
+    bool mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter, sRel& counted,
+                          uint64_t lengthFields);
+    bool mTableSucceedsAfterTrick(int leader, int need, uint64_t lengthFields, sRel& rel);
     void mWidenThirdHandFolds(int third, unsigned thirdSuits, sRel& counted) const;
     [[gnu::always_inline]] inline bool mFourthHandSure(int player, sRel& rel);
     bool mFourthHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
@@ -187,9 +190,13 @@ private:
     // The cards of a suit not yet played (nor on the table).
     int mInPlay(int suit) const { return m_hold[0][suit] | m_hold[1][suit] | m_hold[2][suit] | m_hold[3][suit]; }
     uint64_t mKey(int leader) const;
+    static uint64_t KeyOf(uint64_t lengthFields, int leader, int trump);
     [[gnu::always_inline]] inline uint32_t mOwnerString(int suit) const;
-    [[gnu::always_inline]] inline void mOwnerStrings(uint32_t* owners) const;
-    [[gnu::always_inline]] inline const sEntry* mProbe(uint64_t key, uint32_t const* owners, int need, sHint& hint);
+    [[gnu::always_inline]] inline void mOwnerStrings(uint32_t* owners, uint64_t live) const;
+    // The entry of the key's slot `slot` (-1: none) that settles the position,
+    // with `moveHit` moved to its block's end.
+    template <bool moveHit>
+    [[gnu::always_inline]] inline const sEntry* mProbe(int32_t slot, uint32_t const* owners, int need, sHint& hint);
     int32_t mFindKey(uint64_t key, bool create);
     inline void mPrefetchKey(uint64_t key) const;
     [[gnu::noinline]] int32_t mAddKey(uint32_t slot, uint64_t key);
