@@ -542,6 +542,7 @@ void CSoloInterpSituation::mFirstTurn(int const& call, CCallInfo& info) const
         const bool cheapestAbove = call == s.m_highestBid + 16 && call > TWO_SPADES && call < FOUR_HEARTS;
         if (call < s.m_highestBid + 16 || cheapestAbove) {
             SetType(info, TYPE_SIMPLE_OVERCALL);
+            const int risk = std::clamp(static_cast<int>(s.m_ourProfile.m_overcallingRiskiness), -2, 2);
             if (level <= 2) {
                 // A six-card suit from seven HCP above the level.
                 m.m_TP.m_min = level + 10;
@@ -554,6 +555,12 @@ void CSoloInterpSituation::mFirstTurn(int const& call, CCallInfo& info) const
                 six.m_HCP.m_min = level + 7;
                 six.m_TP.m_min = level + 9;
                 Explain(info, m, six);
+                // Short of those, fifteen total points less the overcaller's
+                // risk on any suit the rule reaches.
+                CMeaning points;
+                Show(points, strain, 5);
+                points.m_TP.m_min = 15 - risk;
+                info |= points;
                 return;
             } else {
                 m.m_TP.m_min = level + 11;

@@ -492,7 +492,7 @@ TEST(SoloExplanations, NaturalFirstActions)
         std::vector<std::string> ranges;
     } const cases[] = {
         // Also six diamonds on the high cards alone.
-        {TWO_DIAMONDS, 20, 0, {"D>=5 TP>=12 HCP>=9 ", "D>=6 TP>=11 HCP>=9 "}},
+        {TWO_DIAMONDS, 20, 0, {"D>=5 TP>=12 HCP>=9 ", "D>=6 TP>=11 HCP>=9 ", "D>=5 TP>=15 "}},
         {TWO_HEARTS, 0, 0, {"H>=6 TP>=10 "}},
         {TWO_SPADES, 21, 61, {"S>=6 TP>=7 TP<=12 HCP>=3 HCP<=10 "}},
         {THREE_DIAMONDS, 21, 61, {"D>=7 TP>=7 TP<=12 HCP>=3 HCP<=10 "}},
@@ -563,6 +563,8 @@ TEST(SoloExplanations, CallsHoldTheHandsThatMakeThem)
          nullptr, THREE_CLUBS},
         {"2S over 1H-2H on six spades and 9 HCP (11 TP)", "AQJ842.QT8.98.63", {{ONE_HEART, 1}, {P}, {TWO_HEARTS, 3}},
          nullptr, TWO_SPADES},
+        {"2H over 1C-2D on eight hearts and 8 HCP (16 TP)", "AQT4.QT986532.7.", {{ONE_CLUB, 1}, {P}, {TWO_DIAMONDS, 2}},
+         nullptr, TWO_HEARTS},
         {"a passed hand's 2C on 7 TP", "95.97.542.KQ8762", {{P}, {P}, {ONE_DIAMOND, 1}, {P}, {ONE_HEART, 2}}, nullptr,
          TWO_CLUBS},
         {"hearts at game beside six spades on playing tricks", "Q98542.AKJT4..AJ",
