@@ -525,10 +525,11 @@ void COpenRbdInterpSituation::mAfterOneOverOne(int const& call, CCallInfo& info)
             for (int suit = CLUBS; suit <= SPADES; ++suit) shape.m_length[suit] = {4, 4};
             shape.m_length[single] = {1, 1};
             if (single != p) AtLeast(shape.m_suitHCP[single], 3);
-            // The rule takes the shape up to the 2NT opening's floor, which
-            // a balanced hand would have opened; the singleton counts among
-            // the points.
-            shape.m_HCP.m_max = lower2;
+            // The rule takes the shape from the notrump opening's top up to
+            // the 2NT opening's floor, both of which a balanced hand would
+            // have opened; the singleton counts among the points.
+            shape.m_HCP = {upper, lower2};
+            shape.m_TP.m_min = std::min(shape.m_TP.m_min, upper);
             AtMost(shape.m_TP, lower2 + 2);
             info |= shape;
         }

@@ -470,6 +470,8 @@ TEST(OpenRbd, RebidsAreInsideTheirExplanations)
         {"1C 1H 2NT 3NT on 11 HCP and 14 TP", "A65..K652.KJ7653", {ONE_CLUB, ONE_HEART, TWO_NOTRUMPS, P},
          THREE_NOTRUMPS, nullptr},
         {"1H 2C 3NT beside a singleton ace", "Q86.AQT86.A.A965", {ONE_HEART, P, TWO_CLUBS, P}, THREE_NOTRUMPS, nullptr},
+        {"1D 1H 2NT on 4-4-4-1 and seventeen HCP, a singleton jack in hearts", "KT43.J.AQ63.AK42",
+         {ONE_DIAMOND, P, ONE_HEART, P}, TWO_NOTRUMPS, nullptr, SAYC},
         {"1D 1H 2NT on 4-4-4-1 and twenty HCP", "AKJ2.7.AJT6.AK92", {ONE_DIAMOND, P, ONE_HEART, P}, TWO_NOTRUMPS,
          nullptr, SAYC},
         // Without McCabe partner's 2NT over their double is the usual ask.
