@@ -4,7 +4,6 @@
 // seat to act, the auction so far and the call the charts must choose.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -127,13 +126,12 @@ TEST(ComputerCalls, CallsAPlayerExpects)
     }
 }
 
-// Over 400 computer auctions with the profiles given, every bid and double of
-// the charts listed must fit its own explanation (the caller's HCP, TP and
+// Over 400 computer auctions with the profiles given, every bid and double
+// must fit its own explanation (the caller's HCP, TP and
 // suit lengths within one alternative; the first misfit is reported with its
 // deal, auction, figures and explanation), and no pass may leave partner's
 // forcing bid unanswered.
-void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const& profiles,
-                                    std::vector<std::string> const& consistent)
+void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const& profiles)
 {
     int checked = 0, forcingPasses = 0;
     std::string firstMisfit, firstForcingPass;
@@ -147,7 +145,6 @@ void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const
             const int call = table.m_calls[index];
             if (!mIsBid(call) && call != DBL) return;
             std::string const& chart = table.m_callChartNames[index];
-            if (std::find(consistent.begin(), consistent.end(), chart) == consistent.end()) return;
             ++checked;
             const std::string misfit = ExplanationMisfit(info, figures);
             if (!misfit.empty() && firstMisfit.empty())
@@ -158,28 +155,19 @@ void ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile> const
     EXPECT_EQ(forcingPasses, 0) << firstForcingPass;
 }
 
-// The default profiles. The charts whose explanations still leave some of
-// their callers out are not listed.
+// The default profiles.
 TEST(ComputerCalls, BidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Balance",  "Constr1", "Convresp", "DblRebid", "DblResp",
-                                                 "Forced",   "OpenRbd", "Opening",  "Overcall", "Reopen",
-                                                 "RespNT",   "RespOver", "RespSuit", "Reverse", "Slam",
-                                                 "Solo",     "Stayman"};
-    ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile>(), consistent);
+    ExpectBidsFitTheirExplanations(CFixedLenVecPartnership2<sPairProfile>());
 }
 
 // Both partnerships playing SAYC: transfers, weak twos, a 15-17 notrump and
 // the two-suited overcalls, which the default profiles do not play.
 TEST(ComputerCalls, SaycBidsFitTheirExplanations)
 {
-    const std::vector<std::string> consistent = {"Balance",  "Constr1",  "Convresp", "DblRebid", "DblResp",
-                                                 "Forced",   "Jacoby",   "Opening",  "Overcall", "Reopen",
-                                                 "RespNT",   "RespOver", "RespSuit", "Reverse",  "Slam",
-                                                 "Solo",     "Stayman",  "Unusual"};
     CFixedLenVecPartnership2<sPairProfile> profiles;
     for (sPairProfile& profile : profiles) profile.m_conventionCard.mSet(BIDDING_SYSTEM, SAYC, false);
-    ExpectBidsFitTheirExplanations(profiles, consistent);
+    ExpectBidsFitTheirExplanations(profiles);
 }
 
 // Deal 7241: East passed in second seat; after partner's jump overcall was
