@@ -565,6 +565,16 @@ struct sBidder : sAuction {
     }
 };
 
+// The chart's call for the hand after the calls, partner's holding as shown.
+void ExpectCall(const char* what, const char* hand, std::vector<sTypedCall> const& calls, tShown const& shown,
+                int expected)
+{
+    sBidder b(hand, calls, {}, shown);
+    const sChoice choice = b.mChoose();
+    EXPECT_EQ(choice.call, expected) << what << ": TP " << b.situation->m_TP << " (" << choice.chart << " "
+                                     << choice.path << ")";
+}
+
 // Sets partner's and the player's shown lengths, clubs to spades ({min, max}; max 13 when left 0).
 tShown Lengths(std::vector<sRange> partner, std::vector<sRange> own = {}, sRange partnerTP = {12, 21})
 {
@@ -827,12 +837,7 @@ TEST(Constr1Compute, GameOverAJumpRebidThatTradesLengthForPoints)
         {"12 TP: game", "K4.Q32.KJ32.K432", FOUR_SPADES},
         {"10 TP: no game", "K4.Q32.QJ32.Q432", P},
     };
-    for (auto const& c : cases) {
-        sBidder b(c.hand, jumped, {}, jump);
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.call) << c.what << ": TP " << b.situation->m_TP << " (" << choice.chart << " "
-                                       << choice.path << ")";
-    }
+    for (auto const& c : cases) ExpectCall(c.what, c.hand, jumped, jump, c.call);
 }
 
 TEST(Constr1Compute, FourOfTheMinorInvitationWithoutAJudge)
@@ -851,12 +856,7 @@ TEST(Constr1Compute, FourOfTheMinorInvitationWithoutAJudge)
         {"18 TP: pass", "AJ4.Q82.K4.AQJ85", P},
         {"16 TP: pass", "AJ4.Q82.K4.KQT98", P},
     };
-    for (auto const& c : cases) {
-        sBidder b(c.hand, raised, {}, raise);
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.call) << c.what << ": TP " << b.situation->m_TP << " (" << choice.chart << " "
-                                       << choice.path << ")";
-    }
+    for (auto const& c : cases) ExpectCall(c.what, c.hand, raised, raise, c.call);
 }
 
 // Hands the chart bids with, each inside the explanation its call receives:
@@ -1580,11 +1580,7 @@ TEST(Constr1Compute, TwoOverOneResponderRaisesTheOpenersNewMinor)
         {"unpassed", {{ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_DIAMONDS, 2}, {P}}, THREE_DIAMONDS},
         {"passed hand", {{P}, {P}, {ONE_SPADE, 1}, {P}, {TWO_CLUBS, 2}, {P}, {TWO_DIAMONDS, 2}, {P}}, P},
     };
-    for (auto const& c : cases) {
-        sBidder b("Q.Q52.K984.QJ654", c.calls, {}, opener);
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.call) << c.what << " (" << choice.chart << " " << choice.path << ")";
-    }
+    for (auto const& c : cases) ExpectCall(c.what, "Q.Q52.K984.QJ654", c.calls, opener, c.call);
 }
 
 TEST(Constr1Compute, SecondSuitWithGameValuesIsTheForcingJump)
@@ -1605,11 +1601,7 @@ TEST(Constr1Compute, SecondSuitWithGameValuesIsTheForcingJump)
         {"nine HCP: the cheapest bid", "K9853.KJT3.Q72.6", TWO_HEARTS},
         {"17 HCP, a singleton diamond: the cheapest bid", "AK853.AJT3.6.KQ2", TWO_HEARTS},
     };
-    for (auto const& c : cases) {
-        sBidder b(c.hand, calls, {}, shown);
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.call) << c.what << " (" << choice.chart << " " << choice.path << ")";
-    }
+    for (auto const& c : cases) ExpectCall(c.what, c.hand, calls, shown, c.call);
     // 1C 1S 2C with four diamonds (deal 864, 2D passed opposite 13 HCP): 3D.
     sBidder minor("KJ942.A.A652.J53", {{ONE_CLUB, 1}, {P}, {ONE_SPADE, 2}, {P}, {TWO_CLUBS, 5}, {P}}, {},
                   Lengths({{5}, {}, {}, {0, 3}}, {{}, {}, {}, {4}}, {13, 16}));
@@ -1668,9 +1660,7 @@ TEST(Constr1Compute, PartnersJumpInAMajorAfterStaymanIsNotPassed)
         const eSuit major = c.jump == THREE_HEARTS ? HEARTS : SPADES;
         std::vector<sRange> partner(4);
         partner[major] = {5};
-        sBidder b(c.hand, calls(c.answer, c.jump), {}, Lengths(partner, {}, {7, 21}));
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
+        ExpectCall(c.what, c.hand, calls(c.answer, c.jump), Lengths(partner, {}, {7, 21}), c.expected);
     }
 }
 
@@ -1688,11 +1678,8 @@ TEST(Constr1Compute, CompetesToThreeOfTheMajorFitWithTheValuesToInvite)
         {"17 HCP, five spades and six clubs", "AKJ72.9.K.KQJ832", THREE_SPADES},
         {"12 HCP, five spades", "AQ872.K92.Q43.J5", P},
     };
-    for (auto const& c : cases) {
-        sBidder b(c.hand, {{ONE_SPADE, 1}, {P}, {TWO_SPADES, 3}, {THREE_HEARTS, 20}}, {}, shown);
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
-    }
+    for (auto const& c : cases)
+        ExpectCall(c.what, c.hand, {{ONE_SPADE, 1}, {P}, {TWO_SPADES, 3}, {THREE_HEARTS, 20}}, shown, c.expected);
 }
 
 TEST(Constr1Compute, TwoNotrumpInvitationAcceptedWithoutAJudge)
@@ -1707,11 +1694,7 @@ TEST(Constr1Compute, TwoNotrumpInvitationAcceptedWithoutAJudge)
         {"17 HCP", "KQ32.K6.AK95.Q42", THREE_NOTRUMPS},
         {"16 HCP", "KQ32.K6.AK95.J42", P},
     };
-    for (auto const& c : cases) {
-        sBidder b(c.hand, kStaymanTwoNotrump, {}, kStaymanInvitation);
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
-    }
+    for (auto const& c : cases) ExpectCall(c.what, c.hand, kStaymanTwoNotrump, kStaymanInvitation, c.expected);
 }
 
 TEST(Constr1Compute, SixCardMajorOverPartnersFourLevelRaiseIsGame)
@@ -1733,11 +1716,7 @@ TEST(Constr1Compute, SixCardMajorOverPartnersFourLevelRaiseIsGame)
          {{ONE_SPADE, 1}, {P}, {TWO_HEARTS, 2}, {P}, {TWO_SPADES, 2}, {P}, {THREE_CLUBS, 2}, {P}, {FOUR_CLUBS, TYPE_RAISE}, {P}},
          Lengths({{4}, {}, {}, {5}}, {{4}, {}, {5}}, {13, 16}), FOUR_HEARTS},
     };
-    for (auto const& c : cases) {
-        sBidder b(c.hand, c.calls, {}, c.shown);
-        const sChoice choice = b.mChoose();
-        EXPECT_EQ(choice.call, c.expected) << c.what << " (" << choice.chart << " " << choice.path << ")";
-    }
+    for (auto const& c : cases) ExpectCall(c.what, c.hand, c.calls, c.shown, c.expected);
 }
 
 TEST(Constr2Compute, FourthSuitNotrumpAfterPartnersPass)
