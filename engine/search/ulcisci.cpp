@@ -142,6 +142,9 @@ inline void WidenFolded(Move const* moves, uint32_t folded, Rel& rel)
     }
 }
 constexpr int kLeadMemoryBonus = 1200;
+// The suit of the card that proved a stored result of the same lengths,
+// where that card is not the leader's here: the suit is still mostly right.
+constexpr int kHintSuitBonus = 1200;
 
 // A hand's four holdings in one word, a suit per 16 bits.
 inline uint64_t SuitWord(uint16_t const (&holding)[4])
@@ -710,7 +713,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         // The card that proved a stored result for this class goes first;
         // it settles the position so often that the other leads are made
         // and ordered only when it fails (or is left out), and till then
-        // only its suit's lead key is wanted.
+        // only its suit's lead key is wanted. Where that card is another
+        // player's here, the leads of its suit go earlier.
         orderLater = hint.m_suit >= 0 && mLeadMoveOf(player, hint.m_suit,
                                                      CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
         if (orderLater) {
@@ -743,7 +747,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         }
     }
     if (pos == 0) {
-        if (!orderLater) mOrderLead(player, moves, count, leadKeys);
+        if (!orderLater) mOrderLead(player, moves, count, leadKeys, hint.m_suit);
     } else if (followCheck) {
         // The card that last settled the same layout goes first (mostly it
         // is first already; both tests make one branch).
@@ -1987,7 +1991,7 @@ inline tQuad FirstQuad(tLanes v)
 
 }  // namespace
 
-void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys)
+void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys, int hintSuit)
 {
     if (count < 2) return;
     const int lho = (player + 1) & 3;
@@ -2031,6 +2035,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     int16_t beaten[8];
     std::memcpy(keyBase, &keyLanes, sizeof keyBase);
     std::memcpy(beaten, &beatenLanes, sizeof beaten);
+    if (hintSuit >= 0) keyBase[hintSuit] += kHintSuitBonus * 64;
     int32_t const (&history)[4][13] = mHistory(player, handSize);
     int weights[16];
     for (int i = 0; i < count; ++i) {

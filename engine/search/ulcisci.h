@@ -166,7 +166,7 @@ private:
     inline int mGenerateMoves(int player, sMove* moves, uint64_t skip = 0);
     bool mLeadMoveOf(int player, int suit, int card, sMove& move) const;
     int mOtherLeads(int player, sMove* moves);
-    void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys);
+    void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys, int hintSuit = -1);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
     template <typename Weigh>
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh);
