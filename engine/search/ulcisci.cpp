@@ -1952,20 +1952,23 @@ int CUlcisci::mOtherLeads(int player, sMove* moves)
 
 // Appends the moves of the cards `h` of suit `s`, lowest group first, where
 // `others` holds the cards of the suit of the other players and the table;
-// `weigh(i, rank)` is called for each move i as it is made.
+// `weigh(i, low)` is called for each move i as it is made, with its lowest
+// card: the cards of a move are alike, so what playing it gives up is worth
+// that card, whichever of them is played.
 template <typename Weigh>
 inline int CUlcisci::mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh)
 {
     // The cards no other player holds: ours and those played.
     const int open = 8191 & ~others;
     while (h) {
+        const int low = Lowest(h);  // (as LowestGroup finds it)
         const int group = LowestGroup(h, open);
         h &= ~group;
         const int top = Highest(group);
         moves[count].m_suit = static_cast<int8_t>(s);
         moves[count].m_rank = static_cast<int16_t>(top);
         moves[count].m_equal = static_cast<int16_t>(group);
-        weigh(count, top);
+        weigh(count, low);
         ++count;
     }
     return count;
