@@ -2198,6 +2198,9 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 }
 // Two suits' owner strings (or masks) in one word, the first suit low.
 inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{high} << 32); }
+// An entry's proving card in a byte: the suit plus one above its place (0 for
+// none, whose place is 0 too).
+inline uint8_t HintCode(int bestSuit, int bestAbove) { return static_cast<uint8_t>((bestSuit + 1) << 4 | bestAbove); }
 }  // namespace
 
 // Starts loading the key table's slot of a key a look-up will soon want.
@@ -2248,6 +2251,7 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
                     const sEntry hit = *e;
                     for (; e != end; ++e) e[0] = e[1];
                     *end = hit;
+                    if (hit.m_bestSuit >= 0) node.m_hint = HintCode(hit.m_bestSuit, hit.m_bestAbove);
                 }
                 hint.m_matchCount = -1;
                 return end;
@@ -2264,49 +2268,58 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
     // The card that proved the newest entry of the key that has one (stored
     // or hit last), even where an older entry matching the position has
     // another: it is more often right.
-    for (sEntry const* e = end;; --e) {
-        if (e->m_bestSuit >= 0) {
-            hint.m_suit = e->m_bestSuit;
-            hint.m_above = e->m_bestAbove;
-            break;
-        }
-        if (e == block) break;
-    }
+    hint.m_suit = (node.m_hint >> 4) - 1;
+    hint.m_above = node.m_hint & 15;
     return nullptr;
 }
 
-// Room for one more entry at the end of the block of the key in `slot`,
-// the table cleared first when the pool or the key table is full. A full
-// block moves to a free block twice its size, or else to the end of the pool,
-// and is kept for reuse by a key whose block grows to its size.
-CUlcisci::sEntry* CUlcisci::mAppendEntry(int32_t slot, uint64_t key)
+// One more entry at the end of the block of the key in `slot`. (Most blocks
+// have room; a full one, whose entries are none or a power of two but one,
+// moves out of line.)
+void CUlcisci::mAppendEntry(int32_t slot, uint64_t key, sEntry const& entry)
+{
+    sKeyNode& node = m_keys[static_cast<size_t>(slot)];
+    const unsigned count = node.m_count;
+    if ((count & (count - 1)) == 0 && count != 1) return mAppendToNewBlock(slot, key, entry);
+    m_entries[static_cast<size_t>(node.m_first) + count] = entry;
+    node.m_count = static_cast<uint16_t>(count + 1);
+    if (entry.m_bestSuit >= 0) node.m_hint = HintCode(entry.m_bestSuit, entry.m_bestAbove);
+}
+
+// One more entry of the key in `slot` whose block is full, the table cleared
+// first when the pool or the key table is full. The block moves to a free
+// block twice its size, or else to the end of the pool, and is kept for reuse
+// by a key whose block grows to its size.
+void CUlcisci::mAppendToNewBlock(int32_t slot, uint64_t key, sEntry const& entry)
 {
     int32_t k = slot;
     sKeyNode* node = &m_keys[static_cast<size_t>(k)];
-    if (node->m_count == node->m_capacity) {
-        size_t capacity = node->m_capacity ? size_t{node->m_capacity} * 2 : 2;
-        if (capacity > 0xFFFF || m_usedKeys.size() >= kMaxKeys ||
-            (m_freeBlocks[std::countr_zero(capacity)].empty() && m_entryCount + capacity > kMaxEntries)) {
-            mClearPositions();
-            k = mFindKey(key, true);
-            node = &m_keys[static_cast<size_t>(k)];
-            capacity = 2;
-        }
-        std::vector<int32_t>& free = m_freeBlocks[std::countr_zero(capacity)];
-        size_t first = m_entryCount;
-        if (free.empty()) {
-            m_entryCount += capacity;
-        } else {
-            first = static_cast<size_t>(free.back());
-            free.pop_back();
-        }
-        for (int i = 0; i < node->m_count; ++i)
-            m_entries[first + static_cast<size_t>(i)] = m_entries[static_cast<size_t>(node->m_first + i)];
-        if (node->m_capacity) m_freeBlocks[std::countr_zero(size_t{node->m_capacity})].push_back(node->m_first);
-        node->m_first = static_cast<int32_t>(first);
-        node->m_capacity = static_cast<uint16_t>(capacity);
+    const size_t held = node->m_count;  // the block's size, full
+    size_t capacity = held ? held * 2 : 2;
+    if (capacity > 0xFFFF || m_usedKeys.size() >= kMaxKeys ||
+        (m_freeBlocks[std::countr_zero(capacity)].empty() && m_entryCount + capacity > kMaxEntries)) {
+        mClearPositions();
+        k = mFindKey(key, true);
+        node = &m_keys[static_cast<size_t>(k)];
+        capacity = 2;
     }
-    return m_entries.get() + node->m_first + node->m_count++;
+    std::vector<int32_t>& free = m_freeBlocks[std::countr_zero(capacity)];
+    size_t first = m_entryCount;
+    if (free.empty()) {
+        m_entryCount += capacity;
+    } else {
+        first = static_cast<size_t>(free.back());
+        free.pop_back();
+    }
+    const size_t count = node->m_count;
+    if (count) {
+        std::memcpy(&m_entries[first], &m_entries[static_cast<size_t>(node->m_first)], count * sizeof(sEntry));
+        m_freeBlocks[std::countr_zero(count)].push_back(node->m_first);
+    }
+    node->m_first = static_cast<int32_t>(first);
+    m_entries[first + count] = entry;
+    node->m_count = static_cast<uint16_t>(count + 1);
+    if (entry.m_bestSuit >= 0) node->m_hint = HintCode(entry.m_bestSuit, entry.m_bestAbove);
 }
 
 void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
@@ -2344,7 +2357,13 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     // entry matched the look-up before the search (no entry of this key is
     // stored meanwhile, the positions below having fewer cards), so only the
     // entries that matched are compared while the look-up's record holds.
-    auto merge = [&](sEntry& e) {
+    int32_t slot = probed.m_slot;
+    const bool recorded = slot >= 0 && probed.m_clears == m_clears && probed.m_matchCount >= 0;
+    if (!recorded) slot = mFindKey(key, true);
+    sKeyNode& node = m_keys[static_cast<size_t>(slot)];
+    sEntry* const block = m_entries.get() + node.m_first;
+    auto merge = [&](int i) {
+        sEntry& e = block[i];
         if (e.m_mask[0] != entry.m_mask[0] || e.m_mask[1] != entry.m_mask[1] || e.m_value[0] != entry.m_value[0] ||
             e.m_value[1] != entry.m_value[1])
             return false;
@@ -2353,19 +2372,19 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         if (best) {
             e.m_bestSuit = entry.m_bestSuit;
             e.m_bestAbove = entry.m_bestAbove;
+            // The key's card is this one's where no newer entry has one.
+            int newer = i + 1;
+            while (newer < node.m_count && block[newer].m_bestSuit < 0) ++newer;
+            if (newer == node.m_count) node.m_hint = HintCode(e.m_bestSuit, e.m_bestAbove);
         }
         return true;
     };
-    int32_t slot = probed.m_slot;
-    if (slot >= 0 && probed.m_clears == m_clears && probed.m_matchCount >= 0) {
-        const int32_t first = m_keys[static_cast<size_t>(slot)].m_first;
+    if (recorded) {
         for (int i = 0; i < probed.m_matchCount; ++i)
-            if (merge(m_entries[static_cast<size_t>(first + probed.m_matches[i])])) return;
+            if (merge(probed.m_matches[i])) return;
     } else {
-        slot = mFindKey(key, true);
-        sKeyNode const& node = m_keys[static_cast<size_t>(slot)];
         for (int i = 0; i < node.m_count; ++i)
-            if (merge(m_entries[static_cast<size_t>(node.m_first + i)])) return;
+            if (merge(i)) return;
     }
-    *mAppendEntry(slot, key) = entry;
+    mAppendEntry(slot, key, entry);
 }

@@ -101,11 +101,17 @@ private:
     // last, side by side in one block of the pool so that a look-up reads
     // them in sequence from the end; a slot of the open-addressed key table
     // (key 0: a free slot).
+    // A block grows by one entry at a time and is never cut, so its size
+    // follows from the entries in use: none for none, else the least power of
+    // two that holds them, and at least two.
     struct sKeyNode {
         uint64_t m_key;
-        int32_t m_first;     // the block's first entry in the pool
-        uint16_t m_count;    // entries in use
-        uint16_t m_capacity; // entries the block holds
+        int32_t m_first;   // the block's first entry in the pool
+        uint16_t m_count;  // entries in use
+        // The card that proved the newest entry that has one, as HintCode
+        // writes it (0: none), kept so that a look-up that settles nothing
+        // need not search for it.
+        uint8_t m_hint;
     };
     // What a look-up found: the card that proved a stored result, and for
     // the store after the search the key's slot (-1: none yet) and the
@@ -200,7 +206,8 @@ private:
     int32_t mFindKey(uint64_t key, bool create);
     inline void mPrefetchKey(uint64_t key) const;
     [[gnu::noinline]] int32_t mAddKey(uint32_t slot, uint64_t key);
-    sEntry* mAppendEntry(int32_t slot, uint64_t key);
+    [[gnu::always_inline]] inline void mAppendEntry(int32_t slot, uint64_t key, sEntry const& entry);
+    [[gnu::noinline]] void mAppendToNewBlock(int32_t slot, uint64_t key, sEntry const& entry);
     void mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
                 sMove const* best, sHint const& probed);
     int mOpponentsTopTrumps(int leader, int wanted, int surplus, sRel& rel) const;
