@@ -2236,14 +2236,16 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.get() + node.m_first;
     const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
-    const int last = node.m_count - 1;
     // (A key has an entry from its first store on; the scan runs on a
-    // pointer, which costs less than an index and a pointer.)
-    sEntry* const end = block + last;
+    // pointer, which costs less than an index and a pointer, and ends at the
+    // block's sentinel, which every position matches, so that only a match
+    // asks whether the scan is done.)
+    sEntry* const end = block + node.m_count;
     for (sEntry* e = end;; --e) {
         // Both words compared before one test: a match is rare and the
         // first word alone matches too unpredictably to branch on.
         if ((((low & e->m_mask[0]) ^ e->m_value[0]) | ((high & e->m_mask[1]) ^ e->m_value[1])) == 0) {
+            if (e == block) break;
             if (e->m_low >= need || e->m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
                 if (!moveHit) return e;
@@ -2263,7 +2265,6 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
                     hint.m_matchCount = -1;
             }
         }
-        if (e == block) break;
     }
     // The card that proved the newest entry of the key that has one (stored
     // or hit last), even where an older entry matching the position has
@@ -2274,14 +2275,14 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
 }
 
 // One more entry at the end of the block of the key in `slot`. (Most blocks
-// have room; a full one, whose entries are none or a power of two but one,
-// moves out of line.)
+// have room; a full one, whose entries and sentinel are a power of two,
+// moves out of line, as does the first entry of a key.)
 void CUlcisci::mAppendEntry(int32_t slot, uint64_t key, sEntry const& entry)
 {
     sKeyNode& node = m_keys[static_cast<size_t>(slot)];
     const unsigned count = node.m_count;
-    if ((count & (count - 1)) == 0 && count != 1) return mAppendToNewBlock(slot, key, entry);
-    m_entries[static_cast<size_t>(node.m_first) + count] = entry;
+    if (((count + 1) & count) == 0) return mAppendToNewBlock(slot, key, entry);
+    m_entries[static_cast<size_t>(node.m_first) + count + 1] = entry;
     node.m_count = static_cast<uint16_t>(count + 1);
     if (entry.m_bestSuit >= 0) node.m_hint = HintCode(entry.m_bestSuit, entry.m_bestAbove);
 }
@@ -2294,8 +2295,7 @@ void CUlcisci::mAppendToNewBlock(int32_t slot, uint64_t key, sEntry const& entry
 {
     int32_t k = slot;
     sKeyNode* node = &m_keys[static_cast<size_t>(k)];
-    const size_t held = node->m_count;  // the block's size, full
-    size_t capacity = held ? held * 2 : 2;
+    size_t capacity = node->m_count ? (size_t{node->m_count} + 1) * 2 : 2;
     if (capacity > 0xFFFF || m_usedKeys.size() >= kMaxKeys ||
         (m_freeBlocks[std::countr_zero(capacity)].empty() && m_entryCount + capacity > kMaxEntries)) {
         mClearPositions();
@@ -2313,11 +2313,19 @@ void CUlcisci::mAppendToNewBlock(int32_t slot, uint64_t key, sEntry const& entry
     }
     const size_t count = node->m_count;
     if (count) {
-        std::memcpy(&m_entries[first], &m_entries[static_cast<size_t>(node->m_first)], count * sizeof(sEntry));
-        m_freeBlocks[std::countr_zero(count)].push_back(node->m_first);
+        const size_t held = count + 1;  // the full block's size
+        std::memcpy(&m_entries[first], &m_entries[static_cast<size_t>(node->m_first)], held * sizeof(sEntry));
+        m_freeBlocks[std::countr_zero(held)].push_back(node->m_first);
+    } else {
+        // Below the first entry, every position matches the sentinel, and
+        // its bounds settle any need.
+        sEntry& sentinel = m_entries[first];
+        sentinel = sEntry{};
+        sentinel.m_low = INT8_MAX;
+        sentinel.m_bestSuit = -1;
     }
     node->m_first = static_cast<int32_t>(first);
-    m_entries[first + count] = entry;
+    m_entries[first + count + 1] = entry;
     node->m_count = static_cast<uint16_t>(count + 1);
     if (entry.m_bestSuit >= 0) node->m_hint = HintCode(entry.m_bestSuit, entry.m_bestAbove);
 }
@@ -2374,8 +2382,8 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
             e.m_bestAbove = entry.m_bestAbove;
             // The key's card is this one's where no newer entry has one.
             int newer = i + 1;
-            while (newer < node.m_count && block[newer].m_bestSuit < 0) ++newer;
-            if (newer == node.m_count) node.m_hint = HintCode(e.m_bestSuit, e.m_bestAbove);
+            while (newer <= node.m_count && block[newer].m_bestSuit < 0) ++newer;
+            if (newer > node.m_count) node.m_hint = HintCode(e.m_bestSuit, e.m_bestAbove);
         }
         return true;
     };
@@ -2383,7 +2391,7 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
         for (int i = 0; i < probed.m_matchCount; ++i)
             if (merge(probed.m_matches[i])) return;
     } else {
-        for (int i = 0; i < node.m_count; ++i)
+        for (int i = 1; i <= node.m_count; ++i)
             if (merge(i)) return;
     }
     mAppendEntry(slot, key, entry);

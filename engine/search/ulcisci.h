@@ -98,12 +98,12 @@ private:
         uint8_t m_bestAbove; // that card's place: cards of its suit not yet played above it
     };
     // All entries of one key (lengths, leader, trump), newest or last hit
-    // last, side by side in one block of the pool so that a look-up reads
-    // them in sequence from the end; a slot of the open-addressed key table
-    // (key 0: a free slot).
+    // last, side by side in one block of the pool after a sentinel that ends
+    // a look-up, which reads them in sequence from the end; a slot of the
+    // open-addressed key table (key 0: a free slot).
     // A block grows by one entry at a time and is never cut, so its size
     // follows from the entries in use: none for none, else the least power of
-    // two that holds them, and at least two.
+    // two that holds them and the sentinel.
     struct sKeyNode {
         uint64_t m_key;
         int32_t m_first;   // the block's first entry in the pool
