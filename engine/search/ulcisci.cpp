@@ -92,11 +92,22 @@ constexpr auto kNthOf7 = [] {
 // without branches (the depths of a hit's suits vary too much to predict):
 // the index into the low six cards is negative when the card is among the
 // top seven and then wraps to a column that holds 0.
+// Per top seven bits of a holding and n (0-13): the n-th highest card where
+// it lies among them, and in the low four bits how far below them it lies
+// (15 where it does not).
+constexpr auto kNthOfTop = [] {
+    std::array<std::array<uint16_t, 16>, 128> table{};
+    for (size_t x = 0; x < 128; ++x) {
+        const size_t inTop = CUt::m_nthHighest7[x][0];
+        for (size_t n = 0; n < 16; ++n)
+            table[x][n] = static_cast<uint16_t>(n == 0 ? 15 : n <= inTop ? CUt::m_nthHighest7[x][n] << 6 | 15 : n - inTop);
+    }
+    return table;
+}();
 inline int NthHighestOf(int n, int holding)
 {
-    const int inTop = CUt::m_nthHighest7[static_cast<size_t>(holding >> 6)][0];
-    return kNthOf7[static_cast<size_t>(holding >> 6)][static_cast<size_t>(n)] << 6 |
-           kNthOf7[static_cast<size_t>(holding & 63)][static_cast<size_t>((n - inTop) & 15)];
+    const int top = kNthOfTop[static_cast<size_t>(holding >> 6)][static_cast<size_t>(n)];
+    return (top & ~15) | kNthOf7[static_cast<size_t>(holding & 63)][static_cast<size_t>(top & 15)];
 }
 // Per place in an owner string (0 the lowest card's): the bits of the codes
 // from that place up.
