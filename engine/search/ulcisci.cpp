@@ -695,8 +695,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             return !wantsSuccess;
         }
     }
-    if (pos == 0 && !isRoot && need == remaining - 1 &&
-        (m_trump == NOTRUMP || !(m_hold[player][m_trump] | m_hold[(player + 2) & 3][m_trump]))) {
+    if (pos == 0 && !isRoot && need == remaining - 1) {
         sRel lostRel;
         if (mTwoLost(player, lostRel)) {
             rel.mOr(lostRel);
@@ -1630,33 +1629,51 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
     return true;
 }
 
-// Whether the side on lead, which may lose one trick, surely loses two; asked
-// in notrump or where neither of its hands holds a trump, so that it ruffs
-// nothing. Whatever the leader leads, the opponent with the top card of that
-// suit wins the trick with it, and then leads a suit he holds whose top card
-// the opponents hold, or which the side does not hold: a second trick. His
-// partner, void in the suit led first, discards a card he does not need (he
-// holds two at least), or holding trumps alone ruffs and leads a trump the
-// side cannot beat. Only the owners of the top cards compared matter (the
-// lengths are in the key); a suit the side does not hold fixes none.
+// Whether the side on lead, which may lose one trick, surely loses two.
+// Whatever the leader leads, the opponent with the top card of that suit wins
+// the trick with it (partner cannot ruff it), and then leads a suit he holds
+// whose top card the opponents hold and which the side cannot ruff, or, where
+// the side holds no trump, a suit the side does not hold: a second trick. His
+// partner, void in the suit led first, discards a card he does not need: he
+// holds two at least, and where the side holds trumps two that are not trumps,
+// so that he need not ruff; where the side holds none, holding trumps alone he
+// ruffs and leads a trump the side cannot beat. Only the owners of the top
+// cards compared matter (who is void and who holds trumps is in the lengths);
+// a suit the side does not hold fixes none.
 bool CUlcisci::mTwoLost(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
+    const int t = m_trump;
+    // Per hand of the side whether it can ruff (it holds trumps).
+    const bool leaderRuffs = t != NOTRUMP && m_hold[leader][t];
+    const bool partnerRuffs = t != NOTRUMP && m_hold[pd][t];
+    const bool sideRuffs = leaderRuffs || partnerRuffs;
     sRel tops;
     for (int s = 0; s < 4; ++s) {
         if (!m_hold[leader][s]) continue;
         const int opp = m_hold[lho][s] | m_hold[rho][s];
         if (opp < (m_hold[leader][s] | m_hold[pd][s])) return false;
+        if (partnerRuffs && s != t && !m_hold[pd][s]) return false;
         const int winner = m_hold[lho][s] > m_hold[rho][s] ? lho : rho;
+        if (sideRuffs) {
+            // His partner, void, keeps his trumps and a card he may need.
+            const int other = winner ^ 2;
+            if (!m_hold[other][s] && m_hold[other][t] &&
+                Count(m_hold[other][0]) + Count(m_hold[other][1]) + Count(m_hold[other][2]) +
+                        Count(m_hold[other][3]) - Count(m_hold[other][t]) < 2)
+                return false;
+        }
         tops.m[s] = static_cast<uint16_t>(tops.m[s] | Highest(opp));
         int next = -1;  // the suit of the second trick, 4 for one the side does not hold
-        for (int t = 0; t < 4 && next < 4; ++t) {
-            if (t == s || !m_hold[winner][t]) continue;
-            const int ours = m_hold[leader][t] | m_hold[pd][t];
-            if (!ours)
-                next = 4;
-            else if (next < 0 && (m_hold[lho][t] | m_hold[rho][t]) > ours)
-                next = t;
+        for (int u = 0; u < 4 && next < 4; ++u) {
+            if (u == s || !m_hold[winner][u]) continue;
+            const int ours = m_hold[leader][u] | m_hold[pd][u];
+            if (!ours) {
+                if (!sideRuffs) next = 4;
+            } else if (next < 0 && (m_hold[lho][u] | m_hold[rho][u]) > ours &&
+                       (u == t || !((leaderRuffs && !m_hold[leader][u]) || (partnerRuffs && !m_hold[pd][u])))) {
+                next = u;
+            }
         }
         if (next < 0) return false;
         if (next < 4)

@@ -126,6 +126,26 @@ TEST(Ulcisci, AgreesWithCrossCheckSolverOnRandomEndings)
                 }
 }
 
+// The rules that settle a trick start before its leads are tried (such as
+// the side on lead surely losing two tricks in a trump contract) hold only
+// under conditions on ruffs and lengths that few layouts test: many random
+// endings of four to seven tricks, one table kept across them, against the
+// cross-check solver.
+TEST(Ulcisci, AgreesWithCrossCheckSolverOnManyEndingsOfEveryKind)
+{
+    std::mt19937 rng(66);
+    CUlcisci solver;
+    CZoltSolver zolt;
+    for (int k = 0; k < 2000; ++k) {
+        const int tricks = 4 + static_cast<int>(rng() % 4);
+        const int inTrick = static_cast<int>(rng() % 4);
+        const int trump = static_cast<int>(rng() % 5);
+        const int leader = static_cast<int>(rng() % 4);
+        const sTestPosition pos = RandomPosition(rng, tricks, inTrick, trump, leader);
+        ASSERT_EQ(SolveMain(solver, pos).m_tricks, SolveCrossCheck(zolt, pos)) << "ending " << k << ": " << pos;
+    }
+}
+
 // Whole deals from real play with their published double-dummy tables, as
 // the line the measuring program prints: declarer N, E, S, W in NT, S, H, D, C.
 struct sKnownDeal {
