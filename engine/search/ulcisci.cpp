@@ -22,6 +22,10 @@ constexpr const char* kEntryName = "CUlcisci::mDoubleDummyCard";
 
 // Positions of fewer tricks are searched faster than they are looked up.
 constexpr int kTableMinTricks = 2;
+// The leads that surely lose two tricks are left out of the search from this
+// many tricks left: with fewer their refutations cost less than the search
+// loses elsewhere by the owners the rule fixes.
+constexpr int kTwoLostLeadsMinTricks = 4;
 inline int Lowest(int h) { return h & -h; }
 // Holdings in the search are always 13-bit masks, so the tables are read
 // without the range checks of the public lookups.
@@ -695,11 +699,16 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             return !wantsSuccess;
         }
     }
+    // The suits whose every lead loses two tricks for a side that may lose
+    // one: with all of them the trick start fails, else those leads are left
+    // out of the search (with enough tricks left).
+    unsigned twoLost = 0;
+    sRel twoLostRel;
     if (pos == 0 && !isRoot && need == remaining - 1) {
-        sRel lostRel;
-        if (mTwoLost(player, lostRel)) {
-            rel.mOr(lostRel);
-            if (useTable) mStore(key, owners, lostRel, remaining, need, false, nullptr, hint);
+        twoLost = mTwoLost(player, twoLostRel);
+        if (twoLost == SuitsHeld(m_hold[player])) {
+            rel.mOr(twoLostRel);
+            if (useTable) mStore(key, owners, twoLostRel, remaining, need, false, nullptr, hint);
             return !wantsSuccess;
         }
     }
@@ -871,6 +880,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
     if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
     if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
+    if (pos == 0 && twoLost && remaining >= kTwoLostLeadsMinTricks) {
+        for (unsigned rest = twoLost; rest; rest &= rest - 1) prunedBelow[__builtin_ctz(rest)] = 8192;
+        failed.mOr(twoLostRel);
+    }
     // A trick start's moves overwrite the cards of the trick before, which
     // its followers read again once this trick is taken back: they are put
     // back after the loop. (Here, where a trick start plays on, rather than
@@ -1629,9 +1642,9 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
     return true;
 }
 
-// Whether the side on lead, which may lose one trick, surely loses two.
-// Whatever the leader leads, the opponent with the top card of that suit wins
-// the trick with it (partner cannot ruff it), and then leads a suit he holds
+// The suits whose every lead by the side on lead, which may lose one trick,
+// surely loses two. The opponent with the top card of the suit led wins the
+// trick with it (partner cannot ruff it), and then leads a suit he holds
 // whose top card the opponents hold and which the side cannot ruff, or, where
 // the side holds no trump, a suit the side does not hold: a second trick. His
 // partner, void in the suit led first, discards a card he does not need: he
@@ -1639,8 +1652,9 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
 // so that he need not ruff; where the side holds none, holding trumps alone he
 // ruffs and leads a trump the side cannot beat. Only the owners of the top
 // cards compared matter (who is void and who holds trumps is in the lengths);
-// a suit the side does not hold fixes none.
-bool CUlcisci::mTwoLost(int leader, sRel& rel) const
+// a suit the side does not hold fixes none. Those owners are added to `rel`
+// for every suit returned.
+unsigned CUlcisci::mTwoLost(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
     const int t = m_trump;
@@ -1648,12 +1662,20 @@ bool CUlcisci::mTwoLost(int leader, sRel& rel) const
     const bool leaderRuffs = t != NOTRUMP && m_hold[leader][t];
     const bool partnerRuffs = t != NOTRUMP && m_hold[pd][t];
     const bool sideRuffs = leaderRuffs || partnerRuffs;
-    sRel tops;
-    for (int s = 0; s < 4; ++s) {
-        if (!m_hold[leader][s]) continue;
-        const int opp = m_hold[lho][s] | m_hold[rho][s];
-        if (opp < (m_hold[leader][s] | m_hold[pd][s])) return false;
-        if (partnerRuffs && s != t && !m_hold[pd][s]) return false;
+    // The suits whose top card the opponents hold (also those the side does
+    // not hold), those the side holds none of, and those an opponent may lead
+    // without the side ruffing.
+    unsigned topped = 0, sideVoid = 0, unruffed = 0;
+    for (int u = 0; u < 4; ++u) {
+        const int ours = m_hold[leader][u] | m_hold[pd][u];
+        topped |= unsigned{(m_hold[lho][u] | m_hold[rho][u]) > ours} << u;
+        sideVoid |= unsigned{ours == 0} << u;
+        unruffed |= unsigned{u == t || !((leaderRuffs && !m_hold[leader][u]) || (partnerRuffs && !m_hold[pd][u]))} << u;
+    }
+    unsigned lost = 0;
+    for (unsigned rest = SuitsHeld(m_hold[leader]) & topped; rest; rest &= rest - 1) {
+        const int s = __builtin_ctz(rest);
+        if (partnerRuffs && s != t && !m_hold[pd][s]) continue;
         const int winner = m_hold[lho][s] > m_hold[rho][s] ? lho : rho;
         if (sideRuffs) {
             // His partner, void, keeps his trumps and a card he may need.
@@ -1661,26 +1683,21 @@ bool CUlcisci::mTwoLost(int leader, sRel& rel) const
             if (!m_hold[other][s] && m_hold[other][t] &&
                 Count(m_hold[other][0]) + Count(m_hold[other][1]) + Count(m_hold[other][2]) +
                         Count(m_hold[other][3]) - Count(m_hold[other][t]) < 2)
-                return false;
+                continue;
         }
-        tops.m[s] = static_cast<uint16_t>(tops.m[s] | Highest(opp));
-        int next = -1;  // the suit of the second trick, 4 for one the side does not hold
-        for (int u = 0; u < 4 && next < 4; ++u) {
-            if (u == s || !m_hold[winner][u]) continue;
-            const int ours = m_hold[leader][u] | m_hold[pd][u];
-            if (!ours) {
-                if (!sideRuffs) next = 4;
-            } else if (next < 0 && (m_hold[lho][u] | m_hold[rho][u]) > ours &&
-                       (u == t || !((leaderRuffs && !m_hold[leader][u]) || (partnerRuffs && !m_hold[pd][u])))) {
-                next = u;
-            }
+        // The suit of the second trick: one the side does not hold, else the
+        // first one whose top card the opponents hold.
+        const unsigned leads = SuitsHeld(m_hold[winner]) & ~(1u << s);
+        if (!(sideRuffs ? 0 : leads & sideVoid)) {
+            const unsigned next = leads & topped & ~sideVoid & unruffed;
+            if (!next) continue;
+            const int u = __builtin_ctz(next);
+            rel.m[u] = static_cast<uint16_t>(rel.m[u] | Highest(m_hold[lho][u] | m_hold[rho][u]));
         }
-        if (next < 0) return false;
-        if (next < 4)
-            tops.m[next] = static_cast<uint16_t>(tops.m[next] | Highest(m_hold[lho][next] | m_hold[rho][next]));
+        rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(m_hold[lho][s] | m_hold[rho][s]));
+        lost |= 1u << s;
     }
-    rel.mOr(tops);
-    return true;
+    return lost;
 }
 
 // The leads of a side that needs every trick that lose the trick at once:

@@ -216,7 +216,7 @@ private:
     bool mCanWinLead(int leader, sRel& rel) const;
     bool mLeadsLost(int leader, sRel& rel) const;
     bool mTopsKept(int leader, sRel& rel) const;
-    bool mTwoLost(int leader, sRel& rel) const;
+    unsigned mTwoLost(int leader, sRel& rel) const;
     void mLosingLeads(int leader, int* prunedBelow, sRel& rel) const;
     void mLosingSeconds(int player, int* prunedBelow, sRel& rel) const;
     void mLosingFollows(int player, int* prunedBelow, sRel& rel) const;
