@@ -737,8 +737,17 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         orderLater = hint.m_suit >= 0 && mLeadMoveOf(player, hint.m_suit,
                                                      CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
         if (orderLater) {
-            leadKeys[hint.m_suit] = mLeadKey(player, hint.m_suit);
+            const uint64_t h = mLeadKey(player, hint.m_suit);
+            leadKeys[hint.m_suit] = h;
             count = 2;
+            // Where the lead memory knows another of his cards for this very
+            // layout of the suit, that card goes first, from the fourth trick
+            // on (in the first three the table's card does better, as
+            // measured).
+            const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
+            const int card = static_cast<int>(cut & 8191);
+            if (remaining <= 10 && !((cut ^ static_cast<uint32_t>(h)) & ~8191u) && !(moves[0].m_equal & card))
+                mLeadMoveOf(player, hint.m_suit, card, moves[0]);
         } else {
             mFetchLeadKeys(player, leadKeys);
             count = mGenerateMoves(player, moves);
