@@ -562,6 +562,16 @@ bool CUlcisci::mSearchNode(int player, int pos, sRel& rel)
     }
 }
 
+// Whether a follower's cards of the suit led are one move: he holds the suit
+// and no card of another player lies between them. (One branch on both
+// tests: a void widens the span to every card, and the card led is live.)
+inline bool CUlcisci::mOneFollow(int player) const
+{
+    const int led = m_table[0].suit;
+    const int mine = m_hold[player][led];
+    return !(m_live[led] & ~mine & ((Highest(mine) - Lowest(mine)) | ((mine - 1) >> 31)));
+}
+
 template <int pos, bool isRoot>
 bool CUlcisci::mSearchNode(int player, sRel& rel)
 {
@@ -715,8 +725,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
 
     // The second hand's side surely wins the trick and enough tricks after
     // it; looked for where it needs no more than five after it (with more
-    // the count falls short too often to pay).
-    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 6 && mSecondHandSure(player, rel))
+    // the count falls short too often to pay) and where he has a choice of
+    // cards (with one move the count costs more than the nodes it saves: the
+    // two hands after him mostly settle those positions cheaply).
+    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 6 && !mOneFollow(player) &&
+        mSecondHandSure(player, rel))
         return wantsSuccess;
     // The same for the fourth hand's side, seen from the third hand.
     if (pos == 2 && !isRoot && m_need[1 - side] - m_won[1 - side] <= 6 && mFourthHandSure(player, rel))
@@ -753,15 +766,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             count = mGenerateMoves(player, moves);
         }
     } else {
-        // Cards of the suit led with no card of another player between them
-        // are one move, and one move needs no ordering.
+        // One move needs no ordering.
         const int led = m_table[0].suit;
         const int mine = m_hold[player][led];
-        const int top = Highest(mine);
-        // (One branch on both tests: a void widens the span to every card,
-        // and the card led is live.)
-        if (!(m_live[led] & ~mine & ((top - Lowest(mine)) | ((mine - 1) >> 31)))) {
-            moves[0] = sMove{static_cast<int8_t>(led), static_cast<int16_t>(top), static_cast<int16_t>(mine)};
+        if (mOneFollow(player)) {
+            moves[0] = sMove{static_cast<int8_t>(led), static_cast<int16_t>(Highest(mine)), static_cast<int16_t>(mine)};
         } else {
             if (mine) {
                 // More than one move of the suit led: the follow memory's

@@ -174,6 +174,7 @@ private:
     int mOtherLeads(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys, int hintSuit = -1);
     [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
+    [[gnu::always_inline]] inline bool mOneFollow(int player) const;
     template <typename Weigh>
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh);
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others);
