@@ -1696,12 +1696,10 @@ unsigned CUlcisci::mTwoLost(int leader, sRel& rel) const
         if (partnerRuffs && s != t && !m_hold[pd][s]) continue;
         const int winner = m_hold[lho][s] > m_hold[rho][s] ? lho : rho;
         if (sideRuffs) {
-            // His partner, void, keeps his trumps and a card he may need.
+            // His partner, void, keeps his trumps and a card he may need
+            // (at a trick start every hand holds a card a trick left).
             const int other = winner ^ 2;
-            if (!m_hold[other][s] && m_hold[other][t] &&
-                Count(m_hold[other][0]) + Count(m_hold[other][1]) + Count(m_hold[other][2]) +
-                        Count(m_hold[other][3]) - Count(m_hold[other][t]) < 2)
-                continue;
+            if (!m_hold[other][s] && m_hold[other][t] && 13 - m_completed - m_lengths[other][t] < 2) continue;
         }
         // The suit of the second trick: one the side does not hold, else the
         // first one whose top card the opponents hold.
