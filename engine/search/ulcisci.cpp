@@ -135,6 +135,14 @@ inline void BringForward(Move* moves, int count, int suit, int cards)
             return;
         }
 }
+// The void follower's moves by their weights, out of line so that the
+// sort's room is not kept in every follower's frame down the search.
+template <typename T>
+[[gnu::noinline]] void SortVoidFollows(T* moves, int const* weights, int count)
+{
+    SortByDistinctKeyDescending(moves, weights, count);
+}
+
 // The moves picked by the bits of `folded` stand for folded cards: where
 // such a move turned out to matter (it lies at or above the lowest card that
 // mattered in its suit), the folded cards matter too. A widened suit can
@@ -739,6 +747,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     uint64_t leadKeys[4];  // the lead keys of the leader's suits (only the first lead's while it is alone)
     bool orderLater = false;  // only the first lead is made yet (the count stands at 2 until the rest are)
     int count = 1;
+    // A void follower's weights, where only his best move is placed yet (the
+    // rest are sorted once it fails; room for the sort's reads past them).
+    int voidWeights[17];
+    bool sortLater = false;
     size_t followSlot = 0;
     uint32_t followCheck = 0;
     if constexpr (pos == 0) {
@@ -780,7 +792,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 followCheck = static_cast<uint32_t>(h) & ~8191u;
                 __builtin_prefetch(&m_followCut[followSlot]);
             }
-            count = mFollowMoves(player, pos, moves);
+            count = mFollowMoves(player, pos, moves, voidWeights, sortLater);
         }
     }
     if (pos == 0) {
@@ -896,8 +908,15 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
-    if (pos == 1 && m_need[side] - m_won[side] == remaining) mLosingSeconds(player, prunedBelow, failed);
-    if (pos == 2 && m_need[side] - m_won[side] == remaining) mLosingFollows(player, prunedBelow, failed);
+    if (pos > 0 && pos < 3 && m_need[side] - m_won[side] == remaining) {
+        if (pos == 1)
+            mLosingSeconds(player, prunedBelow, failed);
+        else
+            mLosingFollows(player, prunedBelow, failed);
+        // The first move may be left out: the others are ordered now.
+        if (sortLater) SortVoidFollows(moves + 1, voidWeights + 1, count - 1);
+        sortLater = false;
+    }
     if (pos == 0 && twoLost && remaining >= kTwoLostLeadsMinTricks) {
         for (unsigned rest = twoLost; rest; rest &= rest - 1) prunedBelow[__builtin_ctz(rest)] = 8192;
         failed.mOr(twoLostRel);
@@ -939,6 +958,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             }
             if (followCheck) m_followCut[followSlot] = followCheck | static_cast<uint32_t>(moves[i].m_rank);
             break;
+        }
+        // The first move failed: the others are ordered.
+        if (pos > 0 && sortLater) {
+            SortVoidFollows(moves + 1, voidWeights + 1, count - 1);
+            sortLater = false;
         }
         tried[i] = true;
         foldedFailed |= static_cast<uint32_t>(mv.m_equal != mv.m_rank) << i;
@@ -2119,17 +2143,12 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     SortByDistinctKeyDescending(moves, weights, count);
 }
 
-// The void follower's moves by their weights, out of line so that the
-// sort's room is not kept in every follower's frame down the search.
-template <typename T>
-[[gnu::noinline]] static void SortVoidFollows(T* moves, int const* weights, int count)
-{
-    SortByDistinctKeyDescending(moves, weights, count);
-}
-
 // A follower's moves in the order they are tried. A follower who holds the
-// suit led plays from it alone.
-int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
+// suit led plays from it alone. A void follower's first move settles the
+// position most of the time: of his moves only the best is placed, first,
+// where more than two are left to order (`sortLater`, with their weights in
+// `weights`, which has room for 17).
+int CUlcisci::mFollowMoves(int player, int pos, sMove* moves, int* weights, bool& sortLater)
 {
     const int led = m_table[0].suit;
     const int winPos = m_winning[pos];
@@ -2168,8 +2187,13 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
     // Void in the suit led: ruff when it wins and partner does not, else
     // discard the low card of a long suit. Each move is weighed as it is made;
     // the weights are told apart by the move's place, the earlier first.
-    int weights[16];
     int count = 0;
+    int best = 0, top = -2147483647 - 1;  // the move of the highest weight so far
+    auto keep = [&](int i, int w) {
+        weights[i] = w;
+        best = w > top ? i : best;
+        top = w > top ? w : top;
+    };
     // The suits he holds, gone through without a test per suit.
     for (unsigned rest = SuitsHeld(m_hold[player]); rest; rest &= rest - 1) {
         const int s = __builtin_ctz(rest);
@@ -2178,15 +2202,17 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves)
             count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h, [&](int i, int c) {
                 const bool beats = s == win.suit ? c > win.rank : true;
                 const int w = partnerSafe || partnerWins || !beats ? -20 : laterTrumps > c ? 60 : 100;
-                weights[i] = (w - RankIndex(c)) * 16 + 15 - i;
+                keep(i, (w - RankIndex(c)) * 16 + 15 - i);
             });
         } else {
             const int base = 40 + 2 * Count(h);
             count = mAddMovesUpward(moves, count, s, h, m_live[s] & ~h,
-                                    [&](int i, int c) { weights[i] = (base - RankIndex(c)) * 16 + 15 - i; });
+                                    [&](int i, int c) { keep(i, (base - RankIndex(c)) * 16 + 15 - i); });
         }
     }
-    SortVoidFollows(moves, weights, count);
+    std::swap(moves[0], moves[best]);
+    std::swap(weights[0], weights[best]);
+    sortLater = count > 2;
     return count;
 }
 

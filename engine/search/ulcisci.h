@@ -173,7 +173,7 @@ private:
     bool mLeadMoveOf(int player, int suit, int card, sMove& move) const;
     int mOtherLeads(int player, sMove* moves);
     void mOrderLead(int player, sMove* moves, int count, uint64_t const* leadKeys, int hintSuit = -1);
-    [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves);
+    [[gnu::always_inline]] inline int mFollowMoves(int player, int pos, sMove* moves, int* weights, bool& sortLater);
     [[gnu::always_inline]] inline bool mOneFollow(int player) const;
     template <typename Weigh>
     static inline int mAddMovesUpward(sMove* moves, int count, int s, int h, int others, Weigh weigh);
