@@ -140,6 +140,15 @@ inline void BringForward(Move* moves, int count, int suit, int cards)
 template <typename T>
 [[gnu::noinline]] void SortVoidFollows(T* moves, int const* weights, int count)
 {
+    // Two moves (about a quarter of the calls) by one comparison, without a
+    // branch on the weights.
+    if (count == 2) {
+        const bool swap = weights[1] > weights[0];
+        const T first = moves[0], second = moves[1];
+        moves[0] = swap ? second : first;
+        moves[1] = swap ? first : second;
+        return;
+    }
     SortByDistinctKeyDescending(moves, weights, count);
 }
 

@@ -146,10 +146,10 @@ private:
     [[gnu::always_inline]] inline bool mSecondHandSure(int player, sRel& rel);
     bool mSecondHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
     template <bool lookUp>
-    bool mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter, sRel& counted,
-                          uint64_t lengthFields);
+    [[gnu::always_inline]] inline bool mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter,
+                                                        sRel& counted, uint64_t lengthFields);
     bool mTableSucceedsAfterTrick(int leader, int need, uint64_t lengthFields, sRel& rel);
-    void mWidenThirdHandFolds(int third, unsigned thirdSuits, sRel& counted) const;
+    [[gnu::always_inline]] inline void mWidenThirdHandFolds(int third, unsigned thirdSuits, sRel& counted) const;
     [[gnu::always_inline]] inline bool mFourthHandSure(int player, sRel& rel);
     bool mFourthHandCounts(int player, int winSuit, int winCard, int needAfter, sRel& rel);
     // Whether the sure tricks of `leader`'s side in the position were last
