@@ -193,6 +193,9 @@ inline unsigned SuitsHeld(uint16_t const (&hand)[4])
     const uint64_t filled = (SuitWord(hand) + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
     return static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60);
 }
+// The top bits of a word's 16-bit suits (the others clear) as a bit per
+// suit, suit s at bit s, gathered as SuitsHeld does.
+inline unsigned SuitBits(uint64_t tops) { return static_cast<unsigned>((tops * 0x0000200040008001ull) >> 60); }
 // The lowest card of `h` and every card of it above up to the next card not
 // in `open` (the cards no other player holds): adding the lowest card to the
 // run of open cards from it carries through that run.
@@ -1284,7 +1287,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     // another hand and the lowest card whose owner the count depends on.
     int tricks[4] = {0, 0, 0, 0};
     int compared[4] = {0, 0, 0, 0};
-    int lowest[4] = {0, 0, 0, 0};
+    sRel lowest;  // (as marks, so that a count short of `need` adds them at once)
     int total = 0;
     // No trick where the leader lacks the top card: only the suits he tops.
     for (uint64_t topped = SuitsAbove(SuitWord(hold[leader]), SuitWord(hold[lho]) | SuitWord(hold[rho])); topped;
@@ -1314,7 +1317,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
             const int card = Highest(mine);
             if ((lhoH | rhoH) > card || (partner && Lowest(partner) > card)) break;
             compared[s] = n + 1;
-            lowest[s] = card;
+            lowest.m[s] = static_cast<uint16_t>(card);
             mine &= ~card;
             lhoH &= lhoH - 1;
             rhoH &= rhoH - 1;
@@ -1325,7 +1328,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     }
     // Short of `need`, or just enough: every trick counts.
     if (total <= need) {
-        for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | lowest[s]);
+        rel.mOr(lowest);
         return total;
     }
     // Enough: take the suits that depend on no card first, then the largest
@@ -1334,7 +1337,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     int taken = 0;
     int left = 0;  // the suits whose count depends on a card
     for (int s = 0; s < 4; ++s) {
-        if (lowest[s])
+        if (lowest.m[s])
             left |= 1 << s;
         else
             taken += tricks[s];
@@ -1347,7 +1350,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
         }
         left &= ~(1 << s);
         int n = tricks[s];
-        int low = lowest[s];
+        int low = lowest.m[s];
         if (taken + n > need) {
             n = need - taken;
             // The first rounds of a suit depend only on the cards down to the
@@ -1634,10 +1637,16 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
     const int remaining = 13 - m_completed;
+    // Mostly the side holds no suit with more cards than tricks left: its
+    // lengths in every suit at once (the top bit of a suit's 16 set where
+    // they exceed them) settle that first.
+    const uint64_t longer = SuitWord(m_lengths[leader]) + SuitWord(m_lengths[pd]) +
+                            (0x7fff7fff7fff7fff - uint64_t(remaining) * 0x0001000100010001);
+    if (!(longer & 0x8000800080008000)) return false;
     for (int s = 0; s < 4; ++s) {
         const int ours = m_hold[leader][s] | m_hold[pd][s];
         const int opp = m_hold[lho][s] | m_hold[rho][s];
-        if (Count(ours) > remaining && opp > ours) {
+        if (m_lengths[leader][s] + m_lengths[pd][s] > remaining && opp > ours) {
             rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(opp));
             return true;
         }
@@ -1675,17 +1684,18 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
         cards[s] = Count(ours);
     }
     int chosen = 0;
-    for (int set = 1; set < 16; ++set) {
-        if ((set & (tops[0] | tops[1])) != set ||
-            (chosen && std::popcount(unsigned(set)) >= std::popcount(unsigned(chosen))))
-            continue;
+    // The sets of those suits in increasing order (each next one the least
+    // above it: adding one carries through the suits not in them).
+    const unsigned topped = static_cast<unsigned>(tops[0] | tops[1]);
+    for (unsigned set = 0; (set = ((set | ~topped) + 1) & topped) != 0;) {
+        if (chosen && std::popcount(set) >= std::popcount(unsigned(chosen))) continue;
         int n = 0, mine = 0;
         for (int s = 0; s < 4; ++s)
             if (set & (1 << s)) n += cards[s], mine += m_lengths[leader][s];
         const int kept = std::max(std::popcount(unsigned(set & tops[0])), std::popcount(unsigned(set & tops[1])));
         int most = remaining + (kept > 2 ? kept - 1 : 0);
         if (kept != 2 && mine > kept - 1) --most;
-        if (n > most) chosen = set;
+        if (n > most) chosen = static_cast<int>(set);
     }
     if (!chosen) return false;
     for (int s = 0; s < 4; ++s)
@@ -1716,13 +1726,16 @@ unsigned CUlcisci::mTwoLost(int leader, sRel& rel) const
     // The suits whose top card the opponents hold (also those the side does
     // not hold), those the side holds none of, and those an opponent may lead
     // without the side ruffing.
-    unsigned topped = 0, sideVoid = 0, unruffed = 0;
-    for (int u = 0; u < 4; ++u) {
-        const int ours = m_hold[leader][u] | m_hold[pd][u];
-        topped |= unsigned{(m_hold[lho][u] | m_hold[rho][u]) > ours} << u;
-        sideVoid |= unsigned{ours == 0} << u;
-        unruffed |= unsigned{u == t || !((leaderRuffs && !m_hold[leader][u]) || (partnerRuffs && !m_hold[pd][u]))} << u;
-    }
+    // (Every suit at once, the top bit of each suit's 16 for a suit.)
+    constexpr uint64_t kTops = 0x8000800080008000, kFilled = 0x7fff7fff7fff7fff;
+    const uint64_t mine = SuitWord(m_hold[leader]), partner = SuitWord(m_hold[pd]);
+    const uint64_t ours = mine | partner;
+    const uint64_t mineVoid = ~(mine + kFilled) & kTops, partnerVoid = ~(partner + kFilled) & kTops;
+    const uint64_t ruffed = ((leaderRuffs ? mineVoid : 0) | (partnerRuffs ? partnerVoid : 0)) &
+                            ~(t != NOTRUMP ? uint64_t{0x8000} << (16 * t) : 0);
+    const unsigned topped = SuitBits(SuitsAbove(SuitWord(m_hold[lho]) | SuitWord(m_hold[rho]), ours));
+    const unsigned sideVoid = SuitBits(~(ours + kFilled) & kTops);
+    const unsigned unruffed = SuitBits(~ruffed & kTops);
     unsigned lost = 0;
     for (unsigned rest = SuitsHeld(m_hold[leader]) & topped; rest; rest &= rest - 1) {
         const int s = __builtin_ctz(rest);
