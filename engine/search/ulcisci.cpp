@@ -1280,6 +1280,10 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
 {
     const int lho = (leader + 1) & 3;
     const int rho = (leader + 3) & 3;
+    // No trick where the leader lacks the top card: only the suits he tops
+    // (often none, which settles it before anything else is read).
+    const uint64_t tops = SuitsAbove(SuitWord(hold[leader]), SuitWord(hold[lho]) | SuitWord(hold[rho]));
+    if (!tops) return 0;
     const bool trumps = m_trump != NOTRUMP;
     const bool lhoTrumps = trumps && hold[lho][m_trump];
     const bool rhoTrumps = trumps && hold[rho][m_trump];
@@ -1289,9 +1293,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
     int compared[4] = {0, 0, 0, 0};
     sRel lowest;  // (as marks, so that a count short of `need` adds them at once)
     int total = 0;
-    // No trick where the leader lacks the top card: only the suits he tops.
-    for (uint64_t topped = SuitsAbove(SuitWord(hold[leader]), SuitWord(hold[lho]) | SuitWord(hold[rho])); topped;
-         topped &= topped - 1) {
+    for (uint64_t topped = tops; topped; topped &= topped - 1) {
         const int s = __builtin_ctzll(topped) >> 4;
         int mine = hold[leader][s];
         int lhoH = hold[lho][s];
@@ -1921,7 +1923,7 @@ inline int CUlcisci::mTrumpRunTricks(int player, int wanted, sRel& rel) const
         // at the hand's lowest; all are below the hand's length less the
         // other side's trumps above its top one.
         int above = Count(theirs & Above(Highest(h)));
-        if (Count(h) - above < wanted) continue;
+        if (m_lengths[hand & 3][t] - above < wanted) continue;
         for (int rest = theirs & (Highest(h) - 1);; ++above) {
             const int below = Highest(rest);
             const int n = Count(below ? h & Above(below) : h) - above;
@@ -2000,7 +2002,7 @@ int CUlcisci::mGuardedTrump(int holder, sRel& rel) const
     if (!behind) return 0;
     const int honour = Highest(behind);
     const int over = ours & Above(honour);
-    if ((over & ~m_hold[holder][t]) || Count(behind) <= Count(over)) return 0;
+    if ((over & ~m_hold[holder][t]) || m_lengths[(holder + 1) & 3][t] <= Count(over)) return 0;
     rel.m[t] = static_cast<uint16_t>(rel.m[t] | honour);
     return 1;
 }
