@@ -10,6 +10,9 @@
 #include <utility>
 
 #include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/model/clock.h"
 #include "engine/model/thread_communicator.h"
@@ -2312,6 +2315,35 @@ inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{h
 // An entry's proving card in a byte: the suit plus one above its place (0 for
 // none, whose place is 0 too).
 inline uint8_t HintCode(int bestSuit, int bestAbove) { return static_cast<uint8_t>((bestSuit + 1) << 4 | bestAbove); }
+// A position's owner strings as a look-up compares them with an entry's
+// masks and values (clubs and diamonds in one word, hearts and spades in the
+// other), and whether the entry's masked strings are the position's: in one
+// vector compare where the processor has one, an instruction less per entry
+// than the two words' compares.
+#if defined(__SSE2__)
+using tOwnerWords = __m128i;
+inline tOwnerWords OwnerWords(uint64_t low, uint64_t high)
+{
+    return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+}
+inline bool Fits(uint64_t const* mask, uint64_t const* value, tOwnerWords owners)
+{
+    const __m128i m = _mm_loadu_si128(reinterpret_cast<__m128i const*>(mask));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(value));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(m, owners), v)) == 0xFFFF;
+}
+#else
+struct tOwnerWords {
+    uint64_t m_low, m_high;
+};
+inline tOwnerWords OwnerWords(uint64_t low, uint64_t high) { return tOwnerWords{low, high}; }
+inline bool Fits(uint64_t const* mask, uint64_t const* value, tOwnerWords owners)
+{
+    // Both words compared before one test: a match is rare and the first
+    // word alone matches too unpredictably to branch on.
+    return (((owners.m_low & mask[0]) ^ value[0]) | ((owners.m_high & mask[1]) ^ value[1])) == 0;
+}
+#endif
 }  // namespace
 
 // Starts loading the key table's slot of a key a look-up will soon want.
@@ -2346,16 +2378,14 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
     if (k < 0) return nullptr;
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.get() + node.m_first;
-    const uint64_t low = SuitPair(owners[0], owners[1]), high = SuitPair(owners[2], owners[3]);
+    const tOwnerWords words = OwnerWords(SuitPair(owners[0], owners[1]), SuitPair(owners[2], owners[3]));
     // (A key has an entry from its first store on; the scan runs on a
     // pointer, which costs less than an index and a pointer, and ends at the
     // block's sentinel, which every position matches, so that only a match
     // asks whether the scan is done.)
     sEntry* const end = block + node.m_count;
     for (sEntry* e = end;; --e) {
-        // Both words compared before one test: a match is rare and the
-        // first word alone matches too unpredictably to branch on.
-        if ((((low & e->m_mask[0]) ^ e->m_value[0]) | ((high & e->m_mask[1]) ^ e->m_value[1])) == 0) {
+        if (Fits(e->m_mask, e->m_value, words)) {
             if (e == block) break;
             if (e->m_low >= need || e->m_high < need) {
                 // A hit moves to the end of its block, where look-ups start.
