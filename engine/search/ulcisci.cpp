@@ -86,35 +86,24 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
         if (cards[q].suit == cards[win].suit ? cards[q].rank > cards[win].rank : cards[q].suit == trump) win = q;
     return win;
 }
-// Per 7-bit holding (the top seven or the low six cards of a suit) and n:
-// its n-th highest card, 0 for n 0 and for n beyond its cards up to 15 (the
-// holding utilities' table, its count column cleared and widened to 16).
-constexpr auto kNthOf7 = [] {
-    std::array<std::array<uint8_t, 16>, 128> table{};
-    for (size_t x = 0; x < 128; ++x)
-        for (size_t n = 1; n < 8; ++n) table[x][n] = CUt::m_nthHighest7[x][n];
-    return table;
-}();
-// The n-th highest card of a holding of at least n cards, 0 for n 0, found
-// without branches (the depths of a hit's suits vary too much to predict):
-// the index into the low six cards is negative when the card is among the
-// top seven and then wraps to a column that holds 0.
-// Per top seven bits of a holding and n (0-13): the n-th highest card where
-// it lies among them, and in the low four bits how far below them it lies
-// (15 where it does not).
-constexpr auto kNthOfTop = [] {
-    std::array<std::array<uint16_t, 16>, 128> table{};
-    for (size_t x = 0; x < 128; ++x) {
-        const size_t inTop = CUt::m_nthHighest7[x][0];
-        for (size_t n = 0; n < 16; ++n)
-            table[x][n] = static_cast<uint16_t>(n == 0 ? 15 : n <= inTop ? CUt::m_nthHighest7[x][n] << 6 | 15 : n - inTop);
+// Per holding: in nibble n (1-13) one more than the rank index of its n-th
+// highest card (0 where it has fewer cards), nibble 0 left 0; so that the
+// n-th highest card is read with one look-up and no branch (the depths of a
+// hit's suits vary too much to predict).
+constexpr auto kNthRanks = [] {
+    std::array<uint64_t, 8192> table{};
+    for (size_t h = 0; h < 8192; ++h) {
+        size_t n = 0;
+        for (int r = 12; r >= 0; --r)
+            if (h >> r & 1) table[h] |= uint64_t(r + 1) << (4 * ++n);
     }
     return table;
 }();
+// The n-th highest card of a holding (0 for n 0 and for n beyond its cards).
 inline int NthHighestOf(int n, int holding)
 {
-    const int top = kNthOfTop[static_cast<size_t>(holding >> 6)][static_cast<size_t>(n)];
-    return (top & ~15) | kNthOf7[static_cast<size_t>(holding & 63)][static_cast<size_t>(top & 15)];
+    const int nibble = static_cast<int>(kNthRanks[static_cast<size_t>(holding)] >> (4 * n)) & 15;
+    return (1 << nibble) >> 1;
 }
 // Per place in an owner string (0 the lowest card's): the bits of the codes
 // from that place up.
