@@ -2481,20 +2481,34 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     }
     entry.m_low = static_cast<int8_t>(success ? need : 0);
     entry.m_high = static_cast<int8_t>(success ? remaining : need - 1);
-    uint32_t masks[4];
-    for (int s = 0; s < 4; ++s) {
-        // The owner-string bits of the top k of the suit's cards in play
-        // (the live cards, as at every trick start). A suit none of whose
-        // cards mattered has no lowest card: then k is 0 and so is the
-        // mask, with no test (which suits mattered varies unpredictably).
-        const int lowest = Lowest(rel.m[s]);
-        const int u = m_live[s];
-        const int k = Count(u & ~(lowest - 1));
-        masks[s] = ((1u << (2 * k)) - 1) << (2 * (Count(u) - k));
-        entry.m_depth[s] = static_cast<uint8_t>(k);
-    }
-    entry.m_mask[0] = SuitPair(masks[0], masks[1]);
-    entry.m_mask[1] = SuitPair(masks[2], masks[3]);
+    // Per suit the owner-string bits of the top k of the suit's cards in
+    // play (the live cards, as at every trick start), k those from the
+    // lowest card that mattered up: the codes from that card's place (the
+    // cards below it) less those from the suit's top. A suit none of whose
+    // cards mattered has no lowest card: then every card is below it, and
+    // k and the mask are 0, with no test (which suits mattered varies
+    // unpredictably). The counts of the four suits are made at once: the
+    // cards below in lanes 0-3, the cards in play in lanes 4-7 (whose
+    // "lowest card" is none).
+    const uint64_t live = SuitWord(m_live);
+    const tLanes marks = LanesPair(SuitWord(rel.m), 0);
+    const tLanes counts = LaneCounts(LanesPair(live, live) & ((marks & -marks) - 1));
+    // The codes from place b up to place n (the suit's top) are the bits of
+    // 4^n - 4^b: each power of four 4^p is made as a float, its exponent
+    // field set to 2p, and converted exactly (2p is at most 26).
+    auto powersOfFour = [](tQuad places) {
+        using tFloats = float __attribute__((vector_size(16)));
+        return __builtin_convertvector(reinterpret_cast<tFloats>((places * 2 + 127) << 23), tQuad);
+    };
+    const tQuad masks = powersOfFour(FirstQuad(LanesSwap(counts))) - powersOfFour(FirstQuad(counts));
+    std::memcpy(entry.m_mask, &masks, sizeof entry.m_mask);
+    // The depths, in play less below, gathered a byte each from their lanes.
+    const tLanes depthLanes = LanesSwap(counts) - counts;
+    uint64_t depths;
+    std::memcpy(&depths, &depthLanes, sizeof depths);
+    depths = (depths | depths >> 8) & 0x0000ffff0000ffffull;
+    const uint32_t depthBytes = static_cast<uint32_t>(depths | depths >> 16);
+    std::memcpy(entry.m_depth, &depthBytes, sizeof entry.m_depth);
     entry.m_value[0] = SuitPair(owners[0], owners[1]) & entry.m_mask[0];
     entry.m_value[1] = SuitPair(owners[2], owners[3]) & entry.m_mask[1];
     // The same class of positions already stored: narrow its bounds. Such an
