@@ -88,8 +88,8 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
 }
 // Per holding: in nibble n (1-13) one more than the rank index of its n-th
 // highest card (0 where it has fewer cards), nibble 0 left 0; so that the
-// n-th highest card is read with one look-up and no branch (the depths of a
-// hit's suits vary too much to predict).
+// n-th highest card is found with no branch (the depths of a hit's suits vary
+// too much to predict) and no more than two look-ups.
 constexpr auto kNthRanks = [] {
     std::array<uint64_t, 8192> table{};
     for (size_t h = 0; h < 8192; ++h) {
@@ -99,11 +99,17 @@ constexpr auto kNthRanks = [] {
     }
     return table;
 }();
+// The card of each such nibble (0 for none): a look-up costs less than the
+// shifts that make it.
+constexpr auto kNibbleCard = [] {
+    std::array<uint16_t, 16> table{};
+    for (size_t v = 1; v <= 13; ++v) table[v] = static_cast<uint16_t>(1 << (v - 1));
+    return table;
+}();
 // The n-th highest card of a holding (0 for n 0 and for n beyond its cards).
 inline int NthHighestOf(int n, int holding)
 {
-    const int nibble = static_cast<int>(kNthRanks[static_cast<size_t>(holding)] >> (4 * n)) & 15;
-    return (1 << nibble) >> 1;
+    return kNibbleCard[static_cast<size_t>(kNthRanks[static_cast<size_t>(holding)] >> (4 * n)) & 15];
 }
 // Per place in an owner string (0 the lowest card's): the bits of the codes
 // from that place up.
