@@ -2281,28 +2281,26 @@ uint32_t CUlcisci::mOwnerString(int s) const
 // `live` (16 bits a suit, those the hands hold): those of the trick start
 // before it (m_owners, for the cards m_ownedCards) but in the suits the trick's
 // cards fell in. The suit led has its string made again from the hands (it
-// lost a card, mostly four); another suit that lost one card has that card's
-// code taken out (its place counted among the suit's cards), one that lost
-// more is made again, which costs less than taking out two codes.
+// lost a card, mostly four, and a string costs less made afresh than two codes
+// taken out of it); the cards of the other suits (discards and ruffs, mostly
+// none) have their codes taken out one by one, each card's place counted
+// among the cards left.
 void CUlcisci::mOwnerStrings(uint32_t* owners, uint64_t live) const
 {
     std::memcpy(owners, m_owners, sizeof m_owners);
     const int led = m_table[0].suit;
     owners[led] = mOwnerString(led);
-    const uint64_t gone = SuitWord(m_ownedCards) & ~live & ~(uint64_t{0xffff} << (16 * led));
-    if (!gone) return;
-    // The other suits with a card gone, suit s at bit s (as in SuitsHeld).
-    const uint64_t filled = (gone + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
-    for (unsigned rest = static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60); rest; rest &= rest - 1) {
-        const int s = __builtin_ctz(rest);
-        const int card = static_cast<int>(gone >> (16 * s)) & 0xffff;
-        if (card & (card - 1)) {
-            owners[s] = mOwnerString(s);
-        } else {
-            // The codes from the card's place up move down over its code.
-            const uint32_t from = kCodesFrom[static_cast<size_t>(Count(m_ownedCards[s] & (card - 1)))];
-            owners[s] = (owners[s] & ~from) | ((owners[s] >> 2) & from);
-        }
+    uint64_t owned = SuitWord(m_ownedCards) & ~(uint64_t{0xffff} << (16 * led));
+    for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
+        const unsigned b = static_cast<unsigned>(__builtin_ctzll(rest));
+        const uint64_t card = rest & (0 - rest);
+        // The cards left below it in its suit (those of lower suits shifted out).
+        const size_t place = CUt::m_cardsHeld[static_cast<size_t>((owned & (card - 1)) >> (b & 48))];
+        owned ^= card;
+        // The codes from the card's place up move down over its code.
+        const uint32_t from = kCodesFrom[place];
+        uint32_t& o = owners[b >> 4];
+        o = (o & ~from) | ((o >> 2) & from);
     }
 }
 
