@@ -2277,6 +2277,12 @@ uint32_t CUlcisci::mOwnerString(int s) const
     return lowCodes | (highCodes << (2 * Count(u & 127)));
 }
 
+namespace {
+// Per suit the 16-bit lanes of the other suits in a word of four (read: a
+// shift by the suit costs more).
+constexpr std::array<uint64_t, 4> kOtherLanes = {~0xffffull, ~(0xffffull << 16), ~(0xffffull << 32), ~(0xffffull << 48)};
+}  // namespace
+
 // The owner strings at a trick start below the root, whose cards in play are
 // `live` (16 bits a suit, those the hands hold): those of the trick start
 // before it (m_owners, for the cards m_ownedCards) but in the suits the trick's
@@ -2290,7 +2296,7 @@ void CUlcisci::mOwnerStrings(uint32_t* owners, uint64_t live) const
     std::memcpy(owners, m_owners, sizeof m_owners);
     const int led = m_table[0].suit;
     owners[led] = mOwnerString(led);
-    uint64_t owned = SuitWord(m_ownedCards) & ~(uint64_t{0xffff} << (16 * led));
+    uint64_t owned = SuitWord(m_ownedCards) & kOtherLanes[static_cast<size_t>(led)];
     for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
         const unsigned b = static_cast<unsigned>(__builtin_ctzll(rest));
         const uint64_t card = rest & (0 - rest);
