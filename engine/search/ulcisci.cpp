@@ -183,17 +183,16 @@ inline uint64_t SuitWord(uint16_t const (&holding)[4])
     std::memcpy(&word, holding, sizeof word);
     return word;
 }
+// The top bits of a word's 16-bit suits (the others clear) as a bit per
+// suit, suit s at bit s: the multiply gathers them at the top of the word.
+inline unsigned SuitBits(uint64_t tops) { return static_cast<unsigned>((tops * 0x0000200040008001ull) >> 60); }
 // The suits of a hand that are not empty, suit s at bit s. A holding is
 // below 8192, so adding 0x7fff sets the top bit of its 16 exactly when it is
-// not empty; the multiply gathers those four bits at the top of the word.
+// not empty.
 inline unsigned SuitsHeld(uint16_t const (&hand)[4])
 {
-    const uint64_t filled = (SuitWord(hand) + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull;
-    return static_cast<unsigned>((filled * 0x0000200040008001ull) >> 60);
+    return SuitBits((SuitWord(hand) + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull);
 }
-// The top bits of a word's 16-bit suits (the others clear) as a bit per
-// suit, suit s at bit s, gathered as SuitsHeld does.
-inline unsigned SuitBits(uint64_t tops) { return static_cast<unsigned>((tops * 0x0000200040008001ull) >> 60); }
 // The lowest card of `h` and every card of it above up to the next card not
 // in `open` (the cards no other player holds): adding the lowest card to the
 // run of open cards from it carries through that run.
