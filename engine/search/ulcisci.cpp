@@ -234,6 +234,28 @@ inline tLanes LaneCounts(tLanes x)
     x = (x & 0x3333) + ((x >> 2) & 0x3333);
     return reinterpret_cast<tLanes>((reinterpret_cast<tWordLanes>(x) * 0x1111) >> 12);
 }
+// The sum of lanes 0-3, each from 0 to 255: where the processor has it, one
+// sum of absolute byte differences from zero adds up the low half's bytes.
+inline int FirstHalfSum(tLanes x)
+{
+#if defined(__SSE2__)
+    return _mm_cvtsi128_si32(_mm_sad_epu8(reinterpret_cast<__m128i>(x), _mm_setzero_si128()));
+#else
+    return x[0] + x[1] + x[2] + x[3];
+#endif
+}
+// The same for lanes 0-3 and for lanes 4-7.
+inline void HalfSums(tLanes x, int& first, int& second)
+{
+#if defined(__SSE2__)
+    const tLanes sums = reinterpret_cast<tLanes>(_mm_sad_epu8(reinterpret_cast<__m128i>(x), _mm_setzero_si128()));
+    first = sums[0];
+    second = sums[4];
+#else
+    first = x[0] + x[1] + x[2] + x[3];
+    second = x[4] + x[5] + x[6] + x[7];
+#endif
+}
 // The largest of lanes 0-3 (shuffling the low half alone).
 inline int FirstHalfMax(tLanes x)
 {
@@ -1411,8 +1433,13 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         // draw them all before it is cashed: crossing in trumps takes a trump
         // of each of its hands a round. (The same in both halves, so the
         // first four lanes sum it.)
+        const bool leaderTrumps = trumps && m_hold[leader][m_trump], pdTrumps = trumps && m_hold[pd][m_trump];
+        // A partner ruff adds a trick only where partner holds trumps and the
+        // leader a suit partner does not hold (asked only where it decides).
+        auto ruffs = [&] { return pdTrumps && (SuitsHeld(m_hold[leader]) & ~SuitsHeld(m_hold[pd])); };
+        const tLanes longer = LanesMax(counts, LanesSwap(counts));
+        const tLanes topped = wins | LanesSwap(wins);
         {
-            const bool leaderTrumps = trumps && m_hold[leader][m_trump], pdTrumps = trumps && m_hold[pd][m_trump];
             tLanes coarseCap = cap;
             if (leaderTrumps && pdTrumps) {
                 const int drawn = std::min(m_lengths[leader][m_trump], m_lengths[pd][m_trump]);
@@ -1421,13 +1448,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
                                                                 rhoKeeps ? trumpLane : kFifteens);
                 coarseCap = LanesMin(keptCaps, LanesSwap(keptCaps));
             }
-            tLanes coarse = LanesMin(LanesMax(counts, LanesSwap(counts)), coarseCap) & (wins | LanesSwap(wins));
-            coarse += __builtin_shufflevector(coarse, coarse, 1, 0, 3, 2, 5, 4, 7, 6);
-            coarse += __builtin_shufflevector(coarse, coarse, 2, 3, 0, 1, 6, 7, 4, 5);
-            const int bound = coarse[0];
-            if (bound < need &&
-                (bound + 1 < need || !pdTrumps || !(SuitsHeld(m_hold[leader]) & ~SuitsHeld(m_hold[pd]))))
-                return bound;
+            const int bound = FirstHalfSum(LanesMin(longer, coarseCap) & topped);
+            if (bound < need && (bound + 1 < need || !ruffs())) return bound;
         }
         // Below the opponents' top card the side's cards win only once its
         // holder has had to play it: until then the side wins no more rounds
@@ -1435,6 +1457,23 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         // holder has none and the lengths count.)
         const tLanes over = LaneCounts(ours & LanesAboveTop(opp));
         const tLanes holder = LanesPick(theirs > LanesSwap(theirs), theirCounts, LanesSwap(theirCounts));
+        // A bound between the coarse one and the rest, which ends about a
+        // fifth of the calls: in a suit the side tops, no more tricks than its
+        // hands' cards above the opponents' top card where that card's holder
+        // has more cards than those, else than the longer hand holds; capped
+        // as below, but in the suits partner tops where both hands hold trumps
+        // (crossing in trumps counts those uncapped), and one more at most for
+        // a ruff by partner as above. In each suit every bound below counts no
+        // more (`rounds` are no more than the cards above, nor than a hand's
+        // length), nor do partner's or the leader's top trumps; the trump
+        // surplus, which those may count too, the callers have found short of
+        // `need`. So where this falls short of it they all do.
+        {
+            const tLanes uncapped = LanesSwap(wins) & (leaderTrumps && pdTrumps ? tLanes{} + 15 : tLanes{});
+            const tLanes overBoth = over + LanesSwap(over);
+            const int bound = FirstHalfSum(LanesMin(LanesPick(holder > overBoth, overBoth, longer), cap | uncapped) & topped);
+            if (bound < need && (bound + 1 < need || !ruffs())) return bound;
+        }
         // (For `over` no more than `length`.)
         auto rounds = [&](tLanes over, tLanes length) { return LanesPick(holder > over, over, length); };
         // First half: the leader's own rounds; second half: partner's.
@@ -1443,16 +1482,11 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes partnerWins = LanesSwap(wins);
         const tLanes n = capped & wins;
         const tLanes here = LanesPick(partnerWins, LanesSwap(capped), n);  // what each suit adds to `crossBase`
-        // The sums of the suits' own tricks and partner's tops (low bytes)
-        // and of what they add to `crossBase` and `crossFree` (high bytes).
-        tLanes sums = LanesFirstHalves(n, here & partnerWins) +
-                      (LanesFirstHalves(here, LanesPick(partnerWins, LanesSwap(free), n)) << 8);
-        sums += __builtin_shufflevector(sums, sums, 1, 0, 3, 2, 5, 4, 7, 6);
-        sums += __builtin_shufflevector(sums, sums, 2, 3, 0, 1, 6, 7, 4, 5);
-        ownBound = sums[0] & 255;
-        crossBase = sums[0] >> 8;
-        const int partnerTops = sums[4] & 255;
-        crossFree = sums[4] >> 8;
+        // The sums of the suits' own tricks and partner's tops, and of what
+        // they add to `crossBase` and `crossFree`.
+        int partnerTops;
+        HalfSums(LanesFirstHalves(n, here & partnerWins), ownBound, partnerTops);
+        HalfSums(LanesFirstHalves(here, LanesPick(partnerWins, LanesSwap(free), n)), crossBase, crossFree);
         // Crossing in a suit: no more rounds there than partner holds.
         const tLanes held = ours > 0;
         const tLanes canCross = LanesPick(partnerWins, held, (n > 0) & LanesSwap(held));
