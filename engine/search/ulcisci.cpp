@@ -193,6 +193,9 @@ inline unsigned SuitsHeld(uint16_t const (&hand)[4])
 {
     return SuitBits((SuitWord(hand) + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull);
 }
+// The number of suits in a set of them (a bit per suit), read from a word
+// of sixteen counts (the baseline processor counts bits only by a call).
+inline int SuitCount(unsigned suits) { return static_cast<int>((0x4332322132212110ull >> (4 * suits)) & 15); }
 // The lowest card of `h` and every card of it above up to the next card not
 // in `open` (the cards no other player holds): adding the lowest card to the
 // run of open cards from it carries through that run.
@@ -1396,6 +1399,9 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
     // and elsewhere no more than the leader cashes before crossing.
     const int pd = (leader + 2) & 3;
     int ownBound = 0, crossBase = 0, crossFree = 0, crossBound = 0, ruffBound = 0;
+    // At least what the leader cashes alone (mCashAlone): his own rounds in
+    // the suits partner does not top, in each no fewer than it counts.
+    int aloneBound = 0;
     int ruffSuit = -1;  // a suit the leader leads for partner to ruff
     // Per suit what crossing in it may add to `crossBase` (to `crossFree` in
     // trumps), -32 where the side cannot cross in it; then per suit whether
@@ -1487,6 +1493,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         int partnerTops;
         HalfSums(LanesFirstHalves(n, here & partnerWins), ownBound, partnerTops);
         HalfSums(LanesFirstHalves(here, LanesPick(partnerWins, LanesSwap(free), n)), crossBase, crossFree);
+        aloneBound = crossBase - partnerTops;
         // Crossing in a suit: no more rounds there than partner holds.
         const tLanes held = ours > 0;
         const tLanes canCross = LanesPick(partnerWins, held, (n > 0) & LanesSwap(held));
@@ -1572,7 +1579,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         sRel viaOwn;
         // Before crossing, the leader cashes his winners in the suits where
         // partner has none (so partner loses no trick to them).
-        if (tricks < need) tricks += mCashAlone(leader, 1 << e, need, viaOwn);
+        // (A count that cannot reach `need` with it is of no use.)
+        if (tricks < need && tricks + aloneBound >= need) tricks += mCashAlone(leader, 1 << e, need, viaOwn);
         if (tricks > best) {
             best = tricks;
             // Fixing the owners down to the lowest card compared fixes the
@@ -1598,7 +1606,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         after[pd][m_trump] = static_cast<uint16_t>(after[pd][m_trump] & (after[pd][m_trump] - 1));
         sRel viaRuff;
         int tricks = 1 + mCashTricks(after, pd, need - 1, viaRuff);
-        if (tricks < need) {
+        if (tricks < need && tricks + aloneBound >= need) {
             // Before the ruff the leader cashes his winners in the side suits
             // where partner has none, keeping a card of the suit he leads for
             // the ruff. An opponent with trumps follows to every round
@@ -1721,11 +1729,11 @@ bool CUlcisci::mTopsKept(int leader, sRel& rel) const
     // above it: adding one carries through the suits not in them).
     const unsigned topped = static_cast<unsigned>(tops[0] | tops[1]);
     for (unsigned set = 0; (set = ((set | ~topped) + 1) & topped) != 0;) {
-        if (chosen && std::popcount(set) >= std::popcount(unsigned(chosen))) continue;
+        if (chosen && SuitCount(set) >= SuitCount(unsigned(chosen))) continue;
         int n = 0, mine = 0;
         for (int s = 0; s < 4; ++s)
             if (set & (1 << s)) n += cards[s], mine += m_lengths[leader][s];
-        const int kept = std::max(std::popcount(unsigned(set & tops[0])), std::popcount(unsigned(set & tops[1])));
+        const int kept = std::max(SuitCount(set & unsigned(tops[0])), SuitCount(set & unsigned(tops[1])));
         int most = remaining + (kept > 2 ? kept - 1 : 0);
         if (kept != 2 && mine > kept - 1) --most;
         if (n > most) chosen = static_cast<int>(set);
