@@ -1445,8 +1445,8 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         auto ruffs = [&] { return pdTrumps && (SuitsHeld(m_hold[leader]) & ~SuitsHeld(m_hold[pd])); };
         const tLanes longer = LanesMax(counts, LanesSwap(counts));
         const tLanes topped = wins | LanesSwap(wins);
+        tLanes coarseCap = cap;
         {
-            tLanes coarseCap = cap;
             if (leaderTrumps && pdTrumps) {
                 const int drawn = std::min(m_lengths[leader][m_trump], m_lengths[pd][m_trump]);
                 const bool lhoKeeps = m_lengths[lho][m_trump] > drawn, rhoKeeps = m_lengths[rho][m_trump] > drawn;
@@ -1464,20 +1464,17 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes over = LaneCounts(ours & LanesAboveTop(opp));
         const tLanes holder = LanesPick(theirs > LanesSwap(theirs), theirCounts, LanesSwap(theirCounts));
         // A bound between the coarse one and the rest, which ends about a
-        // fifth of the calls: in a suit the side tops, no more tricks than its
-        // hands' cards above the opponents' top card where that card's holder
-        // has more cards than those, else than the longer hand holds; capped
-        // as below, but in the suits partner tops where both hands hold trumps
-        // (crossing in trumps counts those uncapped), and one more at most for
-        // a ruff by partner as above. In each suit every bound below counts no
-        // more (`rounds` are no more than the cards above, nor than a hand's
-        // length), nor do partner's or the leader's top trumps; the trump
-        // surplus, which those may count too, the callers have found short of
-        // `need`. So where this falls short of it they all do.
+        // fifth of the calls: the coarse bound, but no more tricks in a suit
+        // than the side's cards above the opponents' top one where its holder
+        // has more cards than those. Every round counted below is won by a
+        // card above all of the opponents' cards of its suit still out, and
+        // they follow low, so that card stays out until its holder's last
+        // card. The top trumps of one hand count no more either, and the trump
+        // surplus, which they may count too, the callers have found short of
+        // `need`.
         {
-            const tLanes uncapped = LanesSwap(wins) & (leaderTrumps && pdTrumps ? tLanes{} + 15 : tLanes{});
             const tLanes overBoth = over + LanesSwap(over);
-            const int bound = FirstHalfSum(LanesMin(LanesPick(holder > overBoth, overBoth, longer), cap | uncapped) & topped);
+            const int bound = FirstHalfSum(LanesMin(LanesPick(holder > overBoth, overBoth, longer), coarseCap) & topped);
             if (bound < need && (bound + 1 < need || !ruffs())) return bound;
         }
         // (For `over` no more than `length`.)
