@@ -349,11 +349,11 @@ void CUlcisci::mClearHashTable(bool keepSuitMemories)
     std::fill_n(m_leadCut.get(), size_t{1} << kLeadBits, 0u);
 }
 
-// The place of a lead among its suit's cards in play: 12 for the top card,
-// one less for each card in play above it.
+// The place of a lead among its suit's cards in play: the number of them
+// above it (0 for the top card).
 inline int CUlcisci::mLeadPlace(sMove const& move) const
 {
-    return 12 - Count(m_live[move.m_suit] & Above(move.m_rank));
+    return Count(m_live[move.m_suit] & Above(move.m_rank));
 }
 
 // A lead that refuted the position after other leads failed: leads of that
@@ -2184,7 +2184,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     std::memcpy(keyBase, &keyLanes, sizeof keyBase);
     std::memcpy(beaten, &beatenLanes, sizeof beaten);
     if (hintSuit >= 0) keyBase[hintSuit] += kHintSuitBonus * 64;
-    int32_t const (&history)[4][13] = mHistory(player, handSize);
+    int32_t const (&history)[4][16] = mHistory(player, handSize);
     int weights[16];
     for (int i = 0; i < count; ++i) {
         const int s = moves[i].m_suit;

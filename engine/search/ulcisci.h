@@ -282,13 +282,14 @@ private:
     sStats m_stats;
 
     // Per player, suit and place of the card among the suit's cards in play
-    // (12 the top one): how often and how deep a lead refuted a position
+    // (the number of them above it, 0 for the top one; rows of 16, so that a
+    // row is found by a shift): how often and how deep a lead refuted a position
     // after other leads had failed, less how often it failed before another
     // refuted it; orders later leads. Kept apart for the leads with seven
     // tricks or more left and those with fewer (players 4-7), as the leads
     // that work early in the play are not those that work late. (By place, not
     // rank: the suit's top card is the same lead whichever cards have gone.)
-    int32_t m_history[8][4][13] = {};
+    int32_t m_history[8][4][16] = {};
     auto& mHistory(int player, int remaining) { return m_history[player + (remaining >= 7 ? 4 : 0)]; }
     int mLeadPlace(sMove const& move) const;
 
