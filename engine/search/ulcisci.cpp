@@ -695,18 +695,22 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 rel.mOr(runRel);
                 return !wantsSuccess;
             }
-        }
-        // A crossruff of the two hands of the side on lead: partner ruffs on
-        // every other trick from the first, the leader on the others.
-        if (trumps && need >= 2 && partnerTrumps >= (need + 1) / 2 && mineTrumps >= need / 2) {
-            sRel ruffRel;
-            if (mCrossruffTricks(player, need, ruffRel) >= need) {
-                ++m_stats.m_quickTricks;
-                rel.mOr(ruffRel);
-                return wantsSuccess;
+            // A crossruff of the two hands of the side on lead: partner ruffs
+            // on every other trick from the first, the leader on the others
+            // (at least half the tricks wanted, rounded up, for partner and
+            // half, rounded down, for the leader, without a division).
+            if (need >= 2 && 2 * partnerTrumps >= need && 2 * mineTrumps + 1 >= need) {
+                sRel ruffRel;
+                if (mCrossruffTricks(player, need, ruffRel) >= need) {
+                    ++m_stats.m_quickTricks;
+                    rel.mOr(ruffRel);
+                    return wantsSuccess;
+                }
             }
         }
-        useTable = remaining >= kTableMinTricks;
+        // (Past the root at least two tricks are left here.)
+        static_assert(kTableMinTricks <= 2);
+        useTable = !isRoot || remaining >= kTableMinTricks;
     }
     // The table before the sure-trick count: a look-up costs less and settles
     // about two thirds of the positions it is asked about.
