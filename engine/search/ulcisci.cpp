@@ -876,11 +876,12 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         std::memcpy(m_owners, owners, sizeof m_owners);
         std::memcpy(m_ownedCards, m_live, sizeof m_live);
     }
-    // Which card wins the trick so far (the next tricks overwrite the record).
-    const int winning = m_winning[pos];
+    // Which card wins the trick so far (the next tricks overwrite the record),
     // and that card, read once (the children write the table, which to the
-    // compiler could be the card).
-    const sCard winningCard = pos < 3 ? m_table[winning] : sCard();
+    // compiler could be the card). The lead alone wins the trick so far, so
+    // the record after it is always 0 and a trick start needs neither.
+    const int winning = m_winning[pos];
+    const sCard winningCard = pos > 0 && pos < 3 ? m_table[winning] : sCard();
     const int trump = m_trump;
     // Plays a move, searches on from the next player and takes the move back.
     auto searchMove = [&](sMove mv, sRel& childRel) {
@@ -919,7 +920,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             childRel.m[win3Suit] = static_cast<uint16_t>(childRel.m[win3Suit] | mark);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);
-            m_winning[pos + 1] = (s == winningCard.suit ? mv.m_rank > winningCard.rank : s == trump) ? pos : winning;
+            if (pos > 0)
+                m_winning[pos + 1] =
+                    (s == winningCard.suit ? mv.m_rank > winningCard.rank : s == trump) ? pos : winning;
             childResult = mSearchNode<pos + 1>((player + 1) & 3, childRel);
         }
         m_hold[player][s] = static_cast<uint16_t>(m_hold[player][s] | mv.m_rank);

@@ -249,7 +249,7 @@ private:
     uint64_t m_nextKey = 0;  // the table key of the trick start the fourth hand's card leads to
     int m_completed = 0;
     sCard m_table[4];
-    int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far
+    int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far (0 with one or none)
     int m_won[2] = {0, 0};
     int m_counted = 0;       // side whose success the search decides
     int m_need[2] = {0, 0};  // tricks each side needs from the root to win the question
