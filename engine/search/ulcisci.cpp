@@ -362,16 +362,16 @@ inline int CUlcisci::mLeadPlace(sMove const& move) const
 // subtree a wrong first lead costs grows about so with the tricks left, and
 // with two tricks left a lead's score does not move). The scores are halved
 // before they could outgrow the weights.
-void CUlcisci::mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining)
+void CUlcisci::mRecordCutoff(int player, sMove const* moves, uint32_t tried, int cut, int remaining)
 {
     const int32_t weight = remaining * remaining * remaining * remaining / 32;
     auto& scores = mHistory(player, remaining);
     int32_t most = scores[moves[cut].m_suit][mLeadPlace(moves[cut])] += weight;
-    for (int i = 0; i < cut; ++i)
-        if (tried[i]) {
-            const int32_t score = scores[moves[i].m_suit][mLeadPlace(moves[i])] -= weight;
-            if (-score > most) most = -score;
-        }
+    for (uint32_t rest = tried; rest; rest &= rest - 1) {
+        const int i = __builtin_ctz(rest);
+        const int32_t score = scores[moves[i].m_suit][mLeadPlace(moves[i])] -= weight;
+        if (-score > most) most = -score;
+    }
     if (most < (1 << 20)) return;
     for (auto& p : m_history)
         for (auto& s : p)
@@ -945,7 +945,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             return childResult;
         }
     }
-    bool tried[13] = {};
+    uint32_t tried = 0;  // bit i: move i was searched and failed
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
@@ -1005,7 +1005,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             SortVoidFollows(moves + 1, voidWeights + 1, count - 1);
             sortLater = false;
         }
-        tried[i] = true;
+        tried |= uint32_t{1} << i;
         foldedFailed |= static_cast<uint32_t>(mv.m_equal != mv.m_rank) << i;
         failed.mOr(childRel);
         // Cards of this suit below everything the refutation depended on

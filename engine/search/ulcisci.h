@@ -182,7 +182,7 @@ private:
     int mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sRel& rel) const;
     int mCashAlone(int leader, int kept, int need, sRel& rel) const;
     bool mPoll();
-    void mRecordCutoff(int player, sMove const* moves, bool const* tried, int cut, int remaining);
+    void mRecordCutoff(int player, sMove const* moves, uint32_t tried, int cut, int remaining);
     [[gnu::always_inline]] inline uint64_t mFollowKey(int player, int pos) const;
     // Every hand's cards of one suit, 13 bits each, North's lowest.
     uint64_t mSuitLayout(int suit) const
