@@ -798,7 +798,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         // only its suit's lead key is wanted. Where that card is another
         // player's here, the leads of its suit go earlier.
         orderLater = hint.m_suit >= 0 && mLeadMoveOf(player, hint.m_suit,
-                                                     CUt::mNthHighest(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
+                                                     NthHighestOf(hint.m_above + 1, mInPlay(hint.m_suit)), moves[0]);
         if (orderLater) {
             const uint64_t h = mLeadKey(player, hint.m_suit);
             leadKeys[hint.m_suit] = h;
