@@ -632,8 +632,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             // A side that has won the tricks it needs has its answer (both
             // cannot have them). One test for both sides.
             const int otherNeed = m_need[1 - side] - m_won[1 - side];
-            if ((need <= 0) | (otherNeed <= 0)) return (need <= 0) == wantsSuccess;
-            if (remaining == 1) return mLastTrick(player, rel);
+            if ((need <= 0) | (otherNeed <= 0)) [[unlikely]]
+                return (need <= 0) == wantsSuccess;
+            if (remaining == 1) [[unlikely]]
+                return mLastTrick(player, rel);
         }
         // Each hand's trumps, counted once for the trump rules below.
         const bool trumps = !isRoot && m_trump != NOTRUMP;
