@@ -2206,7 +2206,9 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
         const uint64_t h = leadKeys[s];
         const uint32_t cut = m_leadCut[static_cast<size_t>(h >> (64 - kLeadBits))];
         const int64_t apart = int64_t{(cut ^ static_cast<uint32_t>(h)) & ~8191u} - (moves[i].m_equal & cut);
-        const int bonus = (c > beaten[s] ? 1000 : 0) + (static_cast<int>(apart >> 63) & kLeadMemoryBonus);
+        // (The card beats the others' exactly when `beaten` less the card is
+        // negative: no branch either.)
+        const int bonus = ((beaten[s] - c) >> 31 & 1000) + (static_cast<int>(apart >> 63) & kLeadMemoryBonus);
         weights[i] = keyBase[s] + (history[s][mLeadPlace(moves[i])] - r + bonus) * 64 + r;
     }
     SortByDistinctKeyDescending(moves, weights, count);
