@@ -1032,10 +1032,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     const bool result = settled ? wantsSuccess : !wantsSuccess;
     if (isRoot && bestIndex >= 0)
         m_rootBest = sCard(static_cast<eSuit>(moves[bestIndex].m_suit), moves[bestIndex].m_rank);
-    if (useTable) {
-        const bool leaderSucceeds = result == (side == m_counted);
-        mStore(key, owners, rel, remaining, need, leaderSucceeds, settled ? &moves[bestIndex] : nullptr, hint);
-    }
+    // (The table serves trick starts alone, where a move that settled the
+    // position is the leader's success.)
+    if (useTable) mStore(key, owners, rel, remaining, need, settled, settled ? &moves[bestIndex] : nullptr, hint);
     return result;
 }
 
