@@ -1007,8 +1007,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             SortVoidFollows(moves + 1, voidWeights + 1, count - 1);
             sortLater = false;
         }
-        tried |= uint32_t{1} << i;
-        foldedFailed |= static_cast<uint32_t>(mv.m_equal != mv.m_rank) << i;
+        const uint32_t bit = uint32_t{1} << i;
+        tried |= bit;
+        foldedFailed |= mv.m_equal != mv.m_rank ? bit : 0;
         failed.mOr(childRel);
         // Cards of this suit below everything the refutation depended on
         // would meet the same refutation. (The move was not below the suit's
