@@ -550,7 +550,6 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             m_counted = to_play & 1;
             m_need[m_counted] = window;
             m_need[1 - m_counted] = tricksLeft - window + 1;
-            m_won[0] = m_won[1] = 0;
             m_winning[which_hand] = WinningPosition(m_table, which_hand, m_trump);
             success = mSearchNode(to_play, which_hand, rel);
         }
@@ -627,11 +626,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     bool useTable = false;
     const int remaining = 13 - m_completed;
     if (pos == 0) {
-        need = m_need[side] - m_won[side];
+        need = m_need[side];
         if (!isRoot) {
             // A side that has won the tricks it needs has its answer (both
             // cannot have them). One test for both sides.
-            const int otherNeed = m_need[1 - side] - m_won[1 - side];
+            const int otherNeed = m_need[1 - side];
             if ((need <= 0) | (otherNeed <= 0)) [[unlikely]]
                 return (need <= 0) == wantsSuccess;
             if (remaining == 1) [[unlikely]]
@@ -776,11 +775,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // the count falls short too often to pay) and where he has a choice of
     // cards (with one move the count costs more than the nodes it saves: the
     // two hands after him mostly settle those positions cheaply).
-    if (pos == 1 && !isRoot && m_need[side] - m_won[side] <= 6 && !mOneFollow(player) &&
+    if (pos == 1 && !isRoot && m_need[side] <= 6 && !mOneFollow(player) &&
         mSecondHandSure(player, rel))
         return wantsSuccess;
     // The same for the fourth hand's side, seen from the third hand.
-    if (pos == 2 && !isRoot && m_need[1 - side] - m_won[1 - side] <= 6 && mFourthHandSure(player, rel))
+    if (pos == 2 && !isRoot && m_need[1 - side] <= 6 && mFourthHandSure(player, rel))
         return !wantsSuccess;
 
     sMove moves[13];
@@ -908,7 +907,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             std::memcpy(m_live, liveAfter, sizeof m_live);
             m_live[s] = static_cast<uint16_t>(m_live[s] & ~mv.m_rank);
             m_leader = winner;
-            ++m_won[winner & 1];
+            --m_need[winner & 1];
             ++m_completed;
             // The trick start's key slot is fetched while its first rules are tried.
             if (13 - m_completed >= kTableMinTricks) {
@@ -917,7 +916,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             }
             childResult = mSearchNode<0>(winner, childRel);
             --m_completed;
-            --m_won[winner & 1];
+            ++m_need[winner & 1];
             m_leader = savedLeader;
             childRel.m[win3Suit] = static_cast<uint16_t>(childRel.m[win3Suit] | mark);
         } else {
@@ -936,7 +935,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // bookkeeping of the loop: the node's result and marks are its child's
     // (those of a folded move widened when it fails).
     if constexpr (pos > 0) {
-        if (!isRoot && count == 1 && !followCheck && (pos == 3 || m_need[side] - m_won[side] != remaining)) {
+        if (!isRoot && count == 1 && !followCheck && (pos == 3 || m_need[side] != remaining)) {
             if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
             sRel childRel;
             const bool childResult = searchMove(moves[0], childRel);
@@ -951,7 +950,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     int prunedBelow[4] = {0, 0, 0, 0};  // per suit: later moves below this rank need no search
     sRel failed;
     if (pos == 0 && need == remaining) mLosingLeads(player, prunedBelow, failed);
-    if (pos > 0 && pos < 3 && m_need[side] - m_won[side] == remaining) {
+    if (pos > 0 && pos < 3 && m_need[side] == remaining) {
         if (pos == 1)
             mLosingSeconds(player, prunedBelow, failed);
         else
@@ -1066,7 +1065,7 @@ inline bool CUlcisci::mSecondHandSure(int player, sRel& rel)
     }
     if (!thirdLed && trumps && m_hold[third][m_trump]) return false;
     const int side = player & 1;
-    const int needAfter = m_need[side] - m_won[side] - 1;
+    const int needAfter = m_need[side] - 1;
     if (needAfter > 12 - m_completed) return false;
     if (needAfter > 0) return mSecondHandCounts(player, winSuit, winCard, needAfter, rel);
     // The card winning the trick beat the others of its suit on rank.
@@ -1252,7 +1251,7 @@ inline bool CUlcisci::mFourthHandSure(int player, sRel& rel)
         winCard = Lowest(m_hold[fourth][m_trump]);
     }
     const int side = fourth & 1;
-    const int needAfter = m_need[side] - m_won[side] - 1;
+    const int needAfter = m_need[side] - 1;
     if (needAfter > 12 - m_completed) return false;
     if (needAfter > 0) return mFourthHandCounts(player, winSuit, winCard, needAfter, rel);
     // The card winning the trick beat the others of its suit on rank.
@@ -1298,7 +1297,7 @@ bool CUlcisci::mLastTrick(int leader, sRel& rel)
     for (int q = 0; q < 4; ++q) sameSuit += cards[q].suit == win.suit;
     if (sameSuit > 1) rel.m[win.suit] = static_cast<uint16_t>(rel.m[win.suit] | win.rank);
     const int winnerSide = ((leader + winPos) & 3) & 1;
-    return m_won[m_counted] + (winnerSide == m_counted ? 1 : 0) >= m_need[m_counted];
+    return (winnerSide == m_counted ? 1 : 0) >= m_need[m_counted];
 }
 
 // ---------------------------------------------------------------------------

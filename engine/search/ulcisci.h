@@ -250,9 +250,8 @@ private:
     int m_completed = 0;
     sCard m_table[4];
     int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far (0 with one or none)
-    int m_won[2] = {0, 0};
     int m_counted = 0;       // side whose success the search decides
-    int m_need[2] = {0, 0};  // tricks each side needs from the root to win the question
+    int m_need[2] = {0, 0};  // tricks each side still needs to win the question (less those it has won)
     sCard m_rootBest;        // the root's move that settled it
 
     // Budget.
