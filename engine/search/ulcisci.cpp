@@ -469,7 +469,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
                 for (auto& score : suit) score /= 2;
     m_startTicks = ClockTicks();
     m_tickLimit = limit;
-    m_pollAt = m_stats.m_nodes + kPollNodes;
+    m_pollIn = kPollNodes;
     m_interrupted = false;
     m_communicator = &communicator;
 
@@ -563,6 +563,8 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             hi = window - 1;
         }
     }
+    // The passes since the last poll go into the node count.
+    m_stats.m_nodes += kPollNodes - m_pollIn;
     m_communicator = nullptr;
     if (m_interrupted) {
         result.m_tricks = 0;
@@ -583,7 +585,8 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
 // a stop was asked for.
 bool CUlcisci::mPoll()
 {
-    m_pollAt = m_stats.m_nodes + kPollNodes;
+    m_stats.m_nodes += kPollNodes;
+    m_pollIn = kPollNodes;
     if (m_tickLimit <= 0 || ClockTicks() - m_startTicks > m_tickLimit ||
         (m_communicator && m_communicator->m_stopThinking.load(std::memory_order_acquire)))
         m_interrupted = true;
@@ -936,7 +939,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // (those of a folded move widened when it fails).
     if constexpr (pos > 0) {
         if (!isRoot && count == 1 && !followCheck && (pos == 3 || m_need[side] != remaining)) {
-            if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
+            if (--m_pollIn == 0 && mPoll()) return false;
             sRel childRel;
             const bool childResult = searchMove(moves[0], childRel);
             if (pos == 3) std::memcpy(m_live, savedLive, sizeof m_live);
@@ -983,7 +986,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         const sMove mv = moves[i];
         const int s = mv.m_suit;
         if (mv.m_rank < prunedBelow[s]) continue;
-        if (++m_stats.m_nodes >= m_pollAt && mPoll()) return false;
+        if (--m_pollIn == 0 && mPoll()) return false;
         sRel childRel;
         const bool childResult = searchMove(mv, childRel);
         if (m_interrupted) return false;

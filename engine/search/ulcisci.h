@@ -257,10 +257,11 @@ private:
     // Budget.
     int64_t m_startTicks = 0;
     int64_t m_tickLimit = 0;
-    // The pass through the move loop that polls next (counted by the node
-    // count, so that the loop keeps no counter of its own).
+    // The passes through the move loop left before the next poll: the loop
+    // counts them down alone, and the node count takes them in at each poll
+    // and at the end of a search.
     static constexpr uint64_t kPollNodes = 10000;
-    uint64_t m_pollAt = 0;
+    uint64_t m_pollIn = kPollNodes;
     bool m_interrupted = false;
     CThreadCommunicator* m_communicator = nullptr;
 
