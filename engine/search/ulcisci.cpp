@@ -37,14 +37,15 @@ inline int Count(int h) { return CUt::m_cardsHeld[static_cast<size_t>(h & 8191)]
 // Position of a rank bit: two 0 ... ace 12.
 inline int RankIndex(int rank) { return 31 - __builtin_clz(static_cast<unsigned>(rank)); }
 // Bit compression in two halves (7 and 6 bits), each result spread to every
-// other bit: the bits of x selected by m, moved down together, bit i to bit 2i.
+// other bit from the top of 14: the bits of x selected by m, the highest to
+// bit 12, the next to bit 10 and so on.
 constexpr auto kCompressSpread = [] {
     std::array<std::array<uint16_t, 128>, 128> table{};
     for (int m = 0; m < 128; ++m)
         for (int x = 0; x < 128; ++x) {
             int out = 0, k = 0;
-            for (int b = 0; b < 7; ++b)
-                if (m & (1 << b)) out |= ((x >> b) & 1) << (2 * k++);
+            for (int b = 6; b >= 0; --b)
+                if (m & (1 << b)) out |= ((x >> b) & 1) << (12 - 2 * k++);
             table[static_cast<size_t>(m)][static_cast<size_t>(x)] = static_cast<uint16_t>(out);
         }
     return table;
@@ -86,16 +87,18 @@ inline int WinningPosition(sCard const* cards, int count, int trump)
         if (cards[q].suit == cards[win].suit ? cards[q].rank > cards[win].rank : cards[q].suit == trump) win = q;
     return win;
 }
-// Per holding: in nibble n (1-13) one more than the rank index of its n-th
-// highest card (0 where it has fewer cards), nibble 0 left 0; so that the
-// n-th highest card is found with no branch (the depths of a hit's suits vary
-// too much to predict) and no more than two look-ups.
+// Per holding: in the nibble from bit 62 - 4n (n 1-13) one more than the
+// rank index of its n-th highest card (0 where it has fewer cards), bits
+// 62-63 left 0; so that the n-th highest card is found with no branch (the
+// depths of a hit's suits vary too much to predict) and no more than two
+// look-ups, shifted by twice the highest bit set of an entry's free bits of
+// a suit (31 - 2n where it fixes n cards).
 constexpr auto kNthRanks = [] {
     std::array<uint64_t, 8192> table{};
     for (size_t h = 0; h < 8192; ++h) {
         size_t n = 0;
         for (int r = 12; r >= 0; --r)
-            if (h >> r & 1) table[h] |= uint64_t(r + 1) << (4 * ++n);
+            if (h >> r & 1) table[h] |= uint64_t(r + 1) << (62 - 4 * ++n);
     }
     return table;
 }();
@@ -109,13 +112,28 @@ constexpr auto kNibbleCard = [] {
 // The n-th highest card of a holding (0 for n 0 and for n beyond its cards).
 inline int NthHighestOf(int n, int holding)
 {
-    return kNibbleCard[static_cast<size_t>(kNthRanks[static_cast<size_t>(holding)] >> (4 * n)) & 15];
+    return kNibbleCard[static_cast<size_t>(kNthRanks[static_cast<size_t>(holding)] >> (62 - 4 * n)) & 15];
 }
-// Per place in an owner string (0 the lowest card's): the bits of the codes
-// from that place up.
-constexpr auto kCodesFrom = [] {
+// The lowest of the cards of a holding that an entry fixes, from the entry's
+// free bits of the suit (0 for none and for more than it holds). The fields
+// are below bit 5, which is free where all 13 cards are fixed.
+inline int LowestFixedOf(uint32_t free, int holding)
+{
+    const int place = __builtin_clz(free) ^ 31;
+    return kNibbleCard[static_cast<size_t>(kNthRanks[static_cast<size_t>(holding)] >> (2 * place)) & 15];
+}
+// Per number of cards from the top of an owner string: the bits of their
+// codes.
+constexpr auto kTopCodes = [] {
     std::array<uint32_t, 14> table{};
-    for (size_t place = 0; place < 14; ++place) table[place] = ~0u << (2 * place);
+    for (size_t cards = 1; cards < 14; ++cards) table[cards] = ~0u << (32 - 2 * cards);
+    return table;
+}();
+// Per bit of a word of four suits, 16 bits a suit: the bits above it in its
+// suit.
+constexpr auto kAboveInSuit = [] {
+    std::array<uint64_t, 64> table{};
+    for (size_t b = 0; b < 64; ++b) table[b] = (~uint64_t{0} << b << 1) & (uint64_t{0xFFFF} << (b & 48));
     return table;
 }();
 // Every rank strictly above the given rank bit.
@@ -731,9 +749,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
                 ++m_stats.m_hits;
                 sRel hitRel;
                 for (int s = 0; s < 4; ++s)
-                    hitRel.m[s] = static_cast<uint16_t>(NthHighestOf(entry->m_depth[s], m_live[s]));
+                    hitRel.m[s] = static_cast<uint16_t>(LowestFixedOf(entry->mFreeOf(s), m_live[s]));
                 rel.mOr(hitRel);
-                const bool leaderSucceeds = entry->m_low >= need;
+                const bool leaderSucceeds = entry->mLow() >= need;
                 return leaderSucceeds == wantsSuccess;
             }
         }
@@ -1195,8 +1213,8 @@ bool CUlcisci::mTableSucceedsAfterTrick(int leader, int need, uint64_t lengthFie
     mOwnerStrings(owners, live);
     sHint hint;
     const sEntry* entry = mProbe<false>(slot, owners, need, hint);
-    if (!entry || entry->m_low < need) return false;
-    for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | NthHighestOf(entry->m_depth[s], inPlay[s]));
+    if (!entry || entry->mLow() < need) return false;
+    for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | LowestFixedOf(entry->mFreeOf(s), inPlay[s]));
     return true;
 }
 
@@ -2312,9 +2330,11 @@ uint64_t CUlcisci::mKey(int leader) const
     return KeyOf(m_lengthFields, leader, trumpsLeft ? m_trump : NOTRUMP);
 }
 
-// The owners of a suit's cards not yet played, two bits each, the lowest
-// card in bits 0-1. (The key fixes the number of cards in play per suit, so
-// the strings of one key line up.)
+// The owners of a suit's cards not yet played, two bits each, the top card
+// in bits 30-31 and each card below in the two bits below the one above it.
+// (The key fixes the number of cards in play per suit, so the strings of one
+// key line up; an entry's mask of a suit's top cards is then one of
+// kTopCodes whatever the suit's length.)
 uint32_t CUlcisci::mOwnerString(int s) const
 {
     const int east = m_hold[1][s], south = m_hold[2][s], west = m_hold[3][s];
@@ -2325,7 +2345,8 @@ uint32_t CUlcisci::mOwnerString(int s) const
     auto const& high = kCompressSpread[static_cast<size_t>(u >> 7)];
     const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
     const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
-    return lowCodes | (highCodes << (2 * Count(u & 127)));
+    // The high cards' codes at the top, the low cards' right below them.
+    return (highCodes << 18) | (lowCodes << (18 - 2 * Count(u >> 7)));
 }
 
 namespace {
@@ -2341,7 +2362,7 @@ constexpr std::array<uint64_t, 4> kOtherLanes = {~0xffffull, ~(0xffffull << 16),
 // lost a card, mostly four, and a string costs less made afresh than two codes
 // taken out of it); the cards of the other suits (discards and ruffs, mostly
 // none) have their codes taken out one by one, each card's place counted
-// among the cards left.
+// by the cards left above it.
 void CUlcisci::mOwnerStrings(uint32_t* owners, uint64_t live) const
 {
     std::memcpy(owners, m_owners, sizeof m_owners);
@@ -2350,14 +2371,13 @@ void CUlcisci::mOwnerStrings(uint32_t* owners, uint64_t live) const
     uint64_t owned = SuitWord(m_ownedCards) & kOtherLanes[static_cast<size_t>(led)];
     for (uint64_t rest = owned & ~live; rest; rest &= rest - 1) {
         const unsigned b = static_cast<unsigned>(__builtin_ctzll(rest));
-        const uint64_t card = rest & (0 - rest);
-        // The cards left below it in its suit (those of lower suits shifted out).
-        const size_t place = CUt::m_cardsHeld[static_cast<size_t>((owned & (card - 1)) >> (b & 48))];
-        owned ^= card;
-        // The codes from the card's place up move down over its code.
-        const uint32_t from = kCodesFrom[place];
+        // The cards left above it in its suit.
+        const size_t above = CUt::m_cardsHeld[static_cast<size_t>((owned & kAboveInSuit[b]) >> (b & 48))];
+        owned ^= uint64_t{1} << b;
+        // The codes below the card's move up over its code.
+        const uint32_t kept = kTopCodes[above];
         uint32_t& o = owners[b >> 4];
-        o = (o & ~from) | ((o >> 2) & from);
+        o = (o & kept) | ((o << 2) & ~kept);
     }
 }
 
@@ -2368,12 +2388,10 @@ inline uint32_t BucketOf(uint64_t key, int bits)
 }
 // Two suits' owner strings (or masks) in one word, the first suit low.
 inline uint64_t SuitPair(uint32_t low, uint32_t high) { return low | (uint64_t{high} << 32); }
-// An entry's proving card in a byte: the suit plus one above its place (0 for
-// none, whose place is 0 too).
-inline uint8_t HintCode(int bestSuit, int bestAbove) { return static_cast<uint8_t>((bestSuit + 1) << 4 | bestAbove); }
 // A position's owner strings as a look-up compares them with an entry's
-// masks and values (clubs and diamonds in one word, hearts and spades in the
-// other), and whether the entry's masked strings are the position's: in one
+// free bits and values (clubs and diamonds in one word, hearts and spades in
+// the other), and whether the entry's fixed bits of the strings are the
+// position's: in one
 // vector compare where the processor has one, an instruction less per entry
 // than the two words' compares.
 #if defined(__SSE2__)
@@ -2382,22 +2400,22 @@ inline tOwnerWords OwnerWords(uint64_t low, uint64_t high)
 {
     return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
 }
-inline bool Fits(uint64_t const* mask, uint64_t const* value, tOwnerWords owners)
+inline bool Fits(uint64_t const* free, uint64_t const* value, tOwnerWords owners)
 {
-    const __m128i m = _mm_loadu_si128(reinterpret_cast<__m128i const*>(mask));
+    const __m128i f = _mm_loadu_si128(reinterpret_cast<__m128i const*>(free));
     const __m128i v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(value));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(m, owners), v)) == 0xFFFF;
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_andnot_si128(f, owners), v)) == 0xFFFF;
 }
 #else
 struct tOwnerWords {
     uint64_t m_low, m_high;
 };
 inline tOwnerWords OwnerWords(uint64_t low, uint64_t high) { return tOwnerWords{low, high}; }
-inline bool Fits(uint64_t const* mask, uint64_t const* value, tOwnerWords owners)
+inline bool Fits(uint64_t const* free, uint64_t const* value, tOwnerWords owners)
 {
     // Both words compared before one test: a match is rare and the first
     // word alone matches too unpredictably to branch on.
-    return (((owners.m_low & mask[0]) ^ value[0]) | ((owners.m_high & mask[1]) ^ value[1])) == 0;
+    return (((owners.m_low & ~free[0]) ^ value[0]) | ((owners.m_high & ~free[1]) ^ value[1])) == 0;
 }
 #endif
 }  // namespace
@@ -2441,16 +2459,16 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
     // asks whether the scan is done.)
     sEntry* const end = block + node.m_count;
     for (sEntry* e = end;; --e) {
-        if (Fits(e->m_mask, e->m_value, words)) {
+        if (Fits(e->m_free, e->m_value, words)) {
             if (e == block) break;
-            if (e->m_low >= need || e->m_high < need) {
+            if (e->mLow() >= need || e->mHigh() < need) {
                 // A hit moves to the end of its block, where look-ups start.
                 if (!moveHit) return e;
                 if (e != end) {
                     const sEntry hit = *e;
                     for (; e != end; ++e) e[0] = e[1];
                     *end = hit;
-                    if (hit.m_bestSuit >= 0) node.m_hint = HintCode(hit.m_bestSuit, hit.m_bestAbove);
+                    if (hit.mHasCard()) node.m_hint = hit.mCardCode();
                 }
                 hint.m_matchCount = -1;
                 return end;
@@ -2481,7 +2499,7 @@ void CUlcisci::mAppendEntry(int32_t slot, uint64_t key, sEntry const& entry)
     if (((count + 1) & count) == 0) return mAppendToNewBlock(slot, key, entry);
     m_entries[static_cast<size_t>(node.m_first) + count + 1] = entry;
     node.m_count = static_cast<uint16_t>(count + 1);
-    if (entry.m_bestSuit >= 0) node.m_hint = HintCode(entry.m_bestSuit, entry.m_bestAbove);
+    if (entry.mHasCard()) node.m_hint = entry.mCardCode();
 }
 
 // One more entry of the key in `slot` whose block is full, the table cleared
@@ -2518,60 +2536,54 @@ void CUlcisci::mAppendToNewBlock(int32_t slot, uint64_t key, sEntry const& entry
         // its bounds settle any need.
         sEntry& sentinel = m_entries[first];
         sentinel = sEntry{};
-        sentinel.m_low = INT8_MAX;
-        sentinel.m_bestSuit = -1;
+        sentinel.m_free[0] = ~sEntry::kFields | 31;
+        sentinel.m_free[1] = ~sEntry::kFields;
     }
     node->m_first = static_cast<int32_t>(first);
     m_entries[first + count + 1] = entry;
     node->m_count = static_cast<uint16_t>(count + 1);
-    if (entry.m_bestSuit >= 0) node->m_hint = HintCode(entry.m_bestSuit, entry.m_bestAbove);
+    if (entry.mHasCard()) node->m_hint = entry.mCardCode();
 }
 
 void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int remaining, int need, bool success,
                       sMove const* best, sHint const& probed)
 {
     ++m_stats.m_stores;
-    sEntry entry;
-    entry.m_bestSuit = -1;
-    entry.m_bestAbove = 0;
+    // The bounds and the proving card in the masks' fields.
+    const int low = success ? need : 0, high = success ? remaining : need - 1;
+    uint64_t cardFields = 0;
     if (best) {
         const int s = best->m_suit;
-        entry.m_bestSuit = static_cast<int8_t>(s);
-        const int u = m_live[s];
-        entry.m_bestAbove = static_cast<uint8_t>(Count(u & Above(best->m_rank)));
+        cardFields = static_cast<uint64_t>(Count(m_live[s] & Above(best->m_rank))) | uint64_t(s + 1) << 32;
     }
-    entry.m_low = static_cast<int8_t>(success ? need : 0);
-    entry.m_high = static_cast<int8_t>(success ? remaining : need - 1);
     // Per suit the owner-string bits of the top k of the suit's cards in
     // play (the live cards, as at every trick start), k those from the
-    // lowest card that mattered up: the codes from that card's place (the
-    // cards below it) less those from the suit's top. A suit none of whose
-    // cards mattered has no lowest card: then every card is below it, and
-    // k and the mask are 0, with no test (which suits mattered varies
-    // unpredictably). The counts of the four suits are made at once: the
-    // cards below in lanes 0-3, the cards in play in lanes 4-7 (whose
-    // "lowest card" is none).
+    // lowest card that mattered up: the cards in play less those below it. A
+    // suit none of whose cards mattered has no lowest card: then every card
+    // is below it, and k and the mask are 0, with no test (which suits
+    // mattered varies unpredictably). The counts of the four suits are made
+    // at once: the cards below in lanes 0-3, the cards in play in lanes 4-7
+    // (whose "lowest card" is none).
     const uint64_t live = SuitWord(m_live);
     const tLanes marks = LanesPair(SuitWord(rel.m), 0);
     const tLanes counts = LaneCounts(LanesPair(live, live) & ((marks & -marks) - 1));
-    // The codes from place b up to place n (the suit's top) are the bits of
-    // 4^n - 4^b: each power of four 4^p is made as a float, its exponent
-    // field set to 2p, and converted exactly (2p is at most 26).
-    auto powersOfFour = [](tQuad places) {
-        using tFloats = float __attribute__((vector_size(16)));
-        return __builtin_convertvector(reinterpret_cast<tFloats>((places * 2 + 127) << 23), tQuad);
-    };
-    const tQuad masks = powersOfFour(FirstQuad(LanesSwap(counts))) - powersOfFour(FirstQuad(counts));
-    std::memcpy(entry.m_mask, &masks, sizeof entry.m_mask);
-    // The depths, in play less below, gathered a byte each from their lanes.
-    const tLanes depthLanes = LanesSwap(counts) - counts;
-    uint64_t depths;
-    std::memcpy(&depths, &depthLanes, sizeof depths);
-    depths = (depths | depths >> 8) & 0x0000ffff0000ffffull;
-    const uint32_t depthBytes = static_cast<uint32_t>(depths | depths >> 16);
-    std::memcpy(entry.m_depth, &depthBytes, sizeof entry.m_depth);
-    entry.m_value[0] = SuitPair(owners[0], owners[1]) & entry.m_mask[0];
-    entry.m_value[1] = SuitPair(owners[2], owners[3]) & entry.m_mask[1];
+    // The codes of the top k cards are the bits of 2^32 - 2^(32 - 2k), that
+    // is of 4 (4^15 - 4^(15 - k)): the power of four made as a float, its
+    // exponent field set to 2 (15 - k), and converted exactly (2 (15 - k) is
+    // at most 30).
+    using tFloats = float __attribute__((vector_size(16)));
+    using tUnsignedQuad = uint32_t __attribute__((vector_size(16)));
+    const tQuad places = 15 - (FirstQuad(LanesSwap(counts)) - FirstQuad(counts));
+    const tQuad power = __builtin_convertvector(reinterpret_cast<tFloats>((places * 2 + 127) << 23), tQuad);
+    const tUnsignedQuad masks = reinterpret_cast<tUnsignedQuad>((1 << 30) - power) << 2;
+    sEntry entry;
+    uint64_t fixed[2];
+    std::memcpy(fixed, &masks, sizeof fixed);
+    entry.m_value[0] = SuitPair(owners[0], owners[1]) & fixed[0];
+    entry.m_value[1] = SuitPair(owners[2], owners[3]) & fixed[1];
+    constexpr uint64_t fields = sEntry::kFields;
+    entry.m_free[0] = (~fixed[0] & ~fields) | SuitPair(static_cast<uint32_t>(low), static_cast<uint32_t>(high));
+    entry.m_free[1] = (~fixed[1] & ~fields) | cardFields;
     // The same class of positions already stored: narrow its bounds. Such an
     // entry matched the look-up before the search (no entry of this key is
     // stored meanwhile, the positions below having fewer cards), so only the
@@ -2583,18 +2595,18 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
     sEntry* const block = m_entries.get() + node.m_first;
     auto merge = [&](int i) {
         sEntry& e = block[i];
-        if (e.m_mask[0] != entry.m_mask[0] || e.m_mask[1] != entry.m_mask[1] || e.m_value[0] != entry.m_value[0] ||
-            e.m_value[1] != entry.m_value[1])
+        if (((e.m_free[0] ^ entry.m_free[0]) & ~fields) != 0 || ((e.m_free[1] ^ entry.m_free[1]) & ~fields) != 0 ||
+            e.m_value[0] != entry.m_value[0] || e.m_value[1] != entry.m_value[1])
             return false;
-        if (entry.m_low > e.m_low) e.m_low = entry.m_low;
-        if (entry.m_high < e.m_high) e.m_high = entry.m_high;
+        const int narrowedLow = std::max(low, e.mLow()), narrowedHigh = std::min(high, e.mHigh());
+        e.m_free[0] = (e.m_free[0] & ~fields) |
+                      SuitPair(static_cast<uint32_t>(narrowedLow), static_cast<uint32_t>(narrowedHigh));
         if (best) {
-            e.m_bestSuit = entry.m_bestSuit;
-            e.m_bestAbove = entry.m_bestAbove;
+            e.m_free[1] = (e.m_free[1] & ~fields) | cardFields;
             // The key's card is this one's where no newer entry has one.
             int newer = i + 1;
-            while (newer <= node.m_count && block[newer].m_bestSuit < 0) ++newer;
-            if (newer > node.m_count) node.m_hint = HintCode(e.m_bestSuit, e.m_bestAbove);
+            while (newer <= node.m_count && !block[newer].mHasCard()) ++newer;
+            if (newer > node.m_count) node.m_hint = e.mCardCode();
         }
         return true;
     };

@@ -88,14 +88,26 @@ private:
     // of each suit (masked owner strings) and the bounds of the leader's side.
     // The owner strings of clubs and diamonds share one word, those of hearts
     // and spades the other, so that a look-up compares an entry in two words.
-    struct sEntry {
-        uint64_t m_mask[2];   // the owner-string bits of the fixed top cards
-        uint64_t m_value[2];  // their owners
-        int8_t m_low;
-        int8_t m_high;
-        uint8_t m_depth[4];  // per suit how many top cards the entry fixes
-        int8_t m_bestSuit;   // the card that proved it, -1 for none
-        uint8_t m_bestAbove; // that card's place: cards of its suit not yet played above it
+    // An entry keeps the complement of its masks (the bits it leaves free),
+    // as a look-up masks a position's strings with it in one instruction all
+    // the same. An owner string leaves the five lowest bits of its suit's 32
+    // clear, so the entry carries its other fields there, where they change
+    // no compare: the lower bound in clubs', the upper in diamonds', the place
+    // of the card that proved it (cards of its suit not yet played above it)
+    // in hearts' and its suit plus one (0: none) in spades'. Thus two entries
+    // share a cache line.
+    struct alignas(32) sEntry {
+        uint64_t m_free[2];   // the owner-string bits of the cards not fixed, and the fields
+        uint64_t m_value[2];  // the owners of the fixed top cards
+        static constexpr uint64_t kFields = 0x0000001f0000001full;
+        int mLow() const { return static_cast<int>(m_free[0] & 31); }
+        int mHigh() const { return static_cast<int>((m_free[0] >> 32) & 31); }
+        bool mHasCard() const { return (m_free[1] >> 32 & 7) != 0; }
+        // The proving card in a byte: the suit plus one above its place (0
+        // for none, whose place is 0 too).
+        uint8_t mCardCode() const { return static_cast<uint8_t>((m_free[1] >> 28 & 0x70) | (m_free[1] & 15)); }
+        // Suit s's word of the free bits.
+        uint32_t mFreeOf(int s) const { return static_cast<uint32_t>(m_free[s >> 1] >> (32 * (s & 1))); }
     };
     // All entries of one key (lengths, leader, trump), newest or last hit
     // last, side by side in one block of the pool after a sentinel that ends
@@ -108,7 +120,7 @@ private:
         uint64_t m_key;
         int32_t m_first;   // the block's first entry in the pool
         uint16_t m_count;  // entries in use
-        // The card that proved the newest entry that has one, as HintCode
+        // The card that proved the newest entry that has one, as mCardCode
         // writes it (0: none), kept so that a look-up that settles nothing
         // need not search for it.
         uint8_t m_hint;
