@@ -2402,8 +2402,9 @@ inline tOwnerWords OwnerWords(uint64_t low, uint64_t high)
 }
 inline bool Fits(uint64_t const* free, uint64_t const* value, tOwnerWords owners)
 {
-    const __m128i f = _mm_loadu_si128(reinterpret_cast<__m128i const*>(free));
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(value));
+    // (Entries are aligned, so the compare reads the values from memory.)
+    const __m128i f = _mm_load_si128(reinterpret_cast<__m128i const*>(free));
+    const __m128i v = _mm_load_si128(reinterpret_cast<__m128i const*>(value));
     return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_andnot_si128(f, owners), v)) == 0xFFFF;
 }
 #else
