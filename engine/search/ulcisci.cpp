@@ -50,6 +50,14 @@ constexpr auto kCompressSpread = [] {
         }
     return table;
 }();
+// Per six high cards of a suit (those of the second half): the shift that
+// puts the codes of the low half, from the top of 14 bits, right below
+// theirs in an owner string (read: a count and its arithmetic cost more).
+constexpr auto kLowHalfShift = [] {
+    std::array<uint8_t, 64> table{};
+    for (size_t m = 0; m < 64; ++m) table[m] = static_cast<uint8_t>(18 - 2 * std::popcount(m));
+    return table;
+}();
 
 // Each hand's length in each suit has four bits of CUlcisci::m_lengthFields:
 // North's four suits, then the diamonds, hearts and spades of East, South and
@@ -2346,7 +2354,7 @@ uint32_t CUlcisci::mOwnerString(int s) const
     const uint32_t lowCodes = low[static_cast<size_t>(odd & 127)] | (low[static_cast<size_t>(far & 127)] << 1);
     const uint32_t highCodes = high[static_cast<size_t>(odd >> 7)] | (high[static_cast<size_t>(far >> 7)] << 1);
     // The high cards' codes at the top, the low cards' right below them.
-    return (highCodes << 18) | (lowCodes << (18 - 2 * Count(u >> 7)));
+    return (highCodes << 18) | (lowCodes << kLowHalfShift[static_cast<size_t>(u >> 7)]);
 }
 
 namespace {
