@@ -2558,7 +2558,8 @@ void CUlcisci::mStore(uint64_t key, uint32_t const* owners, sRel const& rel, int
                       sMove const* best, sHint const& probed)
 {
     ++m_stats.m_stores;
-    // The bounds and the proving card in the masks' fields.
+    // The bounds and the proving card in the entry's fields (need is at
+    // least 1, so neither bound is negative).
     const int low = success ? need : 0, high = success ? remaining : need - 1;
     uint64_t cardFields = 0;
     if (best) {
