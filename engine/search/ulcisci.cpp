@@ -2465,30 +2465,42 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
     // (A key has an entry from its first store on; the scan runs on a
     // pointer, which costs less than an index and a pointer, and ends at the
     // block's sentinel, which every position matches, so that only a match
-    // asks whether the scan is done.)
+    // asks whether the scan is done. It takes four entries a pass, one
+    // pointer step for the four: each is read only where those above it did
+    // not match, so never below the sentinel; a match that settles nothing
+    // goes on from the entry below it.)
     sEntry* const end = block + node.m_count;
-    for (sEntry* e = end;; --e) {
-        if (Fits(e->m_free, e->m_value, words)) {
-            if (e == block) break;
-            if (e->mLow() >= need || e->mHigh() < need) {
-                // A hit moves to the end of its block, where look-ups start.
-                if (!moveHit) return e;
-                if (e != end) {
-                    const sEntry hit = *e;
-                    for (; e != end; ++e) e[0] = e[1];
-                    *end = hit;
-                    if (hit.mHasCard()) node.m_hint = hit.mCardCode();
+    for (sEntry* e = end;; e -= 4) {
+        if (!Fits(e->m_free, e->m_value, words)) {
+            if (!Fits(e[-1].m_free, e[-1].m_value, words)) {
+                if (!Fits(e[-2].m_free, e[-2].m_value, words)) {
+                    if (!Fits(e[-3].m_free, e[-3].m_value, words)) continue;
+                    --e;
                 }
-                hint.m_matchCount = -1;
-                return end;
+                --e;
             }
-            if (hint.m_matchCount >= 0) {
-                if (hint.m_matchCount < 2)
-                    hint.m_matches[hint.m_matchCount++] = static_cast<int32_t>(e - block);
-                else
-                    hint.m_matchCount = -1;
-            }
+            --e;
         }
+        if (e == block) break;
+        if (e->mLow() >= need || e->mHigh() < need) {
+            // A hit moves to the end of its block, where look-ups start.
+            if (!moveHit) return e;
+            if (e != end) {
+                const sEntry hit = *e;
+                for (; e != end; ++e) e[0] = e[1];
+                *end = hit;
+                if (hit.mHasCard()) node.m_hint = hit.mCardCode();
+            }
+            hint.m_matchCount = -1;
+            return end;
+        }
+        if (hint.m_matchCount >= 0) {
+            if (hint.m_matchCount < 2)
+                hint.m_matches[hint.m_matchCount++] = static_cast<int32_t>(e - block);
+            else
+                hint.m_matchCount = -1;
+        }
+        e += 3;
     }
     // The card that proved the newest entry of the key that has one (stored
     // or hit last), even where an older entry matching the position has
