@@ -1416,7 +1416,7 @@ int CUlcisci::mCashTricks(uint16_t const (&hold)[4][4], int leader, int need, sR
             n = need - taken;
             // The first rounds of a suit depend only on the cards down to the
             // lowest the leader plays in them.
-            if (n < compared[s]) low = CUt::mNthHighest(n, hold[leader][s]);
+            if (n < compared[s]) low = NthHighestOf(n, hold[leader][s]);
         }
         taken += n;
         rel.m[s] = static_cast<uint16_t>(rel.m[s] | low);
@@ -1687,17 +1687,18 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
 bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
-    const bool trumps = m_trump != NOTRUMP;
-    sRel tops;
-    for (int s = 0; s < 4; ++s) {
-        const int mine = m_hold[leader][s];
-        if (!mine) continue;
-        const int opp = m_hold[lho][s] | m_hold[rho][s];
-        if (mine > opp || m_hold[pd][s] > opp) return true;
-        if (trumps && s != m_trump && !m_hold[pd][s] && m_hold[pd][m_trump]) return true;
-        tops.m[s] = static_cast<uint16_t>(Highest(opp));
-    }
-    rel.mOr(tops);
+    // Every suit at once (the top bit of each suit's 16 for a suit): mostly
+    // the side can, and the suits need not be looked at one by one.
+    constexpr uint64_t kTops = 0x8000800080008000, kFilled = 0x7fff7fff7fff7fff;
+    const uint64_t mine = SuitWord(m_hold[leader]), partner = SuitWord(m_hold[pd]);
+    const uint64_t opp = SuitWord(m_hold[lho]) | SuitWord(m_hold[rho]);
+    const uint64_t held = (mine + kFilled) & kTops;
+    if ((SuitsAbove(mine, opp) | SuitsAbove(partner, opp)) & held) return true;
+    if (m_trump != NOTRUMP && m_hold[pd][m_trump] &&
+        (held & ~(partner + kFilled) & ~(uint64_t{0x8000} << (16 * m_trump))))
+        return true;
+    for (int s = 0; s < 4; ++s)
+        if (m_hold[leader][s]) rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(m_hold[lho][s] | m_hold[rho][s]));
     return false;
 }
 
@@ -2043,8 +2044,8 @@ inline int CUlcisci::mCrossruffTricks(int leader, int wanted, sRel& rel) const
     if (theirs && tricks >= wanted) {
         // Each hand ruffs with its top trumps, all above the opponents', as
         // many times as the tricks wanted take.
-        int low = CUt::mNthHighest((wanted + 1) / 2, partner);
-        if (wanted > 1) low = std::min(low, CUt::mNthHighest(wanted / 2, mine));
+        int low = NthHighestOf((wanted + 1) / 2, partner);
+        if (wanted > 1) low = std::min(low, NthHighestOf(wanted / 2, mine));
         rel.m[t] = static_cast<uint16_t>(rel.m[t] | low);
     }
     return tricks;
