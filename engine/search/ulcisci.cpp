@@ -122,6 +122,28 @@ inline int NthHighestOf(int n, int holding)
 {
     return kNibbleCard[static_cast<size_t>(kNthRanks[static_cast<size_t>(holding)] >> (62 - 4 * n)) & 15];
 }
+// Five-bit fields per rank from the ace (bits 0-4) down to the three: their
+// ones, and their top bits.
+constexpr uint64_t kFieldOnes = 0x0084210842108421, kFieldTops = kFieldOnes << 4;
+// Per half of the ranks from the three up (the three to the eight, the nine
+// to the ace) a holding's cards each as a one in its rank's field.
+constexpr auto kRankFields = [] {
+    std::array<std::array<uint64_t, 64>, 2> table{};
+    for (size_t half = 0; half < 2; ++half)
+        for (size_t bits = 0; bits < 64; ++bits)
+            for (size_t b = 0; b < 6; ++b)
+                if (bits >> b & 1) table[half][bits] |= uint64_t{1} << (5 * (11 - 6 * half - b));
+    return table;
+}();
+// Per rank from the ace down to the three the holding's cards at or above it,
+// in its field (the product sums each field with the fields of the higher
+// ranks; no sum exceeds 12).
+inline uint64_t RanksAtOrAbove(int holding)
+{
+    return (kRankFields[0][static_cast<size_t>(holding >> 1 & 63)] |
+            kRankFields[1][static_cast<size_t>(holding >> 7 & 63)]) *
+           kFieldOnes;
+}
 // The lowest of the cards of a holding that an entry fixes, from the entry's
 // free bits of the suit (0 for none and for more than it holds). The fields
 // are below bit 5, which is free where all 13 cards are fixed.
@@ -1984,33 +2006,35 @@ int CUlcisci::mOpponentsTopTrumps(int leader, int wanted, int surplus, sRel& rel
 // the trumps of one of its hands from the top down to a card, less the
 // other side's trumps above that card. Each of those trumps either takes a
 // trick for the side or falls to a higher trump of the other side, one per
-// trick. Only the owners of the trumps down to that card matter.
+// trick. Only the owners of the trumps down to that card matter: the highest
+// card where the count reaches `wanted` (1 or 2), which is the hand's own.
+// Returns `wanted` where a hand reaches it, else 0.
 inline int CUlcisci::mTrumpRunTricks(int player, int wanted, sRel& rel) const
 {
     const int t = m_trump;
     const int theirs = m_hold[(player + 1) & 3][t] | m_hold[(player + 3) & 3][t];
-    int best = 0;
+    // Per rank from the ace down to the three, in five bits each (the ace's
+    // lowest), the other side's trumps at or above it; and then the hand's.
+    const uint64_t theirsAbove = RanksAtOrAbove(theirs);
+    const int theirCount = Count(theirs);
     for (int hand = player; hand < player + 4; hand += 2) {
         const int h = m_hold[hand & 3][t];
-        if (!h) continue;
-        // The count is largest just above one of the other side's trumps, or
-        // at the hand's lowest; all are below the hand's length less the
-        // other side's trumps above its top one.
-        int above = Count(theirs & Above(Highest(h)));
-        if (m_lengths[hand & 3][t] - above < wanted) continue;
-        for (int rest = theirs & (Highest(h) - 1);; ++above) {
-            const int below = Highest(rest);
-            const int n = Count(below ? h & Above(below) : h) - above;
-            if (n >= wanted) {
-                rel.m[t] = static_cast<uint16_t>(rel.m[t] | CUt::mNthHighest(wanted + above, h));
-                return n;
-            }
-            if (n > best) best = n;
-            if (!below) break;
-            rest &= ~below;
+        // Where the hand's count less theirs reaches `wanted` at a rank, the
+        // top bit of its field is set (with `wanted` 1 or 2 each field stays
+        // within 2..28, so that no borrow crosses a field).
+        const uint64_t reached =
+            ((RanksAtOrAbove(h) | kFieldTops) - theirsAbove - uint64_t(wanted) * kFieldOnes) & kFieldTops;
+        if (reached) {
+            rel.m[t] = static_cast<uint16_t>(rel.m[t] | (4096 >> (__builtin_ctzll(reached) / 5)));
+            return wanted;
+        }
+        // At the deuce: all of the hand's trumps less all of theirs.
+        if (Count(h) - theirCount >= wanted) {
+            rel.m[t] = static_cast<uint16_t>(rel.m[t] | 1);
+            return wanted;
         }
     }
-    return best;
+    return 0;
 }
 
 // Tricks the side on lead surely takes by ruffing in both hands: the leader
