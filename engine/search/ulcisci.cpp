@@ -1720,7 +1720,8 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
         (held & ~(partner + kFilled) & ~(uint64_t{0x8000} << (16 * m_trump))))
         return true;
     for (int s = 0; s < 4; ++s)
-        if (m_hold[leader][s]) rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(m_hold[lho][s] | m_hold[rho][s]));
+        if (held >> (16 * s + 15) & 1)
+            rel.m[s] = static_cast<uint16_t>(rel.m[s] | Highest(static_cast<int>(opp >> (16 * s) & 0xffff)));
     return false;
 }
 
