@@ -674,6 +674,9 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     uint32_t owners[4];
     int need = 0;
     sHint hint;
+    // (Past the root a trick start that reads the card is one whose look-up
+    // settled nothing, which sets it.)
+    if (isRoot) hint.m_suit = -1;
     bool useTable = false;
     const int remaining = 13 - m_completed;
     if (pos == 0) {
@@ -2484,7 +2487,10 @@ const CUlcisci::sEntry* CUlcisci::mProbe(int32_t k, uint32_t const* owners, int 
     hint.m_slot = k;
     hint.m_clears = m_clears;
     hint.m_matchCount = 0;
-    if (k < 0) return nullptr;
+    if (k < 0) {
+        hint.m_suit = -1;
+        return nullptr;
+    }
     sKeyNode& node = m_keys[static_cast<size_t>(k)];
     sEntry* block = m_entries.get() + node.m_first;
     const tOwnerWords words = OwnerWords(SuitPair(owners[0], owners[1]), SuitPair(owners[2], owners[3]));

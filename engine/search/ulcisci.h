@@ -125,13 +125,14 @@ private:
         // need not search for it.
         uint8_t m_hint;
     };
-    // What a look-up found: the card that proved a stored result, and for
-    // the store after the search the key's slot (-1: none yet) and the
-    // entries that matched without settling the position (m_matchCount -1:
-    // not known), valid while the table has not been cleared since.
+    // What a look-up found: the card that proved a stored result (suit -1:
+    // none; set by a look-up that settles nothing), and for the store after
+    // the search the key's slot (-1: none yet) and the entries that matched
+    // without settling the position (m_matchCount -1: not known), valid while
+    // the table has not been cleared since.
     struct sHint {
-        int m_suit = -1;
-        int m_above = 0;
+        int m_suit;
+        int m_above;
         int32_t m_slot;
         uint32_t m_clears;
         int m_matchCount;
