@@ -570,7 +570,6 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
 
     m_trump = trump;
     m_trumpLane = kFifteens & (uint64_t{0xffff} << (16 * (m_trump & 3)));
-    m_leader = leader;
     m_completed = completed;
 
     // Default card: the lowest of the suit led when following, else the
@@ -956,11 +955,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             const bool lastWins = sameAsWin ? mv.m_rank > win3Rank : s == m_trump;
             const int winRank = lastWins ? mv.m_rank : win3Rank;
             const int mark = sameAsWin ? winRank : keptMark3 & (int{lastWins} - 1);
-            const int winner = (m_leader + (lastWins ? 3 : winPos3)) & 3;
-            const int savedLeader = m_leader;
+            // (The leader of the trick is the next player after this one.)
+            const int winner = lastWins ? player : (player + 1 + winPos3) & 3;
             std::memcpy(m_live, liveAfter, sizeof m_live);
             m_live[s] = static_cast<uint16_t>(m_live[s] & ~mv.m_rank);
-            m_leader = winner;
             --m_need[winner & 1];
             ++m_completed;
             // The trick start's key slot is fetched while its first rules are tried.
@@ -971,7 +969,6 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             childResult = mSearchNode<0>(winner, childRel);
             --m_completed;
             ++m_need[winner & 1];
-            m_leader = savedLeader;
             childRel.m[win3Suit] = static_cast<uint16_t>(childRel.m[win3Suit] | mark);
         } else {
             m_table[pos] = sCard(static_cast<eSuit>(s), mv.m_rank);

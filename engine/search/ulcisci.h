@@ -258,7 +258,6 @@ private:
     uint64_t m_lengthFields = 0;  // every hand's length in every suit, four bits each
     int m_trump = NOTRUMP;
     uint64_t m_trumpLane = 0;  // fifteen in the trump suit's 16 bits of a word of four suits
-    int m_leader = 0;
     uint64_t m_nextKey = 0;  // the table key of the trick start the fourth hand's card leads to
     int m_completed = 0;
     sCard m_table[4];
