@@ -510,8 +510,8 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
 {
     // What the searches in another strain or from another trick learnt about
     // leads counts half as much; those in the same strain from the same trick
-    // share it in full (m_trump and m_completed still hold the last search's).
-    if (trump != m_trump || completed != m_completed)
+    // share it in full (m_trump and m_remaining still hold the last search's).
+    if (trump != m_trump || 13 - completed != m_remaining)
         for (auto& player : m_history)
             for (auto& suit : player)
                 for (auto& score : suit) score /= 2;
@@ -570,7 +570,7 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
 
     m_trump = trump;
     m_trumpLane = kFifteens & (uint64_t{0xffff} << (16 * (m_trump & 3)));
-    m_completed = completed;
+    m_remaining = 13 - completed;
 
     // Default card: the lowest of the suit led when following, else the
     // highest card of the first suit held.
@@ -677,7 +677,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // settled nothing, which sets it.)
     if (isRoot) hint.m_suit = -1;
     bool useTable = false;
-    const int remaining = 13 - m_completed;
+    const int remaining = m_remaining;
     if (pos == 0) {
         need = m_need[side];
         if (!isRoot) {
@@ -960,14 +960,14 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             std::memcpy(m_live, liveAfter, sizeof m_live);
             m_live[s] = static_cast<uint16_t>(m_live[s] & ~mv.m_rank);
             --m_need[winner & 1];
-            ++m_completed;
+            --m_remaining;
             // The trick start's key slot is fetched while its first rules are tried.
-            if (13 - m_completed >= kTableMinTricks) {
+            if (m_remaining >= kTableMinTricks) {
                 m_nextKey = mKey(winner);
                 mPrefetchKey(m_nextKey);
             }
             childResult = mSearchNode<0>(winner, childRel);
-            --m_completed;
+            ++m_remaining;
             ++m_need[winner & 1];
             childRel.m[win3Suit] = static_cast<uint16_t>(childRel.m[win3Suit] | mark);
         } else {
@@ -1117,7 +1117,7 @@ inline bool CUlcisci::mSecondHandSure(int player, sRel& rel)
     if (!thirdLed && trumps && m_hold[third][m_trump]) return false;
     const int side = player & 1;
     const int needAfter = m_need[side] - 1;
-    if (needAfter > 12 - m_completed) return false;
+    if (needAfter >= m_remaining) return false;
     if (needAfter > 0) return mSecondHandCounts(player, winSuit, winCard, needAfter, rel);
     // The card winning the trick beat the others of its suit on rank.
     if (winSuit == led) rel.m[led] = static_cast<uint16_t>(rel.m[led] | winCard);
@@ -1136,7 +1136,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
     const unsigned thirdSuits = thirdLed ? 1u << led : SuitsHeld(m_hold[third]);
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] & ~winCard);
     --m_lengths[player][winSuit];
-    ++m_completed;
+    --m_remaining;
     bool enough = false;
     sRel counted;
     // The fourth hand's card: his lowest of the suit led, else the lowest of
@@ -1160,7 +1160,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
         m_hold[fourth][t] = static_cast<uint16_t>(fourthHeld);
         ++m_lengths[fourth][t];
     }
-    --m_completed;
+    ++m_remaining;
     m_hold[player][winSuit] = static_cast<uint16_t>(m_hold[player][winSuit] | winCard);
     ++m_lengths[player][winSuit];
     if (!enough) return false;
@@ -1175,7 +1175,7 @@ bool CUlcisci::mSecondHandCounts(int player, int winSuit, int winCard, int needA
 // tricks after every move of the third hand (`third`, an opponent of
 // `winner`, who may play the suits of `thirdSuits`); the cards of the trick
 // but the third hand's are taken out of the hands by the caller, and
-// m_completed counts the trick. With `lookUp`, where the count falls short,
+// m_remaining leaves out the trick. With `lookUp`, where the count falls short,
 // the table is asked about the position after the trick (`lengthFields`: the
 // hands' lengths then but for the third hand's card, as m_lengthFields keeps
 // them). (Asked at the fourth hand's rule only: at the second hand's the
@@ -1185,7 +1185,7 @@ bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int 
                                 uint64_t lengthFields)
 {
     const bool trumps = m_trump != NOTRUMP;
-    const bool tableKnows = lookUp && 13 - m_completed >= kTableMinTricks;
+    const bool tableKnows = lookUp && m_remaining >= kTableMinTricks;
     // A lower card of a suit left with an opponent in place of a higher
     // one never helps his side, nor lowers the sure tricks counted
     // against it: the count after the third hand's lowest card of a suit
@@ -1303,7 +1303,7 @@ inline bool CUlcisci::mFourthHandSure(int player, sRel& rel)
     }
     const int side = fourth & 1;
     const int needAfter = m_need[side] - 1;
-    if (needAfter > 12 - m_completed) return false;
+    if (needAfter >= m_remaining) return false;
     if (needAfter > 0) return mFourthHandCounts(player, winSuit, winCard, needAfter, rel);
     // The card winning the trick beat the others of its suit on rank.
     if (winSuit == led) rel.m[led] = static_cast<uint16_t>(rel.m[led] | winCard);
@@ -1319,11 +1319,11 @@ bool CUlcisci::mFourthHandCounts(int player, int winSuit, int winCard, int needA
     const unsigned thirdSuits = m_hold[player][led] ? 1u << led : SuitsHeld(m_hold[player]);
     m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] & ~winCard);
     --m_lengths[fourth][winSuit];
-    ++m_completed;
+    --m_remaining;
     sRel counted;
     const bool enough = mThirdHandCounts<true>(player, thirdSuits, fourth, needAfter, counted,
                                                m_lengthFields - LengthUnit(fourth, winSuit));
-    --m_completed;
+    ++m_remaining;
     m_hold[fourth][winSuit] = static_cast<uint16_t>(m_hold[fourth][winSuit] | winCard);
     ++m_lengths[fourth][winSuit];
     if (!enough) return false;
@@ -1683,7 +1683,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         }
     }
     rel.mOr(bestRel);
-    const int remaining = 13 - m_completed;
+    const int remaining = m_remaining;
     return best < remaining ? best : remaining;
 }
 
@@ -1735,7 +1735,7 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
 bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
-    const int remaining = 13 - m_completed;
+    const int remaining = m_remaining;
     // Mostly the side holds no suit with more cards than tricks left: its
     // lengths in every suit at once (the top bit of a suit's 16 set where
     // they exceed them) settle that first.
@@ -1773,7 +1773,7 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
 bool CUlcisci::mTopsKept(int leader, sRel& rel) const
 {
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
-    const int remaining = 13 - m_completed;
+    const int remaining = m_remaining;
     int cards[4] = {0, 0, 0, 0}, tops[2] = {0, 0};  // tops: per opponent the suits he tops
     for (int s = 0; s < 4; ++s) {
         const int ours = m_hold[leader][s] | m_hold[pd][s];
@@ -1844,7 +1844,7 @@ unsigned CUlcisci::mTwoLost(int leader, sRel& rel) const
             // His partner, void, keeps his trumps and a card he may need
             // (at a trick start every hand holds a card a trick left).
             const int other = winner ^ 2;
-            if (!m_hold[other][s] && m_hold[other][t] && 13 - m_completed - m_lengths[other][t] < 2) continue;
+            if (!m_hold[other][s] && m_hold[other][t] && m_remaining - m_lengths[other][t] < 2) continue;
         }
         // The suit of the second trick: one the side does not hold, else the
         // first one whose top card the opponents hold.
@@ -2210,7 +2210,7 @@ void CUlcisci::mOrderLead(int player, sMove* moves, int count, uint64_t const* l
     const int rho = (player + 3) & 3;
     const int t = m_trump;
     const bool trumps = t != NOTRUMP;
-    const int handSize = 13 - m_completed;
+    const int handSize = m_remaining;
     // Suits short with partner and with both opponents go first (lengths
     // weighed as partner + 32 x left x right), the low card first; a winner
     // of the leader's counts for about one card less with the opponents, one

@@ -259,7 +259,7 @@ private:
     int m_trump = NOTRUMP;
     uint64_t m_trumpLane = 0;  // fifteen in the trump suit's 16 bits of a word of four suits
     uint64_t m_nextKey = 0;  // the table key of the trick start the fourth hand's card leads to
-    int m_completed = 0;
+    int m_remaining = 13;  // the tricks not yet completed (the one being played among them)
     sCard m_table[4];
     int m_winning[4] = {0, 0, 0, 0};  // per number of cards on the table, which of them wins so far (0 with one or none)
     int m_counted = 0;       // side whose success the search decides
