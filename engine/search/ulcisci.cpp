@@ -828,8 +828,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // the count falls short too often to pay) and where he has a choice of
     // cards (with one move the count costs more than the nodes it saves: the
     // two hands after him mostly settle those positions cheaply).
-    if (pos == 1 && !isRoot && m_need[side] <= 6 && !mOneFollow(player) &&
-        mSecondHandSure(player, rel))
+    // (Whether the second hand has one move is asked once, for the rule and
+    // for the moves; the rule leaves the hands as they were.)
+    bool secondOneFollow = false;
+    if constexpr (pos == 1) secondOneFollow = mOneFollow(player);
+    if (pos == 1 && !isRoot && m_need[side] <= 6 && !secondOneFollow && mSecondHandSure(player, rel))
         return wantsSuccess;
     // The same for the fourth hand's side, seen from the third hand.
     if (pos == 2 && !isRoot && m_need[1 - side] <= 6 && mFourthHandSure(player, rel))
@@ -873,7 +876,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         // One move needs no ordering.
         const int led = m_table[0].suit;
         const int mine = m_hold[player][led];
-        if (mOneFollow(player)) {
+        if (pos == 1 ? secondOneFollow : mOneFollow(player)) {
             moves[0] = sMove{static_cast<int8_t>(led), static_cast<int16_t>(Highest(mine)), static_cast<int16_t>(mine)};
         } else {
             if (mine) {
