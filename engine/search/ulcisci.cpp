@@ -597,6 +597,8 @@ sUlcisciResult CUlcisci::mDoubleDummyCard(long limit, tUlcisciHand const* h, tUl
             m_counted = to_play & 1;
             m_need[m_counted] = window;
             m_need[1 - m_counted] = tricksLeft - window + 1;
+            // (A search leaves the third card of the trick overwritten.)
+            std::copy(trick, trick + which_hand, m_table);
             m_winning[which_hand] = WinningPosition(m_table, which_hand, m_trump);
             success = mSearchNode(to_play, which_hand, rel);
         }
@@ -1020,9 +1022,10 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     // A trick start's moves overwrite the cards of the trick before, which
     // its followers read again once this trick is taken back: they are put
     // back after the loop. (Here, where a trick start plays on, rather than
-    // at every fourth hand.)
+    // at every fourth hand. The third card needs it not: the third hand
+    // writes it anew for each of his moves before the fourth hand reads it.)
     static_assert(sizeof(sCard) == sizeof(uint64_t) && std::is_trivially_copyable_v<sCard>);
-    uint64_t savedTable[3];
+    uint64_t savedTable[2];
     if (pos == 0 && !isRoot) std::memcpy(savedTable, m_table, sizeof savedTable);
     uint32_t foldedFailed = 0;  // bit i: move i stands for folded cards and failed
     bool settled = false;
