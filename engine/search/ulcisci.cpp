@@ -989,9 +989,11 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
     };
     // A follower with one move and no moves left out plays it without the
     // bookkeeping of the loop: the node's result and marks are its child's
-    // (those of a folded move widened when it fails).
+    // (those of a folded move widened when it fails). (One move has no
+    // follow memory's slot: a follower who holds the suit led and has more
+    // than one move of it has two at least.)
     if constexpr (pos > 0) {
-        if (!isRoot && count == 1 && !followCheck && (pos == 3 || m_need[side] != remaining)) {
+        if (!isRoot && count == 1 && (pos == 3 || m_need[side] != remaining)) {
             if (--m_pollIn == 0 && mPoll()) return false;
             sRel childRel;
             const bool childResult = searchMove(moves[0], childRel);
