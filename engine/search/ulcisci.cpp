@@ -998,7 +998,8 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
             sRel childRel;
             const bool childResult = searchMove(moves[0], childRel);
             if (pos == 3) std::memcpy(m_live, savedLive, sizeof m_live);
-            if (m_interrupted) return false;
+            // (After an interruption the result goes up unasked: this node
+            // keeps nothing, and the loop above it that asks stores nothing.)
             if (childResult != wantsSuccess) WidenFolded(moves, moves[0].m_equal != moves[0].m_rank, childRel);
             rel.mOr(childRel);
             return childResult;
