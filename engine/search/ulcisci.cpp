@@ -1540,13 +1540,13 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         // card. The top trumps of one hand count no more either, and the trump
         // surplus, which they may count too, the callers have found short of
         // `need`.
-        {
-            const tLanes overBoth = over + LanesSwap(over);
-            const int bound = FirstHalfSum(LanesMin(LanesPick(holder > overBoth, overBoth, longer), coarseCap) & topped);
-            if (bound < need && (bound + 1 < need || !ruffs())) return bound;
-        }
         // (For `over` no more than `length`.)
         auto rounds = [&](tLanes over, tLanes length) { return LanesPick(holder > over, over, length); };
+        const tLanes overBoth = over + LanesSwap(over);
+        {
+            const int bound = FirstHalfSum(LanesMin(rounds(overBoth, longer), coarseCap) & topped);
+            if (bound < need && (bound + 1 < need || !ruffs())) return bound;
+        }
         // First half: the leader's own rounds; second half: partner's.
         const tLanes free = rounds(over, counts);
         const tLanes capped = LanesMin(free, cap);
@@ -1563,7 +1563,7 @@ int CUlcisci::mQuickTricks(int leader, int need, sRel& rel) const
         const tLanes held = ours > 0;
         const tLanes canCross = LanesPick(partnerWins, held, (n > 0) & LanesSwap(held));
         const tLanes partnerCounts = LanesSwap(counts);
-        const tLanes crossed = LanesMin(rounds(LanesMin(over + LanesSwap(over), partnerCounts), partnerCounts), cap);
+        const tLanes crossed = LanesMin(rounds(LanesMin(overBoth, partnerCounts), partnerCounts), cap);
         const tLanes gains = LanesPick(canCross, crossed - here, tLanes{} - 32);
         crossBound = crossBase + FirstHalfMax(gains);
         // Whether the side holds a suit's top card with a hand of `need`
