@@ -231,16 +231,17 @@ inline uint64_t SuitWord(uint16_t const (&holding)[4])
     std::memcpy(&word, holding, sizeof word);
     return word;
 }
+// The top bit of each suit's 16 bits in a word of four suits.
+constexpr uint64_t kSuitTops = 0x8000800080008000;
 // The top bits of a word's 16-bit suits (the others clear) as a bit per
 // suit, suit s at bit s: the multiply gathers them at the top of the word.
 inline unsigned SuitBits(uint64_t tops) { return static_cast<unsigned>((tops * 0x0000200040008001ull) >> 60); }
-// The suits of a hand that are not empty, suit s at bit s. A holding is
-// below 8192, so adding 0x7fff sets the top bit of its 16 exactly when it is
-// not empty.
-inline unsigned SuitsHeld(uint16_t const (&hand)[4])
-{
-    return SuitBits((SuitWord(hand) + 0x7fff7fff7fff7fffull) & 0x8000800080008000ull);
-}
+// The top bit of each suit's 16 where its holding in a word of four suits
+// is not empty: a holding is below 8192, so adding 0x7fff sets that bit
+// exactly then.
+inline uint64_t HeldTops(uint64_t holdings) { return (holdings + 0x7fff7fff7fff7fffull) & kSuitTops; }
+// The suits of a hand that are not empty, suit s at bit s.
+inline unsigned SuitsHeld(uint16_t const (&hand)[4]) { return SuitBits(HeldTops(SuitWord(hand))); }
 // The number of suits in a set of them (a bit per suit), read from a word
 // of sixteen counts (the baseline processor counts bits only by a call).
 inline int SuitCount(unsigned suits) { return static_cast<int>((0x4332322132212110ull >> (4 * suits)) & 15); }
@@ -323,8 +324,8 @@ inline uint64_t SuitLanes(unsigned suits)
 // subtraction borrows from the suit above); a suit is its bit's place / 16.
 inline uint64_t SuitsAbove(uint64_t first, uint64_t second)
 {
-    constexpr uint64_t kTops = 0x8000800080008000, kOnes = 0x0001000100010001;
-    return ((first | kTops) - second - kOnes) & kTops;
+    constexpr uint64_t kOnes = 0x0001000100010001;
+    return ((first | kSuitTops) - second - kOnes) & kSuitTops;
 }
 // Per lane the ranks above its highest card (all where it is empty).
 inline tLanes LanesAboveTop(tLanes x)
@@ -781,10 +782,7 @@ bool CUlcisci::mSearchNode(int player, sRel& rel)
         if (!isRoot) {
             if (entry) {
                 ++m_stats.m_hits;
-                sRel hitRel;
-                for (int s = 0; s < 4; ++s)
-                    hitRel.m[s] = static_cast<uint16_t>(LowestFixedOf(entry->mFreeOf(s), m_live[s]));
-                rel.mOr(hitRel);
+                rel.mOr(FixedMarks(*entry, m_live));
                 const bool leaderSucceeds = entry->mLow() >= need;
                 return leaderSucceeds == wantsSuccess;
             }
@@ -1236,6 +1234,15 @@ bool CUlcisci::mThirdHandCounts(int third, unsigned thirdSuits, int winner, int 
     return true;
 }
 
+// Per suit the lowest card in play that a matching entry fixes: the cards
+// whose owners decided its result.
+CUlcisci::sRel CUlcisci::FixedMarks(sEntry const& entry, uint16_t const (&inPlay)[4])
+{
+    sRel marks;
+    for (int s = 0; s < 4; ++s) marks.m[s] = static_cast<uint16_t>(LowestFixedOf(entry.mFreeOf(s), inPlay[s]));
+    return marks;
+}
+
 // Whether the table knows `leader`'s side to take `need` tricks at the trick
 // start after the trick, whose cards are out of the hands (`lengthFields`
 // their lengths); if so, the entry's marks are added to `rel`. (The hit stays
@@ -1245,15 +1252,14 @@ bool CUlcisci::mTableSucceedsAfterTrick(int leader, int need, uint64_t lengthFie
     const uint64_t live = SuitWord(m_hold[0]) | SuitWord(m_hold[1]) | SuitWord(m_hold[2]) | SuitWord(m_hold[3]);
     uint16_t inPlay[4];
     std::memcpy(inPlay, &live, sizeof inPlay);
-    const bool trumpsLeft = m_trump != NOTRUMP && inPlay[m_trump];
-    const int32_t slot = mFindKey(KeyOf(lengthFields, leader, trumpsLeft ? m_trump : NOTRUMP), false);
+    const int32_t slot = mFindKey(KeyOf(lengthFields, leader, m_trump, inPlay), false);
     if (slot < 0) return false;
     uint32_t owners[4];
     mOwnerStrings(owners, live);
     sHint hint;
     const sEntry* entry = mProbe<false>(slot, owners, need, hint);
     if (!entry || entry->mLow() < need) return false;
-    for (int s = 0; s < 4; ++s) rel.m[s] = static_cast<uint16_t>(rel.m[s] | LowestFixedOf(entry->mFreeOf(s), inPlay[s]));
+    rel.mOr(FixedMarks(*entry, inPlay));
     return true;
 }
 
@@ -1720,13 +1726,12 @@ bool CUlcisci::mCanWinLead(int leader, sRel& rel) const
     const int lho = (leader + 1) & 3, pd = (leader + 2) & 3, rho = (leader + 3) & 3;
     // Every suit at once (the top bit of each suit's 16 for a suit): mostly
     // the side can, and the suits need not be looked at one by one.
-    constexpr uint64_t kTops = 0x8000800080008000, kFilled = 0x7fff7fff7fff7fff;
     const uint64_t mine = SuitWord(m_hold[leader]), partner = SuitWord(m_hold[pd]);
     const uint64_t opp = SuitWord(m_hold[lho]) | SuitWord(m_hold[rho]);
-    const uint64_t held = (mine + kFilled) & kTops;
+    const uint64_t held = HeldTops(mine);
     if ((SuitsAbove(mine, opp) | SuitsAbove(partner, opp)) & held) return true;
     if (m_trump != NOTRUMP && m_hold[pd][m_trump] &&
-        (held & ~(partner + kFilled) & ~(uint64_t{0x8000} << (16 * m_trump))))
+        (held & ~HeldTops(partner) & ~(uint64_t{0x8000} << (16 * m_trump))))
         return true;
     for (int s = 0; s < 4; ++s)
         if (held >> (16 * s + 15) & 1)
@@ -1750,7 +1755,7 @@ bool CUlcisci::mLeadsLost(int leader, sRel& rel) const
     // they exceed them) settle that first.
     const uint64_t longer = SuitWord(m_lengths[leader]) + SuitWord(m_lengths[pd]) +
                             (0x7fff7fff7fff7fff - uint64_t(remaining) * 0x0001000100010001);
-    if (!(longer & 0x8000800080008000)) return false;
+    if (!(longer & kSuitTops)) return false;
     for (int s = 0; s < 4; ++s) {
         const int ours = m_hold[leader][s] | m_hold[pd][s];
         const int opp = m_hold[lho][s] | m_hold[rho][s];
@@ -1835,15 +1840,14 @@ unsigned CUlcisci::mTwoLost(int leader, sRel& rel) const
     // not hold), those the side holds none of, and those an opponent may lead
     // without the side ruffing.
     // (Every suit at once, the top bit of each suit's 16 for a suit.)
-    constexpr uint64_t kTops = 0x8000800080008000, kFilled = 0x7fff7fff7fff7fff;
     const uint64_t mine = SuitWord(m_hold[leader]), partner = SuitWord(m_hold[pd]);
     const uint64_t ours = mine | partner;
-    const uint64_t mineVoid = ~(mine + kFilled) & kTops, partnerVoid = ~(partner + kFilled) & kTops;
+    const uint64_t mineVoid = kSuitTops & ~HeldTops(mine), partnerVoid = kSuitTops & ~HeldTops(partner);
     const uint64_t ruffed = ((leaderRuffs ? mineVoid : 0) | (partnerRuffs ? partnerVoid : 0)) &
                             ~(t != NOTRUMP ? uint64_t{0x8000} << (16 * t) : 0);
     const unsigned topped = SuitBits(SuitsAbove(SuitWord(m_hold[lho]) | SuitWord(m_hold[rho]), ours));
-    const unsigned sideVoid = SuitBits(~(ours + kFilled) & kTops);
-    const unsigned unruffed = SuitBits(~ruffed & kTops);
+    const unsigned sideVoid = SuitBits(kSuitTops & ~HeldTops(ours));
+    const unsigned unruffed = SuitBits(kSuitTops & ~ruffed);
     unsigned lost = 0;
     for (unsigned rest = SuitsHeld(m_hold[leader]) & topped; rest; rest &= rest - 1) {
         const int s = __builtin_ctz(rest);
@@ -2355,22 +2359,23 @@ int CUlcisci::mFollowMoves(int player, int pos, sMove* moves, int* weights, bool
 
 // The table key of a trick start from the hands' lengths (as m_lengthFields
 // keeps them), the leader and the trumps, NOTRUMP once every trump is played.
-uint64_t CUlcisci::KeyOf(uint64_t lengthFields, int leader, int trump)
+uint64_t CUlcisci::KeyOf(uint64_t lengthFields, int leader, int trump, uint16_t const (&inPlay)[4])
 {
     // Thirteen lengths fix all sixteen at a trick start (the hands are equal
     // in size): East's, South's and West's clubs in the top bits are left out.
+    // Once every trump is played the play is that of notrump, and so are the
+    // stored results (`inPlay`: the cards in play per suit).
+    const int strain = trump != NOTRUMP && inPlay[trump] ? trump : NOTRUMP;
     uint64_t key = lengthFields & ((uint64_t{1} << 52) - 1);
     key |= static_cast<uint64_t>(leader) << 52;
-    key |= static_cast<uint64_t>(trump) << 54;
+    key |= static_cast<uint64_t>(strain) << 54;
     return key;
 }
 
 uint64_t CUlcisci::mKey(int leader) const
 {
-    // Once every trump is played the play is that of notrump, and so are
-    // the stored results. (At a trick start the live cards are those in play.)
-    const bool trumpsLeft = m_trump != NOTRUMP && m_live[m_trump];
-    return KeyOf(m_lengthFields, leader, trumpsLeft ? m_trump : NOTRUMP);
+    // (At a trick start the live cards are those in play.)
+    return KeyOf(m_lengthFields, leader, m_trump, m_live);
 }
 
 // The owners of a suit's cards not yet played, two bits each, the top card

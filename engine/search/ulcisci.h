@@ -161,6 +161,7 @@ private:
     template <bool lookUp>
     [[gnu::always_inline]] inline bool mThirdHandCounts(int third, unsigned thirdSuits, int winner, int needAfter,
                                                         sRel& counted, uint64_t lengthFields);
+    [[gnu::always_inline]] static inline sRel FixedMarks(sEntry const& entry, uint16_t const (&inPlay)[4]);
     bool mTableSucceedsAfterTrick(int leader, int need, uint64_t lengthFields, sRel& rel);
     [[gnu::always_inline]] inline void mWidenThirdHandFolds(int third, unsigned thirdSuits, sRel& counted) const;
     [[gnu::always_inline]] inline bool mFourthHandSure(int player, sRel& rel);
@@ -210,7 +211,7 @@ private:
     // The cards of a suit not yet played (nor on the table).
     int mInPlay(int suit) const { return m_hold[0][suit] | m_hold[1][suit] | m_hold[2][suit] | m_hold[3][suit]; }
     uint64_t mKey(int leader) const;
-    static uint64_t KeyOf(uint64_t lengthFields, int leader, int trump);
+    static uint64_t KeyOf(uint64_t lengthFields, int leader, int trump, uint16_t const (&inPlay)[4]);
     [[gnu::always_inline]] inline uint32_t mOwnerString(int suit) const;
     [[gnu::always_inline]] inline void mOwnerStrings(uint32_t* owners, uint64_t live) const;
     // The entry of the key's slot `slot` (-1: none) that settles the position,
