@@ -117,6 +117,17 @@ TEST(ComputerCalls, CallsAPlayerExpects)
         {"strong doubler without a club stopper", "AK84.A98.AK9.T87", "1C X P 1D P", false, SAYC, {}, PASS},
         // One point opposite 22-24: the transfer is the final contract.
         {"no game with one point", "J.97653.T872.972", "P 2C P 2D P 2N P 3D P 3H P", true, SAYC, {}, PASS},
+        // Partner's penalty double of 1NT is left in on five points: his
+        // values (a long running suit counting for the two points it stands
+        // for) and ours reach twenty, half the deck against their 15-17.
+        {"penalty double of 1NT left in", "Q32.J432.Q32.432", "1N X P", false, SAYC,
+         {{DEFENSE_TO_1NT, CAPPELLETTI}, {MICHAELS_CONVENTION, IS_ON}, {UNUSUAL_NT_CONVENTION, IS_ON},
+          {WEAK_JUMP_OVERCALLS, IS_OFF}},
+         PASS},
+        {"penalty double of 1NT left in, plain card", "Q32.J432.Q32.432", "1N X P", false, SAYC, {}, PASS},
+        // Sixteen points and four hearts raise partner's simple 1H answer,
+        // a suit that counts the four cards it chiefly shows.
+        {"doubler raises the 1H answer", "AQ32.KJ32.32.AQ2", "1D X P 1H P", false, SAYC, {}, TWO_HEARTS},
         // After the strong 2C nothing stops below game but 2NT: 4S with two trumps.
         {"game forced after a strong 2C", "82.T863.952.T954", "2C P 2D P 2S P 3C P 3S P", false, SAYC, {}, FOUR_SPADES},
     };

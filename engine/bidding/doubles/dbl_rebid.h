@@ -186,7 +186,10 @@ private:
     int mLen(int suit) const { return m_situation.m_length[suit]; }
     int mHCP() const { return m_situation.m_HCP; }
     int mTP() const { return m_situation.m_TP; }
-    int mJoint(int suit) const { return m_situation.m_combinedLength[suit].m_min; }
+    // The fewest cards the partnership holds in the suit, partner's answer
+    // read as its first alternative in the suit it bids: a new suit
+    // answered to the double counts as the four cards it chiefly shows.
+    int mJoint(int suit) const;
     int mCheapestIn(int strain) const { return m_view.mCheapestIn(strain); }
     bool mUnbid(int suit) const { return m_view.mUnbid(suit); }
     int mLowest() const { return m_situation.m_lowestBid; }

@@ -225,7 +225,7 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
     if (strain == partner) {
         M m;
         // The chart raises a minor, as a major, with eight cards together.
-        m.mShows({strain}).mLen(strain, 8 - s.m_partnerLength[strain].m_min);
+        m.mShows({strain}).mLen(strain, 8 - doubles::PartnerLengthAsFirstRead(s, strain));
         const bool cheapest = mCheapest(call), jump = call == mCheapestIn(strain) + 16;
         auto& tp = m.m_meaning.m_TP;
         auto& hcp = m.m_meaning.m_HCP;
@@ -271,7 +271,7 @@ CCallInfo CDblRebidInterpSituation::mTableD2(int const& call, CTestMarks&) const
             // Nine trumps together and fourteen points bid the major game
             // when it is the cheapest bid.
             if (rhoBid && MajorSuit(strain) && cheapest && call == BID(4, strain))
-                info |= M(m).mLen(strain, 9 - s.m_partnerLength[strain].m_min).mTP(14);
+                info |= M(m).mLen(strain, 9 - doubles::PartnerLengthAsFirstRead(s, strain)).mTP(14);
             return info;
         }
         CCallInfo info = Explained(call, m, type);

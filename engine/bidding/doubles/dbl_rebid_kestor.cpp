@@ -50,6 +50,12 @@ bool CDblRebidComputeSituation::mKestorInterferenceLogic(CTestMarks&) const
     return mJoint(CLUBS) >= 9 || mJoint(DIAMONDS) >= 9 || mJoint(HEARTS) >= 8 || mJoint(SPADES) >= 8;
 }
 
+int CDblRebidComputeSituation::mJoint(int suit) const
+{
+    const bool answered = suit == mPartnerStrain() && mIsBid(mPartner());
+    return mLen(suit) + (answered ? doubles::PartnerLengthAsFirstRead(mS(), suit) : mS().m_partnerLength[suit].m_min);
+}
+
 GO(Kestor2, mRedoubledAndPassed(), Redoubled, Kestor3)
 GO(Kestor3, mTP() >= 18 || mHCP() >= 17, KestorBigHand, Kestor4)
 GO(Kestor4,

@@ -524,8 +524,9 @@ LEAF(KestorIntervention5)
 
 GO(1NTDbl1, mIsBid(m_view.m_callBack[0]), 1NTIntervention1, 1NTDblPass1)
 GO(1NTDblPass1,
-   mS().m_combinedHCP.m_min >= (mS().m_theirProfile.m_conventionCard.mLower1NTLimit() > 13 ? 20 : 19), Pass,
-   1NTDblPass2)
+   mHCP() + doubles::PartnerHCPAsFirstRead(mS()) >=
+       (mS().m_theirProfile.m_conventionCard.mLower1NTLimit() > 13 ? 20 : 19),
+   Pass, 1NTDblPass2)
 GO(1NTIntervention1, mTP() >= 7, 1NTIntervention2, Pass)
 GO(1NTIntervention2, mIntervention2Logic(marks), InterventionJumpMajor, 1NTPerrow)
 GO(1NTPerrow, mPerrowIntervention2HalfLogic(marks), PerrowInterventionMajor, 1NTIntervention3)
@@ -536,7 +537,7 @@ LEAF(1NTDblPass2) { return mTerminal("1NTDblPass2", mWeakSuitWalk(false)); }
 LEAF(1NTIntervention4)
 {
     static const std::string name = "1NTIntervention4";
-    const int joint = mS().m_combinedHCP.m_min;
+    const int joint = mHCP() + doubles::PartnerHCPAsFirstRead(mS());
     if (joint >= 25) return mTerminal(name, mLowest() <= THREE_NOTRUMPS ? THREE_NOTRUMPS : DBL);
     if (joint >= 23) return mTerminal(name, mLowest() <= TWO_NOTRUMPS ? TWO_NOTRUMPS : DBL);
     return mTerminal(name, PASS);

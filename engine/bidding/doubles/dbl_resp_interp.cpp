@@ -369,7 +369,7 @@ CCallInfo CDblRespInterpSituation::mGeneral(int const& call) const
     if (call == PASS) {
         M m;
         CCallInfo info;
-        if (open == NOTRUMP && !rhoBid) m.mHCP(20 - s.m_partnerHCP.m_min);
+        if (open == NOTRUMP && !rhoBid) m.mHCP(20 - doubles::PartnerHCPAsFirstRead(s));
         if (rho == PASS) {
             const eSuit last = StrainOf(s.m_highestBid);
             if (IsSuit(last)) m.mLen(last, 5);

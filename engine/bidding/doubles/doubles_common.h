@@ -4,6 +4,9 @@
 #pragma once
 
 #include "engine/bidding/competitive/meaning_builder.h"
+#include <algorithm>
+
+#include "engine/bidding/core/interp_situation.h"
 #include "engine/bidding/core/call_info.h"
 
 namespace doubles {
@@ -27,6 +30,37 @@ inline CCallInfo Bare(int call, eType type = TYPE_NONE, int convention = 0, bool
     SetCodes(info, type, convention);
     info.m_gameForcing = gameForcing;
     return info;
+}
+
+// The first alternative of the explanation of call `index`: the reading
+// the call is chiefly made with. The explanations list after it the rarer
+// hands their rules also make the call with (a three-card suit where the
+// weak answer has no four-card one, a penalty double two points short with
+// a long running suit), which widen the combined meaning; the rules that
+// weigh partner's strength or length against their own thresholds read
+// this one. Null where the call is not in the auction or has no meaning.
+inline CMeaning const* FirstReading(CAnySituation const& s, int index)
+{
+    if (index < 0 || index >= s.m_numCalls) return nullptr;
+    std::vector<CMeaning> const& alternatives = s.m_callInfos[index].m_alternatives;
+    return alternatives.empty() ? nullptr : &alternatives.front();
+}
+
+// Partner's fewest high-card points, his last call read as its first
+// alternative (never fewer than all his calls together show).
+inline int PartnerHCPAsFirstRead(CInterpSituation const& s)
+{
+    const CMeaning* first = FirstReading(s, s.m_numCalls - 2);
+    return std::max(s.m_partnerHCP.m_min, first != nullptr ? first->m_HCP.m_min : 0);
+}
+
+// Partner's fewest cards in the suit, his last call read as its first
+// alternative: a new suit answered to a double counts as the four cards it
+// chiefly shows.
+inline int PartnerLengthAsFirstRead(CInterpSituation const& s, int suit)
+{
+    const CMeaning* first = FirstReading(s, s.m_numCalls - 2);
+    return std::max(s.m_partnerLength[suit].m_min, first != nullptr ? first->m_length[suit].m_min : 0);
 }
 
 }  // namespace doubles
