@@ -4,9 +4,9 @@
 // escape lines, a byte-order mark and CR LF line ends are taken care of on
 // the way. The file's text is kept once and its games are cut from it one at
 // a time, so a file takes little more memory than its size. Tags may come in
-// any order. A game is imported
-// whole or not at all: the deal, auction and play are checked as the deal
-// library checks them, so every imported game can be stored and read back.
+// any order. A game is imported whole or not at all: the deal, auction and
+// play are checked as the deal library checks them, so every imported game
+// can be stored and read back.
 //
 // Only the Deal tag is needed. Hand records and the output of dealing
 // programs leave the rest out: a missing Board tag is the game's place in
