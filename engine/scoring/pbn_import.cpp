@@ -1,9 +1,12 @@
 // Reading games of PBN files into deal records. A file is cut into games at
-// empty lines (and where a game's Event or Board tag comes again); comments,
-// escape lines, a byte-order mark and CR LF line ends are taken care of
-// before the games are read. Tags may come in any order. A game is imported
-// whole or not at all: the deal, auction and play are checked as the deal
-// library checks them, so every imported game can be stored and read back.
+// empty lines (and where a game's Event or Board tag comes again, which needs
+// the part with the deal to say its own dealer and vulnerability); comments,
+// escape lines, a byte-order mark and CR LF line ends are taken care of on
+// the way. The file's text is kept once and its games are cut from it one at
+// a time, so a file takes little more memory than its size. Tags may come in
+// any order. A game is imported whole or not at all: the deal, auction and
+// play are checked as the deal library checks them, so every imported game
+// can be stored and read back.
 //
 // Only the Deal tag is needed. Hand records and the output of dealing
 // programs leave the rest out: a missing Board tag is the game's place in
@@ -22,6 +25,7 @@
 #include "engine/model/vector_of_digits.h"
 #include "engine/scoring/auction_tracker.h"
 #include "engine/scoring/deal_record.h"
+#include "engine/scoring/pbn_import.h"
 
 namespace {
 
@@ -32,103 +36,60 @@ struct sPbnTag {
     std::string m_line;
     // The lines that follow the tag up to the next tag (auction and play).
     std::vector<std::string> m_section;
+    // A line begun with "[" that is no well-formed tag is kept as a tag named
+    // "?": the name it was written with and what is wrong with it.
+    std::string m_unreadName;
+    std::string m_fault;
 };
 
-using tPbnGame = std::vector<sPbnTag>;
-
-struct sPbnLine {
-    std::string m_text;
-    // Empty in the file; a line that held only a comment does not end a game.
-    bool m_blank = false;
+struct sPbnGame {
+    std::vector<sPbnTag> m_tags;
+    // The Event or Board tag whose second coming cut this game from the one
+    // before or after it; empty when the game stands whole.
+    std::string m_cutAt;
 };
 
-// The file's lines without comments and escape lines.
-std::vector<sPbnLine> SplitLines(std::string text)
-{
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    std::vector<sPbnLine> lines;
-    bool inBrace = false;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string raw = text.substr(at, end - at);
-        at = end + 1;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        if (!inBrace && !raw.empty() && raw[0] == '%') continue;
-
-        sPbnLine line;
-        bool hadComment = inBrace;
-        bool inTag = false;
-        bool inQuote = false;
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            const char c = raw[i];
-            if (inBrace) {
-                if (c == '}') inBrace = false;
-                continue;
-            }
-            if (inQuote) {
-                line.m_text += c;
-                if (c == '\\' && i + 1 < raw.size())
-                    line.m_text += raw[++i];
-                else if (c == '"')
-                    inQuote = false;
-                continue;
-            }
-            if (c == '{') {
-                inBrace = hadComment = true;
-                continue;
-            }
-            if (c == ';') {
-                hadComment = true;
-                break;
-            }
-            if (c == '[') inTag = true;
-            if (c == ']') inTag = false;
-            if (c == '"' && inTag) inQuote = true;
-            line.m_text += c;
-        }
-        line.m_blank = !hadComment && line.m_text.find_first_not_of(" \t") == std::string::npos;
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// Reads one tag at `at` (a "["); false when the line holds no well-formed tag there.
+// Reads one tag at `at` (a "["); false when the line holds no well-formed tag
+// there, with what is wrong in the tag's m_fault.
 bool ReadTag(std::string const& line, std::size_t& at, sPbnTag& tag)
 {
     const std::size_t start = at;
+    auto fail = [&tag](const char* fault) {
+        tag.m_fault = fault;
+        return false;
+    };
     ++at;
     while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
     while (at < line.size() && (std::isalnum(static_cast<unsigned char>(line[at])) || line[at] == '_')) tag.m_name += line[at++];
     while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
-    if (tag.m_name.empty() || at >= line.size() || line[at] != '"') return false;
+    if (tag.m_name.empty()) return fail("has no name");
+    if (at >= line.size() || line[at] != '"') return fail("has no value in quotes");
     ++at;
     while (at < line.size() && line[at] != '"') {
         if (line[at] == '\\' && at + 1 < line.size()) ++at;
         tag.m_value += line[at++];
     }
-    if (at >= line.size()) return false;
+    if (at >= line.size()) return fail("does not end on its line");
     ++at;
     while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
-    if (at >= line.size() || line[at] != ']') return false;
+    if (at >= line.size() || line[at] != ']') return fail("has no ] after its value");
     ++at;
     tag.m_line = line.substr(start, at - start);
     return true;
 }
 
-const sPbnTag* FindTag(tPbnGame const& game, std::string const& name)
+const sPbnTag* FindTag(sPbnGame const& game, std::string const& name)
 {
-    for (const sPbnTag& tag : game)
+    for (const sPbnTag& tag : game.m_tags)
         if (tag.m_name == name) return &tag;
     return nullptr;
 }
 
-bool HasTag(tPbnGame const& game, std::string const& name) { return FindTag(game, name) != nullptr; }
+bool HasTag(sPbnGame const& game, std::string const& name) { return FindTag(game, name) != nullptr; }
 
 // The game's name in the deal list: its Board tag as it stands, or one made
 // from its place in the file (counted from 1) when it has none.
-std::string BoardLine(tPbnGame const& game, int place)
+std::string BoardLine(sPbnGame const& game, int place)
 {
     if (const sPbnTag* board = FindTag(game, "Board")) return board->m_line;
     return "[Board \"" + std::to_string(place) + "\"]";
@@ -137,7 +98,7 @@ std::string BoardLine(tPbnGame const& game, int place)
 // The board number that gives a missing dealer and vulnerability: the Board
 // tag's value when it is a whole number from 1, the game's place without the
 // tag, 0 when the tag holds something else.
-long BoardNumber(tPbnGame const& game, int place)
+long BoardNumber(sPbnGame const& game, int place)
 {
     const sPbnTag* board = FindTag(game, "Board");
     if (!board) return place;
@@ -146,78 +107,184 @@ long BoardNumber(tPbnGame const& game, int place)
     return std::stol(value);
 }
 
-// The games of a file, in file order; each has at least one tag.
-std::vector<tPbnGame> SplitGames(std::string const& text)
-{
-    std::vector<tPbnGame> games;
-    tPbnGame game;
-    auto endGame = [&]() {
-        if (!game.empty()) games.push_back(game);
-        game.clear();
-    };
-    for (const sPbnLine& line : SplitLines(text)) {
-        if (line.m_blank) {
-            endGame();
-            continue;
-        }
-        const std::string& s = line.m_text;
-        std::size_t at = s.find_first_not_of(" \t");
-        if (at == std::string::npos) continue;
-        if (s[at] != '[') {
-            if (!game.empty()) game.back().m_section.push_back(s);
-            continue;
-        }
-        while (at < s.size() && s[at] == '[') {
-            sPbnTag tag;
-            if (!ReadTag(s, at, tag)) {
-                // Not a tag this reader understands: kept as a line of commentary.
-                tag.m_name = "?";
-                tag.m_line = s.substr(s.find_first_not_of(" \t"));
-                at = s.size();
-            } else if ((tag.m_name == "Event" || tag.m_name == "Board") && HasTag(game, tag.m_name)) {
-                endGame();
-            }
-            game.push_back(tag);
-            at = s.find_first_not_of(" \t", at);
-            if (at == std::string::npos) at = s.size();
-        }
-        if (at < s.size()) game.back().m_section.push_back(s.substr(at));
+// Cuts a file's text into games, one at a time, from a game's beginning. A
+// game ends at an empty line, or where its Event or Board tag comes again;
+// comments, escape lines, a byte-order mark and CR LF line ends are taken
+// care of on the way. The games are those of a pass from the file's start
+// whatever game the scan begins at, so a game is found again by its start.
+class CPbnScanner {
+public:
+    CPbnScanner(std::string const& text, sPbnGameStart const& from)
+        : m_text(text), m_next(from.m_line), m_inComment(from.m_inComment), m_skip(from.m_tagsBefore),
+          m_cutBefore(from.m_cutAt)
+    {
+        if (m_next == 0 && m_text.compare(0, 3, "\xEF\xBB\xBF") == 0) m_next = 3;
     }
-    endGame();
-    return games;
+
+    // The next game, each with at least one tag, and where it begins; false
+    // when the text holds no more.
+    bool mNext(sPbnGame& game, sPbnGameStart& start)
+    {
+        game = sPbnGame();
+        game.m_cutAt = m_cutBefore;
+        start.m_cutAt = m_cutBefore;
+        m_cutBefore.clear();
+        for (;;) {
+            if (!m_inLine) {
+                if (!mReadLine()) break;
+                if (m_blank) {
+                    if (!game.m_tags.empty()) return true;
+                    continue;
+                }
+                const std::size_t at = m_line.find_first_not_of(" \t");
+                if (at == std::string::npos) continue;
+                if (m_line[at] != '[') {
+                    if (!game.m_tags.empty()) game.m_tags.back().m_section.push_back(m_line);
+                    continue;
+                }
+                m_at = at;
+                m_tagsRead = 0;
+                m_inLine = true;
+            }
+            while (m_at < m_line.size() && m_line[m_at] == '[') {
+                sPbnTag tag;
+                std::size_t at = m_at;
+                if (!ReadTag(m_line, at, tag)) {
+                    // Not a tag this reader understands: kept as a line of commentary.
+                    tag.m_unreadName = tag.m_name;
+                    tag.m_name = "?";
+                    tag.m_line = m_line.substr(m_line.find_first_not_of(" \t"));
+                    at = m_line.size();
+                } else if (m_skip == 0 && (tag.m_name == "Event" || tag.m_name == "Board") && HasTag(game, tag.m_name)) {
+                    // The tag begins the next game.
+                    game.m_cutAt = m_cutBefore = tag.m_name;
+                    return true;
+                }
+                if (m_skip > 0) {
+                    --m_skip;
+                } else {
+                    if (game.m_tags.empty()) {
+                        start.m_line = m_lineStart;
+                        start.m_tagsBefore = m_tagsRead;
+                        start.m_inComment = m_lineInComment;
+                    }
+                    game.m_tags.push_back(tag);
+                }
+                ++m_tagsRead;
+                m_at = m_line.find_first_not_of(" \t", at);
+                if (m_at == std::string::npos) m_at = m_line.size();
+            }
+            if (m_at < m_line.size() && !game.m_tags.empty()) game.m_tags.back().m_section.push_back(m_line.substr(m_at));
+            m_inLine = false;
+        }
+        return !game.m_tags.empty();
+    }
+
+private:
+    std::string const& m_text;
+    // Where the next line of the text begins.
+    std::size_t m_next;
+    bool m_inComment;
+    // Tags of the first line that belong to the games before.
+    int m_skip;
+    std::string m_cutBefore;
+    // The line being read, without comments; empty in the file (a line that
+    // held only a comment does not end a game).
+    std::string m_line;
+    bool m_blank = false;
+    std::size_t m_lineStart = 0;
+    bool m_lineInComment = false;
+    // The tags of the line are being read: the next one at m_at, m_tagsRead read so far.
+    bool m_inLine = false;
+    std::size_t m_at = 0;
+    int m_tagsRead = 0;
+
+    // The next line that is no escape line ("%"), without its comments.
+    bool mReadLine()
+    {
+        while (m_next < m_text.size()) {
+            std::size_t end = m_text.find('\n', m_next);
+            if (end == std::string::npos) end = m_text.size();
+            const char* raw = m_text.data() + m_next;
+            std::size_t length = end - m_next;
+            m_lineStart = m_next;
+            m_lineInComment = m_inComment;
+            m_next = end + 1;
+            if (length > 0 && raw[length - 1] == '\r') --length;
+            if (!m_inComment && length > 0 && raw[0] == '%') continue;
+
+            m_line.clear();
+            bool hadComment = m_inComment;
+            bool inTag = false;
+            bool inQuote = false;
+            for (std::size_t i = 0; i < length; ++i) {
+                const char c = raw[i];
+                if (m_inComment) {
+                    if (c == '}') m_inComment = false;
+                    continue;
+                }
+                if (inQuote) {
+                    m_line += c;
+                    if (c == '\\' && i + 1 < length)
+                        m_line += raw[++i];
+                    else if (c == '"')
+                        inQuote = false;
+                    continue;
+                }
+                if (c == '{') {
+                    m_inComment = hadComment = true;
+                    continue;
+                }
+                if (c == ';') {
+                    hadComment = true;
+                    break;
+                }
+                if (c == '[') inTag = true;
+                if (c == ']') inTag = false;
+                if (c == '"' && inTag) inQuote = true;
+                m_line += c;
+            }
+            m_blank = !hadComment && m_line.find_first_not_of(" \t") == std::string::npos;
+            return true;
+        }
+        return false;
+    }
+};
+
+// Gives a tag the value `value`, its line written anew with it.
+void SetTagValue(sPbnTag& tag, std::string const& value)
+{
+    tag.m_value = value;
+    std::string line = "[" + tag.m_name + " \"";
+    for (char c : tag.m_value) {
+        if (c == '"' || c == '\\') line += '\\';
+        line += c;
+    }
+    tag.m_line = line + "\"]";
 }
 
 // A tag value of "#" stands for the value the same tag had in the game before
-// (the last game that had the tag); the tag's line is written anew with it.
-void ExpandCopiedValues(std::vector<tPbnGame>& games)
+// (the last game that had the tag). `previous` holds the games before's last
+// values and takes this game's; `copies` gets the values copied, by tag.
+void CopyValues(sPbnGame& game, std::map<std::string, std::string>& previous,
+                std::vector<std::pair<std::size_t, std::string>>& copies)
 {
-    std::map<std::string, std::string> previous;
-    for (tPbnGame& game : games) {
-        for (sPbnTag& tag : game) {
-            if (tag.m_value != "#" || tag.m_name == "?") continue;
-            const auto found = previous.find(tag.m_name);
-            if (found == previous.end()) continue;
-            tag.m_value = found->second;
-            std::string line = "[" + tag.m_name + " \"";
-            for (char c : tag.m_value) {
-                if (c == '"' || c == '\\') line += '\\';
-                line += c;
-            }
-            tag.m_line = line + "\"]";
-        }
-        for (const sPbnTag& tag : game)
-            if (tag.m_name != "?") previous[tag.m_name] = tag.m_value;
+    for (std::size_t i = 0; i < game.m_tags.size(); ++i) {
+        sPbnTag& tag = game.m_tags[i];
+        if (tag.m_value != "#" || tag.m_name == "?") continue;
+        const auto found = previous.find(tag.m_name);
+        if (found == previous.end()) continue;
+        SetTagValue(tag, found->second);
+        copies.emplace_back(i, found->second);
     }
+    for (const sPbnTag& tag : game.m_tags)
+        if (tag.m_name != "?") previous[tag.m_name] = tag.m_value;
 }
 
-bool ReadGames(std::string const& fileName, std::vector<tPbnGame>& games)
+bool ReadPbnText(std::string const& fileName, std::string& text)
 {
     // Exporters keep lines short; commentary may run long, but not to a megabyte.
-    std::string text;
-    if (!ReadWholeFile(fileName, text, {.m_maxLineLength = std::size_t(1) << 20})) return false;
-    games = SplitGames(text);
-    ExpandCopiedValues(games);
-    return true;
+    return ReadWholeFile(fileName, text, {.m_maxLineLength = std::size_t(1) << 20});
 }
 
 std::vector<std::string> Tokens(std::string const& line)
@@ -228,6 +295,8 @@ std::vector<std::string> Tokens(std::string const& line)
     while (in >> token) tokens.push_back(token);
     return tokens;
 }
+
+const char kSeatLetters[] = "NESW";
 
 int SeatOfLetter(std::string const& value)
 {
@@ -304,7 +373,7 @@ bool CardOfToken(std::string const& token, sCard& card)
 class CPbnGameReader {
 public:
     // `place` is the game's place in the file, counted from 1.
-    CPbnGameReader(tPbnGame const& game, int place, sDealRecord& record)
+    CPbnGameReader(sPbnGame const& game, int place, sDealRecord& record)
         : m_game(game), m_place(place), m_record(record)
     {
     }
@@ -316,10 +385,16 @@ public:
         for (const char* name : {"Board", "Deal", "Dealer", "Vulnerable", "Contract", "Declarer", "Result", "North",
                                  "East", "South", "West", "Auction", "Play"}) {
             int count = 0;
-            for (const sPbnTag& tag : m_game) count += tag.m_name == name;
+            for (const sPbnTag& tag : m_game.m_tags) count += tag.m_name == name;
             if (count > 1) return mFail(why, std::string("the ") + name + " tag is given twice");
         }
-        if (!mFind("Deal")) return mFail(why, "the Deal tag is missing");
+        if (!mFind("Deal")) return mFail(why, mMissing("Deal", "is missing"));
+        // The part of a game cut in two that holds the deal must say its own
+        // dealer and vulnerability: the board's, or the other part's, may be another deal's.
+        if (!m_game.m_cutAt.empty() && (!mFind("Dealer") || !mFind("Vulnerable"))) {
+            const char* missing = mFind("Dealer") ? "Vulnerable tag" : mFind("Vulnerable") ? "Dealer tag" : "Dealer and Vulnerable tags";
+            return mFail(why, "the game is cut in two where its " + m_game.m_cutAt + " tag comes again, and the part with the Deal tag has no " + missing);
+        }
 
         m_record.m_dealName = BoardLine(m_game, m_place);
         if (!mReadDeal(mFind("Deal")->m_value, why) || !mReadDealer(why) || !mReadVulnerability(why) ||
@@ -350,7 +425,7 @@ public:
         static const std::vector<std::string> known = {"Event", "Board", "Deal", "Dealer", "Vulnerable",
                                                        "Contract", "Declarer", "Result", "North", "East",
                                                        "South", "West", "Auction", "Play"};
-        for (const sPbnTag& tag : m_game) {
+        for (const sPbnTag& tag : m_game.m_tags) {
             const bool isKnown = std::find(known.begin(), known.end(), tag.m_name) != known.end();
             if (isKnown && !(tag.m_name == "Play" && m_record.m_contract == 0)) continue;
             if (std::find(m_footnoteTags.begin(), m_footnoteTags.end(), &tag) != m_footnoteTags.end()) continue;
@@ -361,7 +436,7 @@ public:
     }
 
 private:
-    tPbnGame const& m_game;
+    sPbnGame const& m_game;
     const int m_place;
     sDealRecord& m_record;
     // Note references of the auction: the note's number and the index of the call it follows.
@@ -377,9 +452,18 @@ private:
 
     const sPbnTag* mFind(const char* name) const
     {
-        for (const sPbnTag& tag : m_game)
+        for (const sPbnTag& tag : m_game.m_tags)
             if (tag.m_name == name) return &tag;
         return nullptr;
+    }
+
+    // Why a tag is not there: written so that it cannot be read (over two
+    // lines, say), or, as `missing` tells, not written at all.
+    std::string mMissing(const char* name, std::string const& missing) const
+    {
+        for (const sPbnTag& tag : m_game.m_tags)
+            if (tag.m_name == "?" && tag.m_unreadName == name) return std::string("the ") + name + " tag " + tag.m_fault;
+        return std::string("the ") + name + " tag " + missing;
     }
 
     bool mReadDeal(std::string const& value, std::string& why)
@@ -387,7 +471,11 @@ private:
         const std::size_t colon = value.find(':');
         if (colon == std::string::npos || SeatOfLetter(value.substr(0, colon)) < 0)
             return mFail(why, "the deal does not begin with a seat letter and a colon");
-        if (Tokens(value.substr(colon + 1)).size() != 4) return mFail(why, "the deal does not hold four hands");
+        const std::vector<std::string> hands = Tokens(value.substr(colon + 1));
+        if (hands.size() != 4) return mFail(why, "the deal does not hold four hands");
+        const auto left = std::count(hands.begin(), hands.end(), "-");
+        if (left > 0)
+            return mFail(why, "the Deal tag gives " + std::to_string(4 - left) + " of the four hands (- for the others)");
         CDeal deal;
         if (!ParsePbnDeal(value, deal)) return mFail(why, "the deal holds a bad character, suit or repeated card");
         if (!deal.mValidFullDeal()) return mFail(why, "the deal does not give 13 cards to each hand");
@@ -402,7 +490,7 @@ private:
         if (!tag && mFind("Auction")) tag = mFind("Auction");
         if (!tag) {
             const long board = BoardNumber(m_game, m_place);
-            if (board == 0) return mFail(why, "the Dealer tag is missing and the board has no number");
+            if (board == 0) return mFail(why, mMissing("Dealer", "is missing and the board has no number"));
             m_record.m_dealer = mDealerOfDealNumber(board);
             return true;
         }
@@ -417,7 +505,7 @@ private:
     {
         if (!mFind("Vulnerable")) {
             const long board = BoardNumber(m_game, m_place);
-            if (board == 0) return mFail(why, "the Vulnerable tag is missing and the board has no number");
+            if (board == 0) return mFail(why, mMissing("Vulnerable", "is missing and the board has no number"));
             m_record.m_vulnerability = mVulnerabilityOfDealNumber(board);
             return true;
         }
@@ -481,13 +569,13 @@ private:
     {
         const bool ended = auction.mEnded();
         if (!mFind("Contract") && auction.mNumberOfCalls() > 0) {
-            if (!ended) return mFail(why, "the Contract tag is missing and the auction is not complete");
+            if (!ended) return mFail(why, mMissing("Contract", "is missing and the auction is not complete"));
             m_record.m_contract = auction.mContract();
             m_record.m_doubling = auction.mDoubling();
             m_record.m_trumpSuit = m_record.m_contract == 0 ? NO_SUIT : static_cast<eSuit>(BID_STRAIN(m_record.m_contract));
         }
         if (!mFind("Declarer") && m_record.m_contract != 0) {
-            if (!ended) return mFail(why, "the Declarer tag is missing and the auction is not complete");
+            if (!ended) return mFail(why, mMissing("Declarer", "is missing and the auction is not complete"));
             m_record.m_declarer = auction.mDeclarer();
         }
         if ((m_record.m_declarer == NO_PLAYER) != (m_record.m_contract == 0))
@@ -503,7 +591,7 @@ private:
     void mReadFootnotes()
     {
         for (const auto& [number, call] : m_callNotes)
-            for (const sPbnTag& tag : m_game) {
+            for (const sPbnTag& tag : m_game.m_tags) {
                 if (tag.m_name != "Note") continue;
                 const std::size_t colon = tag.m_value.find(':');
                 if (colon == std::string::npos || tag.m_value.compare(0, colon, number) != 0) continue;
@@ -515,7 +603,11 @@ private:
 
     bool mReadAuction(sPbnTag const& tag, CAuctionTracker& auction, std::string& why)
     {
-        if (SeatOfLetter(tag.m_value) != m_record.m_dealer) return mFail(why, "the auction does not start with the dealer");
+        // The tag names the seat of the first column; the turns before the
+        // dealer's first call are filled with "-".
+        const int first = SeatOfLetter(tag.m_value);
+        if (first < 0) return mFail(why, "the Auction tag does not name the seat of its first column");
+        int blanks = (m_record.m_dealer - first + 4) % 4;
         bool stopped = false;
         auto add = [&](int call) {
             if (auction.mNumberOfCalls() >= kMaxCalls) return mFail(why, "the auction has more than 319 calls");
@@ -528,7 +620,15 @@ private:
                 if (!stopped && auction.mNumberOfCalls() > 0 && token.size() >= 3 && token.front() == '=' &&
                     token.back() == '=')
                     m_callNotes.emplace_back(token.substr(1, token.size() - 2), auction.mNumberOfCalls() - 1);
-                if (stopped || IsAnnotation(token) || token == "-") continue;
+                if (stopped || IsAnnotation(token)) continue;
+                if (token == "-") {
+                    blanks = std::max(blanks - 1, 0);
+                    continue;
+                }
+                if (blanks > 0)
+                    return mFail(why, std::string("the Auction tag starts with ") + kSeatLetters[first] +
+                                          " and does not fill the turns before the dealer " +
+                                          kSeatLetters[m_record.m_dealer] + " with -");
                 if (token == "*") {
                     stopped = true;
                 } else if (Upper(token) == "AP") {
@@ -593,7 +693,7 @@ private:
 };
 
 // One game, at its place in the file from 1, into a fresh record: 0, or 4 with the reason.
-int ReadGame(tPbnGame const& game, int place, sDealRecord& record, std::string& why)
+int ReadGame(sPbnGame const& game, int place, sDealRecord& record, std::string& why)
 {
     try {
         if (!CPbnGameReader(game, place, record).mRead(why)) return DEAL_RECORD_BAD_DATA;
@@ -607,24 +707,80 @@ int ReadGame(tPbnGame const& game, int place, sDealRecord& record, std::string& 
 
 }  // namespace
 
+bool CPbnFile::mOpen(std::string const& fileName)
+{
+    m_text.clear();
+    m_starts.clear();
+    m_names.clear();
+    m_copies.clear();
+    if (!ReadPbnText(fileName, m_text)) return false;
+    CPbnScanner scanner(m_text, {});
+    sPbnGame game;
+    sPbnGameStart start;
+    std::map<std::string, std::string> previous;
+    while (scanner.mNext(game, start)) {
+        const int index = mNumberOfGames();
+        std::vector<std::pair<std::size_t, std::string>> copies;
+        CopyValues(game, previous, copies);
+        if (!copies.empty()) m_copies[index] = std::move(copies);
+        m_names.push_back(BoardLine(game, index + 1));
+        m_starts.push_back(start);
+    }
+    return true;
+}
+
+int CPbnFile::mReadGame(int index, sDealRecord& record, std::string& why) const
+{
+    if (index < 0 || index >= mNumberOfGames()) {
+        why = "the file has no such game";
+        return DEAL_RECORD_NO_SUCH_DEAL;
+    }
+    CPbnScanner scanner(m_text, m_starts[static_cast<std::size_t>(index)]);
+    sPbnGame game;
+    sPbnGameStart start;
+    scanner.mNext(game, start);
+    if (const auto copies = m_copies.find(index); copies != m_copies.end())
+        for (const auto& [place, value] : copies->second) SetTagValue(game.m_tags[place], value);
+    sDealRecord read;
+    const int result = ReadGame(game, index + 1, read, why);
+    if (result == DEAL_RECORD_OK) record = read;
+    return result;
+}
+
+int CPbnFile::uReadAll(std::string const& fileName, sDealRecord::tPbnGameTaker const& take)
+{
+    std::string text;
+    if (!ReadPbnText(fileName, text)) return DEAL_RECORD_CANNOT_OPEN;
+    CPbnScanner scanner(text, {});
+    sPbnGame game;
+    sPbnGameStart start;
+    std::map<std::string, std::string> previous;
+    std::vector<std::pair<std::size_t, std::string>> copies;
+    for (int index = 0; scanner.mNext(game, start); ++index) {
+        copies.clear();
+        CopyValues(game, previous, copies);
+        sDealRecord record;
+        std::string why;
+        const int result = ReadGame(game, index + 1, record, why);
+        take(index, result, why, record);
+    }
+    return DEAL_RECORD_OK;
+}
+
 int sDealRecord::mNumDealsInPBN1Point0ExportFile(std::string const& fileName)
 {
-    std::vector<tPbnGame> games;
-    if (!ReadGames(fileName, games)) return -1;
-    return static_cast<int>(games.size());
+    CPbnFile file;
+    if (!file.mOpen(fileName)) return -1;
+    return file.mNumberOfGames();
 }
 
 int sDealRecord::mVectorOfTitlesFromPBN1Point0ExportFile(std::string const& fileName, std::vector<std::string>& names,
                                                          std::vector<std::string>& descriptions)
 {
-    std::vector<tPbnGame> games;
-    if (!ReadGames(fileName, games)) return DEAL_RECORD_CANNOT_OPEN;
-    names.clear();
-    descriptions.clear();
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        names.push_back(BoardLine(games[i], static_cast<int>(i) + 1));
-        descriptions.emplace_back();
-    }
+    CPbnFile file;
+    if (!file.mOpen(fileName)) return DEAL_RECORD_CANNOT_OPEN;
+    names = file.mNames();
+    descriptions.assign(names.size(), std::string());
     return DEAL_RECORD_OK;
 }
 
@@ -636,30 +792,15 @@ int sDealRecord::mReadFromPBN1Point0ExportFile(std::string const& fileName, int 
 
 int sDealRecord::mReadFromPBN1Point0ExportFile(std::string const& fileName, int const& index, std::string& why)
 {
-    std::vector<tPbnGame> games;
-    if (!ReadGames(fileName, games)) {
+    CPbnFile file;
+    if (!file.mOpen(fileName)) {
         why = "the file cannot be opened";
         return DEAL_RECORD_CANNOT_OPEN;
     }
-    if (index < 0 || index >= static_cast<int>(games.size())) {
-        why = "the file has no such game";
-        return DEAL_RECORD_NO_SUCH_DEAL;
-    }
-    sDealRecord record;
-    const int result = ReadGame(games[static_cast<std::size_t>(index)], index + 1, record, why);
-    if (result == DEAL_RECORD_OK) *this = record;
-    return result;
+    return file.mReadGame(index, *this, why);
 }
 
 int sDealRecord::mReadAllFromPBN1Point0ExportFile(std::string const& fileName, tPbnGameTaker const& take)
 {
-    std::vector<tPbnGame> games;
-    if (!ReadGames(fileName, games)) return DEAL_RECORD_CANNOT_OPEN;
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        sDealRecord record;
-        std::string why;
-        const int result = ReadGame(games[i], static_cast<int>(i) + 1, record, why);
-        take(static_cast<int>(i), result, why, record);
-    }
-    return DEAL_RECORD_OK;
+    return CPbnFile::uReadAll(fileName, take);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/model/deal_text.h"
 #include "engine/scoring/deal_record.h"
 #include "engine/scoring/deal_record_test_support.h"
+#include "engine/scoring/pbn_import.h"
 
 namespace {
 
@@ -252,7 +254,16 @@ TEST_F(PbnImport, RefusesBadGamesWhole)
         {"a call after the auction ended", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Pass 5C\n"), "illegal call"},
         {"a token that is no call", Game(deal, fourSpades + "[Auction \"N\"]\n4S Pass Pass Bid\n"), "not a call"},
         {"an auction ending in another contract", Game(deal, fourSpades + "[Auction \"N\"]\n3S AP\n"), "does not end in the contract"},
-        {"an auction from another seat than the dealer", Game(deal, fourSpades + "[Auction \"E\"]\n4S AP\n"), "start with the dealer"},
+        {"an auction from another seat than the dealer", Game(deal, fourSpades + "[Auction \"E\"]\n4S AP\n"),
+         "Auction tag starts with E and does not fill the turns before the dealer N with -"},
+        {"too few turns filled before the dealer", Game(deal, fourSpades + "[Auction \"S\"]\n- 4S AP\n"),
+         "Auction tag starts with S and does not fill"},
+        {"an auction from no seat", Game(deal, fourSpades + "[Auction \"Q\"]\n4S AP\n"), "Auction tag does not name"},
+        {"some of the hands only", Game("N:AKQJ.T98.765.432 - 765.432.AKQJ.T98 -", fourSpades),
+         "Deal tag gives 2 of the four hands"},
+        {"a Deal tag over two lines",
+         Replaced(Game(deal, fourSpades), " 765.432.AKQJ.T98", "\n765.432.AKQJ.T98"), "Deal tag does not end on its line"},
+        {"a Deal tag not closed", Replaced(Game(deal, fourSpades), ".765\"]", ".765\""), "Deal tag has no ] after its value"},
         {"a card its player does not hold", Game(deal, fourSpades + "[Play \"E\"]\nSA C2 C3 C4\n"), "does not hold it"},
         {"a revoke", Game(deal, fourSpades + "[Play \"E\"]\nCJ S5 C5 C2\n"), "revoke"},
         {"a play line of three cards", Game(deal, fourSpades + "[Play \"E\"]\nCJ C8 C5\n"), "fewer than four"},
@@ -275,6 +286,131 @@ TEST_F(PbnImport, RefusesBadGamesWhole)
         EXPECT_EQ(record, before);  // nothing half-imported
         EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 2), DEAL_RECORD_OK);
     }
+}
+
+TEST_F(PbnImport, TheTurnsBeforeTheDealerMayBeFilledWithDashes)
+{
+    // The Auction tag names the first column; "-" stands in the turns before the dealer's.
+    const struct {
+        const char* dealer;
+        const char* first;
+        const char* auction;
+        const char* declarer;
+    } cases[] = {
+        {"E", "N", "- 1S Pass Pass\nPass", "E"},
+        {"N", "W", "- 1S AP", "N"},
+        {"W", "N", "- - -\n1S AP", "W"},
+        {"S", "N", "- - 1S Pass - Pass Pass", "S"},  // a later "-" is passed over as before
+    };
+    const std::string path = Path("dashes.pbn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.auction);
+        const std::string body = Contract("1S", c.declarer) + "[Auction \"" + c.first + "\"]\n" + c.auction + "\n";
+        Write(path, Replaced(Game(kDealFromNorth, body), "[Dealer \"N\"]", std::string("[Dealer \"") + c.dealer + "\"]"));
+        sDealRecord record;
+        std::string why;
+        ASSERT_EQ(record.mReadFromPBN1Point0ExportFile(path, 0, why), DEAL_RECORD_OK) << why;
+        EXPECT_EQ(record.m_dealer, static_cast<ePlayer>(std::string("NESW").find(c.dealer)));
+        ASSERT_EQ(record.m_numberOfCalls, 4);
+        EXPECT_EQ(record.m_calls[0], ONE_SPADE);
+        EXPECT_EQ(record.m_declarer, record.m_dealer);
+    }
+}
+
+TEST_F(PbnImport, AGameCutAtARepeatedTagNeedsItsOwnDealerAndVulnerability)
+{
+    // A Board or Event tag that comes again in a game cuts it in two. The
+    // part with the deal keeps it only with its own Dealer and Vulnerable
+    // tags: the board number or the place would give another board's (board
+    // 7 is South's, both vulnerable).
+    const std::string deal = std::string("[Deal \"") + kDealFromNorth + "\"]\n" + Contract("4S", "N");
+    const struct {
+        const char* why;
+        std::string game;
+        int withDeal;         // the part that holds the deal
+        const char* because;  // empty when it reads
+    } cases[] = {
+        {"Board twice, the deal after it alone", "[Event \"\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Board \"7\"]\n" + deal,
+         1, "cut in two where its Board tag comes again, and the part with the Deal tag has no Dealer and Vulnerable tags"},
+        {"Event twice", "[Event \"\"]\n[Board \"7\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Event \"\"]\n" + deal, 1,
+         "where its Event tag comes again"},
+        {"the deal before the second Board", "[Event \"\"]\n[Board \"7\"]\n" + deal + "[Board \"8\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n",
+         0, "no Dealer and Vulnerable tags"},
+        {"only the dealer given", "[Event \"\"]\n[Board \"1\"]\n[Vulnerable \"None\"]\n[Board \"7\"]\n[Dealer \"N\"]\n" + deal, 1,
+         "has no Vulnerable tag"},
+        {"two games on one line", "[Event \"\"] [Board \"1\"] [Board \"7\"] [Vulnerable \"None\"]\n" + deal, 1,
+         "has no Dealer tag"},
+        {"the part with its own dealer and vulnerability", "[Event \"\"]\n[Board \"1\"]\n[Board \"7\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n" + deal,
+         1, ""},
+    };
+    const std::string path = Path("cut.pbn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Write(path, c.game);
+        ASSERT_EQ(sDealRecord::mNumDealsInPBN1Point0ExportFile(path), 2);
+        sDealRecord record;
+        std::string why;
+        EXPECT_EQ(record.mReadFromPBN1Point0ExportFile(path, 1 - c.withDeal, why), DEAL_RECORD_BAD_DATA);
+        EXPECT_NE(why.find("Deal tag is missing"), std::string::npos) << why;
+        const int result = record.mReadFromPBN1Point0ExportFile(path, c.withDeal, why);
+        if (*c.because) {
+            EXPECT_EQ(result, DEAL_RECORD_BAD_DATA);
+            EXPECT_NE(why.find(c.because), std::string::npos) << why;
+        } else {
+            ASSERT_EQ(result, DEAL_RECORD_OK) << why;
+            EXPECT_EQ(record.m_dealer, NORTH);
+            EXPECT_FALSE(record.m_vulnerability[NORTH_SOUTH] || record.m_vulnerability[EAST_WEST]);
+        }
+    }
+}
+
+TEST_F(PbnImport, AFileIsReadOnceForAllItsGames)
+{
+    // Games that begin within a line, after a comment over two lines, and
+    // that copy values of the game before: each is found again by its start.
+    const std::string deal = std::string("[Deal \"") + kDealFromNorth + "\"]";
+    const std::string file =
+        WithCrLf(kGoodFile) + "\n\n"
+        "[Event \"A\"] [Board \"6\"] [Dealer \"W\"] [Vulnerable \"EW\"] " + deal + " [Board \"7\"] [Dealer \"#\"] "
+        "[Vulnerable \"#\"] " + deal + " [Contract \"1S\"] [Declarer \"W\"] [Auction \"W\"] 1S AP\n"
+        "{ a comment\n over two lines } [Board \"8\"] [Dealer \"#\"] [Vulnerable \"NS\"] " + deal + "\n"
+        "[Event \"#\"]\n[Board \"9\"]\n[Deal \"N:AKQJ.T98.765.432 -\"]\n";
+    const std::string path = Path("once.pbn");
+    Write(path, file);
+    std::vector<std::pair<int, std::string>> results;
+    std::vector<sDealRecord> records;
+    ASSERT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                  path, [&](int const&, int const& result, std::string const& why, sDealRecord const& record) {
+                      results.emplace_back(result, why);
+                      records.push_back(record);
+                  }),
+              DEAL_RECORD_OK);
+    ASSERT_EQ(results.size(), 9U);
+    EXPECT_EQ(results[6].first, DEAL_RECORD_OK) << results[6].second;
+    EXPECT_EQ(records[6].m_dealer, WEST);  // copied from board 6
+    EXPECT_EQ(records[7].m_dealer, WEST);  // copied from board 7, which copied it
+    EXPECT_EQ(results[8].first, DEAL_RECORD_BAD_DATA);
+
+    CPbnFile pbn;
+    ASSERT_TRUE(pbn.mOpen(path));
+    ASSERT_TRUE(std::filesystem::remove(path));
+    ASSERT_EQ(pbn.mNumberOfGames(), 9);
+    EXPECT_EQ(pbn.mNames()[6], "[Board \"7\"]");
+    // Read backwards, with the file gone: every game as the pass over the file gave it.
+    for (int i = 8; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        sDealRecord record;
+        std::string why;
+        EXPECT_EQ(pbn.mReadGame(i, record, why), results[static_cast<std::size_t>(i)].first);
+        EXPECT_EQ(why, results[static_cast<std::size_t>(i)].second);
+        if (results[static_cast<std::size_t>(i)].first == DEAL_RECORD_OK) {
+            EXPECT_EQ(record, records[static_cast<std::size_t>(i)]);
+        }
+    }
+    sDealRecord record;
+    std::string why;
+    EXPECT_EQ(pbn.mReadGame(9, record, why), DEAL_RECORD_NO_SUCH_DEAL);
+    EXPECT_FALSE(CPbnFile().mOpen(path));
 }
 
 TEST_F(PbnImport, AllPassAddsOnlyThePassesThatEndTheAuction)

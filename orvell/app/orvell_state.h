@@ -24,6 +24,7 @@
 #include "engine/scoring/bridge_match.h"
 #include "engine/scoring/deal_record.h"
 #include "engine/scoring/master_statistics.h"
+#include "engine/scoring/pbn_import.h"
 #include "engine/scoring/tournament_session.h"
 #include "engine/supervisor/command.h"
 #include "engine/supervisor/table_supervisor.h"
@@ -184,6 +185,9 @@ public:
     // The library deal being played or edited (-1: none) and its file.
     int m_pplDealIndex = -1;
     std::string m_pplPath;
+    // A PBN file's games as they were read when the file was listed (null
+    // for a library file): the deal chosen is read from them.
+    std::shared_ptr<CPbnFile const> m_pplPbnFile;
 
     // Deals found by the practice and generator windows or read from a deal
     // list, played from the back; the list was just filled (or ran out).

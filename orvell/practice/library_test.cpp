@@ -2,6 +2,7 @@
 // replayed as stored; a PBN file's games listed and played; and every
 // failure of the library file said while the session and the deal stay.
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -162,6 +163,8 @@ TEST_F(LibraryTest, APbnFilesGamesAreListedAndOneIsPlayed) {
          [&](NModalDialog& dialog) {
              auto& list = dynamic_cast<CPplListDeals&>(dialog);
              listed = list.GetList()->count();
+             // The file is read once, for the list: the game chosen comes from that reading.
+             EXPECT_TRUE(QFile::remove(path));
              list.GetList()->setCurrentRow(1);
              list.ProcessCommand(kCommandOK);
          }},

@@ -96,8 +96,19 @@ bool CPplListDeals::uIsPbnFile(std::string const& path) {
 bool CPplListDeals::SetDealLibraryFile(std::string const& path, int* result) {
     std::vector<std::string> names;
     std::vector<std::string> descriptions;
-    int const read = uIsPbnFile(path) ? sDealRecord::mVectorOfTitlesFromPBN1Point0ExportFile(path, names, descriptions)
-                                      : sDealRecord::mVectorOfTitlesFromPPLFile(path, names, descriptions);
+    int read = DEAL_RECORD_OK;
+    m_pbnFile.reset();
+    if (uIsPbnFile(path)) {
+        auto file = std::make_shared<CPbnFile>();
+        if (file->mOpen(path)) {
+            names = file->mNames();
+            m_pbnFile = std::move(file);
+        } else {
+            read = DEAL_RECORD_CANNOT_OPEN;
+        }
+    } else {
+        read = sDealRecord::mVectorOfTitlesFromPPLFile(path, names, descriptions);
+    }
     if (result != nullptr) *result = read;
     DealList->clear();
     m_titles.clear();

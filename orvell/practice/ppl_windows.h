@@ -8,10 +8,12 @@
 // a deal's hands, auction or play are entered at the table).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scoring/deal_record.h"
+#include "engine/scoring/pbn_import.h"
 #include "kit/window_controller.h"
 #include "orvell/app/orvell_options.h"
 
@@ -71,6 +73,8 @@ public:
     // name ends in "pbn", any case); false, with the reader's code, when the
     // file cannot be read.
     bool SetDealLibraryFile(std::string const& path, int* result = nullptr);
+    // The PBN file listed, read once for its titles and its games (null for a library file).
+    std::shared_ptr<CPbnFile const> GetPbnFile() const { return m_pbnFile; }
     // The chosen deal (-1 none).
     int GetSelectedIndex() const;
     QListWidget* GetList() const { return DealList; }
@@ -91,6 +95,7 @@ private:
     COrvellOptions* m_challengeOptions = nullptr;
     NString m_challengeSet;
     QStringList m_titles;
+    std::shared_ptr<CPbnFile const> m_pbnFile;
     QLabel* ListTitle = nullptr;
     QListWidget* DealList = nullptr;
     QLabel* PlayedLegend = nullptr;

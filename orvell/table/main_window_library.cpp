@@ -122,6 +122,7 @@ bool CMainWindow::mPplChooseDeal(int stage) {
     }
     s.m_pplDealIndex = -1;
     s.m_pplPath = path.toStdString();
+    s.m_pplPbnFile.reset();
     std::unique_ptr<CPplListDeals> list(CPplListDeals::Create(stage, GetWindow()));
     if (!list) {
         AbortDeal();
@@ -139,6 +140,7 @@ bool CMainWindow::mPplChooseDeal(int stage) {
         return false;
     }
     s.m_pplDealIndex = list->GetSelectedIndex();
+    s.m_pplPbnFile = list->GetPbnFile();
     return true;
 }
 
@@ -188,9 +190,10 @@ void CMainWindow::OnPplPlayDeal() {
         return;
     }
     s.mInitDealRec();
-    bool const pbn = CPplListDeals::uIsPbnFile(s.m_pplPath);
-    int const read = pbn ? s.m_dealRecord.mReadFromPBN1Point0ExportFile(s.m_pplPath, s.m_pplDealIndex)
-                         : s.m_dealRecord.mReadFromPPLFile(s.m_pplPath, s.m_pplDealIndex);
+    // A PBN game is read from the file as it was listed, not from the file again.
+    std::string why;
+    int const read = s.m_pplPbnFile ? s.m_pplPbnFile->mReadGame(s.m_pplDealIndex, s.m_dealRecord, why)
+                                    : s.m_dealRecord.mReadFromPPLFile(s.m_pplPath, s.m_pplDealIndex);
     if (!mPplReport(read, Text(kReadError))) {
         AbortDeal();
         return;
