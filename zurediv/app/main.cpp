@@ -6,8 +6,8 @@
 
 #include "kit/message_box.h"
 #include "kit/quit_after.h"
-#include "kit/widget_message_boxes.h"
 #include "zurediv/app/lesson_window.h"
+#include "zurediv/app/plain_text_message_boxes.h"
 
 int main(int argc, char** argv)
 {
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Bridge Orvell"));
     NQuitAfter::Install(app);
 
-    NWidgetMessageBoxes messageBoxes;
+    CPlainTextMessageBoxes messageBoxes;
     NMessageBox::SetService(&messageBoxes);
     int result = 1;
     {
