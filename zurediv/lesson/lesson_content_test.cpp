@@ -158,7 +158,7 @@ TEST(LessonFile, RefusesWhatIsNotALessonOfOurFormNamingTheLine)
         QZTMLParser parser;
         QString error;
         EXPECT_FALSE(parser.parse(longText, &error));
-        EXPECT_TRUE(error.contains("the page's text is longer than 100000 characters")) << error.toStdString();
+        EXPECT_TRUE(error.contains("the page's text is longer than 50000 characters")) << error.toStdString();
         EXPECT_TRUE(parser.parse(longestText, &error)) << error.toStdString();
     }
     for (sCase const& c : cases) {

@@ -64,7 +64,7 @@ class QZTMLParser {
 public:
     // The most characters a page's text may hold: pages of a lesson are a
     // few screens of text, and a text view lays out much more only slowly.
-    static constexpr int kMaxPageText = 100000;
+    static constexpr int kMaxPageText = 50000;
 
     // Reads a lesson file; false, with a message naming the line, for a file
     // that cannot be read or is not a lesson of our form.
