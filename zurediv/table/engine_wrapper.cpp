@@ -451,7 +451,7 @@ bool EngineWrapper::forceLessonCard(QString const& name, TablePageResponder* res
     oCard* card = CardDeck::cardDeck().getCardWithName(name);
     QString fault;
     const eTableSupervisorState state = m_supervisor ? m_supervisor->mGetState() : READY_FOR_SPECIFIED_DEAL;
-    const int seat = m_supervisor ? m_supervisor->mGetPlayer() & 3 : NORTH;
+    const int seat = m_supervisor ? static_cast<int>(m_supervisor->mGetPlayer()) & 3 : static_cast<int>(NORTH);
     if (card == nullptr) {
         fault = QStringLiteral("\"%1\" is no card").arg(name);
     } else if (!hasDeal() || (state != START_OF_CARDPLAY && state != DURING_CARDPLAY)) {
