@@ -69,6 +69,42 @@ void FlowController::closeLesson()
 void FlowController::loadSnapShot(Snapshot const* snapshot)
 {
     if (snapshot == nullptr) return;
+    if (m_showing) {
+        // Asked by the page being shown: shown once that page is done.
+        m_queued = snapshot;
+        return;
+    }
+    m_showing = true;
+    m_passedPages = 0;
+    while (snapshot) {
+        if (++m_passedPages > lessonPageCount()) {
+            // More pages than the lesson holds, none waiting for the user: a loop.
+            QString const page = snapshot->name.isEmpty() ? QStringLiteral("%1").arg(snapshot->index + 1)
+                                                          : QStringLiteral("\"%1\"").arg(snapshot->name);
+            if (m_tablePage) m_tablePage->lessonStopped(
+                QStringLiteral("The page %1 leads on to itself in a loop without a step of yours: the lesson "
+                               "cannot go on from it.")
+                    .arg(page));
+            break;
+        }
+        m_queued = nullptr;
+        showSnapShot(*snapshot);
+        snapshot = m_queued;
+    }
+    m_queued = nullptr;
+    m_showing = false;
+}
+
+int FlowController::lessonPageCount() const
+{
+    int pages = 0;
+    for (Chapter const& chapter : m_parser.lesson().chapters) pages += static_cast<int>(chapter.snapshots.size());
+    return pages;
+}
+
+void FlowController::showSnapShot(Snapshot const& shown)
+{
+    Snapshot const* snapshot = &shown;
     m_parser.setCurrent(snapshot->index);
     m_atEnd = false;
     m_textPage->showText(snapshot->text);
@@ -80,6 +116,8 @@ void FlowController::loadSnapShot(Snapshot const* snapshot)
         m_tablePage->setSnapShotIndex(QStringLiteral("# %1").arg(snapshot->index + 1));
         m_tablePage->setTableData(*snapshot->table);
         m_tablePage->loadContent();
+    } else if (m_tablePage) {
+        m_tablePage->showNoTable();
     }
     if (m_changed) m_changed();
 }
@@ -144,6 +182,8 @@ void FlowController::stepForward(oCard* card)
     if (engine.supervisor()->mGetState() == END_OF_CARDPLAY) {
         if (card) return;
         page.clearTrick();
+        page.resetTrickButton()->hide();
+        page.resetTrickButton()->setEnabled(false);
         loadNext();
         return;
     }
@@ -178,6 +218,10 @@ void FlowController::stepForward(oCard* card)
         return;
     }
     if (card) return;  // the completed trick waits for the next-trick button
+    // Next at a completed trick (or the next-trick button) starts the next
+    // trick: the button's part is done.
+    page.resetTrickButton()->hide();
+    page.resetTrickButton()->setEnabled(false);
     page.clearTrick();
     if (HandController* hand = page.getHandHandler(current)) hand->timeComputerToPlay();
     engine.scheduleComputerTurn(&page, 0.3);

@@ -38,6 +38,10 @@ public:
     bool openLesson(LessonFolder const& folder, QString* error);
     // Leaves the lesson: its live deal ends.
     void closeLesson();
+    // Shows a snapshot. A snapshot asked for while one is being shown (a page
+    // that routes on at once) is shown after it, in a loop rather than by
+    // recursion; a chain of pages, each routing on at once, longer than the
+    // lesson goes round in a loop and stops with a message naming the page.
     void loadSnapShot(Snapshot const* snapshot);
 
     // LessonFlow
@@ -63,6 +67,8 @@ public:
 
 private:
     void loadNext();
+    void showSnapShot(Snapshot const& snapshot);
+    int lessonPageCount() const;
     // The snapshot to show for stepping back onto `target`.
     Snapshot const* dealStartFor(Snapshot const* target) const;
 
@@ -71,5 +77,10 @@ private:
     std::unique_ptr<TablePageViewController> m_tablePage;
     bool m_customized = false;
     bool m_atEnd = false;
+    // The snapshot asked for while another is being shown, and the pages
+    // shown in the present chain.
+    bool m_showing = false;
+    Snapshot const* m_queued = nullptr;
+    int m_passedPages = 0;
     std::function<void()> m_changed;
 };

@@ -3,9 +3,13 @@
 // with the end-of-play branch, a single-call page with its call map, the
 // end-of-auction map, stepping back to the auction, and killTS. The shipped
 // lessons load and every deal of them is accepted.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include "kit/message_box.h"
 #include "kit/screenshot.h"
 #include "zurediv/app/flow_controller.h"
+#include "zurediv/app/plain_text_message_boxes.h"
 #include "zurediv/table/bidding_box.h"
 #include "zurediv/table/bidding_keyboard_view.h"
 #include "zurediv/table/card_deck.h"
@@ -351,6 +356,209 @@ TEST_F(LessonPages, AFaultOfTheLessonStopsThePageWithAMessage)
     EXPECT_EQ(boxes.GetShown()[0].request.text, "Bridge Orvell Zurediv");
     EXPECT_TRUE(boxes.GetShown()[0].request.explanation.contains("is not a file name of the lesson's data folder"));
     EXPECT_EQ(loop.mPendingCount(), 0);
+}
+
+TEST_F(LessonPages, PagesThatRouteRoundInALoopStopWithAMessageNamingThePage)
+{
+    struct sCase {
+        const char* what;
+        const char* pages;
+        const char* named;
+    };
+    const sCase cases[] = {
+        {"a page routing to itself", R"(<page name="r"><table><endplay>g0=r</endplay></table></page>)", "\"r\""},
+        {"two pages routing to each other",
+         R"(<page name="a"><table><endplay>g0=b</endplay></table></page>
+            <page name="b" visible="no"><table><endplay>g0=a</endplay></table></page>)",
+         "\""},
+        {"a page without a match that advances to itself",
+         R"(<page name="r" advanceonnext="r"><table><endplay>g5=x</endplay></table></page>)", "\"r\""},
+    };
+    for (sCase const& c : cases) {
+        boxes.Clear();
+        open(QByteArray(R"(<page name="t"><text>First.</text></page>)") + c.pages);
+        flow.stepForward(nullptr);
+        ASSERT_EQ(boxes.GetShown().size(), 1u) << c.what;
+        QString const message = boxes.GetShown()[0].request.explanation;
+        EXPECT_TRUE(message.contains("in a loop")) << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(c.named)) << c.what << ": " << message.toStdString();
+    }
+}
+
+TEST_F(LessonPages, ACallOrCardThePageForcesAndTheTableRefusesStopsThePageNamingTheFault)
+{
+    copyRuleFile("guided_deal.txt");
+    struct sCase {
+        const char* what;
+        const char* table;
+        const char* fault;
+    };
+    // guided_deal.txt: West declares 2H, North (K932.854.73.Q862) leads, South
+    // (J874.J97.J965.K4) is the user's.
+    const sCase cases[] = {
+        {"a bid below the last", R"(<table killts="yes"><loaddeal dealnum="1000" dealer="north"/><forcebid>1s</forcebid><forcebid>1h</forcebid></table>)",
+         "1\u2665 is not a legal call for East after the auction so far"},
+        {"no call", R"(<table killts="yes"><loaddeal dealnum="1000" dealer="north"/><forcebid>zz</forcebid></table>)", "\"zz\" is no call"},
+        {"a call after the auction", R"(<table killts="yes"><loaddeal guidedplay="guided_deal.txt"/><forcebid>p</forcebid></table>)",
+         "Pass comes after the end of the auction"},
+        {"a card not held", R"(<table killts="yes"><loaddeal guidedplay="guided_deal.txt"/><forceplay>sa</forceplay></table>)",
+         "North is to play and does not hold A\u2660"},
+        {"no card", R"(<table killts="yes"><loaddeal guidedplay="guided_deal.txt"/><forceplay>s2 zz</forceplay></table>)", "\"zz\" is no card"},
+        {"the user's revoke, played through the hands",
+         R"(<table killts="yes" pausewhileforcingplays="yes"><loaddeal guidedplay="guided_deal.txt"/><forceplay>s2 s5 h7</forceplay></table>)",
+         "South must follow suit and may not play 7\u2665"},
+    };
+    for (sCase const& c : cases) {
+        boxes.Clear();
+        open(QByteArray(R"(<page name="p">)") + c.table + "<text>x</text></page>");
+        EXPECT_TRUE(page().failed()) << c.what;
+        ASSERT_EQ(boxes.GetShown().size(), 1u) << c.what;
+        QString const message = boxes.GetShown()[0].request.explanation;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.fault))) << c.what << ": " << message.toStdString();
+        EXPECT_EQ(loop.mPendingCount(), 0) << c.what;
+    }
+    // The cards before the refused one were played.
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 2);
+}
+
+TEST_F(LessonPages, AConventionCardLinkedFromOutsideTheLessonIsRefused)
+{
+    QTemporaryDir outside;
+    QFile card(QDir(outside.path()).filePath("card.ovp"));
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+    card.close();
+    ASSERT_TRUE(QFile::link(card.fileName(), QDir(folder.dataFolder()).filePath("IBL16.ovp")));
+    open(R"(<page name="p"><table killts="yes"><loaddeal dealnum="1000"/></table></page>)");
+    EXPECT_TRUE(page().failed());
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_TRUE(boxes.GetShown()[0].request.explanation.contains("convention card cannot be used"));
+    EXPECT_TRUE(boxes.GetShown()[0].request.explanation.contains("lies outside the lesson's data folder"));
+}
+
+TEST_F(LessonPages, NothingOfTheLastPageStaysOnTheTable)
+{
+    open(R"(<page name="north-dummy"><table showsmallcompass="yes"><hand seat="north" dummystyle="yes">aq4.k2..</hand>
+              <hand seat="south">763.a..</hand><trick seat="west">s5</trick></table></page>
+            <page name="turned"><table rotate="180"><hand seat="north">aq4...</hand><hand seat="south">763...</hand></table></page>
+            <page name="summary"><text>The end.</text></page>)");
+    TablePageViewController& t = page();
+    EXPECT_TRUE(t.topHand()->dummy());
+    flow.stepForward(nullptr);
+    ASSERT_EQ(current(), "turned");
+    // South at the top, North at the bottom: neither drawn as a dummy.
+    EXPECT_FALSE(t.topHand()->dummy());
+    EXPECT_FALSE(t.bottomHand()->dummy());
+    EXPECT_EQ(t.topHand()->shownCards().size(), 3u);
+    EXPECT_TRUE(t.compassView()->isHidden());
+    flow.stepForward(nullptr);
+    ASSERT_EQ(current(), "summary");
+    // A page without a table: no hand, no trick card, no compass.
+    for (HandController* hand : {t.topHand(), t.rightHand(), t.bottomHand(), t.leftHand()}) {
+        EXPECT_TRUE(hand->shownCards().empty());
+        EXPECT_TRUE(uCardsOf(hand->trickPlacer).empty());
+    }
+    EXPECT_TRUE(t.compassView()->isHidden());
+    EXPECT_TRUE(t.resetTrickButton()->isHidden());
+}
+
+TEST_F(LessonPages, BackAfterTheComputersOpeningLeadHasItLeadAgain)
+{
+    copyRuleFile("guided_deal.txt");
+    open(R"(<page name="first"><text>Before.</text></page>)" + kPlayPages);
+    flow.stepForward(nullptr);
+    ASSERT_EQ(Engine().getNumbersOfPlaysToCurrent(), 1);  // North's lead, made at once
+    flow.stepBack();
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 0);
+    EXPECT_EQ(current(), "deal");
+    // The computer leads again on its own: nothing waits for a Next.
+    ASSERT_GT(loop.mPendingCount(), 0);
+    EXPECT_EQ(loop.mNextKind(), CRunLoop::COMPUTER_TURN);
+    loop.mRunNext();
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 1);
+    EXPECT_EQ(uCardsOf(page().getHandHandler(NORTH)->trickPlacer).size(), 1u);
+}
+
+TEST_F(LessonPages, NextInTheMiddleOfATrickKeepsItsCardsAndAtItsEndStartsTheNextTrick)
+{
+    copyRuleFile("guided_deal.txt");
+    open(R"(<page name="first"><text>Before.</text></page>)" + kPlayPages);
+    flow.stepForward(nullptr);
+    TablePageViewController& t = page();
+    ASSERT_EQ(Engine().getNumbersOfPlaysToCurrent(), 1);
+    flow.stepForward(nullptr);
+    EXPECT_EQ(uCardsOf(t.getHandHandler(NORTH)->trickPlacer).size(), 1u);
+    // The trick played out, Next pressed at each step of it.
+    while (!t.resetTrickButton()->isEnabled() && loop.mPendingCount() > 0) {
+        bool const userTurn = loop.mNextKind() == CRunLoop::USER_TURN;
+        loop.mRunNext();
+        if (userTurn) UserCard(SOUTH)->click();
+        if (Engine().getNumbersOfPlaysToCurrent() > 0 && !Engine().isHuman(Engine().getCurrentPlayer()))
+            flow.stepForward(nullptr);
+    }
+    ASSERT_TRUE(t.resetTrickButton()->isEnabled());
+    for (int seat = NORTH; seat <= WEST; ++seat) EXPECT_EQ(uCardsOf(t.getHandHandler(seat)->trickPlacer).size(), 1u) << seat;
+    // Next at the finished trick does what the next-trick button does.
+    flow.stepForward(nullptr);
+    EXPECT_FALSE(t.resetTrickButton()->isEnabled());
+    EXPECT_TRUE(t.resetTrickButton()->isHidden());
+    for (int seat = NORTH; seat <= WEST; ++seat) EXPECT_TRUE(uCardsOf(t.getHandHandler(seat)->trickPlacer).empty()) << seat;
+    EXPECT_EQ(Engine().supervisor()->mGetTrickNumber(), 1);
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+TEST_F(LessonPages, TheNextTrickButtonIsGoneOnceThePlayIsOver)
+{
+    copyRuleFile("guided_deal.txt");
+    open(R"(<page name="deal"><table killts="yes"><loaddeal guidedplay="guided_deal.txt"/><startplay/></table></page>
+            <page name="result"><table><endplay>g0=shown</endplay></table></page>
+            <page name="shown" visible="no"><table showoriginaldeal="yes" showtrickswon="yes"/></page>)");
+    TablePageViewController& t = page();
+    // Played to the last card; the lesson's Next in place of the next-trick button.
+    for (int step = 0; step < 500 && Engine().supervisor()->mGetState() != END_OF_CARDPLAY; ++step) {
+        if (t.resetTrickButton()->isEnabled()) {
+            t.resetTrickButton()->click();
+            continue;
+        }
+        ASSERT_GT(loop.mPendingCount(), 0);
+        bool const userTurn = loop.mNextKind() == CRunLoop::USER_TURN;
+        loop.mRunNext();
+        if (userTurn && t.getHandHandler(SOUTH)->enabled()) UserCard(SOUTH)->click();
+    }
+    ASSERT_EQ(Engine().supervisor()->mGetState(), END_OF_CARDPLAY);
+    flow.stepForward(nullptr);
+    EXPECT_EQ(current(), "shown");
+    EXPECT_TRUE(t.resetTrickButton()->isHidden());
+    EXPECT_FALSE(t.resetTrickButton()->isEnabled());
+}
+
+TEST(LessonMessages, AreShownAsPlainTextWhateverTheyQuote)
+{
+    QZTMLParser parser;
+    QString error;
+    ASSERT_FALSE(parser.parse("<lesson><chapter><page>\n<table showbogus=\"yes\"/></page></chapter></lesson>", &error));
+    CPlainTextMessageBoxes service;
+    NMessageBoxService* previous = NMessageBox::SetService(&service);
+    QString shownText, shownExplanation;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        // What the box draws: its texts as the labels read them.
+        auto drawn = [](QString const& text) {
+            QTextDocument document;
+            if (Qt::mightBeRichText(text))
+                document.setHtml(text);
+            else
+                document.setPlainText(text);
+            return document.toPlainText();
+        };
+        shownText = drawn(box->text());
+        shownExplanation = drawn(box->informativeText());
+        box->accept();
+    });
+    NMessageBox::Show(NMessageBoxRequest{"Bridge Orvell Zurediv <b>", error, kMessageBoxButtonsOK});
+    NMessageBox::SetService(previous);
+    EXPECT_EQ(shownText, "Bridge Orvell Zurediv <b>");
+    EXPECT_EQ(shownExplanation, "line 2: <table> takes no attribute \"showbogus\"");
 }
 
 TEST(ShippedLessons, LoadAndEveryDealIsAccepted)

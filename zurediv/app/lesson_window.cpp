@@ -48,6 +48,8 @@ void LessonWindow::RegisterControls()
 
 void LessonWindow::InitializeSelf()
 {
+    // A word wider than the page breaks where it must.
+    m_textPage->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_text = std::make_unique<TextPageViewController>(m_textPage, m_hintView);
     m_flow = std::make_unique<FlowController>(m_text.get());
     if (m_flow->tablePage()) m_tableArea->layout()->addWidget(m_flow->tablePage()->view());
@@ -101,9 +103,14 @@ void LessonWindow::refreshList()
 bool LessonWindow::openLesson(int row)
 {
     if (row < 0 || row >= static_cast<int>(m_lessons.size())) return false;
+    return openLesson(m_lessons[static_cast<std::size_t>(row)]);
+}
+
+bool LessonWindow::openLesson(LessonFolder const& lesson)
+{
     QString error;
     m_pages->setCurrentIndex(1);
-    if (!m_flow->openLesson(m_lessons[static_cast<std::size_t>(row)], &error)) {
+    if (!m_flow->openLesson(lesson, &error)) {
         m_pages->setCurrentIndex(0);
         NMessageBox::Show(NMessageBoxRequest{QString::fromLatin1(kLessonPlayerName),
                                              QStringLiteral("The lesson cannot be opened: %1").arg(error),

@@ -28,6 +28,7 @@ public:
     void refreshList();
     // Opens the lesson of that row of the list; false with a message when it cannot be read.
     bool openLesson(int row);
+    bool openLesson(LessonFolder const& lesson);
     void showList();
 
     QListWidget* lessonList() const { return m_lessonList; }

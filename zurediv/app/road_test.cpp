@@ -8,7 +8,13 @@
 // computer's delays run on the test's own clock. Runs on a virtual X display
 // when there is one.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -29,15 +35,17 @@ namespace {
 
 EngineWrapper& Engine() { return EngineWrapper::tableSupervisor(); }
 
-class Road : public ::testing::Test {
+// The window at a size of a small screen and of a large one.
+class Road : public ::testing::TestWithParam<QSize> {
 protected:
     Road()
     {
         NFileUtilities::SetResourcesFolder(NFile(std::string(ZUREDIV_RESOURCES_DIR)));
         window = LessonWindow::create();
-        window->GetWindow()->resize(1240, 740);
+        window->GetWindow()->resize(GetParam());
         window->Select();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window->GetWindow()));
+        QApplication::processEvents();
     }
     ~Road() override
     {
@@ -57,6 +65,38 @@ protected:
         ASSERT_EQ(under, control) << control->objectName().toStdString();
         QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, inWindow);
         QApplication::processEvents();
+    }
+    // A picture of the window, named for its size.
+    void picture(const char* name)
+    {
+        QString const sized = QStringLiteral("%1_%2x%3").arg(QLatin1String(name)).arg(GetParam().width()).arg(GetParam().height());
+        EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), sized).isEmpty());
+    }
+    // The control lies wholly inside the window and inside every view that holds it.
+    void expectWhole(QWidget* control, std::string const& what)
+    {
+        QWidget* top = window->GetWindow();
+        QRect const shown(control->mapTo(top, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(top->rect().contains(shown)) << what;
+        for (QWidget* holder = control->parentWidget(); holder && holder != top; holder = holder->parentWidget())
+            EXPECT_TRUE(QRect(holder->mapTo(top, QPoint(0, 0)), holder->size()).contains(shown)) << what;
+    }
+    // Every card on the table, the auction and the buttons of the table page whole.
+    void expectTableWhole()
+    {
+        TablePageViewController& page = *window->flow()->tablePage();
+        for (HandController* hand : {page.topHand(), page.rightHand(), page.bottomHand(), page.leftHand()})
+            for (oCard* card : hand->shownCards())
+                if (card->isVisible()) expectWhole(card, card->cardName().toStdString());
+        if (page.biddingBoxView()->isVisible()) {
+            expectWhole(page.biddingBoxView(), "the auction");
+            EXPECT_LE(page.biddingBoxView()->horizontalHeader()->length(), page.biddingBoxView()->viewport()->width());
+        }
+        for (QWidget* control : {static_cast<QWidget*>(page.resetTrickButton()), static_cast<QWidget*>(page.biddingKeyboard()),
+                                 page.contractView(), page.dealerView(), page.tricksCountView()})
+            if (control->isVisible()) expectWhole(control, control->objectName().toStdString());
+        for (QWidget* control : {window->backButton(), window->hintButton(), window->nextButton(), window->lessonsButton()})
+            expectWhole(control, control->objectName().toStdString());
     }
     // Runs the computer's delayed moves until the person has something to do.
     void waitForPerson()
@@ -100,10 +140,12 @@ int RowOf(LessonWindow& window, QString const& title)
     return -1;
 }
 
-TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
+TEST_P(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
 {
+    EXPECT_EQ(window->GetWindow()->size(), GetParam());
     ASSERT_EQ(window->lessonList()->count(), 2);
-    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_lessons").isEmpty());
+    picture("zurediv_road_lessons");
+    expectWhole(window->openButton(), "Open Lesson");
 
     // The Stayman lesson: open it from the list.
     int const stayman = RowOf(*window, "Stayman");
@@ -113,7 +155,7 @@ TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
     click(window->openButton());
     ASSERT_TRUE(window->textPage()->isVisible());
     EXPECT_TRUE(window->textPage()->toPlainText().contains("Stayman convention"));
-    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_stayman_intro").isEmpty());
+    picture("zurediv_road_stayman_intro");
 
     // Three deals: ask with 2C, then bid game in the fit or 3NT.
     int const finals[3] = {BID(4, HEARTS), BID(3, NOTRUMP), BID(3, NOTRUMP)};
@@ -124,13 +166,17 @@ TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
         EXPECT_TRUE(window->textPage()->toPlainText().contains("Right: 2"));
         if (deal == 0) {
             waitForPerson();
-            EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_stayman_bidding").isEmpty());
+            picture("zurediv_road_stayman_bidding");
+            expectTableWhole();
         }
         bid(finals[deal]);
         waitForPerson();
         EXPECT_TRUE(window->textPage()->toPlainText().contains("Well bid")) << window->textPage()->toPlainText().toStdString();
     }
-    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_stayman_done").isEmpty());
+    picture("zurediv_road_stayman_done");
+    expectTableWhole();
+    // The page that shows the bid deal has no next-trick button.
+    EXPECT_FALSE(window->flow()->tablePage()->resetTrickButton()->isVisible());
     click(window->nextButton());
     EXPECT_TRUE(window->textPage()->toPlainText().contains("To remember"));
 
@@ -140,7 +186,8 @@ TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
     click(window->openButton());
     click(window->nextButton());
     EXPECT_TRUE(window->textPage()->toPlainText().contains("Ace-queen opposite small cards"));
-    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_picture").isEmpty());
+    picture("zurediv_road_finesse_picture");
+    expectTableWhole();
     click(window->nextButton());
     EXPECT_TRUE(window->textPage()->toPlainText().contains("Deal 1: four hearts"));
 
@@ -151,7 +198,8 @@ TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
         waitForPerson();
         if (page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled()) {
             if (Engine().supervisor()->mGetTrickNumber() == 5) {
-                EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_trick").isEmpty());
+                picture("zurediv_road_finesse_trick");
+                expectTableWhole();
             }
             click(page.resetTrickButton());
             continue;
@@ -164,7 +212,7 @@ TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
         EXPECT_TRUE(window->hintView()->text().startsWith("The recommended play is the "));
         sCard const hinted = Engine().supervisor()->mGetHintCard();
         if (cards == 3) {
-            EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_hint").isEmpty());
+            picture("zurediv_road_finesse_hint");
         }
         clickCard(CardDeck::cardDeck().getCardWithNumber(hinted.rank + hinted.suit * 8192));
         ++cards;
@@ -173,8 +221,30 @@ TEST_F(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
     EXPECT_EQ(cards, 26);  // South's and dummy's thirteen each
     EXPECT_TRUE(window->textPage()->toPlainText().contains("Well played") ||
                 window->textPage()->toPlainText().contains("One trick short"));
-    EXPECT_FALSE(NScreenshot::Save(*window->GetWindow(), "zurediv_road_finesse_end").isEmpty());
+    picture("zurediv_road_finesse_end");
     EXPECT_TRUE(boxes.GetShown().empty());
 }
+
+// A page whose text is one word far wider than the page: it breaks to the page's width.
+TEST_P(Road, AWordWiderThanThePageBreaksToIt)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("long.lesson/data");
+    QFile file(QDir(dir.path()).filePath("long.lesson/lesson.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<lesson title='Long'><chapter title='One'><page><text>" + QByteArray(20000, 'w') +
+               "</text></page></chapter></lesson>");
+    file.close();
+    ASSERT_TRUE(window->openLesson(LessonFolder(QDir(dir.path()).filePath("long.lesson"))));
+    QTextBrowser* text = window->textPage();
+    QApplication::processEvents();
+    EXPECT_LE(text->document()->size().width(), text->viewport()->width() + 1);
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndLargeScreens, Road, ::testing::Values(QSize(1024, 700), QSize(1920, 1080)),
+                         [](::testing::TestParamInfo<QSize> const& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace

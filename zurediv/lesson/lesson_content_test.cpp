@@ -150,6 +150,17 @@ TEST(LessonFile, RefusesWhatIsNotALessonOfOurFormNamingTheLine)
          "\"nine=made\" is not an end-of-play entry"},
         {"cut short", "<lesson><chapter><page><text>abc", "line 1:"},
     };
+    QByteArray const longText = "<lesson><chapter><page><text>" + QByteArray(QZTMLParser::kMaxPageText + 1, 'w') +
+                                "</text></page></chapter></lesson>";
+    QByteArray const longestText = "<lesson><chapter><page><text>" + QByteArray(QZTMLParser::kMaxPageText, 'w') +
+                                   "</text></page></chapter></lesson>";
+    {
+        QZTMLParser parser;
+        QString error;
+        EXPECT_FALSE(parser.parse(longText, &error));
+        EXPECT_TRUE(error.contains("the page's text is longer than 50000 characters")) << error.toStdString();
+        EXPECT_TRUE(parser.parse(longestText, &error)) << error.toStdString();
+    }
     for (sCase const& c : cases) {
         QZTMLParser parser;
         QString error;
@@ -235,10 +246,33 @@ TEST(LessonFolder, NamesFromALessonStayInsideItsDataFolder)
             EXPECT_TRUE(path.endsWith("/finesse.lesson/data/deal1.txt"));
         }
     }
+    // Nothing of that name, and a name that is there but refused.
+    bool missing = false;
+    EXPECT_TRUE(lesson.dataFile("missing.txt", nullptr, &missing).isEmpty());
+    EXPECT_TRUE(missing);
+    EXPECT_TRUE(lesson.dataFile("link.txt", nullptr, &missing).isEmpty());
+    EXPECT_FALSE(missing);
+    // A data folder that is a link: out of the lesson refused for every name,
+    // to a folder inside the lesson followed.
+    ASSERT_TRUE(root.mkpath("linked.lesson"));
+    ASSERT_TRUE(root.mkpath("inner.lesson/files"));
+    ASSERT_TRUE(QFile::link(root.filePath("outside"), root.filePath("linked.lesson/data")));
+    ASSERT_TRUE(QFile::link(root.filePath("inner.lesson/files"), root.filePath("inner.lesson/data")));
+    {
+        QFile file(root.filePath("inner.lesson/files/deal.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString error;
+    EXPECT_TRUE(LessonFolder(root.filePath("linked.lesson")).dataFile("secret.txt", &error, &missing).isEmpty());
+    EXPECT_TRUE(error.contains("the lesson's data folder lies outside the lesson")) << error.toStdString();
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(LessonFolder(root.filePath("linked.lesson")).dataFile("IBL16.ovp", &error, &missing).isEmpty());
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(LessonFolder(root.filePath("inner.lesson")).dataFile("deal.txt", &error).isEmpty()) << error.toStdString();
     // A path with accented letters is kept as it is.
     EXPECT_TRUE(LessonFolder(root.filePath("Élève.lesson")).dataFile("donne.txt", nullptr).contains("Élève"));
     std::vector<LessonFolder> const found = LessonFolder::inFolder(dir.path());
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 4u);
 }
 
 }  // namespace

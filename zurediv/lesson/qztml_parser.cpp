@@ -12,19 +12,27 @@ QString LessonFolder::lessonFile() const { return QDir(m_path).filePath(QStringL
 
 QString LessonFolder::dataFolder() const { return QDir(m_path).filePath(QStringLiteral("data")); }
 
-QString LessonFolder::dataFile(QString const& name, QString* error) const
+QString LessonFolder::dataFile(QString const& name, QString* error, bool* missing) const
 {
     auto refuse = [error](QString const& why) {
         if (error) *error = why;
         return QString();
     };
+    if (missing) *missing = false;
     if (!NFileUtilities::IsPlainFileName(NString(name.toStdString())))
         return refuse(QStringLiteral("\"%1\" is not a file name of the lesson's data folder").arg(name));
+    // The data folder itself may be a link, but only to a folder inside the lesson.
+    QString const lesson = QFileInfo(m_path).canonicalFilePath();
     QString const folder = QFileInfo(dataFolder()).canonicalFilePath();
+    if (!folder.isEmpty() && (lesson.isEmpty() || !folder.startsWith(lesson + QLatin1Char('/'))))
+        return refuse(QStringLiteral("the lesson's data folder lies outside the lesson"));
     QFileInfo const file(QDir(dataFolder()).filePath(name));
     QString const real = file.canonicalFilePath();
-    if (folder.isEmpty() || real.isEmpty() || !file.isFile())
+    if (folder.isEmpty() || real.isEmpty() || !file.isFile()) {
+        // Nothing of that name at all (a broken link is something).
+        if (missing) *missing = !file.exists() && !file.isSymLink();
         return refuse(QStringLiteral("The lesson has no file \"%1\" in its data folder").arg(name));
+    }
     if (!real.startsWith(folder + QLatin1Char('/')))
         return refuse(QStringLiteral("\"%1\" lies outside the lesson's data folder").arg(name));
     return real;
@@ -152,6 +160,8 @@ private:
             if (m_xml.name() == QLatin1String("text")) {
                 attributes({});
                 snapshot.text = text();
+                if (snapshot.text.size() > QZTMLParser::kMaxPageText)
+                    fail(QStringLiteral("the page's text is longer than %1 characters").arg(QZTMLParser::kMaxPageText));
             } else if (m_xml.name() == QLatin1String("table")) {
                 snapshot.table = table();
             } else {

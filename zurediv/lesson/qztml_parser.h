@@ -48,8 +48,10 @@ public:
     // The path of a file named by the lesson, inside the data folder: a plain
     // name (no "/", no "..", no control character) of a file whose real path
     // (links followed) lies inside the data folder. Empty, with the reason,
-    // for any other name or a file that is not there.
-    QString dataFile(QString const& name, QString* error) const;
+    // for any other name or a file that is not there; `missing` tells whether
+    // the folder holds nothing of that name. The data folder itself must lie
+    // inside the lesson folder (links followed).
+    QString dataFile(QString const& name, QString* error, bool* missing = nullptr) const;
 
     // The lesson folders ("*.lesson") in a folder, by name.
     static std::vector<LessonFolder> inFolder(QString const& folder);
@@ -60,6 +62,10 @@ private:
 
 class QZTMLParser {
 public:
+    // The most characters a page's text may hold: pages of a lesson are a
+    // few screens of text, and a text view lays out much more only slowly.
+    static constexpr int kMaxPageText = 50000;
+
     // Reads a lesson file; false, with a message naming the line, for a file
     // that cannot be read or is not a lesson of our form.
     bool parseFile(QString const& path, QString* error);

@@ -16,13 +16,16 @@ BiddingKeyboardView::BiddingKeyboardView(QWidget* parent) : QWidget(parent)
         oCall const* record = CallStack::callStack().getCallByValue(call);
         auto* button = new QPushButton(record->title(), this);
         button->setObjectName(QStringLiteral("call_%1").arg(record->name()));
-        button->setMinimumSize(34, 24);
+        // Small enough for the keyboard at the smallest scale of the table.
+        button->setMinimumSize(24, 16);
         button->setFocusPolicy(Qt::NoFocus);
-        if (record->textColor() != QColor(Qt::black)) {
-            QPalette palette = button->palette();
-            palette.setColor(QPalette::ButtonText, record->textColor());
-            button->setPalette(palette);
-        }
+        // The call's colour while it may be made; a call that may not is greyed.
+        QPalette palette = button->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::ButtonText, record->textColor());
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
+        palette.setColor(QPalette::Disabled, QPalette::Button, QColor(214, 214, 214));
+        button->setPalette(palette);
         connect(button, &QPushButton::clicked, this, [this, call] { makeCall(call); });
         grid->addWidget(button, row, column, 1, span);
         m_buttons[call] = button;

@@ -46,7 +46,9 @@ oCard* CardDeck::card(int suit, int index)
     QString const title = QString::fromLatin1(kRankTitles[index]);
     made->setCardTitle(title + NCardArt::SuitSymbol(suit));
     bool const red = suit == DIAMONDS || suit == HEARTS;
-    made->setCardHTMLName(QStringLiteral("<font face='Symbol' color='%1'>&#%2;</font>%3")
+    // The sign in the text's own font, as the call titles are: the font named
+    // Symbol on Linux has no suit signs.
+    made->setCardHTMLName(QStringLiteral("<font color='%1'>&#%2;</font>%3")
                               .arg(red ? QStringLiteral("Red") : QStringLiteral("Black"))
                               .arg(kSymbolReferences[suit])
                               .arg(title));

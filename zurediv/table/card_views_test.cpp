@@ -2,8 +2,11 @@
 // offscreen platform; pictures of a fanned hand, a dummy and a trick.
 #include <set>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -56,8 +59,18 @@ TEST(CardDeck, FindsCardsByNameReversedNameSuitAndNumber)
     }
     EXPECT_EQ(deck.getCardInSuit(CLUBS, 0), deck.getCardWithName("ca"));
     EXPECT_EQ(deck.getCardInSuit(SPADES, 12), deck.getCardWithName("s2"));
-    EXPECT_EQ(deck.getCardWithName("ha")->cardHTMLName(), "<font face='Symbol' color='Red'>&#9829;</font>A");
-    EXPECT_EQ(deck.getCardWithName("ct")->cardHTMLName(), "<font face='Symbol' color='Black'>&#9827;</font>10");
+    EXPECT_EQ(deck.getCardWithName("ha")->cardHTMLName(), "<font color='Red'>&#9829;</font>A");
+    EXPECT_EQ(deck.getCardWithName("ct")->cardHTMLName(), "<font color='Black'>&#9827;</font>10");
+    // As a hint draws it: the suit sign in the text's own font, which has the sign.
+    for (const char* name : {"ha", "ct", "s2", "d9"}) {
+        QTextDocument document;
+        document.setHtml(QStringLiteral("The recommended play is the ") + deck.getCardWithName(name)->cardHTMLName());
+        QTextCursor cursor = document.find(QString(QChar(u"\u2663\u2666\u2665\u2660"[deck.getCardWithName(name)->suit()])));
+        ASSERT_FALSE(cursor.isNull()) << name;
+        QFont const font = cursor.charFormat().font();
+        EXPECT_EQ(font.family(), document.defaultFont().family()) << name;
+        EXPECT_TRUE(QFontMetrics(font).inFont(cursor.selectedText()[0])) << name;
+    }
     for (const char* name : {"", "s", "sx", "s10", "S", "as ", "xa"}) EXPECT_EQ(deck.getCardWithName(name), nullptr) << name;
     EXPECT_EQ(deck.getCardWithReversedName("a"), nullptr);
     EXPECT_EQ(deck.getCardWithReversedName("ask"), deck.getCardWithName("sa"));

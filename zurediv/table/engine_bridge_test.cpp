@@ -225,7 +225,7 @@ TEST_F(EngineBridge, HintsComeFromTheRulesAndAskingDoesNotCountALead)
     Engine().getHint(&page);
     Engine().getHint(&page);
     ASSERT_EQ(page.hints.size(), 2u);
-    EXPECT_EQ(page.hints[0], "The recommended play is the <font face='Symbol' color='Black'>&#9824;</font>2");
+    EXPECT_EQ(page.hints[0], "The recommended play is the <font color='Black'>&#9824;</font>2");
     EXPECT_EQ(page.hints[1], page.hints[0]);
     EXPECT_EQ(Engine().guidedPlay()->m_northState.m_timesOnLead, 0);
     // The lead itself counts.

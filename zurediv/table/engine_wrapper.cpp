@@ -84,9 +84,15 @@ bool EngineWrapper::initQZTMode(int rotation, TablePageResponder* responder)
         m_stopped = false;
         m_lessonCard = CLessonConventionCard();
         m_lessonCard.mSet(POINT_COUNTING_METHOD, LONG_SUIT_POINT_COUNT, false);
-        QString missing;
-        QString const path = m_lesson.dataFile(QString::fromLatin1(kCardFile), &missing);
-        // A lesson without a card plays with the default card.
+        QString refused;
+        bool missing = false;
+        QString const path = m_lesson.dataFile(QString::fromLatin1(kCardFile), &refused, &missing);
+        // A lesson without a card plays with the default card; a card file
+        // that is there but may not be read stops the page.
+        if (path.isEmpty() && !missing) {
+            stop(responder, QStringLiteral("The lesson's convention card cannot be used: %1.").arg(refused));
+            return false;
+        }
         if (!path.isEmpty()) {
             int line = 0;
             try {
@@ -421,6 +427,50 @@ bool EngineWrapper::forceCall(int call, TablePageResponder* responder, QColor co
     return true;
 }
 
+bool EngineWrapper::forceLessonCall(QString const& name, QColor const& border, TablePageResponder* responder)
+{
+    const int call = CallStack::callStack().getValueByName(name);
+    QString fault;
+    if (call == INVALID_BID)
+        fault = QStringLiteral("\"%1\" is no call").arg(name);
+    else if (!hasDeal() || !isInAuctionPhase())
+        fault = QStringLiteral("%1 comes after the end of the auction").arg(CallTitle(call));
+    else if (!m_supervisor->mValidCall(call))
+        fault = QStringLiteral("%1 is not a legal call for %2 after the auction so far")
+                    .arg(CallTitle(call), playerName[m_supervisor->mGetPlayer() & 3]);
+    if (fault.isEmpty()) {
+        forceCall(call, responder, border);
+        return true;
+    }
+    stop(responder, QStringLiteral("The call the page forces cannot be made: %1. The deal stops here.").arg(fault));
+    return false;
+}
+
+bool EngineWrapper::forceLessonCard(QString const& name, TablePageResponder* responder, bool throughHand)
+{
+    oCard* card = CardDeck::cardDeck().getCardWithName(name);
+    QString fault;
+    const eTableSupervisorState state = m_supervisor ? m_supervisor->mGetState() : READY_FOR_SPECIFIED_DEAL;
+    const int seat = m_supervisor ? static_cast<int>(m_supervisor->mGetPlayer()) & 3 : static_cast<int>(NORTH);
+    if (card == nullptr) {
+        fault = QStringLiteral("\"%1\" is no card").arg(name);
+    } else if (!hasDeal() || (state != START_OF_CARDPLAY && state != DURING_CARDPLAY)) {
+        fault = QStringLiteral("%1 is forced while no card is to be played").arg(card->cardTitle());
+    } else if (!isInPlayerHand(seat, card->suit(), card->rank())) {
+        fault = QStringLiteral("%1 is to play and does not hold %2").arg(playerName[seat], card->cardTitle());
+    } else if (!m_supervisor->mValidPlay(sCard(static_cast<eSuit>(card->suit()), card->rank()))) {
+        fault = QStringLiteral("%1 must follow suit and may not play %2").arg(playerName[seat], card->cardTitle());
+    }
+    HandController* hand = throughHand ? Hand(responder, seat) : nullptr;
+    if (fault.isEmpty()) {
+        bool const played = hand ? hand->forceCard(card) : forcePlayWithRank(card->rank(), card->suit(), nullptr);
+        if (played) return true;
+        fault = QStringLiteral("the table refuses %1 for %2").arg(card->cardTitle(), playerName[seat]);
+    }
+    stop(responder, QStringLiteral("The card the page forces cannot be played: %1. The deal stops here.").arg(fault));
+    return false;
+}
+
 bool EngineWrapper::forcePlayWithRank(int rank, int suit, TablePageResponder* responder)
 {
     if (!hasDeal()) return false;
@@ -467,6 +517,11 @@ void EngineWrapper::backTrack(TablePageResponder* responder)
             if (HandController* hand = Hand(responder, seat)) hand->hideDummy();
     displayTable(responder);
     const int seat = m_supervisor->mGetPlayer();
+    // Back to the start of the play with the computer on lead: it leads again.
+    if (!isHuman(seat)) {
+        scheduleComputerTurn(responder, kBeforeComputerCard);
+        return;
+    }
     loop.mPerformAfter(responder, CRunLoop::USER_TURN, kUserTurnMark, [this, responder, seat] {
         if (!hasDeal() || getCurrentPlayer() != seat) return;
         if (HandController* hand = Hand(responder, seat)) hand->timeToPlay();

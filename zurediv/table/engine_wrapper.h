@@ -79,6 +79,11 @@ public:
     // The user's call (or a scripted one when another seat is to call); a
     // call that does not end the auction goes to the auction list with that border.
     bool forceCall(int call, TablePageResponder* responder, QColor const& border = QColor());
+    // A call or card the page forces, by its name in the lesson: made as the
+    // table's own scripted move, or refused with a message naming the fault
+    // (the page stops; false). A card goes through the seat's hand when one is given.
+    bool forceLessonCall(QString const& name, QColor const& border, TablePageResponder* responder);
+    bool forceLessonCard(QString const& name, TablePageResponder* responder, bool throughHand);
     // Plays a card for the seat to act; false when there is none or the engine refuses it.
     bool forcePlayWithRank(int rank, int suit, TablePageResponder* responder);
     // Takes the play back card by card until the user is to act.

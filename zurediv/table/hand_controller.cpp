@@ -150,15 +150,16 @@ void HandController::playCard(oCard* card)
     m_parent->stepForward(card);
 }
 
-void HandController::forceCard(oCard* card)
+bool HandController::forceCard(oCard* card)
 {
-    if (card == nullptr) return;
+    if (card == nullptr) return false;
     EngineWrapper& engine = Engine();
-    if (!engine.forcePlayWithRank(card->rank(), card->suit(), m_parent)) return;
+    if (!engine.forcePlayWithRank(card->rank(), card->suit(), m_parent)) return false;
     m_enabled = false;
     loadCurrentHand();
     if (engine.getNumbersOfPlaysToCurrent() != 0) showArrow(false);
     putInSlot(card, true);
+    return true;
 }
 
 void HandController::displayCard(oCard* card)

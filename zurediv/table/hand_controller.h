@@ -54,8 +54,8 @@ public:
     void loadOriginalHand();
     // The user clicked one of this hand's cards.
     void playCard(oCard* card);
-    // Plays a card that the lesson forces for this seat.
-    void forceCard(oCard* card);
+    // Plays a card that the lesson forces for this seat; false when the table refuses it.
+    bool forceCard(oCard* card);
     // Shows a card played for this seat by the computer, or redrawn.
     void displayCard(oCard* card);
     // The named card in this seat's slot: the name tried reversed first / unchanged first.

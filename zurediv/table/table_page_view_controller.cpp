@@ -1,6 +1,14 @@
 #include "zurediv/table/table_page_view_controller.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFrame>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/model/calls.h"
 #include "engine/supervisor/table_supervisor.h"
@@ -16,6 +24,7 @@
 #include "zurediv/table/hand_controller.h"
 #include "zurediv/table/hand_placer.h"
 #include "zurediv/table/lesson_flow.h"
+#include "zurediv/table/o_card.h"
 #include "zurediv/table/run_loop.h"
 
 namespace {
@@ -29,6 +38,30 @@ enum { TOP = 0, RIGHT = 1, BOTTOM = 2, LEFT = 3 };
 void SetShown(QWidget* view, bool shown)
 {
     if (view) view->setVisible(shown);
+}
+
+// Calls back on every resize of the view it watches.
+class CResizeWatcher : public QObject {
+public:
+    explicit CResizeWatcher(std::function<void()> resized) : m_resized(std::move(resized)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) m_resized();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_resized;
+};
+
+// A frame of the form at a scale: its edges scaled, so that neighbours stay neighbours.
+QRect Scaled(QRect const& frame, double scale, QPoint offset)
+{
+    auto at = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    int const left = at(frame.left());
+    int const top = at(frame.top());
+    return QRect(left + offset.x(), top + offset.y(), std::max(1, at(frame.left() + frame.width()) - left),
+                 std::max(1, at(frame.top() + frame.height()) - top));
 }
 
 }  // namespace
@@ -136,6 +169,58 @@ void TablePageViewController::InitializeSelf()
     m_resetTrickButton->hide();
     m_resetTrickButton->setEnabled(false);
     m_contractViewContent->setTextFormat(Qt::RichText);
+    hidePanels();
+
+    recordDesign(page);
+    m_designFont = page->font();
+    m_resizeWatcher = std::make_unique<CResizeWatcher>([this] { scaleToRoom(); });
+    page->installEventFilter(m_resizeWatcher.get());
+    scaleToRoom();
+}
+
+void TablePageViewController::recordDesign(QWidget* parent)
+{
+    for (QObject* child : parent->children()) {
+        auto* view = qobject_cast<QWidget*>(child);
+        if (view == nullptr || view->objectName().isEmpty()) continue;
+        m_design.push_back({view, view->geometry(), parent == GetWindow(), view->styleSheet()});
+        // Views that place their own children (the auction list, the keyboard's
+        // grid, the compass, the hands' cards) are scaled as a whole.
+        if (qobject_cast<QFrame*>(view) && !qobject_cast<QAbstractScrollArea*>(view)) recordDesign(view);
+        if (view == m_trickPlacer) recordDesign(view);
+    }
+}
+
+void TablePageViewController::scaleToRoom()
+{
+    QWidget* page = GetWindow();
+    if (page == nullptr || m_design.empty()) return;
+    double const scale = std::clamp(std::min(page->width() / double(kDesignWidth), page->height() / double(kDesignHeight)),
+                                    0.4, 2.0);
+    QPoint const offset(static_cast<int>((page->width() - kDesignWidth * scale) / 2),
+                        static_cast<int>((page->height() - kDesignHeight * scale) / 2));
+    m_scale = scale;
+    QFont font = m_designFont;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(std::max(6, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    page->setFont(font);
+    for (sDesignFrame const& design : m_design) {
+        design.view->setGeometry(Scaled(design.frame, scale, design.topLevel ? offset : QPoint()));
+        if (!design.style.isEmpty() && qobject_cast<QLabel*>(design.view))
+            design.view->setStyleSheet(design.style + QStringLiteral(" font-size: %1px;").arg(QFontInfo(font).pixelSize()));
+    }
+    m_biddingBoxView->verticalHeader()->setDefaultSectionSize(std::max(12, static_cast<int>(std::lround(22 * scale))));
+    // The cards take the new card size: the hands laid out again, the trick's cards resized.
+    for (auto const& hand : m_sides) hand->updateView();
+    for (QWidget* slot : {m_trickPlacer->topTrick, m_trickPlacer->rightTrick, m_trickPlacer->bottomTrick,
+                          m_trickPlacer->leftTrick})
+        for (oCard* card : uCardsOf(slot)) card->setGeometry(QRect(QPoint(0, 0), m_cardScale->size()));
+}
+
+void TablePageViewController::hidePanels()
+{
     for (QWidget* panel : {m_dealerView, m_vulnarabilityView, m_contractView, m_tricksCountView,
                            static_cast<QWidget*>(m_biddingBoxView), static_cast<QWidget*>(m_compassView),
                            static_cast<QWidget*>(m_compassLargeView)})
@@ -259,14 +344,21 @@ bool TablePageViewController::loadContent()
         return true;
     }
     if (t.namesDeal() && !loadDeal()) return true;
+    // The next-trick button belongs to a play going on on the table, not to a
+    // page that shows the deal after its auction or its play.
+    if (!m_inTSPlayMode || !engine.hasDeal() || !(m_playStarted || t.startplay) ||
+        (engine.supervisor()->mGetState() != START_OF_CARDPLAY && engine.supervisor()->mGetState() != DURING_CARDPLAY)) {
+        m_resetTrickButton->hide();
+        m_resetTrickButton->setEnabled(false);
+    }
     if (!m_inTSPlayMode) {
         loadStaticPage();
         return true;
     }
     for (sForcedBid const& bid : t.forceBids)
-        engine.forceCall(CallStack::callStack().getValueByName(bid.name), this, bid.color);
-    applyForcedCards();
-    if (m_failed) return true;
+        if (!engine.forceLessonCall(bid.name, bid.color, this)) return true;
+    for (QString const& name : t.forcePlays)
+        if (!engine.forceLessonCard(name, this, t.pausewhileforcingplays)) return true;
     if (t.showoriginaldeal) {
         for (auto const& hand : m_sides) hand->setVisible(true);
         for (int side : {TOP, BOTTOM, LEFT, RIGHT}) m_sides[static_cast<std::size_t>(side)]->loadOriginalHand();
@@ -321,26 +413,6 @@ bool TablePageViewController::loadDeal()
     return true;
 }
 
-void TablePageViewController::applyForcedCards()
-{
-    EngineWrapper& engine = Engine();
-    for (QString const& name : m_tableData.forcePlays) {
-        oCard* card = CardDeck::cardDeck().getCardWithName(name);
-        if (card == nullptr || m_failed) continue;
-        if (m_tableData.pausewhileforcingplays) {
-            const int seat = engine.getCurrentPlayer();
-            for (int side : {TOP, BOTTOM, LEFT, RIGHT}) {
-                HandController* hand = m_sides[static_cast<std::size_t>(side)].get();
-                if (hand->playerPosition() != seat) continue;
-                hand->forceCard(card);
-                break;
-            }
-        } else {
-            engine.forcePlayWithRank(card->rank(), card->suit(), nullptr);
-        }
-    }
-}
-
 void TablePageViewController::loadStaticPage()
 {
     TablePage const& t = m_tableData;
@@ -351,6 +423,8 @@ void TablePageViewController::loadStaticPage()
     rotate(t.rotate);
     engine.setSuitinorder(t.setsuitpattern);
     CardDeck::cardDeck().getAllCards();
+    // Only North may be drawn as a dummy, whichever side the page turns it to.
+    for (auto const& hand : m_sides) hand->setDummy(false);
     m_handlersByPosition[NORTH]->setDummy(t.northdummystyle);
     if (!t.strDealer.isEmpty()) {
         m_dealerViewContent->setText(t.strDealer);
@@ -405,6 +479,17 @@ void TablePageViewController::loadStaticPage()
     } else {
         m_vulnarabilityViewContent->clear();
     }
+}
+
+void TablePageViewController::showNoTable()
+{
+    hidePanels();
+    m_resetTrickButton->hide();
+    hideBiddingKeyboard();
+    clearTrick();
+    for (auto const& hand : m_sides) hand->clearHand();
+    CardDeck::cardDeck().getAllCards();
+    if (m_snapShotIndex) m_snapShotIndex->clear();
 }
 
 void TablePageViewController::setContractText(QString const& text)

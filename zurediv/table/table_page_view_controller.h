@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,11 @@ public:
     ~TablePageViewController() override;
 
     QWidget* view() const { return GetWindow(); }
+    // The form's size; the page is drawn at the largest scale of it that the
+    // view's room holds (smaller or larger), centred.
+    static constexpr int kDesignWidth = 900;
+    static constexpr int kDesignHeight = 680;
+    double scale() const { return m_scale; }
 
     // Sent once, before the first table page.
     void customize(LessonFlow* flowController);
@@ -42,6 +48,9 @@ public:
     void rotate(int angle);
     void loadHand(QString const& text, HandController* hand);
     void killTS();
+    // A snapshot without a table page: nothing of the last page stays on the
+    // table (a live deal goes on in the engine for a later page).
+    void showNoTable();
 
     // The progression.
     void advanceToNextBid(int call);
@@ -103,10 +112,25 @@ private:
     // The contract text in its colours: the second character red for a red suit symbol.
     void setContractText(QString const& text);
     void hideBiddingKeyboard();
-    void applyForcedCards();
     bool loadDeal();
     void showPanels();
+    void hidePanels();
     void loadStaticPage();
+
+    // The frames of the form's views as drawn at scale 1, and the scaling to the view's room.
+    void recordDesign(QWidget* parent);
+    void scaleToRoom();
+
+    struct sDesignFrame {
+        QWidget* view;
+        QRect frame;
+        bool topLevel;
+        QString style;  // a label's own style, which keeps it from taking the page's font
+    };
+    std::vector<sDesignFrame> m_design;
+    QFont m_designFont;
+    double m_scale = 1.0;
+    std::unique_ptr<QObject> m_resizeWatcher;
 
     TablePage m_tableData;
     LessonFlow* m_flowController = nullptr;

@@ -1,4 +1,8 @@
 // The auction list, the compass and the bidding keyboard.
+#include <cstdlib>
+
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include "engine/model/calls.h"
@@ -93,6 +97,24 @@ TEST(BiddingKeyboard, OffersTheCallsTheAuctionAllowsAndHandsThePressedOneOn)
     EXPECT_FALSE(keyboard.button(DBL)->isEnabled());  // partner's bid
     EXPECT_TRUE(keyboard.button(BID(2, DIAMONDS))->isEnabled());
     EXPECT_TRUE(keyboard.button(PASS)->isEnabled());
+    // A call that may not be made looks it: greyed, not in the call's colour.
+    for (int call : {BID(1, NOTRUMP), BID(1, HEARTS), DBL}) {
+        QPushButton* button = keyboard.button(call);
+        ASSERT_FALSE(button->isEnabled());
+        QColor const shown = button->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        EXPECT_NE(shown, button->palette().color(QPalette::Active, QPalette::ButtonText)) << call;
+        QImage const picture = button->grab().toImage();
+        QColor const ink = button->palette().color(QPalette::Active, QPalette::ButtonText);
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                QColor const pixel = picture.pixelColor(x, y);
+                if (std::abs(pixel.red() - ink.red()) + std::abs(pixel.green() - ink.green()) +
+                        std::abs(pixel.blue() - ink.blue()) < 40)
+                    ++inked;
+            }
+        EXPECT_EQ(inked, 0) << call;
+    }
     keyboard.button(BID(2, HEARTS))->click();
     EXPECT_FALSE(keyboard.isVisible());
     EXPECT_EQ(told, std::vector<int>{BID(2, HEARTS)});
