@@ -455,6 +455,10 @@ TEST_F(TournamentTest, APrintedFieldOfAHundredKeepsEveryRow) {
             EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Rank +(B +C +)?Pair"))));
         }
         QString const all = pages.join(QLatin1Char('\n'));
+        // No row lost or printed twice where a page ends: 100 lines of numbers alone.
+        QRegularExpression const numbers(QStringLiteral("^ *(%1 +)?-?\\d+( +-?\\d+(\\.\\d)?){3,} *$").arg(arrow),
+                                         QRegularExpression::MultilineOption);
+        EXPECT_EQ(all.count(numbers), 100);
         for (int i = 0; i < 100; ++i) {
             // The row's texts in their order, the user's rank behind its marker.
             QTreeWidgetItem const* row = list->topLevelItem(i);
