@@ -1,6 +1,7 @@
 // The match score table, the match-end window and its review panels.
 #include <QAbstractButton>
 #include <QFile>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QLabel>
@@ -179,12 +180,19 @@ TEST_F(MatchWindowsTest, ThePrintedTableHoldsEveryBoardPlayed) {
         first.push_back(100 + 10 * b);
         second.push_back(-50 - b);
     }
-    for (int played : {16, 10}) {
+    struct Case {
+        int played;
+        bool narrowPage;  // narrower than the table, which is scaled down to it
+    } const cases[] = {{16, false}, {10, false}, {16, true}};
+    for (Case const& c : cases) {
+        int const played = c.played;
         SCOPED_TRACE(played);
+        SCOPED_TRACE(c.narrowPage);
+        app->GetPrinter().setPageSize(QPageSize(c.narrowPage ? QPageSize::A7 : QPageSize::A4));
         Make(16, {first, std::vector<int>(second.begin(), second.begin() + played)});
         auto score = Score();
         score->show();
-        QString const pdf = dir.path() + QStringLiteral("/match-%1.pdf").arg(played);
+        QString const pdf = dir.path() + QStringLiteral("/match-%1-%2.pdf").arg(played).arg(c.narrowPage);
         app->GetPrinter().setOutputFormat(QPrinter::PdfFormat);
         app->GetPrinter().setOutputFileName(pdf);
         QTest::mouseClick(score->findChild<QAbstractButton*>("prnt0"), Qt::LeftButton);
@@ -207,7 +215,7 @@ TEST_F(MatchWindowsTest, ThePrintedTableHoldsEveryBoardPlayed) {
         EXPECT_TRUE(page.contains(QStringLiteral("You have played deals: 1000 ... %1").arg(999 + played)));
         EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Totals: +0 +%1\\s").arg(Label(*score, "TotC0")))));
         EXPECT_FALSE(page.contains(QStringLiteral("OK")) || page.contains(QStringLiteral("Print")));
-        if (played == 16) PdfPictures(pdf, "match-score-printed");
+        if (played == 16) PdfPictures(pdf, c.narrowPage ? "match-score-printed-narrow" : "match-score-printed");
     }
 }
 
