@@ -64,9 +64,10 @@ void CBridgeMatch::mRemoveLastPlayer() {
 
 void CBridgeMatch::uBoardNumbers(long start, CVectorOfDigits const& newStart, int board, long& number,
                                  CVectorOfDigits& newNumber) {
-    constexpr long kLargest = 2147483646;
+    // The 32-bit numbers run from 1 to 2147483647, then begin again at 1.
+    constexpr std::int64_t kLargest = 2147483647;
     if (start > 0) {
-        number = (start - 1 + board) % kLargest + 1;
+        number = static_cast<long>((static_cast<std::int64_t>(start) - 1 + board) % kLargest + 1);
         newNumber = CVectorOfDigits();
         return;
     }

@@ -221,4 +221,35 @@ TEST(BridgeMatch, BoardsAndTotalsInEachScoring) {
     EXPECT_FALSE(Match({first}).mTotals(0, 0).compared);
 }
 
+// Board b of a match starting at deal s is deal s + b, counted on from the
+// last 32-bit number (2147483647) to 1; a 29-digit start is counted on as it is.
+TEST(BridgeMatch, BoardNumbersAtBothEndsOfTheRange) {
+    struct Case {
+        long start;
+        int board;
+        long number;
+    } const cases[] = {
+        {1, 0, 1},
+        {1, 15, 16},
+        {2147483646, 0, 2147483646},
+        {2147483646, 1, 2147483647},
+        {2147483646, 2, 1},
+        {2147483647, 0, 2147483647},
+        {2147483647, 1, 1},
+        {2147483640, 15, 8},
+    };
+    for (Case const& c : cases) {
+        long number = -1;
+        CVectorOfDigits digits;
+        CBridgeMatch::uBoardNumbers(c.start, CVectorOfDigits(), c.board, number, digits);
+        EXPECT_EQ(number, c.number) << c.start << " + " << c.board;
+        EXPECT_EQ(digits.mGetString(), CVectorOfDigits().mGetString());
+    }
+    long number = -1;
+    CVectorOfDigits digits;
+    CBridgeMatch::uBoardNumbers(0, CVectorOfDigits("99999999999999999999"), 3, number, digits);
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(digits.mGetString(), "100000000000000000002");
+}
+
 }  // namespace

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QEventLoop>
 
 #include "engine/scoring/bridge_match.h"
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/analysis/match_review_panels.h"
+#include "orvell/profiles/pair_profile_chooser.h"
 #include "ui_match_end.h"
 
 namespace {
@@ -27,6 +29,7 @@ CMatchEnd::CMatchEnd(CBridgeMatch const& match, QWidget* parent)
     : NCommandDialog(QStringLiteral("Match End"), parent), m_match(match) {}
 
 CMatchEnd::~CMatchEnd() {
+    if (m_hiddenForChooser && parentWidget() != nullptr) parentWidget()->setEnabled(true);
     // The panels still open go with the window.
     delete m_biddingPanel.data();
     delete m_playPanel.data();
@@ -40,6 +43,8 @@ void CMatchEnd::RegisterControls() {
     RegisterDialogButton(ReviewBiddingButton, "RvBd0", kReviewBidding);
     RegisterDialogButton(ReviewPlayButton, "RvPl0", kReviewPlay);
     RegisterDialogButton(EndButton, "not0", kCommandCancel);
+    RegisterDialogButton(ProfileNorthSouthButton, "PPNS0", kProfileNorthSouth);
+    RegisterDialogButton(ProfileEastWestButton, "PPEW0", kProfileEastWest);
 }
 
 void CMatchEnd::InitializeSelf() {
@@ -70,6 +75,10 @@ int CMatchEnd::DoEventCommandProcess(NCommand const& command) {
             return kCommandHandled;
         }
         case kSave: OnSave(); return kCommandHandled;
+        case kProfileNorthSouth:
+        case kProfileEastWest:
+            mShowProfileChooser(command.code == kProfileNorthSouth ? NORTH_SOUTH : EAST_WEST);
+            return kCommandHandled;
         default: return NCommandDialog::DoEventCommandProcess(command);
     }
 }
@@ -87,6 +96,45 @@ void CMatchEnd::mShowPanel(CMatchReviewBase* panel, bool left) {
     panel->setGeometry(frame);
     panel->show();
     panel->raise();
+}
+
+void CMatchEnd::mShowProfileChooser(int partnership) {
+    CPairProfileChooser* const chooser = CPairProfileChooser::GetInstance();
+    if (chooser == nullptr) return;
+    m_chooser = chooser;
+    chooser->SetParent(this);
+    chooser->ShowProfileOf(partnership);
+    chooser->CenterOn(parentWidget());
+    chooser->raise();
+    chooser->activateWindow();
+    // The game window stays out of reach, as under this window, until the chooser closes.
+    if (parentWidget() != nullptr) parentWidget()->setEnabled(false);
+    // Hiding ends the dialog's own loop; RunModalLoop waits for the chooser, then goes on.
+    m_hiddenForChooser = true;
+    hide();
+}
+
+void CMatchEnd::RunModalLoop() {
+    for (;;) {
+        exec();
+        if (GetEndingCommand() != 0 || !m_hiddenForChooser) return;
+        // The chooser shows this window again as it closes.
+        if (!isVisible() && m_chooser) {
+            QEventLoop wait;
+            m_chooserWait = &wait;
+            QObject::connect(m_chooser.data(), &QObject::destroyed, &wait, &QEventLoop::quit);
+            wait.exec();
+            m_chooserWait = nullptr;
+        }
+        m_hiddenForChooser = false;
+        if (parentWidget() != nullptr) parentWidget()->setEnabled(true);
+        if (GetEndingCommand() != 0) return;
+    }
+}
+
+void CMatchEnd::showEvent(QShowEvent* event) {
+    NCommandDialog::showEvent(event);
+    if (m_chooserWait != nullptr) m_chooserWait->quit();
 }
 
 void CMatchEnd::DoPanelClosing(CMatchReviewBase* panel) {

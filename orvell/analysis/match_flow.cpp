@@ -34,6 +34,7 @@ constexpr int kScoringError = 7325;   // "ERROR!"
 constexpr int kBoardAMatch = 7326;    // "Board-a-Match"
 constexpr int kBoardLine = 7327;      // "Board %d of %d"
 constexpr int kMatchTitle = 7717;     // "Orvell Match"
+constexpr tFourCharCode kCommandClose = FourCharCode("clos");
 
 QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
 
@@ -95,7 +96,12 @@ bool DealBoard(CMainWindow& window) {
 // 'StDl' in a match: the board dealt when it is not yet, and "Board n of m" shown.
 bool StartBoard(CMainWindow& window) {
     COrvellState& s = window.GetSession();
-    if (!s.m_match || s.m_match->mCurrentPlayerDone()) return false;
+    if (!s.m_match) return false;
+    if (s.m_match->mCurrentPlayerDone()) {
+        // The match-end window was closed: asked for the next deal, the match comes back to it.
+        window.PostCustomEvent(TableEvents::kMatchShowScore);
+        return false;
+    }
     if (s.m_tableState != START_OF_AUCTION && !DealBoard(window)) return false;
     CBridgeMatch const& match = *s.m_match;
     SetTopLeftText(s, 2, Text(kBoardLine)
@@ -195,8 +201,11 @@ bool ShowScore(CMainWindow& window) {
             EndSession(window);
             window.PostCommand(FourCharCode("PBri"));
             return true;
+        case kCommandClose:
+            // The close box and Escape leave the match in place, its last board at the table.
+            return true;
         default:
-            // The match ends: 'not!' (also after a save) and the close box.
+            // The match ends: 'not!' (also after a save).
             EndSession(window);
             return true;
     }

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -13,9 +14,11 @@
 
 #include "orvell/analysis/analysis_test_support.h"
 #include "orvell/analysis/match_batch_replay.h"
+#include "orvell/analysis/match_end.h"
 #include "orvell/analysis/match_flow.h"
 #include "orvell/analysis/match_setup.h"
 #include "orvell/analysis/processing_panel.h"
+#include "orvell/table/match_road.h"
 
 namespace {
 
@@ -108,6 +111,47 @@ TEST_F(MatchFlowTest, EveryPlayerIsDealtTheSameBoards) {
     EXPECT_EQ(Session().m_match->m_info.m_numPlayers, 2);
     EXPECT_EQ(Table().m_deal, first);
     EXPECT_EQ(Session().m_topLeftTexts[1].ToQString(), QStringLiteral("Player: Human Player"));
+}
+
+// Escape on the match-end window leaves the match in place with its last
+// board at the table; asked for the next deal, the match comes back to its
+// end, where End the Match ends it.
+TEST_F(MatchFlowTest, EscapeAtTheMatchEndKeepsTheMatch) {
+    // A match whose only player has played both boards, at the table.
+    window->mEnterFoundDealsMode(GAME_MODE_BRIDGE_MATCH);
+    ASSERT_TRUE(Session().mCreateTS());
+    CBridgeMatch* const match = &FinishedMatch();
+    std::vector<QString> shown;
+    std::vector<tFourCharCode> endings;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        shown.push_back(dialog.GetDialogName());
+        auto* end = dynamic_cast<CMatchEnd*>(&dialog);
+        if (end == nullptr) {
+            dialog.EndWithCommand(kCommandOK);
+            return;
+        }
+        if (endings.empty()) {
+            // The key pressed on the window in its own loop, as a person does.
+            QTimer::singleShot(0, end, [end] { QTest::keyClick(end, Qt::Key_Escape); });
+            dialog.RunModalLoop();
+        } else {
+            QTest::mouseClick(end->GetButton("not0"), Qt::LeftButton);
+        }
+        endings.push_back(end->GetEndingCommand());
+    });
+    uRunMatchRoad(*window, TableEvents::kMatchShowScore);
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Match Score"), QStringLiteral("Match End")}));
+    EXPECT_EQ(endings, std::vector<tFourCharCode>{FourCharCode("clos")});
+    EXPECT_EQ(Session().m_match.get(), match);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_BRIDGE_MATCH);
+    EXPECT_EQ(match->mGetPlayerBoardsPlayed(0), 2);
+
+    window->PostCustomEvent(TableEvents::kStartDeal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endings.size() == 2; }, 5000));
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(endings.back(), kCommandCancel);
+    EXPECT_EQ(Session().m_match, nullptr);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
 }
 
 // The computer's replay in one go: its boards are the match's, played on the worker.

@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPrinter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "kit/localization.h"
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/analysis/imps_table.h"
+#include "orvell/analysis/list_printing.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_draw_utils.h"
 #include "orvell/app/orvell_string_table.h"
@@ -29,6 +31,20 @@ constexpr int kDealsPlayed = 2585;  // "You have played deals:"
 
 // The width of each column.
 constexpr int kColumnWidths[CMatchScore::COLUMN_COUNT] = {46, 96, 58, 50, 50, 14, 96, 58, 50, 50};
+
+// The left edge of a column, from the list's left.
+double ColumnLeft(int column) {
+    double left = 0;
+    for (int c = 0; c < column; ++c) left += kColumnWidths[c];
+    return left;
+}
+
+// The printed text of the window: black, in the font of the control at its size on the screen.
+void PrintedText(QPainter& painter, QWidget const& control, QRectF const& box, Qt::Alignment align, QString const& text) {
+    painter.setFont(CListPrinting::uPrintedFont(control.font()));
+    painter.setPen(Qt::black);
+    painter.drawText(box, static_cast<int>(align | Qt::AlignVCenter), text);
+}
 
 bool ContractColumn(int column) {
     return column == CMatchScore::COLUMN_CONTRACT_LEFT || column == CMatchScore::COLUMN_CONTRACT_RIGHT;
@@ -213,19 +229,16 @@ QString CMatchScore::mDealsPlayedText() const {
     int const played = mBoardsPlayed();
     // Nothing played yet: there is no range to show.
     if (played <= 0) return QString();
-    QString first;
-    QString last;
-    if (m_newDealNumbers) {
-        CVectorOfDigits number = m_match.m_info.m_startNewDealNumber;
-        first = QString::fromStdString(number.mGetString());
-        number.mAdd(played - 1);
-        last = QString::fromStdString(number.mGetString());
-    } else {
-        long const start = m_match.m_info.m_startDealNumber;
-        first = QString::number(start);
-        last = QString::number(start + played - 1);
+    // The deals of the first and of the last board played, numbered as the boards are dealt.
+    long const start = m_newDealNumbers ? 0 : m_match.m_info.m_startDealNumber;
+    QString ends[2];
+    for (int end = 0; end < 2; ++end) {
+        long number = 0;
+        CVectorOfDigits digits;
+        CBridgeMatch::uBoardNumbers(start, m_match.m_info.m_startNewDealNumber, end == 0 ? 0 : played - 1, number, digits);
+        ends[end] = start > 0 ? QString::number(number) : QString::fromStdString(digits.mGetString());
     }
-    return OrvellStringTable::GetString(kDealsPlayed).ToQString() + QStringLiteral(" ") + first + QStringLiteral(" ... ") + last;
+    return OrvellStringTable::GetString(kDealsPlayed).ToQString() + QStringLiteral(" ") + ends[0] + QStringLiteral(" ... ") + ends[1];
 }
 
 void CMatchScore::UpdateWindow() {
@@ -276,9 +289,56 @@ int CMatchScore::DoEventCommandProcess(NCommand const& command) {
     }
 }
 
-int CMatchScore::UpdatePrintDialog(PrintDialogKind, QPrinter&) { return 0; }
+CListPrinting CMatchScore::mPrinting() const {
+    std::vector<CListPrinting::sColumn> columns;
+    for (int c = 0; c < COLUMN_COUNT; ++c) columns.push_back({c, static_cast<double>(kColumnWidths[c]), c == COLUMN_SEPARATOR});
+    // Every board played, also past the rows the screen has.
+    int const rows = std::min(mBoardsPlayed(), m_match.m_info.m_numBoards);
+    double const line = QFontMetricsF(CListPrinting::uPrintedFont(font())).height();
+    return CListPrinting(std::move(columns), rows, ScoreList->verticalHeader()->defaultSectionSize(), 1.5 * line, 3 * line,
+                         logicalDpiY());
+}
 
-int CMatchScore::PrintSelf(QPainter& painter, QPrinter& printer, int) {
-    // The table as it shows, down to its buttons.
-    return uPrintWindowAbove(painter, printer, *this, *IMPTableButton);
+int CMatchScore::UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) {
+    if (kind == kPrintDialogPrint) printer.setFromTo(1, mPrinting().mPageCount(printer));
+    return 0;
+}
+
+void CMatchScore::DrawBrowserProperty(QPainter& painter, QRectF const& cell, int item, int column) const {
+    QRectF const box = cell.adjusted(4, 0, -4, 0);
+    Qt::Alignment const align = ContractColumn(column) ? Qt::AlignLeft : Qt::AlignRight;
+    if (item == 0) {
+        QTableWidgetItem const* title = ScoreList->horizontalHeaderItem(column);
+        PrintedText(painter, *ScoreList->horizontalHeader(), box, align, title != nullptr ? title->text() : QString());
+        return;
+    }
+    QString const text = GetTextForItem(item - 1, column);
+    if (text.isEmpty()) return;
+    if (!ContractColumn(column)) {
+        PrintedText(painter, *ScoreList, box, align, text);
+        return;
+    }
+    painter.setFont(CListPrinting::uPrintedFont(ScoreList->font()));
+    OrvellDrawUtils::DrawTextAndSuitString(painter, text, box, OrvellDrawUtils::kTextLeft | OrvellDrawUtils::kTextOwnFont);
+}
+
+int CMatchScore::PrintSelf(QPainter& painter, QPrinter& printer, int page) {
+    double const line = QFontMetricsF(CListPrinting::uPrintedFont(font())).height();
+    double const side = ColumnLeft(COLUMN_SEPARATOR) - ColumnLeft(COLUMN_CONTRACT_LEFT);
+    auto const names = [&](QPainter& p, double) {
+        PrintedText(p, *LeftNameText, QRectF(ColumnLeft(COLUMN_CONTRACT_LEFT), 0, side, line), Qt::AlignHCenter, LeftNameText->text());
+        PrintedText(p, *RightNameText, QRectF(ColumnLeft(COLUMN_CONTRACT_RIGHT), 0, side, line), Qt::AlignHCenter,
+                    RightNameText->text());
+    };
+    auto const totals = [&](QPainter& p, double width) {
+        auto const cell = [&](int column) { return QRectF(ColumnLeft(column), 0, kColumnWidths[column], line).adjusted(4, 0, -4, 0); };
+        PrintedText(p, *TotalLabel, QRectF(4, 0, ColumnLeft(COLUMN_COMPARED_LEFT) - 4, line), Qt::AlignLeft, TotalLabel->text());
+        PrintedText(p, *LeftTotalText, cell(COLUMN_COMPARED_LEFT), Qt::AlignRight, LeftTotalText->text());
+        PrintedText(p, *RightTotalText, cell(COLUMN_COMPARED_RIGHT), Qt::AlignRight, RightTotalText->text());
+        PrintedText(p, *DealsPlayedText, QRectF(0, 1.5 * line, width, line), Qt::AlignHCenter, DealsPlayedText->text());
+    };
+    return mPrinting().mPrintPage(
+        painter, printer, page,
+        [this](QPainter& p, QRectF const& cell, int item, int column) { DrawBrowserProperty(p, cell, item, column); }, names,
+        totals);
 }

@@ -12,8 +12,10 @@
 #include "kit/window_controller.h"
 #include "orvell/app/printable.h"
 
+class CListPrinting;
 class QAbstractButton;
 class QLabel;
+class QRectF;
 class QTableWidget;
 
 class CMatchScore : public NCommandDialog, public CPrintable {
@@ -48,8 +50,14 @@ public:
     // 'IMPT' the IMP table (this table stays), the arrows step a side's
     // player, 'prnt' prints; any other command ends the wait.
     int DoEventCommandProcess(NCommand const& command) override;
+    // Printed: the names, the header row and a row for every board the
+    // current player has played, the totals and the deals played; a page
+    // for as many boards as fit on it.
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
     int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
+    // Draws a cell of the printed list in the box: item 0 the header row,
+    // item b + 1 the row of board b.
+    void DrawBrowserProperty(QPainter& painter, QRectF const& cell, int item, int column) const;
 
     // The next (or previous) player for a side: from its index on, wrapping,
     // the first that is neither its own nor the other side's.
@@ -71,6 +79,7 @@ private:
     QString mCompared(int points, bool totals) const;
     QString mDealsPlayedText() const;
     void mShowNames();
+    CListPrinting mPrinting() const;
 
     CBridgeMatch const& m_match;
     bool m_newDealNumbers = false;

@@ -1,11 +1,14 @@
 // The match score table, the match-end window and its review panels.
 #include <QAbstractButton>
 #include <QFile>
+#include <QPageSize>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -18,6 +21,8 @@
 #include "orvell/analysis/match_end.h"
 #include "orvell/analysis/match_review_panels.h"
 #include "orvell/analysis/match_score.h"
+#include "orvell/analysis/pdf_test_support.h"
+#include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/table/call_table_view.h"
 #include "orvell/table/play_table_view.h"
 
@@ -145,6 +150,75 @@ TEST_F(MatchWindowsTest, TwoPlayersComparedInEachScoring) {
     EXPECT_EQ(Label(*Score(), "TotH0"), QString::fromUtf8("0\xc2\xbd"));
 }
 
+// The deals played are named as the boards are dealt: past the last 32-bit
+// number the count goes on from 1.
+TEST_F(MatchWindowsTest, TheDealsPlayedAtTheTopOfTheRange) {
+    struct Case {
+        long start;
+        int played;
+        char const* text;
+    } const cases[] = {
+        {1, 16, "You have played deals: 1 ... 16"},
+        {2147483647, 1, "You have played deals: 2147483647 ... 2147483647"},
+        {2147483647, 2, "You have played deals: 2147483647 ... 1"},
+        {2147483640, 16, "You have played deals: 2147483640 ... 8"},
+    };
+    for (Case const& c : cases) {
+        match = std::make_unique<CBridgeMatch>(16, c.start, "", false, MATCH_SCORING_IMPS, "Ann");
+        for (int b = 0; b < c.played; ++b) match->mStoreDealRecord(Board(b + 1, SOUTH, 10), 420);
+        EXPECT_EQ(Label(*Score(), "DPld0"), QString::fromLatin1(c.text));
+    }
+}
+
+// Printed, the table holds a row for every board the current player has
+// played, and no other: 16 boards of 16, then 10 of 16, read back from the
+// page with the header, the names, the totals and the deals played.
+TEST_F(MatchWindowsTest, ThePrintedTableHoldsEveryBoardPlayed) {
+    std::vector<int> first;
+    std::vector<int> second;
+    for (int b = 0; b < 16; ++b) {
+        first.push_back(100 + 10 * b);
+        second.push_back(-50 - b);
+    }
+    struct Case {
+        int played;
+        bool narrowPage;  // narrower than the table, which is scaled down to it
+    } const cases[] = {{16, false}, {10, false}, {16, true}};
+    for (Case const& c : cases) {
+        int const played = c.played;
+        SCOPED_TRACE(played);
+        SCOPED_TRACE(c.narrowPage);
+        app->GetPrinter().setPageSize(QPageSize(c.narrowPage ? QPageSize::A7 : QPageSize::A4));
+        Make(16, {first, std::vector<int>(second.begin(), second.begin() + played)});
+        auto score = Score();
+        score->show();
+        QString const pdf = dir.path() + QStringLiteral("/match-%1-%2.pdf").arg(played).arg(c.narrowPage);
+        app->GetPrinter().setOutputFormat(QPrinter::PdfFormat);
+        app->GetPrinter().setOutputFileName(pdf);
+        QTest::mouseClick(score->findChild<QAbstractButton*>("prnt0"), Qt::LeftButton);
+        QStringList const pages = PdfPages(pdf);
+        ASSERT_EQ(pages.size(), 1);
+        QString const& page = pages[0];
+        for (int b = 0; b < 16; ++b) {
+            // The board's number, both contracts, scores and tricks, and the IMPs won on the right.
+            QRegularExpression const row(QStringLiteral("^ *%1\\. +4.+ %2 +11 +0 +4.+ %3 +10 +\\d+\\s*$")
+                                             .arg(b + 1)
+                                             .arg(second[b])
+                                             .arg(first[b]),
+                                         QRegularExpression::MultilineOption);
+            EXPECT_EQ(page.contains(row), b < played) << "board " << b + 1 << "\n" << page.toStdString();
+        }
+        EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("^ *%1\\.").arg(played + 1), QRegularExpression::MultilineOption)));
+        for (char const* text : {"Board", "Contract", "Score", "Tricks", "IMPs", "Bob", "Ann", "Totals:"}) {
+            EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text;
+        }
+        EXPECT_TRUE(page.contains(QStringLiteral("You have played deals: 1000 ... %1").arg(999 + played)));
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Totals: +0 +%1\\s").arg(Label(*score, "TotC0")))));
+        EXPECT_FALSE(page.contains(QStringLiteral("OK")) || page.contains(QStringLiteral("Print")));
+        if (played == 16) PdfPictures(pdf, c.narrowPage ? "match-score-printed-narrow" : "match-score-printed");
+    }
+}
+
 // With the current player part of the way through, only the boards both have played are compared.
 TEST_F(MatchWindowsTest, TheCurrentPlayersBoardsAreTheRowsCompared) {
     Make(4, {{100, 200, 300, 400}, {150, 150}});
@@ -258,6 +332,52 @@ TEST_F(MatchWindowsTest, TheMatchEndWindowAndItsPanels) {
     EXPECT_EQ(saved.m_info.m_numPlayers, 3);
     end.reset();
     EXPECT_EQ(CMatchReviewBiddingPanel::GetExisting(), nullptr);
+}
+
+// Each pair-profile button of the match-end window opens the chooser on its
+// partnership, centred on the game window, which stays out of reach; the
+// window hides until the chooser closes and then goes on waiting, the match
+// untouched, until a command of its own ends it.
+TEST_F(MatchWindowsTest, TheMatchEndOpensThePairProfileChooser) {
+    Make(2, {{100, 200}});
+    boxes.SetDialogScript([](NModalDialog& dialog) { dialog.RunModalLoop(); });
+    window->GetWindow()->show();
+    struct Case {
+        char const* button;
+        ePartnership shown;
+    } const cases[] = {{"PPNS0", NORTH_SOUTH}, {"PPEW0", EAST_WEST}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::unique_ptr<CMatchEnd> end(CMatchEnd::Create(*match, window->GetWindow()));
+        ASSERT_NE(end, nullptr);
+        end->adjustSize();
+        bool looked = false;
+        QTimer::singleShot(0, end.get(), [&] {
+            QTest::mouseClick(end->GetButton(c.button), Qt::LeftButton);
+            auto* chooser = dynamic_cast<CPairProfileChooser*>(end->GetProfileChooser());
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser, CPairProfileChooser::GetExisting());
+            EXPECT_TRUE(chooser->isVisible());
+            EXPECT_EQ(chooser->GetVisiblePartnership(), c.shown);
+            EXPECT_LE((chooser->frameGeometry().center() - window->GetWindow()->frameGeometry().center()).manhattanLength(), 2);
+            EXPECT_FALSE(end->isVisible());
+            EXPECT_FALSE(window->GetWindow()->isEnabled());
+            if (c.shown == EAST_WEST) NScreenshot::Save(*chooser, "match-end-profile-chooser");
+            chooser->close();
+            // Back at the match end, which still waits.
+            QTimer::singleShot(0, end.get(), [&] {
+                looked = true;
+                EXPECT_TRUE(end->isVisible());
+                EXPECT_TRUE(window->GetWindow()->isEnabled());
+                EXPECT_EQ(end->GetEndingCommand(), 0u);
+                QTest::mouseClick(end->GetButton("Deal0"), Qt::LeftButton);
+            });
+        });
+        EXPECT_EQ(end->WaitForCommand(), CMatchEnd::kNextDeal);
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(CPairProfileChooser::GetExisting(), nullptr);
+        EXPECT_EQ(match->mGetPlayerBoardsPlayed(0), 2);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "kit/localization.h"
 #include "kit/preferences.h"
 #include "orvell/analysis/analysis_forms.h"
+#include "orvell/analysis/list_printing.h"
+#include "orvell/app/orvell_draw_utils.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
@@ -305,8 +307,72 @@ int CQVScore::DoEventCommandProcess(NCommand const& command) {
     return NCommandDialog::DoEventCommandProcess(command);
 }
 
-int CQVScore::UpdatePrintDialog(PrintDialogKind, QPrinter&) { return 0; }
+QTreeWidget const& CQVScore::mListShown() const { return m_showingCumulative ? *m_cumulList : *m_scoreList; }
 
-int CQVScore::PrintSelf(QPainter& painter, QPrinter& printer, int) {
-    return uPrintWindowAbove(painter, printer, *this, *m_cancelButton);
+QString CQVScore::GetTextForItem(QTreeWidget const& list, int item, int column) const {
+    QTreeWidgetItem const* row = list.topLevelItem(item - 1);
+    return row != nullptr ? row->text(column) : QString();
+}
+
+CListPrinting CQVScore::mPrinting() const {
+    QTreeWidget const& list = mListShown();
+    QHeaderView const* header = list.header();
+    QFontMetricsF const cells(CListPrinting::uPrintedFont(list.font()));
+    QFontMetricsF const titles(CListPrinting::uPrintedFont(header->font()));
+    int const rows = list.topLevelItemCount();
+    std::vector<CListPrinting::sColumn> columns;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        int const column = header->logicalIndex(visual);
+        if (header->isSectionHidden(column)) continue;
+        // As wide as on the screen, and wide enough for every row's text (in bold, as the user's row is).
+        double width = std::max<double>(header->sectionSize(column), titles.horizontalAdvance(list.headerItem()->text(column)) + 12);
+        for (int item = 1; item <= rows; ++item) {
+            width = std::max(width, cells.horizontalAdvance(GetTextForItem(list, item, column)) * 1.1 + 12);
+        }
+        columns.push_back({column, width, false});
+    }
+    double const rowHeight = std::max(cells.height() + 4, static_cast<double>(list.sizeHintForRow(0)));
+    double const heading = 2 * QFontMetricsF(CListPrinting::uPrintedFont(m_titleText->font())).height();
+    return CListPrinting(std::move(columns), rows, rowHeight, heading, 0, logicalDpiY());
+}
+
+void CQVScore::DrawBrowserProperty(QPainter& painter, QRectF const& cell, QTreeWidget const& list, int item, int column) const {
+    QRectF const box = cell.adjusted(4, 0, -4, 0);
+    bool const contract = &list == m_scoreList && column == kColContract;
+    int const align = (contract ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    painter.setPen(Qt::black);
+    if (item == 0) {
+        painter.setFont(CListPrinting::uPrintedFont(list.header()->font()));
+        painter.drawText(box, align, list.headerItem()->text(column));
+        return;
+    }
+    QTreeWidgetItem const* row = list.topLevelItem(item - 1);
+    if (row == nullptr) return;
+    QString const text = GetTextForItem(list, item, column);
+    if (text.isEmpty()) return;
+    painter.setFont(CListPrinting::uPrintedFont(row->font(column)));
+    if (contract) {
+        OrvellDrawUtils::DrawTextAndSuitString(painter, text, box, OrvellDrawUtils::kTextLeft | OrvellDrawUtils::kTextOwnFont);
+    } else {
+        painter.drawText(box, align, text);
+    }
+}
+
+int CQVScore::UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) {
+    if (kind == kPrintDialogPrint) printer.setFromTo(1, mPrinting().mPageCount(printer));
+    return 0;
+}
+
+int CQVScore::PrintSelf(QPainter& painter, QPrinter& printer, int page) {
+    QTreeWidget const& list = mListShown();
+    auto const heading = [this](QPainter& p, double width) {
+        QFont const font = CListPrinting::uPrintedFont(m_titleText->font());
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 0, width, QFontMetricsF(font).height()), Qt::AlignLeft | Qt::AlignVCenter, m_titleText->text());
+    };
+    return mPrinting().mPrintPage(
+        painter, printer, page,
+        [this, &list](QPainter& p, QRectF const& cell, int item, int column) { DrawBrowserProperty(p, cell, list, item, column); },
+        heading, {});
 }

@@ -15,10 +15,12 @@
 #include "orvell/analysis/tournament_lists.h"
 #include "orvell/app/printable.h"
 
+class CListPrinting;
 class COrvellState;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QRectF;
 class QStackedWidget;
 class QTreeWidget;
 
@@ -49,9 +51,14 @@ public:
     QCheckBox* GetGuessedContractsBox() const { return m_guessBox; }
 
     int DoEventCommandProcess(NCommand const& command) override;
+    // Printed: the heading, the header row and every row of the list shown,
+    // a page for as many rows as fit on it.
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
-    // The heading and the list shown, as they are on the screen.
     int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
+    // The text of a cell of a list (item from 1).
+    QString GetTextForItem(QTreeWidget const& list, int item, int column) const;
+    // Draws a cell of a printed list in the box: item 0 the header row.
+    void DrawBrowserProperty(QPainter& painter, QRectF const& cell, QTreeWidget const& list, int item, int column) const;
 
 private:
     CQVScore(COrvellState& state, QWidget* parent);
@@ -63,6 +70,8 @@ private:
     // result, or the contract guessed behind a field score (when shown).
     QString mContractText(int row);
     CTournamentSession const& Session() const;
+    QTreeWidget const& mListShown() const;
+    CListPrinting mPrinting() const;
 
     COrvellState& m_state;
     QTreeWidget* m_scoreList = nullptr;

@@ -4,17 +4,21 @@
 // and texts of the board-score window, and the tournament and challenge
 // flows at the game window on fixtures in a temporary folder.
 #include <array>
+#include <cstdio>
 #include <fstream>
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "kit/screenshot.h"
+#include "orvell/analysis/pdf_test_support.h"
 #include "orvell/analysis/qv_list.h"
 #include "orvell/analysis/qv_review.h"
 #include "orvell/analysis/qv_score.h"
@@ -410,6 +414,70 @@ TEST_F(TournamentTest, TheBoardScoresRankTheFieldWithTheUsersRowLast) {
     scores.reset();
     Session().m_tournamentPreview.reset();
     Session().EndTournamentSession();
+}
+
+// Printed, a field of 100 results on the board and the standings of 100
+// pairs go on from page to page, every page headed, and every row of the
+// list reads back from the pages.
+TEST_F(TournamentTest, APrintedFieldOfAHundredKeepsEveryRow) {
+    std::string text = "2 99 0 field\n2\n1 1 2\n2 1 3\nField session\n";
+    for (int board = 1; board <= 2; ++board) {
+        text += "Board " + std::to_string(board) + "\nPair  NS   EW\n";
+        for (int pair = 1; pair <= 99; ++pair) {
+            // The pair in three columns, its North-South score in the next four.
+            char row[32];
+            std::snprintf(row, sizeof row, "%3d%4d     \n", pair, 10 * (pair % 40) - 100);
+            text += row;
+        }
+    }
+    Session().m_tournamentPreview =
+        std::make_unique<CTournamentSession>(true, text, "", TOURNAMENT_MATCHPOINTS, Session().m_statistics);
+    ASSERT_EQ(Session().m_tournamentPreview->m_numberOfPairs, 100);  // the user's pair after the field
+    ASSERT_EQ(Session().m_tournamentPreview->mPutNewHumanScoreTemp(120), TOURNAMENT_SCORED);
+    std::unique_ptr<CQVScore> scores(CQVScore::Create(Session(), window->GetWindow()));
+    ASSERT_TRUE(scores);
+    scores->adjustSize();
+    scores->show();
+    app->GetPrinter().setOutputFormat(QPrinter::PdfFormat);
+    QString const arrow = QRegularExpression::escape(QString(QChar(0x25B6)));
+    for (bool cumulative : {false, true}) {
+        SCOPED_TRACE(cumulative);
+        if (cumulative) scores->ProcessCommand(CQVScore::kToggle);
+        QTreeWidget const* list = cumulative ? scores->GetCumulList() : scores->GetScoreList();
+        ASSERT_EQ(list->topLevelItemCount(), 100);
+        QString const pdf = dir.path() + (cumulative ? "/standings.pdf" : "/board.pdf");
+        app->GetPrinter().setOutputFileName(pdf);
+        scores->ProcessCommand(OrvellCommands::kPrint);
+        QStringList const pages = PdfPages(pdf);
+        ASSERT_GE(pages.size(), 2);
+        for (QString const& page : pages) {
+            EXPECT_TRUE(page.contains(scores->GetTitleText()->text()));
+            EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Rank +(B +C +)?Pair"))));
+        }
+        QString const all = pages.join(QLatin1Char('\n'));
+        // No row lost or printed twice where a page ends: 100 lines of numbers alone.
+        QRegularExpression const numbers(QStringLiteral("^ *(%1 +)?-?\\d+( +-?\\d+(\\.\\d)?){3,} *$").arg(arrow),
+                                         QRegularExpression::MultilineOption);
+        EXPECT_EQ(all.count(numbers), 100);
+        for (int i = 0; i < 100; ++i) {
+            // The row's texts in their order, the user's rank behind its marker.
+            QTreeWidgetItem const* row = list->topLevelItem(i);
+            QString pattern = QStringLiteral("^ *");
+            for (int c = 0; c < list->columnCount(); ++c) {
+                if (list->isColumnHidden(c) || row->text(c).isEmpty()) continue;
+                QString const cell = row->text(c).remove(CQVScore::uRightArrow());
+                pattern += (c == 0 && cell != row->text(c) ? arrow + QStringLiteral(" +") : QString()) +
+                           QRegularExpression::escape(cell) + QStringLiteral(" +");
+            }
+            pattern.chop(2);
+            pattern += QStringLiteral(" *$");
+            EXPECT_TRUE(all.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption)))
+                << "row " << i + 1 << ": " << pattern.toStdString();
+        }
+        PdfPictures(pdf, cumulative ? "tournament-standings-printed" : "tournament-board-scores-printed");
+    }
+    scores.reset();
+    Session().m_tournamentPreview.reset();
 }
 
 // ---------------------------------------------------------------- the flows
