@@ -440,12 +440,21 @@ TEST_F(TournamentTest, APrintedFieldOfAHundredKeepsEveryRow) {
     scores->show();
     app->GetPrinter().setOutputFormat(QPrinter::PdfFormat);
     QString const arrow = QRegularExpression::escape(QString(QChar(0x25B6)));
-    for (bool cumulative : {false, true}) {
-        SCOPED_TRACE(cumulative);
-        if (cumulative) scores->ProcessCommand(CQVScore::kToggle);
+    // The board list, the standings, and the standings again on a smaller
+    // sheet chosen in the print dialog, for which the pages are counted anew.
+    for (int pass : {0, 1, 2}) {
+        bool const cumulative = pass > 0;
+        SCOPED_TRACE(pass);
+        if (pass == 1) scores->ProcessCommand(CQVScore::kToggle);
+        if (pass == 2) {
+            Script({{QStringLiteral("Print"), [this](NModalDialog& dialog) {
+                         app->GetPrinter().setPageSize(QPageSize(QPageSize::A6));
+                         dialog.EndWithCommand(kCommandOK);
+                     }}});
+        }
         QTreeWidget const* list = cumulative ? scores->GetCumulList() : scores->GetScoreList();
         ASSERT_EQ(list->topLevelItemCount(), 100);
-        QString const pdf = dir.path() + (cumulative ? "/standings.pdf" : "/board.pdf");
+        QString const pdf = dir.path() + QStringLiteral("/printed-%1.pdf").arg(pass);
         app->GetPrinter().setOutputFileName(pdf);
         scores->ProcessCommand(OrvellCommands::kPrint);
         QStringList const pages = PdfPages(pdf);
@@ -474,8 +483,9 @@ TEST_F(TournamentTest, APrintedFieldOfAHundredKeepsEveryRow) {
             EXPECT_TRUE(all.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption)))
                 << "row " << i + 1 << ": " << pattern.toStdString();
         }
-        PdfPictures(pdf, cumulative ? "tournament-standings-printed" : "tournament-board-scores-printed");
+        if (pass < 2) PdfPictures(pdf, cumulative ? "tournament-standings-printed" : "tournament-board-scores-printed");
     }
+    app->GetPrinter().setPageSize(QPageSize(QPageSize::A4));
     scores.reset();
     Session().m_tournamentPreview.reset();
 }

@@ -542,10 +542,18 @@ int CApplication::UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) {
 int CApplication::CommandPrint() {
     QPrinter& printer = GetPrinter();
     UpdatePrintDialog(kPrintDialogPrint, printer);
+    const int first = printer.fromPage();
+    const int last = printer.toPage();
     CPrintDialogRun dialog(printer, false);
     NMessageBox::RunDialog(dialog);
     if (dialog.GetResult() != 0) {
         return dialog.GetResult();
+    }
+    // The pages were counted for the paper chosen before the dialog; where
+    // the person kept the whole document, count them again for the paper
+    // chosen in it, so that no page is lost to a smaller sheet.
+    if (printer.printRange() == QPrinter::AllPages || (printer.fromPage() == first && printer.toPage() == last)) {
+        UpdatePrintDialog(kPrintDialogPrint, printer);
     }
     return PrintDocument();
 }
