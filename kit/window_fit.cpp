@@ -1,6 +1,7 @@
 #include "kit/window_fit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QEvent>

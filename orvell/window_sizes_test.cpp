@@ -5,6 +5,8 @@
 // A picture of each window at each size goes to the screenshots folder.
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QGuiApplication>
