@@ -62,7 +62,12 @@ QString ChooseFile(NFileDialogRequest const& request) {
         return QString();
     }
     NMessageBoxService* const service = gService.load();
-    return (service != nullptr ? service : &gErrorOutput)->ChooseFile(request);
+    QString path = (service != nullptr ? service : &gErrorOutput)->ChooseFile(request);
+    QString const ending = QLatin1Char('.') + request.extension;
+    if (request.save && !path.isEmpty() && !request.extension.isEmpty() && !path.endsWith(ending, Qt::CaseInsensitive)) {
+        path += ending;
+    }
+    return path;
 }
 
 }  // namespace NMessageBox

@@ -40,6 +40,7 @@ struct NFileDialogRequest {
     QString suggestedName;
     QString fileType;   // the type identifier
     QString extension;  // the extension of that type, without its dot
+    QString typeName;   // the type's name for people, the label of the panel's filter
 };
 
 // A modal dialog as the service sees it: its window name, its own modal
@@ -81,6 +82,7 @@ void Notify(QString const& text, tMessageBoxType type = kMessageBoxOK, QString c
 // Runs a modal dialog through the service (main thread only).
 void RunDialog(NModalDialog& dialog);
 // A file panel through the service (main thread only); empty when dismissed.
+// A name chosen for saving ends in the type's extension: it is added when missing.
 QString ChooseFile(NFileDialogRequest const& request);
 
 }  // namespace NMessageBox

@@ -37,11 +37,16 @@ int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
 }
 
 QString NWidgetMessageBoxes::ChooseFile(NFileDialogRequest const& request) {
-    QString const filter = request.extension.isEmpty()
-                               ? QString()
-                               : QStringLiteral("%1 (*.%2)").arg(request.fileType, request.extension);
+    QString const label = request.typeName.isEmpty() ? request.fileType : request.typeName;
+    QString const filter = request.extension.isEmpty() ? QString() : QStringLiteral("%1 (*.%2)").arg(label, request.extension);
+    QFileDialog dialog(QApplication::activeWindow(), request.prompt, QString(), filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A bare name saves with the type's extension (and the panel asks before replacing that file).
     if (request.save) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.prompt, request.suggestedName, filter);
+        dialog.setDefaultSuffix(request.extension);
+        if (!request.suggestedName.isEmpty()) dialog.selectFile(request.suggestedName);
     }
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.prompt, QString(), filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
 }

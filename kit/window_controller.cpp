@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QMenu>
-#include <QScreen>
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
+#include "kit/window_fit.h"
 
 namespace NCommands {
 NCommandDispatcher& GetDispatcher() {
@@ -25,6 +25,7 @@ NWindowController::~NWindowController() {
 }
 
 bool NWindowController::Initialize(QWidget* window) {
+    NWindowFit::Install();
     m_window = window;
     m_missingControl.clear();
     if (window == nullptr) {
@@ -68,21 +69,7 @@ void NWindowController::Select() {
     }
 }
 
-void NWindowController::CenterOn(QWidget const* parent) {
-    if (!m_window) {
-        return;
-    }
-    QRect area;
-    if (parent != nullptr && parent->isVisible()) {
-        area = parent->frameGeometry();
-    } else if (QScreen const* screen = QGuiApplication::primaryScreen()) {
-        area = screen->availableGeometry();
-    } else {
-        return;
-    }
-    QSize const size = m_window->frameGeometry().size();
-    m_window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-}
+void NWindowController::CenterOn(QWidget const* parent) { NWindowFit::CentreOn(m_window, parent); }
 
 int NWindowController::PostCommand(tFourCharCode code, bool fromControl) {
     return NCommands::GetDispatcher().Process(NCommand{code, fromControl});

@@ -34,7 +34,8 @@ public:
     QWidget* GetWindow() const { return m_window; }
     // Shows the window and brings it to the front.
     void Select();
-    // Places the window centred on another one (or on its screen when there is none).
+    // Places the window centred on another one (or on its screen when there is none),
+    // fitted to the screen and inside it.
     void CenterOn(QWidget const* parent);
 
     // Posts a command through the application's dispatcher, as a control (button) does.

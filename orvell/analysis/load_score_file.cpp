@@ -6,12 +6,18 @@
 #include "orvell/app/orvell_state.h"
 #include "orvell/table/main_window.h"
 
-int uLoadScoreFile(CMainWindow& window) {
+NFileDialogRequest uScoreFileRequest(bool save) {
     NFileDialogRequest request;
-    request.prompt = NBundleString(QStringLiteral("Load"));
+    request.save = save;
+    request.prompt = NBundleString(save ? QStringLiteral("Save") : QStringLiteral("Load"));
     request.fileType = QStringLiteral("com.bridgeorvell.borvell.score");
     request.extension = QStringLiteral("borvellscore");
-    QString const path = NMessageBox::ChooseFile(request);
+    request.typeName = NBundleString(QStringLiteral("Bridge Orvell score files"));
+    return request;
+}
+
+int uLoadScoreFile(CMainWindow& window) {
+    QString const path = NMessageBox::ChooseFile(uScoreFileRequest(false));
     if (path.isEmpty()) return kCommandHandled;
     // Read whole before anything changes: a bad file leaves the session as it is.
     eDealScoreType method = NO_SCORING;

@@ -5,6 +5,12 @@
 // reading from file!" and changes nothing.
 #pragma once
 
+#include "kit/message_box.h"
+
 class CMainWindow;
 
 int uLoadScoreFile(CMainWindow& window);
+
+// The file panel of score files, for saving (Save Score) or for loading: files
+// of the extension borvellscore, listed as "Bridge Orvell score files".
+NFileDialogRequest uScoreFileRequest(bool save);

@@ -293,6 +293,9 @@ int CQVScore::DoEventCommandProcess(NCommand const& command) {
                 preferences->SetValue(QString::fromLatin1(kPrefTournamentScoreGuessContractsKey), m_displayGuessedContracts);
             }
             mPopulateScoreList();
+            // Shown at once: laid out and drawn now, not at the list's next event.
+            m_scoreList->doItemsLayout();
+            m_scoreList->viewport()->update();
             return kCommandHandled;
         case OrvellCommands::kPrint: return uPrintWindow(*this);
         case kCommandOK:

@@ -7,15 +7,10 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/analysis/analysis_forms.h"
+#include "orvell/analysis/load_score_file.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/table/contract_view.h"
-
-namespace {
-// The score files' type and extension.
-constexpr char kScoreFileType[] = "com.bridgeorvell.borvell.score";
-constexpr char kScoreFileExtension[] = "borvellscore";
-}  // namespace
 
 CScoreSheet::CScoreSheet(QString const& name, COrvellState& session, QWidget* parent)
     : NCommandDialog(name, parent), m_session(session) {}
@@ -55,12 +50,8 @@ int CScoreSheet::DoEventCommandProcess(NCommand const& command) {
 }
 
 void CScoreSheet::OnSave() {
-    NFileDialogRequest request;
-    request.save = true;
-    request.prompt = NBundleString(QStringLiteral("Save"));
+    NFileDialogRequest request = uScoreFileRequest(true);
     request.suggestedName = mProposedName();
-    request.fileType = QString::fromLatin1(kScoreFileType);
-    request.extension = QString::fromLatin1(kScoreFileExtension);
     QString const path = NMessageBox::ChooseFile(request);
     if (path.isEmpty()) return;
     if (m_session.m_scoreType != mMethod() || m_session.m_tableSupervisor == nullptr) {

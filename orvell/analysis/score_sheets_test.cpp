@@ -321,6 +321,34 @@ TEST_F(ScoreSheetTest, AScoreFileSavedReadBackAndLoaded) {
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_PLAY_BRIDGE);
 }
 
+// A bare name typed in Save Score saves a score file, with its extension, that
+// the load panel lists; both panels name the files for people.
+TEST_F(ScoreSheetTest, ABareNameSavesAScoreFileTheLoadPanelFinds) {
+    Deal(kDeal, NORTH);
+    DuplicateResult(EAST, 4, HEARTS, 10, UNDOUBLED);
+    CDuplicateScore const saved = Table().m_duplicateScore;
+    auto sheet = DuplicateSheet();
+    boxes.AnswerFile(dir.path() + "/Evening");
+    sheet->DoEventCommandProcess(NCommand{CScoreSheet::kSave, true});
+    QString const path = dir.path() + "/Evening.borvellscore";
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/Evening"));
+    sheet.reset();
+
+    window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+    boxes.AnswerFile(path);
+    window->DoEventCommandProcess(NCommand{AnalysisCommands::kLoadScore});
+    ASSERT_NE(Session().m_tableSupervisor, nullptr);
+    EXPECT_EQ(Table().m_duplicateScore, saved);
+    ASSERT_EQ(boxes.GetFileRequests().size(), 2u);
+    for (NFileDialogRequest const& request : boxes.GetFileRequests()) {
+        EXPECT_EQ(request.extension, QStringLiteral("borvellscore"));
+        EXPECT_EQ(request.typeName, QStringLiteral("Bridge Orvell score files"));
+    }
+    EXPECT_TRUE(boxes.GetFileRequests()[0].save);
+    EXPECT_FALSE(boxes.GetFileRequests()[1].save);
+}
+
 // The IMP table prints its texts and rules, not its buttons, as text.
 TEST_F(ScoreSheetTest, TheImpTablePrintsItsTexts) {
     std::unique_ptr<CImpsTable> table(CImpsTable::Create(window->GetWindow()));

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -488,6 +489,45 @@ TEST_F(TournamentTest, APrintedFieldOfAHundredKeepsEveryRow) {
     app->GetPrinter().setPageSize(QPageSize(QPageSize::A4));
     scores.reset();
     Session().m_tournamentPreview.reset();
+}
+
+// Ticking "Display guessed contracts" shows the contracts behind the field's
+// scores at once, without a click in the list.
+TEST_F(TournamentTest, TickingGuessedContractsShowsThemAtOnce) {
+    WriteSession("fixa");
+    ASSERT_TRUE(Session().BeginTournamentSession(NString("fixad.ppl")));
+    Session().m_tournamentPreview = std::make_unique<CTournamentSession>(*Session().m_tournamentSession);
+    ASSERT_EQ(Session().m_tournamentPreview->mPutNewHumanScoreTemp(420), TOURNAMENT_SCORED);
+    // The board just played at the table.
+    Session().m_command.m_variety = CV_NEXT_DEAL_SPECIFIED;
+    ASSERT_TRUE(Session().mCreateTS());
+    Session().m_command.m_dealNumber = 17;
+    Session().mStep(false);
+    std::unique_ptr<CQVScore> scores(CQVScore::Create(Session(), window->GetWindow()));
+    ASSERT_TRUE(scores);
+    scores->show();
+    QCoreApplication::processEvents();
+    QTreeWidget* const list = scores->GetScoreList();
+    ASSERT_EQ(list->topLevelItem(0)->text(2), "");
+    struct CPaints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } paints;
+    list->viewport()->installEventFilter(&paints);
+    QCheckBox* const box = scores->GetGuessedContractsBox();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->topLevelItem(0)->text(2).isEmpty());
+    EXPECT_GT(paints.count, 0);
+    NScreenshot::Save(*scores, "tournament_board_scores_guessed");
+    list->viewport()->removeEventFilter(&paints);
+    scores.reset();
+    Session().m_tournamentPreview.reset();
+    Session().EndTournamentSession();
 }
 
 // ---------------------------------------------------------------- the flows

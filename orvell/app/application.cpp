@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPageLayout>
@@ -43,6 +45,7 @@ public:
             QPageSetupDialog dialog(&m_printer, QApplication::activeWindow());
             m_result = dialog.exec() == QDialog::Accepted ? 0 : kCommandDismissed;
         } else {
+            CApplication::uProposeOwnFileName(m_printer);
             QPrintDialog dialog(&m_printer, QApplication::activeWindow());
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
             m_result = dialog.exec() == QDialog::Accepted ? 0 : kCommandDismissed;
@@ -197,7 +200,8 @@ void CApplication::LoadPairProfiles() {
     // Where a partnership's profile cannot be read, the person is told which
     // file and why, and which profile is played instead: the language's
     // default profile, or the built-in card when that cannot be read either.
-    // The options then name the profile really in use.
+    // That stand-in is played for this session only: the settings go on naming
+    // the person's own profile, played again once its files can be read.
     NString const fallback(COrvellOptions::uDefaultPreferences(m_language).value(kPrefPairProfNameNSKey).toString());
     struct sFailure {
         NString name;
@@ -213,7 +217,7 @@ void CApplication::LoadPairProfiles() {
         if (OrvellFileUtils::LoadPairProfile(name, side, &profile, &error)) continue;
         NString used;
         if (name != fallback && OrvellFileUtils::LoadPairProfile(fallback, side, &profile)) used = fallback;
-        m_options->SetPairProfileName(side, used.IsEmpty() ? fallback : used);
+        m_options->SetSessionPairProfileName(side, used.IsEmpty() ? fallback : used);
         QString const sideName = OrvellStringTable::GetString(side == NORTH_SOUTH ? 8144 : 8145).ToQString();
         auto const same = std::find_if(failures.begin(), failures.end(), [&](sFailure const& f) { return f.name == name; });
         if (same != failures.end()) {
@@ -537,6 +541,19 @@ int CApplication::UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) {
         m_printable->UpdatePrintDialog(kind, printer);
     }
     return 0;
+}
+
+void CApplication::uProposeOwnFileName(QPrinter& printer) {
+    // Printing to a file proposes this document's own name, in the folder used
+    // last: the previous document's name would overwrite that file.
+    QString const previous = printer.outputFileName();
+    if (previous.isEmpty()) return;  // printing to a printer, or the dialog's own proposal from the name
+    QString name = printer.docName();
+    for (QChar const bad : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')}) name.replace(bad, QLatin1Char('-'));
+    if (name.trimmed().isEmpty()) name = QStringLiteral("Bridge Orvell");
+    QFileInfo const last(previous);
+    QString const suffix = last.suffix().isEmpty() ? QStringLiteral("pdf") : last.suffix();
+    printer.setOutputFileName(last.dir().filePath(name + QLatin1Char('.') + suffix));
 }
 
 int CApplication::CommandPrint() {

@@ -137,6 +137,9 @@ public:
     int CommandPageSetup();
     int PrintDocument();
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer);
+    // What the print dialog proposes for printing to a file: the document's own
+    // name (its printer's document name), in the folder printed to last.
+    static void uProposeOwnFileName(QPrinter& printer);
     void SetPrintable(CPrintable* printable) { m_printable = printable; }
     CPrintable* GetPrintable() const { return m_printable; }
     QPrinter& GetPrinter();

@@ -125,8 +125,9 @@ TEST_F(StartupTest, ADamagedSettingsFileNeverCostsTheUsersProfile) {
 }
 
 // A profile or levels file of the user's that cannot be read is reported at
-// the start, naming the profile, why, and the profile played instead, which
-// the options then name; the damaged file is left as it is.
+// the start, naming the profile, why, and the profile played instead for the
+// session; the settings go on naming the user's profile, and the damaged file
+// is left as it is.
 TEST_F(StartupTest, AProfileThatCannotBeReadIsReportedWithTheOneUsedInstead) {
     QDir().mkpath(dir.path() + "/user/PairProfiles");
     sPairProfile mine;
@@ -165,13 +166,30 @@ TEST_F(StartupTest, AProfileThatCannotBeReadIsReportedWithTheOneUsedInstead) {
         for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
             bool const failed = c.damagedProfile || side == NORTH_SOUTH;
             EXPECT_EQ(a.GetOrvellOptions()->GetPairProfileName(side), failed ? fallback : NString("Mine"));
+            EXPECT_EQ(a.GetPreferences().GetValueString(side == NORTH_SOUTH ? kPrefPairProfNameNSKey : kPrefPairProfNameEWKey),
+                      QStringLiteral("Mine"));
             EXPECT_EQ(CApplication::GetOrvellState()->m_pairProfiles[side].m_conventionCard.mValue(BIDDING_SYSTEM),
                       failed ? STANDARD_AMERICAN : ACOL);
         }
         QFile kept(c.damagedProfile ? profile : levels);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), text);
+        // A choice of profile during the session is stored as usual.
+        a.GetOrvellOptions()->SetPairProfileName(NORTH_SOUTH, NString("Chosen"));
+        EXPECT_EQ(a.GetOrvellOptions()->GetPairProfileName(NORTH_SOUTH), NString("Chosen"));
+        EXPECT_EQ(a.GetPreferences().GetValueString(kPrefPairProfNameNSKey), QStringLiteral("Chosen"));
     }
+    // Once the files are mended, the next start plays the user's own profile again.
+    app.reset();
+    boxes.Clear();
+    ASSERT_TRUE(OrvellFileUtils::SavePairProfile(NFile(profile), mine));
+    ASSERT_TRUE(OrvellFileUtils::SavePairProfileLevels(NFile(levels), mine));
+    CApplication& a = App();
+    a.GetPreferences().SetValue(kPrefPairProfNameNSKey, QStringLiteral("Mine"));
+    a.InitializeProperties({"en"});
+    ASSERT_EQ(a.InitializeSelf(), 0);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    EXPECT_EQ(CApplication::GetOrvellState()->m_pairProfiles[NORTH_SOUTH].m_conventionCard.mValue(BIDDING_SYSTEM), ACOL);
 }
 
 TEST_F(StartupTest, ALaterStartSkipsTheQuestionnaire) {
@@ -479,6 +497,50 @@ TEST_F(CommandTest, PrintingWritesThePagesThePrintableChose) {
     boxes.SetDialogScript([](NModalDialog& dialog) { dialog.EndWithCommand(kCommandCancel); });
     EXPECT_EQ(Post(kPrint), kCommandDismissed);
     EXPECT_TRUE(pages.printed.empty());
+    App().SetPrintable(nullptr);
+}
+
+// A document that names itself.
+class Named : public CPrintable {
+public:
+    explicit Named(QString name) : m_name(std::move(name)) {}
+    int UpdatePrintDialog(PrintDialogKind, QPrinter& printer) override {
+        printer.setDocName(m_name);
+        return 0;
+    }
+    int PrintSelf(QPainter&, QPrinter&, int) override { return 0; }
+
+private:
+    QString m_name;
+};
+
+// The print dialog proposes each document's own file name, never the one
+// printed before it (which printing would overwrite); printing to a printer
+// stays so.
+TEST_F(CommandTest, ThePrintDialogProposesTheDocumentsOwnFileName) {
+    QPrinter& printer = App().GetPrinter();
+    printer.setOutputFileName(dir.path() + "/Play Signals - Mine.pdf");
+    struct sCase {
+        QString document;
+        QString file;
+    } const cases[] = {
+        {"Match Score", "Match Score.pdf"},
+        {"Profile - A/B: 1", "Profile - A-B- 1.pdf"},
+        {"", "Bridge Orvell.pdf"},
+    };
+    for (sCase const& c : cases) {
+        Named named(c.document);
+        App().SetPrintable(&named);
+        App().UpdatePrintDialog(kPrintDialogPrint, printer);
+        CApplication::uProposeOwnFileName(printer);
+        EXPECT_EQ(printer.outputFileName(), dir.path() + "/" + c.file) << c.document.toStdString();
+    }
+    printer.setOutputFileName(QString());
+    Named score(QStringLiteral("Match Score"));
+    App().SetPrintable(&score);
+    App().UpdatePrintDialog(kPrintDialogPrint, printer);
+    CApplication::uProposeOwnFileName(printer);
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
     App().SetPrintable(nullptr);
 }
 

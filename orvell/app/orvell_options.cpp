@@ -313,6 +313,9 @@ bool COrvellOptions::GetUsingNewDealNumbers() const { return m_store.GetValueBoo
 void COrvellOptions::SetUsingNewDealNumbers(bool on) { m_store.SetValue(kPrefUsingNewDealNumbersKey, on); }
 
 NString COrvellOptions::GetPairProfileName(ePartnership partnership) const {
+    if ((partnership == NORTH_SOUTH || partnership == EAST_WEST) && !m_sessionProfileNames[partnership].IsEmpty()) {
+        return m_sessionProfileNames[partnership];
+    }
     switch (partnership) {
         case NORTH_SOUTH: return NString(m_store.GetValueString(kPrefPairProfNameNSKey));
         case EAST_WEST: return NString(m_store.GetValueString(kPrefPairProfNameEWKey));
@@ -320,7 +323,12 @@ NString COrvellOptions::GetPairProfileName(ePartnership partnership) const {
     }
 }
 
+void COrvellOptions::SetSessionPairProfileName(ePartnership partnership, NString const& name) {
+    if (partnership == NORTH_SOUTH || partnership == EAST_WEST) m_sessionProfileNames[partnership] = name;
+}
+
 void COrvellOptions::SetPairProfileName(ePartnership partnership, NString const& name) {
+    SetSessionPairProfileName(partnership, NString());
     switch (partnership) {
         case NORTH_SOUTH: m_store.SetValue(kPrefPairProfNameNSKey, name.ToQString()); break;
         case EAST_WEST: m_store.SetValue(kPrefPairProfNameEWKey, name.ToQString()); break;
@@ -519,6 +527,9 @@ int COrvellOptions::DecodeProperties(QVariantMap const& properties, QString* err
     if (values.contains(kPrefADoNotRotateHandsKey)) {
         m_doNotRotateHands = values.value(kPrefADoNotRotateHandsKey).toBool();
     }
+    // Profiles the options now name end this session's stand-ins.
+    if (values.contains(kPrefPairProfNameNSKey)) m_sessionProfileNames[NORTH_SOUTH] = NString();
+    if (values.contains(kPrefPairProfNameEWKey)) m_sessionProfileNames[EAST_WEST] = NString();
     m_store.SetValues(values);
     return kStatusOK;
 }

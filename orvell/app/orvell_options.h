@@ -73,8 +73,14 @@ public:
     eBestHandType GetPreferredBestHand() const;
     bool GetUsingNewDealNumbers() const;
     void SetUsingNewDealNumbers(bool on);
+    // The profile the partnership plays: the one the settings name, or the one
+    // played in its place for this session.
     NString GetPairProfileName(ePartnership partnership) const;
+    // A choice of profile: stored in the settings (and ends a session's stand-in).
     void SetPairProfileName(ePartnership partnership, NString const& name);
+    // A profile played for this session only, in place of the settings' one whose
+    // files could not be read; the settings go on naming the person's own.
+    void SetSessionPairProfileName(ePartnership partnership, NString const& name);
     NColor GetHighlightColor() const;
     NColor GetCardBackColor() const;
     int GetWindowScale() const { return m_windowScale; }
@@ -134,4 +140,5 @@ private:
     int m_windowScale = 1;
     int m_cardScale = 1;
     bool m_doNotRotateHands = false;
+    NString m_sessionProfileNames[2];
 };

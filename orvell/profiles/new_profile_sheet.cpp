@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -53,6 +54,12 @@ void CNewProfileSheet::DoTextDidChange() {
     m_badName->setVisible(!plain);
     m_warning->setVisible(taken);
     m_okButton->setEnabled(plain && !taken);
+    // A warning that appears while the sheet is up makes room for all its lines.
+    if (isVisible() && layout() != nullptr) {
+        layout()->activate();
+        int const needed = heightForWidth(width());
+        if (needed > height()) resize(width(), needed);
+    }
 }
 
 int CNewProfileSheet::DoEventCommandProcess(NCommand const& command) {

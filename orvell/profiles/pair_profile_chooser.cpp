@@ -3,7 +3,12 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
 #include <QTreeWidget>
@@ -67,6 +72,36 @@ void CPairProfileChooser::InitializeSelf() {
             item->addChild(new QTreeWidgetItem(QStringList{row.trimmed()}));
         }
     });
+    // The application's menu while the chooser is up: the profile is printed
+    // from it, or with Ctrl+P, and the window closed.
+    auto* const bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("ChooserMenuBar"));
+    QMenu* const file = bar->addMenu(NBundleString(QStringLiteral("File")));
+    m_printAction = file->addAction(QString());
+    m_printAction->setObjectName(QStringLiteral("PrintProfileAction"));
+    m_printAction->setShortcut(QKeySequence::Print);
+    QObject::connect(m_printAction, &QAction::triggered, this,
+                     [this] { DoEventCommandProcess(NCommand{OrvellCommands::kPrint, false}); });
+    QAction* const closing = file->addAction(NBundleString(QStringLiteral("Close")));
+    closing->setShortcut(QKeySequence::Close);
+    QObject::connect(closing, &QAction::triggered, this, [this] { close(); });
+    addActions(file->actions());  // the shortcuts work wherever the focus is in the window
+    auto updateMenu = [this] {
+        NCommandState state;
+        m_printAction->setEnabled(GetCommandStatus(NCommand{OrvellCommands::kPrint, false}, state) != kCommandDisabled);
+        if (state.text) m_printAction->setText(*state.text);
+    };
+    QObject::connect(file, &QMenu::aboutToShow, this, updateMenu);
+    updateMenu();
+    if (QLayout* const frame = layout()) frame->setMenuBar(bar);
+}
+
+eCommandStatus CPairProfileChooser::GetCommandStatus(NCommand const& command, NCommandState& state) {
+    if (command.code == OrvellCommands::kPrint) {
+        state.text = NBundleString(QStringLiteral("Print Profile..."));
+        return kCommandEnabled;
+    }
+    return CPairProfileBase::GetCommandStatus(command, state);
 }
 
 void CPairProfileChooser::PopulateConventions() {

@@ -11,6 +11,7 @@
 #include "orvell/app/printable.h"
 #include "orvell/profiles/pair_profile_base.h"
 
+class QAction;
 class QTreeWidget;
 
 class CPairProfileChooser : public CPairProfileBase, public CPrintable {
@@ -34,6 +35,9 @@ public:
     QAbstractButton* GetEditButton() const { return m_editButton; }
 
     int DoEventCommandProcess(NCommand const& command) override;
+    // Printing is titled "Print Profile..." while the chooser is up.
+    eCommandStatus GetCommandStatus(NCommand const& command, NCommandState& state) override;
+    QAction* GetPrintAction() const { return m_printAction; }
     void SetProfileEditable(bool editable) override;
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer) override;
     int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
@@ -50,5 +54,6 @@ private:
 
     QTreeWidget* m_browser = nullptr;
     QAbstractButton* m_editButton = nullptr;
+    QAction* m_printAction = nullptr;
     QPointer<QWidget> m_parentWindow;
 };

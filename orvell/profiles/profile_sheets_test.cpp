@@ -57,6 +57,13 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
         EXPECT_EQ(sheet->GetWarning()->isVisible(), c.taken);
         EXPECT_EQ(sheet->GetBadNameWarning()->isVisible(), c.impossible);
         EXPECT_EQ(sheet->GetOKButton()->isEnabled(), !c.taken && !c.impossible);
+        // Each warning shown has room for every line of it, inside the sheet.
+        for (QLabel const* warning : {sheet->GetWarning(), sheet->GetBadNameWarning()}) {
+            if (!warning->isVisible()) continue;
+            EXPECT_GE(warning->height(), warning->heightForWidth(warning->width()));
+            EXPECT_LE(warning->geometry().bottom(), sheet->height());
+        }
+        if (c.taken) NScreenshot::Save(*sheet, "profile_new_name_sheet_taken");
     }
     // OK hands "Fresh" back.
     boxes.SetDialogScript([](NModalDialog& dialog) { dynamic_cast<CNewProfileSheet&>(dialog).ProcessCommand(kCommandOK); });

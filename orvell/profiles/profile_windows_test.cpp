@@ -4,6 +4,12 @@
 // the skill and the detailed levels changed, saved, and found again after a
 // restart; every file that cannot be read or written reported.
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPrinter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -139,6 +145,37 @@ TEST_F(ProfileWindowTest, TheChooserSwitchesProfilesAndPartnershipsAndMakesANewP
     EXPECT_NE(Options().GetPairProfileName(NORTH_SOUTH), mine);
     EXPECT_EQ(Options().GetPairProfileName(EAST_WEST), Options().GetPairProfileName(NORTH_SOUTH));
     EXPECT_EQ(Session(EAST_WEST).m_conventionCard, Session(NORTH_SOUTH).m_conventionCard);
+}
+
+// While the chooser is up, its menu prints the profile shown: "Print Profile..."
+// or Ctrl+P, to the printer the print dialog chose.
+TEST_F(ProfileWindowTest, TheChooserPrintsTheProfileFromItsMenuAndWithCtrlP) {
+    CPairProfileChooser& chooser = Chooser();
+    QAction* const print = chooser.GetPrintAction();
+    ASSERT_NE(print, nullptr);
+    auto* const menu = chooser.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_EQ(print->text(), "Print Profile...");
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_EQ(print->shortcut(), QKeySequence(QKeySequence::Print));
+    QPrinter& printer = App().GetPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Ctrl+P" : "the menu item");
+        QString const pdf = dir.path() + (byKey ? "/key.pdf" : "/menu.pdf");
+        printer.setOutputFileName(pdf);
+        if (byKey) {
+            chooser.activateWindow();
+            QApplication::setActiveWindow(&chooser);
+            QTest::keyClick(chooser.GetProfilePopup(), Qt::Key_P, Qt::ControlModifier);
+        } else {
+            print->trigger();
+        }
+        EXPECT_EQ(printer.docName(), "Profile - Std Am with Strong Two Bids");
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+    }
+    NScreenshot::Save(chooser, "profile_chooser_with_menu");
 }
 
 TEST_F(ProfileWindowTest, ChangesMadeInTheWindowsAreFoundAgainAfterARestart) {

@@ -218,7 +218,7 @@ TEST_F(StatisticsTest, EveryPanelShowsTheKnownDeals) {
           {"RGmL", 0, "1"}, {"RGmW", 0, "0"}, {"Slam", 5, "1"}, {"Dbld", 5, "1"}}},
         {CStatisticsWindow::kRaw, "statistics_panel_raw", {{"nDls", 0, "31"}, {"NPas", 0, "31"}, {"Totl", 0, "0"}}},
         {CStatisticsWindow::kMatchpoints, "statistics_panel_matchpoints",
-         {{"nDls", 0, "1"}, {"MPWn", 0, "0"}, {"MPPs", 0, "10"}, {"MPBt", 0, "1"}, {"MPTp", 0, "0"}, {"Part", 2, "1"},
+         {{"nDls", 0, "1"}, {"MPWn", 0, "0"}, {"MPPs", 0, "5"}, {"MPBt", 0, "1"}, {"MPTp", 0, "0"}, {"Part", 2, "1"},
           {"Mins", 2, "1"}}},
         {CStatisticsWindow::kCrossIMP, "statistics_panel_cross_imp",
          {{"nDls", 0, "1"}, {"NWin", 0, "1"}, {"TPtW", 0, "5"}, {"NTrp", 1, "1"}, {"TPos", 0, "400"}}},
@@ -249,6 +249,34 @@ TEST_F(StatisticsTest, EveryPanelShowsTheKnownDeals) {
 
     // Closing the window brings the dialog back.
     window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CStatisticsWindow::GetExisting(), nullptr);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+// Matchpoints are stored doubled (2 per result beaten) and shown as the
+// tournament scored them; the stored counts stay doubled. Escape closes the
+// window as OK does.
+TEST_F(StatisticsTest, MatchpointsAreShownHalvedAndEscapeClosesTheWindow) {
+    CStatisticsMainDlg& dialog = Dialog();
+    Keep(dialog, SOUTH);
+    CMasterStatistics& south = State().m_statistics[SOUTH];
+    sSingleDealStatistic record = Record({MATCHPOINT_SCORING, 0, FOUR_SPADES, UNDOUBLED, 10, 420, 27});
+    record.m_maxScore = 64;
+    ASSERT_TRUE(south.mAddDealStatistic(record));
+    record.m_score = 12;
+    record.m_maxScore = 32;
+    ASSERT_TRUE(south.mAddDealStatistic(record));
+    CStatisticsWindow& window = ShowSeat(dialog, SOUTH);
+    window.ShowPanel(CStatisticsWindow::kMatchpoints);
+    ExpectFields(window, {{"MPWn", 0, "19.5"}, {"MPPs", 0, "48"}});
+    window.GetDealsPopup()->setCurrentIndex(0);
+    emit window.GetDealsPopup()->activated(0);
+    ExpectFields(window, {{"MPWn", 0, "19.5"}, {"MPPs", 0, "48"}});
+    EXPECT_EQ(south.m_allDeals.m_matchpoint.m_matchpointsWon, 39);
+    EXPECT_EQ(south.m_allDeals.m_matchpoint.m_matchpointsPossible, 96);
+
+    QTest::keyClick(&window, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CStatisticsWindow::GetExisting(), nullptr);
     EXPECT_TRUE(dialog.isVisible());

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "engine/scoring/master_statistics.h"
 #include "kit/localization.h"
 #include "orvell/app/application.h"
+#include "orvell/app/orvell_options.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
@@ -166,6 +169,15 @@ void CStatisticsWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void CStatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window, as OK does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CommandClose();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void CStatisticsWindow::ShowPanel(int index) {
     if (index < 0 || index >= kPanelCount || index == m_currentPanel) return;
     if (m_panel != nullptr) {
@@ -235,6 +247,14 @@ void CStatisticsWindow::SetField(char const* family, int id, long value) {
     if (QLabel* const field = GetField(family, id)) field->setText(OrvellUtils::uIntToString(static_cast<int>(value)).ToQString());
 }
 
+void CStatisticsWindow::SetHalvedField(char const* family, int id, long doubled) {
+    QLabel* const field = GetField(family, id);
+    if (field == nullptr) return;
+    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    QLocale const locale(options != nullptr ? COrvellOptions::uLanguageCode(options->GetLanguage()) : QStringLiteral("en"));
+    field->setText(locale.toString(static_cast<double>(doubled) / 2.0, 'f', doubled % 2 != 0 ? 1 : 0));
+}
+
 int CStatisticsWindow::DisplayMethod() const { return m_displayGroup != nullptr ? m_displayGroup->checkedId() : 2; }
 
 void CStatisticsWindow::FillPanel(int item) {
@@ -287,8 +307,9 @@ void CStatisticsWindow::FillPanel(int item) {
         case kMatchpoints:
             m_matchpointCopy = chosen->m_matchpoint;
             UpdateCommonFields(m_matchpointCopy.m_basic);
-            SetField("MPWn", 0, m_matchpointCopy.m_matchpointsWon);
-            SetField("MPPs", 0, m_matchpointCopy.m_matchpointsPossible);
+            // Matchpoints are kept doubled so that they stay whole; they are shown as scored.
+            SetHalvedField("MPWn", 0, m_matchpointCopy.m_matchpointsWon);
+            SetHalvedField("MPPs", 0, m_matchpointCopy.m_matchpointsPossible);
             SetField("MPTp", 0, m_matchpointCopy.m_tops);
             SetField("MPBt", 0, m_matchpointCopy.m_bottoms);
             FillContractFields();

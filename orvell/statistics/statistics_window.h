@@ -66,6 +66,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CStatisticsWindow() = default;
@@ -82,6 +83,8 @@ private:
     int DisplayMethod() const;
 
     void SetField(char const* family, int id, long value);
+    // A field of a count kept doubled, shown halved ("13.5").
+    void SetHalvedField(char const* family, int id, long doubled);
     void UpdateCommonFields(CScoreTypeSetOfStatistics const& set);
     void UpdateContractFields(CContractAndResultSetOfStatistics const& set);
     void UpdateContractFields(CScoreTypeSetOfStatistics const& set);
