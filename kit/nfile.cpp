@@ -170,9 +170,17 @@ bool ReadFile(NFile const& file, QByteArray& contents, QString* error, std::int6
             return false;
         default:
             if (error) {
-                *error = KindOfPath(path) == ePathKind::OTHER
-                             ? QStringLiteral("Cannot read %1: it is not a regular file").arg(name)
-                             : QStringLiteral("Cannot read %1").arg(name);
+                switch (KindOfPath(path)) {
+                    case ePathKind::MISSING:
+                        *error = QStringLiteral("Cannot read %1: there is no such file").arg(name);
+                        break;
+                    case ePathKind::OTHER:
+                        *error = QStringLiteral("Cannot read %1: it is not a regular file").arg(name);
+                        break;
+                    case ePathKind::REGULAR_FILE:
+                        *error = QStringLiteral("Cannot read %1").arg(name);
+                        break;
+                }
             }
             return false;
     }
