@@ -6,6 +6,7 @@
 
 #include "engine/scoring/bridge_match.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/match_fixture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -29,33 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CBridgeMatch match;
     const int code = match.mLoadMatchInfo(path);
-    FuzzCheck(code >= MATCH_FILE_OK && code <= MATCH_FILE_BAD_VALUE && code != MATCH_FILE_CANNOT_WRITE,
-              "a load gives one of the loader's codes");
-    if (code != MATCH_FILE_OK) return 0;
-    const sMatchInfo& info = match.m_info;
-    bool counts = info.m_numBoards >= 1 && info.m_numBoards <= CBridgeMatch::kMaxBoards && info.m_numPlayers >= 1 &&
-                  info.m_numPlayers == static_cast<int>(info.m_players.size()) && info.m_scoringType >= 0 &&
-                  info.m_scoringType <= MATCH_SCORING_TOTAL_POINTS;
-    for (const sMatchPlayerInfo& player : info.m_players) {
-        counts = counts && player.m_boardsPlayed == info.m_numBoards &&
-                 static_cast<int>(player.m_boardScores.size()) == info.m_numBoards &&
-                 static_cast<int>(player.m_dealRecords.size()) == info.m_numBoards;
-    }
-    FuzzCheck(counts, "a match read holds the counts it can be played with");
-    match.mTotals(match.mCurrentPlayer(), 0);
-
-    const std::string again = path + ".again";
-    FuzzCheck(match.mSaveMatchInfo(again) == MATCH_FILE_OK, "a match read is saved");
-    CBridgeMatch reread;
-    FuzzCheck(reread.mLoadMatchInfo(again) == MATCH_FILE_OK, "a match saved reads back");
-    bool same = reread.m_info.m_numPlayers == info.m_numPlayers && reread.m_info.m_numBoards == info.m_numBoards &&
-                reread.m_info.m_scoringType == info.m_scoringType;
-    for (int p = 0; same && p < info.m_numPlayers; ++p) {
-        for (int b = 0; b < info.m_numBoards; ++b) {
-            same = same && reread.mGetPlayerBoardScore(p, b) == match.mGetPlayerBoardScore(p, b) &&
-                   reread.mGetPlayerBoardDealRecord(p, b) == match.mGetPlayerBoardDealRecord(p, b);
-        }
-    }
-    FuzzCheck(same, "a match saved reads back the same");
+    FuzzCheck(FuzzIsLoadCode(code), "a load gives one of the loader's codes");
+    if (code == MATCH_FILE_OK) FuzzCheckMatchRead(match, path);
     return 0;
 }

@@ -20,13 +20,24 @@ inline std::string FuzzText(const uint8_t* data, size_t size)
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// The input written to a file of this run (for readers that take a file name).
-inline std::string FuzzInputFile(const uint8_t* data, size_t size, const char* extension)
+// Writes the input to a file (for readers that take a file name).
+inline void FuzzWriteFile(std::string const& path, const uint8_t* data, size_t size)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("orvell_fuzz_" + std::to_string(getpid()) + extension)).string();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A name of this run in the temporary folder.
+inline std::string FuzzRunPath(std::string const& name)
+{
+    return (std::filesystem::temp_directory_path() / ("orvell_fuzz_" + std::to_string(getpid()) + name)).string();
+}
+
+// The input written to a file of this run.
+inline std::string FuzzInputFile(const uint8_t* data, size_t size, const char* extension)
+{
+    static const std::string path = FuzzRunPath(extension);
+    FuzzWriteFile(path, data, size);
     return path;
 }
 

@@ -16,10 +16,13 @@
 #include "engine/scoring/master_statistics.h"
 #include "engine/scoring/score_file.h"
 #include "engine/scoring/tournament_session.h"
+#include "fuzz/match_fixture.h"
+#include "fuzz/pair_profile_files.h"
 #include "fuzz/tournament_fixture.h"
 #include "kit/preferences.h"
 #include "kit/property_list.h"
 #include "orvell/app/orvell_options.h"
+#include "orvell/practice/deal_list_file.h"
 
 namespace {
 
@@ -183,6 +186,69 @@ void OptionsSeeds()
     if (NPropertyList::Write(properties, bytes, &error)) Seed("options_file", 1, bytes.toStdString());
 }
 
+void MatchCompanionSeeds()
+{
+    // The companion of the match the target reads it with.
+    const std::filesystem::path match = g_folder / "match_companion" / "seed-match";
+    std::filesystem::create_directories(match.parent_path());
+    if (FuzzCompanionMatch()->mSaveMatchInfo(match.string()) != MATCH_FILE_OK) return;
+    std::filesystem::rename(CBridgeMatch::uCompanionPath(match.string()), match.parent_path() / "seed-1");
+    std::filesystem::remove(match);
+}
+
+void TournamentScoreSeeds()
+{
+    Seed("tournament_score_file", 1, kFuzzTournamentScoreText);
+}
+
+void DealListSeeds()
+{
+    const std::filesystem::path list = g_folder / "deal_list" / "seed-1";
+    std::filesystem::create_directories(list.parent_path());
+    uWriteDealList(list.string(), {uDealListEntry(1), uDealListEntry(77), uDealListEntry(2147483647)});
+    Seed("deal_list", 2, "  12abc\r\n-5\n\n" + std::string(300, '7') + "\n42");
+}
+
+void PairProfileSeeds()
+{
+    sPairProfile profile;
+    profile.m_conventionCard.mSet(BIDDING_SYSTEM, ACOL, false);
+    profile.m_overcallingRiskiness = 2;
+    profile.m_aOldSignalsGeneral[6] = 1;
+    profile.mSetNewSignalsBasedOnOldSignals();
+    for (int trick = 0; trick < 12; ++trick) profile.m_playingLevel.m_aTrickLevels[trick] = trick;
+    profile.m_doubleDummyCardplay = true;
+    FuzzProfilesFolder();
+    for (const char* target : {"pair_profile", "levels_file"}) std::filesystem::create_directories(g_folder / target);
+    const auto at = [](const char* target, const char* name) {
+        return NFile(QString::fromStdString((g_folder / target / name).string()));
+    };
+    OrvellFileUtils::SavePairProfile(at("pair_profile", "seed-1"), sPairProfile());
+    OrvellFileUtils::SavePairProfile(at("pair_profile", "seed-2"), profile);
+    OrvellFileUtils::SavePairProfileLevels(at("levels_file", "seed-1"), sPairProfile());
+    OrvellFileUtils::SavePairProfileLevels(at("levels_file", "seed-2"), profile);
+}
+
+void ChartAndFeedSeeds()
+{
+    // A root with a yes-link right to a box and a no-line down to a box that
+    // hands over to another chart.
+    Seed("flowchart_drawing", 1,
+         "head\nhead\n1\nIntro line\n3\n2\nRoot\nquestion?\n1\nroot comment\n\n1\nCall\n1\ncall comment\n\n"
+         "1\nOn\n1\nhand comment\nConstr1\n3\n0 0 0 0 0 1 0\n1 1 0 0 0 -1 -1\n2 0 3 0 0 -1 -1\n"
+         "2\n0 0 0 0 0 0 1\n0 0 0 0 0 0 2\n");
+    Seed("update_feed", 1,
+         "<?xml version=\"1.0\"?>\n<rss version=\"2.0\" xmlns:appCast=\"https://example.org/appcast\"><channel>"
+         "<title>Orvell</title><item><title>Orvell 1.10</title><appCast:updateVersion>1.10</appCast:updateVersion>"
+         "<appCast:updateVersionName>1.10</appCast:updateVersionName><appCast:selfInstall>true</appCast:selfInstall>"
+         "<enclosure url=\"https://example.org/orvell-1.10.tar.gz\" length=\"1234\"/>"
+         "<description>Notes</description></item><item><appCast:updateVersion>1.9b2</appCast:updateVersion></item>"
+         "</channel></rss>");
+    Seed("message_feed", 1,
+         "<?xml version=\"1.0\"?>\n<rss version=\"2.0\">\n<channel>\n  <line1>New lessons</line1>\n"
+         "  <line2>Play today &amp; tomorrow</line2>\n</channel>\n</rss>\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -200,5 +266,10 @@ int main(int argc, char** argv)
     DealLibrarySeeds();
     BridgeMatchSeeds();
     OptionsSeeds();
+    MatchCompanionSeeds();
+    TournamentScoreSeeds();
+    DealListSeeds();
+    PairProfileSeeds();
+    ChartAndFeedSeeds();
     return 0;
 }

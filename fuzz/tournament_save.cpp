@@ -12,16 +12,6 @@ namespace {
 
 CFixedLenVecPlayer4<CMasterStatistics> g_statistics;
 
-bool WithinBounds(CTournamentSession const& session)
-{
-    if (session.m_boardsPlayed < 0 || session.m_boardsPlayed > session.m_numberOfBoards) return false;
-    if (session.m_scoringMethod < TOURNAMENT_MATCHPOINTS || session.m_scoringMethod > TOURNAMENT_CROSS_IMPS) return false;
-    for (int total : session.m_aCumulativeScore)
-        if (total < -CTournamentSession::kMaxCumulativeScore || total > CTournamentSession::kMaxCumulativeScore)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -29,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string savePath = FuzzInputFile(data, size, ".sav");
     const CTournamentSession session(true, kFuzzTournamentScoreText, savePath, TOURNAMENT_BUTLER_IMPS, g_statistics);
     FuzzCheck(session.m_valid, "the fixed score file is read");
-    FuzzCheck(WithinBounds(session), "a resumed session stays within its boards, totals and methods");
+    FuzzCheck(FuzzSessionWithinBounds(session), "a resumed session stays within its boards, totals and methods");
     if (session.m_boardsPlayed == 0) {
         for (int total : session.m_aCumulativeScore) FuzzCheck(total == 0, "a fresh start has no totals");
         FuzzCheck(session.m_humanPairName == "Human Pair", "a fresh start has the default name");
@@ -49,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CTournamentSession copy(session);
     for (int score : {7600, -7600, 0, 7600, -7600, 0}) {
         copy.mPutNewHumanScoreTemp(score);
-        FuzzCheck(WithinBounds(copy), "scoring keeps the totals within their bound");
+        FuzzCheck(FuzzSessionWithinBounds(copy), "scoring keeps the totals within their bound");
     }
     return 0;
 }

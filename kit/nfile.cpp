@@ -1,12 +1,17 @@
 #include "kit/nfile.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
 #include <system_error>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "engine/model/file_reading.h"
+#include "engine/model/file_replacement.h"
 
 namespace fs = std::filesystem;
 
@@ -153,39 +158,60 @@ void SetLocalDataFolder(NFile const& folder) { GetOverrides().localData = folder
 void SetResourcesFolder(NFile const& folder) { GetOverrides().resources = folder; }
 
 bool ReadFile(NFile const& file, QByteArray& contents, QString* error, std::int64_t maxBytes) {
-    QFile in(QString::fromStdString(file.GetPath().string()));
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("Cannot open %1: %2").arg(in.fileName(), in.errorString());
-        return false;
+    std::string const path = file.GetPath().string();
+    QString const name = QString::fromStdString(path);
+    std::string bytes;
+    switch (ReadFileWithin(path, bytes, {.m_maxBytes = static_cast<std::size_t>(std::max<std::int64_t>(maxBytes, 0))})) {
+        case eFileRead::READ:
+            contents = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+            return true;
+        case eFileRead::TOO_LARGE:
+            if (error) *error = QStringLiteral("%1 is too large (more than %2 bytes)").arg(name).arg(maxBytes);
+            return false;
+        default:
+            if (error) {
+                switch (KindOfPath(path)) {
+                    case ePathKind::MISSING:
+                        *error = QStringLiteral("Cannot read %1: there is no such file").arg(name);
+                        break;
+                    case ePathKind::OTHER:
+                        *error = QStringLiteral("Cannot read %1: it is not a regular file").arg(name);
+                        break;
+                    case ePathKind::REGULAR_FILE:
+                        *error = QStringLiteral("Cannot read %1").arg(name);
+                        break;
+                }
+            }
+            return false;
     }
-    if (in.size() > maxBytes) {
-        if (error) *error = QStringLiteral("%1 is too large (%2 bytes)").arg(in.fileName()).arg(in.size());
-        return false;
-    }
-    QByteArray data = in.read(maxBytes + 1);
-    if (in.error() != QFileDevice::NoError || data.size() > maxBytes) {
-        if (error) *error = QStringLiteral("Cannot read %1: %2").arg(in.fileName(), in.errorString());
-        return false;
-    }
-    contents = std::move(data);
-    return true;
 }
 
 bool WriteFile(NFile const& file, QByteArray const& contents, QString* error) {
-    QSaveFile out(QString::fromStdString(file.GetPath().string()));
-    // Unbuffered: a write the disk takes only in part is seen here. Through
-    // the buffer it would be lost at the commit, which then puts the cut
-    // file in the place of the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(out.fileName(), out.errorString());
-        return false;
+    std::string path = file.GetPath().string();
+    QString const name = QString::fromStdString(path);
+    switch (KindOfPath(path)) {
+        case ePathKind::OTHER:
+            // A folder, pipe or device (or a link to one) is never replaced.
+            if (error) *error = QStringLiteral("Cannot write %1: it is not a regular file").arg(name);
+            return false;
+        case ePathKind::REGULAR_FILE: {
+            // A link to a regular file is written through: the file it names is replaced.
+            std::error_code ec;
+            if (fs::is_symlink(fs::symlink_status(path, ec))) {
+                fs::path const target = fs::canonical(path, ec);
+                if (!ec) path = target.string();
+            }
+            break;
+        }
+        case ePathKind::MISSING:
+            break;
     }
-    if (out.write(contents) != contents.size() || !out.commit()) {
-        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(out.fileName(), out.errorString());
-        out.cancelWriting();
-        return false;
-    }
-    return true;
+    bool const written = WriteFileReplacing(path, [&contents](std::ostream& out) {
+        out.write(contents.constData(), static_cast<std::streamsize>(contents.size()));
+        return static_cast<bool>(out);
+    });
+    if (!written && error) *error = QStringLiteral("Cannot write %1").arg(name);
+    return written;
 }
 
 }  // namespace NFileUtilities

@@ -2,6 +2,14 @@
 
 #include "kit/file_size_limit.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,6 +96,61 @@ TEST(NFile, WriteReplacesTheFileOnlyWhenComplete) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(NFileUtilities::ReadFile(file, read, &error, 3));
     EXPECT_EQ(read, "first");
+}
+
+TEST(NFile, OnlyRegularFilesAreReadOrReplaced) {
+    // A named pipe in a file's place would keep an open waiting for ever, and a
+    // save through a link would put a file in the place of what it names.
+    QTemporaryDir dir;
+    std::string const folder = dir.path().toStdString();
+    std::string const pipe = folder + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(pipe, folder + "/link to pipe");
+    std::filesystem::create_directory(folder + "/folder");
+    for (const char* name : {"pipe", "link to pipe", "folder"}) {
+        SCOPED_TRACE(name);
+        NFile const file(folder + "/" + name);
+        QByteArray read = "before";
+        QString error;
+        EXPECT_FALSE(NFileUtilities::ReadFile(file, read, &error));
+        EXPECT_EQ(read, "before");
+        EXPECT_TRUE(error.contains(QString::fromStdString(file.GetPath().string()))) << error.toStdString();
+        error.clear();
+        EXPECT_FALSE(NFileUtilities::WriteFile(file, "new", &error));
+        EXPECT_TRUE(error.contains(QString::fromStdString(file.GetPath().string()))) << error.toStdString();
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link to pipe"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder + "/folder"));
+}
+
+TEST(NFile, ASaveWritesThroughALinkAndLeavesOneTemporaryNameAtMost) {
+    QTemporaryDir dir;
+    std::string const folder = dir.path().toStdString();
+    NFile const target(folder + "/real.txt"), link(folder + "/link.txt");
+    QString error;
+    ASSERT_TRUE(NFileUtilities::WriteFile(target, "old", &error));
+    std::filesystem::create_symlink(target.GetPath(), link.GetPath());
+    ASSERT_TRUE(NFileUtilities::WriteFile(link, "through", &error)) << error.toStdString();
+    EXPECT_TRUE(std::filesystem::is_symlink(link.GetPath()));
+    QByteArray read;
+    ASSERT_TRUE(NFileUtilities::ReadFile(target, read, &error));
+    EXPECT_EQ(read, "through");
+
+    // A save killed half way leaves its temporary file under the one name the
+    // next save of that file removes; saves never leave other names behind.
+    std::ofstream(folder + "/real.txt.orvell-save.tmp") << "half";
+    ASSERT_TRUE(NFileUtilities::WriteFile(target, "next", &error));
+    {
+        NFileSizeLimit const full(3);
+        EXPECT_FALSE(NFileUtilities::WriteFile(target, "too long", &error));
+    }
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"link.txt", "real.txt"}));
+    ASSERT_TRUE(NFileUtilities::ReadFile(target, read, &error));
+    EXPECT_EQ(read, "next");
 }
 
 }  // namespace

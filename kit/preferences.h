@@ -1,6 +1,9 @@
 // The preference store: the user's settings under their keys, kept by
 // QSettings, with registered defaults that answer for keys never written, and
 // a change signal naming the key that changed ("*" when many changed at once).
+// Only a regular settings file of a bounded size is read or written: where
+// the file is, or links to, anything else (a pipe, a device, a folder), the
+// settings are kept in memory for the run and every save is refused.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +30,8 @@ public:
 
     // The settings file, and what was found there when the store was opened:
     // whether it existed, and whether its text could not be read as settings
-    // (the values it did give are still used).
-    QString GetFileName() const { return m_settings->fileName(); }
+    // (the values it did give are still used) or it was not read at all.
+    QString GetFileName() const { return m_fileName; }
     bool FileExisted() const { return m_fileExisted; }
     bool FileUnreadable() const { return m_fileUnreadable; }
 
@@ -58,8 +61,18 @@ public:
 signals:
     void changed(QString const& key);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Store(QString const& key, QVariant const& value);
+
+    QString m_fileName;
+    // Why the file is neither read nor written (m_settings is then empty and
+    // the values are kept in m_memory).
+    QString m_refusal;
     std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_memory;
     QVariantMap m_defaults;
     bool m_fileExisted = false;
     bool m_fileUnreadable = false;

@@ -2,8 +2,15 @@
 
 #include "kit/nfile.h"
 
-#include <optional>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -132,6 +139,93 @@ TEST_F(PreferencesTest, ReportsWhatItFoundInItsFile) {
         EXPECT_FALSE(reopened.FileUnreadable());
         EXPECT_EQ(reopened.GetValueUInt32("Delay"), 3u);
     }
+}
+
+// A settings file that is no regular file, or far larger than settings are,
+// is neither read nor written: the store opens at once (QSettings would wait
+// on a pipe for ever), keeps this run's values in memory, and refuses every
+// save with a message naming the file, which stays as it was.
+TEST_F(PreferencesTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
+    std::string const folder = dir.path().toStdString();
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder + "/folder");
+    {
+        std::ofstream huge(folder + "/huge.ini");
+        huge << "[General]\nWhichRun=1\n";
+    }
+    std::filesystem::resize_file(folder + "/huge.ini", std::uintmax_t(1) << 30);
+    std::filesystem::create_symlink(folder + "/pipe", folder + "/link to pipe");
+    for (const char* name : {"pipe", "link to pipe", "folder", "huge.ini"}) {
+        SCOPED_TRACE(name);
+        QString const path = QString::fromStdString(folder + "/" + name);
+        std::filesystem::file_type const before = std::filesystem::symlink_status(path.toStdString()).type();
+        {
+            NPreferences store(path);
+            EXPECT_EQ(store.GetFileName(), path);
+            EXPECT_TRUE(store.FileExisted());
+            EXPECT_TRUE(store.FileUnreadable());
+            EXPECT_FALSE(store.HasStoredValue("WhichRun"));
+            store.SetDefaults({{"Delay", 1u}});
+            EXPECT_EQ(store.GetValueUInt32("Delay"), 1u);
+            store.SetValue("Delay", 3u);
+            EXPECT_EQ(store.GetValueUInt32("Delay"), 3u);
+            store.RemoveValue("Delay");
+            EXPECT_EQ(store.GetValueUInt32("Delay"), 1u);
+            store.SetValues({{"A", 2u}});
+            EXPECT_TRUE(store.HasStoredValue("A"));
+            QString error;
+            EXPECT_FALSE(store.Synchronize(&error));
+            EXPECT_TRUE(error.contains(path)) << error.toStdString();
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(path.toStdString()).type(), before);
+    }
+    EXPECT_EQ(std::filesystem::file_size(folder + "/huge.ini"), std::uintmax_t(1) << 30);
+}
+
+// A settings file replaced by a pipe while the program runs: neither the
+// saves QSettings makes by itself nor the last one on closing touch it.
+TEST_F(PreferencesTest, ASettingsFileReplacedByAPipeMeanwhileIsLeftAlone) {
+    {
+        NPreferences store(file);
+        store.SetValue("Delay", 2u);
+        ASSERT_TRUE(store.Synchronize());
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_EQ(mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+        store.SetValue("Delay", 3u);
+        QCoreApplication::sendPostedEvents();
+        QString error;
+        EXPECT_FALSE(store.Synchronize(&error));
+        EXPECT_TRUE(error.contains(file)) << error.toStdString();
+        EXPECT_EQ(store.GetValueUInt32("Delay"), 3u);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(file.toStdString()));
+}
+
+// The user's own settings file is checked where QSettings keeps it (the test
+// main points the settings folder at a folder of its own).
+TEST_F(PreferencesTest, TheUsersOwnSettingsFileIsCheckedToo) {
+    std::filesystem::path const folder = std::filesystem::path(qgetenv("XDG_CONFIG_HOME").toStdString()) / "Bridge Orvell";
+    std::filesystem::create_directories(folder);
+    std::string const path = (folder / "Bridge Orvell.conf").string();
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        NPreferences store;
+        EXPECT_EQ(store.GetFileName().toStdString(), path);
+        EXPECT_TRUE(store.FileUnreadable());
+        store.SetValue("Delay", 3u);
+        EXPECT_FALSE(store.Synchronize());
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    std::filesystem::remove(path);
+    {
+        NPreferences store;
+        EXPECT_EQ(store.GetFileName().toStdString(), path);
+        store.SetValue("Delay", 3u);
+        EXPECT_TRUE(store.Synchronize());
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    std::filesystem::remove(path);
 }
 
 }  // namespace

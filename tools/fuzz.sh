@@ -36,6 +36,12 @@ mkdir -p "$build/corpus/guided_play_rule_file" "$build/corpus/guided_bidding_rul
 cp zurediv/rules/testdata/guided_deal.txt "$build/corpus/guided_play_rule_file/seed-lesson"
 cp zurediv/rules/testdata/scripted_auction.txt "$build/corpus/guided_bidding_rule_file/seed-lesson"
 
+# Lesson-file seeds: the shipped lessons.
+mkdir -p "$build/corpus/lesson_file"
+for lesson in resources/lessons/*.lesson; do
+  cp "$lesson/lesson.xml" "$build/corpus/lesson_file/seed-$(basename "$lesson" .lesson)"
+done
+
 if [ $# -gt 0 ]; then
   targets=("$@")
 else

@@ -1,11 +1,14 @@
 #include "engine/model/file_reading.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <istream>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -39,20 +42,45 @@ eFileRead ReadBounded(tReadSome&& readSome, std::string& text, sFileBounds const
 
 }  // namespace
 
+ePathKind KindOfPath(std::string const& path)
+{
+    struct stat status;
+    if (path.empty() || ::stat(path.c_str(), &status) != 0) return errno == ENOENT ? ePathKind::MISSING : ePathKind::OTHER;
+    return S_ISREG(status.st_mode) ? ePathKind::REGULAR_FILE : ePathKind::OTHER;
+}
+
 eFileRead ReadFileWithin(std::string const& path, std::string& bytes, sFileBounds const& bounds)
 {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) return eFileRead::CANNOT_READ;
-    // The C stream reports a read error through ferror on every library,
-    // where a C++ file stream may either throw or stop as if at the end.
-    auto close = [](std::FILE* f) { std::fclose(f); };
-    std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rb"), close);
-    if (!file) return eFileRead::CANNOT_READ;
+    if (path.empty()) return eFileRead::CANNOT_READ;
+    // Opening a named pipe waits for a writer unless asked not to: opened
+    // without waiting, anything but a regular file is seen and refused before
+    // a byte is read. A regular file ignores the flag.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return eFileRead::CANNOT_READ;
+    const struct sDescriptorCloser {
+        int m_descriptor;
+        ~sDescriptorCloser() { ::close(m_descriptor); }
+    } closer{descriptor};
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return eFileRead::CANNOT_READ;
+    // A file larger than the bound (a sparse one included) is refused unread.
+    if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > bounds.m_maxBytes)
+        return eFileRead::TOO_LARGE;
+    bool failed = false;
     std::string text;
     const eFileRead read = ReadBounded(
-        [&](char* buffer, std::size_t size) { return std::fread(buffer, 1, size, file.get()); }, text, bounds);
+        [&](char* buffer, std::size_t size) -> std::size_t {
+            for (;;) {
+                const ssize_t n = ::read(descriptor, buffer, size);
+                if (n >= 0) return static_cast<std::size_t>(n);
+                if (errno == EINTR) continue;
+                failed = true;
+                return 0;
+            }
+        },
+        text, bounds);
     if (read != eFileRead::READ) return read;
-    if (std::ferror(file.get())) return eFileRead::CANNOT_READ;
+    if (failed) return eFileRead::CANNOT_READ;
     bytes = std::move(text);
     return eFileRead::READ;
 }

@@ -1,11 +1,13 @@
-// Reading an outside file whole. A folder, or a path that opens but cannot be
-// read, is refused like a missing file: the readers of outside files return
-// their own error code for it instead of reading nothing or throwing.
+// Reading an outside file whole. Only a regular file is read: a folder, a
+// named pipe, a device, or a path that opens but cannot be read, is refused
+// like a missing file, without waiting on a pipe: the readers of outside
+// files return their own error code for it instead of hanging, reading
+// nothing or throwing.
 //
 // Every read is bounded: a file larger than its reader allows, or a text file
 // with a line longer than its format allows, is refused as soon as the bound
-// is passed, so an endless input (a device, a pipe, a file still growing)
-// ends in a refusal instead of taking all memory.
+// is passed, so an endless input (a file still growing, a stream) ends in
+// a refusal instead of taking all memory.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +34,12 @@ eFileRead ReadFileWithin(std::string const& path, std::string& bytes, sFileBound
 // The bounds of the project's own text files (statistics, score sheets,
 // tournament scores and saves, practice data): lines of at most 64 KiB.
 inline constexpr sFileBounds kTextFileBounds{.m_maxLineLength = std::size_t(1) << 16};
+
+// What a path names, links followed, found without opening it: nothing,
+// a regular file, or anything else (a folder, pipe, device, socket, or a
+// path that cannot be looked at).
+enum class ePathKind { MISSING, REGULAR_FILE, OTHER };
+ePathKind KindOfPath(std::string const& path);
 
 // True when ReadFileWithin reads the file.
 bool ReadWholeFile(std::string const& path, std::string& bytes, sFileBounds const& bounds = {});

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -47,30 +50,55 @@ TEST_F(FileReading, FilesWithinTheirBoundsAreReadWhole)
     }
 }
 
-TEST_F(FileReading, EndlessAndMissingFilesAreRefused)
+TEST_F(FileReading, OnlyRegularFilesAreRead)
 {
+    // A named pipe without a writer would keep an ordinary open waiting for
+    // ever; a device may be endless. Both are refused unopened or unread, as
+    // are links to them.
     std::filesystem::create_directory(m_folder / "folder");
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(Path("pipe"), Path("link to pipe"));
+    std::filesystem::create_symlink("/dev/zero", Path("link to device"));
+    Write(Path("file"), "text");
+    std::filesystem::create_symlink(Path("file"), Path("link to file"));
     const struct {
         const char* why;
         std::string path;
-        sFileBounds bounds;
         eFileRead expected;
+        ePathKind kind;
     } cases[] = {
-        // An endless file without line ends, and one never too long in a line.
-        {"endless, lines bounded", "/dev/zero", {.m_maxLineLength = 255}, eFileRead::LINE_TOO_LONG},
-        {"endless, size bounded", "/dev/zero", {.m_maxBytes = 1 << 20}, eFileRead::TOO_LARGE},
-        {"missing", Path("missing"), {}, eFileRead::CANNOT_READ},
-        {"a folder", Path("folder"), {}, eFileRead::CANNOT_READ},
-        {"no name", "", {}, eFileRead::CANNOT_READ},
+        {"a named pipe", Path("pipe"), eFileRead::CANNOT_READ, ePathKind::OTHER},
+        {"a link to a named pipe", Path("link to pipe"), eFileRead::CANNOT_READ, ePathKind::OTHER},
+        {"a link to an endless device", Path("link to device"), eFileRead::CANNOT_READ, ePathKind::OTHER},
+        {"a device", "/dev/null", eFileRead::CANNOT_READ, ePathKind::OTHER},
+        {"a folder", Path("folder"), eFileRead::CANNOT_READ, ePathKind::OTHER},
+        {"missing", Path("missing"), eFileRead::CANNOT_READ, ePathKind::MISSING},
+        {"a link to nothing", Path("link to nothing"), eFileRead::CANNOT_READ, ePathKind::MISSING},
+        {"no name", "", eFileRead::CANNOT_READ, ePathKind::MISSING},
+        {"a link to a regular file", Path("link to file"), eFileRead::READ, ePathKind::REGULAR_FILE},
     };
+    std::filesystem::create_symlink(Path("missing"), Path("link to nothing"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        if (!std::filesystem::exists(c.path) && c.expected != eFileRead::CANNOT_READ) GTEST_SKIP() << "no " << c.path;
         std::string bytes = "before";
-        EXPECT_EQ(ReadFileWithin(c.path, bytes, c.bounds), c.expected);
-        EXPECT_EQ(bytes, "before");
-        EXPECT_FALSE(ReadWholeFile(c.path, bytes, c.bounds));
+        EXPECT_EQ(ReadFileWithin(c.path, bytes, {.m_maxBytes = 1 << 20, .m_maxLineLength = 255}), c.expected);
+        EXPECT_EQ(bytes, c.expected == eFileRead::READ ? "text" : "before");
+        EXPECT_EQ(ReadWholeFile(c.path, bytes), c.expected == eFileRead::READ);
+        EXPECT_EQ(KindOfPath(c.path), c.kind);
     }
+}
+
+TEST_F(FileReading, AFileLargerThanItsBoundIsRefusedUnread)
+{
+    // A sparse file of a gigabyte takes no disk; read first, it would take a
+    // gigabyte of memory before its size is known.
+    const std::string path = Path("sparse");
+    Write(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t(1) << 30);
+    std::string bytes = "before";
+    EXPECT_EQ(ReadFileWithin(path, bytes, {.m_maxBytes = 1 << 20}), eFileRead::TOO_LARGE);
+    EXPECT_EQ(ReadFileWithin(path, bytes), eFileRead::TOO_LARGE);
+    EXPECT_EQ(bytes, "before");
 }
 
 TEST(LineReading, LinesAreReadWithinTheirLength)

@@ -1,5 +1,7 @@
 #include "engine/model/file_replacement.h"
 
+#include "engine/model/file_reading.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -7,7 +9,7 @@ std::string TemporaryPathFor(std::string const& path) { return path + ".orvell-s
 
 bool WriteFileReplacing(std::string const& path, std::function<bool(std::ostream&)> const& writer)
 {
-    if (path.empty()) return false;
+    if (path.empty() || KindOfPath(path) == ePathKind::OTHER) return false;
     const std::string temporary = TemporaryPathFor(path);
     std::error_code error;
     // What an earlier save left: a link is removed rather than written through.

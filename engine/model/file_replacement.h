@@ -5,7 +5,9 @@
 // The temporary file is named after the target with a suffix of our own, so
 // that one left behind by a save that never finished (the program killed
 // while writing) is known as ours: the next save of the same target removes
-// it. No other file is ever touched.
+// it. No other file is ever touched, and only a regular file is replaced:
+// where the target is, or links to, a folder, a pipe or a device, the save
+// is refused before anything is written.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -85,6 +87,47 @@ TEST_F(FileReplacement, OtherFilesBesideTheTargetAreNeverTouched)
     fs::remove(temporary + "/inside");
     EXPECT_FALSE(mSave("fifth"));
     EXPECT_TRUE(fs::is_directory(temporary));
+}
+
+TEST_F(FileReplacement, OnlyARegularFileIsReplaced)
+{
+    // What the target is, or links to: only a regular file (or nothing) is
+    // replaced. A pipe, a folder, or a link to one of them stays as it was,
+    // and no temporary file is left. (Devices are refused the same way; the
+    // tests leave the machine's own alone.)
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
+    Write(Path("file"), "old");
+    const struct {
+        const char* why;
+        void (*make)(std::string const& target, std::string const& pipe);
+        bool succeeds;
+    } cases[] = {
+        {"a named pipe", [](auto& t, auto&) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }, false},
+        {"a link to a named pipe", [](auto& t, auto& p) { fs::create_symlink(p, t); }, false},
+        {"an empty folder", [](auto& t, auto&) { fs::create_directory(t); }, false},
+        {"a link to a folder", [](auto& t, auto& p) { fs::create_symlink(fs::path(p).parent_path() / "folder", t); },
+         false},
+        {"a link to a regular file", [](auto& t, auto& p) { fs::create_symlink(fs::path(p).parent_path() / "file", t); },
+         true},
+        {"a link to nothing", [](auto& t, auto&) { fs::create_symlink("nowhere", t); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(m_target);
+        c.make(m_target, pipe);
+        const fs::file_type before = fs::symlink_status(m_target).type();
+        EXPECT_EQ(mSave("new"), c.succeeds);
+        if (c.succeeds) {
+            EXPECT_EQ(Bytes(m_target), "new");
+        } else {
+            EXPECT_EQ(fs::symlink_status(m_target).type(), before);
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(TemporaryPathFor(m_target))));
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_empty(Path("folder")));
 }
 
 }  // namespace

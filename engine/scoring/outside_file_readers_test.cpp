@@ -1,8 +1,10 @@
 // Every reader of outside files, given a path that is no readable file (a
-// missing file, a folder, a file that opens but fails when read, a file that
-// never ends), returns its own error code: nothing is thrown and no count is
-// made up.
+// missing file, a folder, a file that opens but fails when read, an endless
+// device, a named pipe), returns its own error code: nothing is thrown, no
+// count is made up, and no reader waits on a pipe.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -28,8 +30,6 @@ struct sReaderCase {
     const char* reader;
     tReader read;
     std::string code;
-    // The answer to an endless file, where it says more than `code`.
-    std::string endless = {};
 };
 
 std::vector<sReaderCase> Readers()
@@ -73,7 +73,7 @@ std::vector<sReaderCase> Readers()
              const char* why = CBiddingConventionCard().mSetConventionCardFromFile(p);
              return std::string(why ? why : "read");
          },
-         "Convention card file could not be opened.", "Convention card line too long. Unable to read conventions."},
+         "Convention card file could not be opened."},
         {"practice deals",
          [](auto& p) {
              const char* why = CConvPracticeDB(p, {0}, false, profiles).mError();
@@ -118,23 +118,29 @@ TEST_F(OutsideFileReaders, PathsThatAreNoReadableFileGiveTheReadersCode)
     EXPECT_TRUE(std::filesystem::is_directory(m_folder / "folder.ppl"));
 }
 
-TEST_F(OutsideFileReaders, AnEndlessFileIsRefusedWithinItsReadersBounds)
+TEST_F(OutsideFileReaders, AnEndlessDeviceOrANamedPipeIsRefusedUnread)
 {
-    // Zero bytes without end and without a line end: every reader stops at
-    // its bound instead of running out of memory.
-    const std::string endless = "/dev/zero";
-    if (!std::filesystem::exists(endless)) GTEST_SKIP() << "no " << endless;
+    // A device without end would be read until a bound, and a pipe without
+    // a writer would keep the reader waiting in its open: both are refused
+    // at once, and so are links to them.
+    ASSERT_EQ(mkfifo(Path("pipe.ppl").c_str(), 0600), 0);
+    std::filesystem::create_symlink(Path("pipe.ppl"), Path("link to pipe.ppl"));
+    std::filesystem::create_symlink("/dev/zero", Path("link to device.ppl"));
     for (sReaderCase const& reader : Readers()) {
-        SCOPED_TRACE(reader.reader);
-        std::string answer;
-        try {
-            answer = reader.read(endless);
-        } catch (...) {
-            ADD_FAILURE() << "threw";
-            continue;
+        for (std::string const& path : {std::string("/dev/zero"), Path("link to device.ppl"), Path("pipe.ppl"),
+                                       Path("link to pipe.ppl")}) {
+            SCOPED_TRACE(std::string(reader.reader) + ", " + path);
+            std::string answer;
+            try {
+                answer = reader.read(path);
+            } catch (...) {
+                ADD_FAILURE() << "threw";
+                continue;
+            }
+            EXPECT_EQ(answer, reader.code);
         }
-        EXPECT_EQ(answer, reader.endless.empty() ? reader.code : reader.endless);
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.ppl")));
 }
 
 }  // namespace

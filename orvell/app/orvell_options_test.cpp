@@ -1,9 +1,18 @@
 #include "orvell/app/orvell_options.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "engine/model/file_replacement.h"
 #include "kit/property_list.h"
 #include "orvell/app/preference_keys.h"
 
@@ -326,6 +335,29 @@ TEST_F(OptionsTest, SaveFailureIsReportedAndLeavesNoFile) {
     QString error;
     EXPECT_EQ(options.SaveToFile(File("no/such/folder/o.borvellopt"), &error), COrvellOptions::kStatusIOError);
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The options file is read and replaced only where it is a regular file (a
+// named pipe would keep the program waiting), and a save killed half way
+// leaves one temporary file, which the next save removes.
+TEST_F(OptionsTest, OnlyARegularFileIsReadOrReplacedAndNoSaveLeavesAFileBehind) {
+    QDir().mkpath(dir.path() + "/saves");
+    std::string const folder = dir.path().toStdString() + "/saves";
+    ASSERT_EQ(mkfifo((folder + "/pipe.borvellopt").c_str(), 0600), 0);
+    QVariantMap const before = Encoded();
+    QString error;
+    EXPECT_EQ(options.LoadFromFile(File("saves/pipe.borvellopt"), &error), COrvellOptions::kStatusIOError);
+    EXPECT_TRUE(error.contains("pipe.borvellopt")) << error.toStdString();
+    EXPECT_EQ(options.SaveToFile(File("saves/pipe.borvellopt"), &error), COrvellOptions::kStatusIOError);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder + "/pipe.borvellopt"));
+    EXPECT_EQ(Encoded(), before);
+
+    std::string const target = folder + "/O.borvellopt";
+    std::ofstream(TemporaryPathFor(target)) << "<plist";
+    ASSERT_EQ(options.SaveToFile(File("saves/O.borvellopt"), &error), COrvellOptions::kStatusOK) << error.toStdString();
+    ASSERT_EQ(options.SaveToFile(File("saves/O.borvellopt"), &error), COrvellOptions::kStatusOK) << error.toStdString();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+    EXPECT_TRUE(std::filesystem::is_regular_file(target));
 }
 
 TEST_F(OptionsTest, DecodingSetsTheInMemoryRotationFlagAndSignalsEveryChange) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/model/file_replacement.h"
 #include "engine/profiles/convention_card_enums.h"
 #include "kit/file_size_limit.h"
 #include "kit/nfile.h"
@@ -189,6 +190,20 @@ TEST_F(ProfileFilesTest, ASaveThatFailsIsReportedAndTheOldFileStays) {
     EXPECT_FALSE(levelsError.isEmpty());
     EXPECT_EQ(Read(User("Mine.ovp")), profile);
     EXPECT_EQ(Read(User("Mine-ns.ovl")), levels);
+}
+
+// A save killed half way leaves its temporary file under one name, which the
+// next save of that file removes: the folder never fills with them.
+TEST_F(ProfileFilesTest, ASaveRemovesWhatAKilledSaveLeft) {
+    for (const char* name : {"Mine.ovp", "Mine-ns.ovl"})
+        Write(QString::fromStdString(TemporaryPathFor(User(name).toStdString())), "half a fi");
+    SaveMine("Mine", Sample());
+    SaveMine("Mine", Sample());
+    EXPECT_EQ(QDir(User("")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"Mine-ns.ovl", "Mine.ovp"}));
+    sPairProfile loaded;
+    EXPECT_TRUE(OrvellFileUtils::LoadPairProfile(NString("Mine"), NORTH_SOUTH, &loaded));
+    EXPECT_EQ(loaded, Sample());
 }
 
 // A line longer than the reader keeps is cut, and reading goes on to the end.

@@ -1,6 +1,8 @@
 // The lesson content: call maps, end-of-play lists, the lesson file of our
 // own form, stepping back out of a live deal, and the confinement of the
 // lesson's file names to its data folder.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -167,6 +169,20 @@ TEST(LessonFile, RefusesWhatIsNotALessonOfOurFormNamingTheLine)
         EXPECT_FALSE(parser.parse(c.xml, &error)) << c.what;
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << c.what << ": " << error.toStdString();
     }
+}
+
+// A lesson file that is a named pipe (or anything but a regular file) is
+// refused at once with a message naming it, instead of keeping the lesson
+// player waiting for a writer.
+TEST(LessonFile, ALessonFileThatIsNoRegularFileIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    QString const path = dir.path() + "/lesson.xml";
+    ASSERT_EQ(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    QZTMLParser parser;
+    QString error;
+    EXPECT_FALSE(parser.parseFile(path, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
 }
 
 TEST(LessonFile, SteppingBackOutOfALiveDealFindsThePageThatLoadedIt)

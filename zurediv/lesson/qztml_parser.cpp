@@ -305,13 +305,13 @@ private:
 
 bool QZTMLParser::parseFile(QString const& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("The lesson file %1 cannot be read: %2").arg(path, file.errorString());
+    // A lesson file is text of a modest size, and only a regular file is opened.
+    QByteArray xml;
+    QString why;
+    if (!NFileUtilities::ReadFile(NFile(path), xml, &why, 16 << 20)) {
+        if (error) *error = QStringLiteral("The lesson file %1 cannot be read: %2").arg(path, why);
         return false;
     }
-    // A lesson file is text of a modest size.
-    QByteArray const xml = file.read(16 << 20);
     return parse(xml, error);
 }
 

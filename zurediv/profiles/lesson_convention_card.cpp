@@ -1,8 +1,9 @@
 #include "zurediv/profiles/lesson_convention_card.h"
 
 #include <algorithm>
-#include <fstream>
 #include <istream>
+#include <sstream>
+#include <utility>
 
 #include "engine/model/file_reading.h"
 
@@ -277,8 +278,10 @@ std::istream& operator>>(std::istream& in, CLessonConventionCard& card)
 bool CLessonConventionCard::mSetConventionCardFromFile(std::string const& path, int& line)
 {
     line = 0;
-    std::ifstream in(path);
-    if (!in) return false;
+    // Only a regular file is opened (a named pipe would keep the lesson waiting); a card is some kilobytes.
+    std::string text;
+    if (ReadFileWithin(path, text, {.m_maxBytes = std::size_t(1) << 20}) != eFileRead::READ) return false;
+    std::istringstream in(std::move(text));
     mInitializeConventionCard();
     mReadCardBlock(in, line);
     return true;

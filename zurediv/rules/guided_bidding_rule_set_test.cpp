@@ -208,10 +208,10 @@ TEST(GuidedBiddingRuleFile, RefusesEachFaultWithItsLine)
     EXPECT_EQ(missing.m_fault.m_message, "Could not find input file: inputData.in.");
     EXPECT_EQ(missing.m_fault.m_line, -1);
     EXPECT_EQ(missing.m_rules.size(), 0u);
-    // A file without end or line end is refused within its bounds.
+    // An endless device is no rule file: it is refused unread, like a missing file.
     const CGuidedBiddingRuleSet endless("/dev/zero");
     EXPECT_FALSE(endless.m_valid);
-    EXPECT_EQ(endless.m_fault.m_message, "The rule file could not be read");
+    EXPECT_EQ(endless.m_fault.m_message, "Could not find input file: inputData.in.");
     EXPECT_EQ(endless.m_fault.m_line, -1);  // refused before any of it is read as rules
     EXPECT_EQ(endless.m_rules.size(), 0u);
 }

@@ -291,10 +291,10 @@ TEST(GuidedPlayRuleFile, RefusesEachFaultWithItsLine)
     EXPECT_TRUE(missing.m_rules.empty());
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->mGetState(), READY_FOR_SPECIFIED_DEAL);
-    // A file without end or line end is refused within its bounds.
+    // An endless device is no rule file: it is refused unread, like a missing file.
     const CGuidedPlayRuleSet endless("/dev/zero", none, Communicator());
     EXPECT_FALSE(endless.m_valid);
-    EXPECT_EQ(endless.m_fault.m_message, "The rule file could not be read");
+    EXPECT_EQ(endless.m_fault.m_message, "Could not find input file: inputData.in.");
     EXPECT_EQ(endless.m_fault.m_line, -1);  // refused before any of it is read as rules
     EXPECT_TRUE(endless.m_rules.empty());
 }

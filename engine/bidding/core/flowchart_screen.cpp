@@ -1,9 +1,10 @@
 #include "engine/bidding/core/flowchart_screen.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <utility>
+
+#include "engine/model/file_reading.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ constexpr sChartName kCharts[CFlowchartScreen::kNumberOfCharts] = {
 constexpr int kMostLines = 10000;
 constexpr int kMostElements = 200000;
 constexpr int kMostCoordinate = 100000;
+// A drawing is some kilobytes; 8 MB holds a chart of as many elements as the
+// bounds above allow, and a larger file is refused before it is read.
+constexpr sFileBounds kChartFileBounds{.m_maxBytes = std::size_t(8) << 20, .m_maxLineLength = std::size_t(1) << 16};
 
 const int kStepX[5] = {0, 1, 0, -1, 0};
 const int kStepY[5] = {1, 0, -1, 0, 0};
@@ -101,6 +105,13 @@ public:
         }
         return true;
     }
+    bool mLines(CSharedLines& shared)
+    {
+        std::vector<std::string> lines;
+        if (!mLines(lines)) return false;
+        shared = CSharedLines(std::move(lines));
+        return true;
+    }
     bool mLine(std::string& line) { return static_cast<bool>(std::getline(m_in, line)); }
 
 private:
@@ -122,11 +133,12 @@ CFlowchartScreen::CFlowchartScreen(std::string const& folder)
     m_cursor.m_chartName = m_shortNames.at(0);
 }
 
-void CFlowchartScreen::mPlaceholder(int chart)
+void CFlowchartScreen::mPlaceholder(int chart, std::string const& reason)
 {
     sScreenElement box;
     box.m_boxLines = {"Flowchart not read"};
-    box.m_commentLines = {"Unable to read this flowchart."};
+    box.m_commentLines = reason.empty() ? CSharedLines{"Unable to read this flowchart."}
+                                        : CSharedLines{"Unable to read this flowchart.", reason};
     m_elements.at(chart) = {box};
     m_intros.at(chart) = {"Unable to read this flowchart intro."};
     m_findList.at(chart) = {0};
@@ -156,8 +168,19 @@ void CFlowchartScreen::mReadFVFileIfNotAlready(int chart)
 
 bool CFlowchartScreen::mParse(int chart, std::string const& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    std::string bytes;
+    switch (ReadFileWithin(file, bytes, kChartFileBounds)) {
+        case eFileRead::READ:
+            break;
+        case eFileRead::CANNOT_READ:
+            if (KindOfPath(file) == ePathKind::OTHER) mPlaceholder(chart, file + " is not a regular file.");
+            return false;
+        case eFileRead::TOO_LARGE:
+        case eFileRead::LINE_TOO_LONG:
+            mPlaceholder(chart, file + " is too large for a flowchart.");
+            return false;
+    }
+    std::istringstream in(std::move(bytes));
     CFVReader reader(in);
     std::vector<std::string> intro;
     if (!reader.mSkipLine() || !reader.mSkipLine() || !reader.mLines(intro)) return false;
@@ -240,8 +263,7 @@ void CFlowchartScreen::mLayOut(int chart)
     const int columns = m_maxX.at(chart) - minX + 1, rows = m_maxY.at(chart) - minY + 1;
     std::vector<int> width(columns, 0), height(rows, 0);
     for (sScreenElement const& e : elements) {
-        for (std::string const& line : e.m_boxLines)
-            width.at(e.m_x - minX) = std::max(width.at(e.m_x - minX), static_cast<int>(line.size()));
+        width.at(e.m_x - minX) = std::max(width.at(e.m_x - minX), static_cast<int>(e.m_boxLines.mLongest()));
         height.at(e.m_y - minY) = std::max(height.at(e.m_y - minY), static_cast<int>(e.m_boxLines.size()));
     }
     std::vector<int> column(columns, 0), row(rows, 0);
@@ -266,7 +288,10 @@ void CFlowchartScreen::mBuildFCFindHelper(int chart)
     std::vector<int>& starts = m_rowStarts.at(chart);
     find.clear();
     starts = {0};
-    for (auto const& row : byRow) {
+    // Each row in the order of x (file order within a cell), so that a cell
+    // is found by halving its row instead of scanning it.
+    for (auto& row : byRow) {
+        std::stable_sort(row.begin(), row.end(), [&elements](int a, int b) { return elements[a].m_x < elements[b].m_x; });
         find.insert(find.end(), row.begin(), row.end());
         starts.push_back(static_cast<int>(find.size()));
     }
@@ -277,11 +302,13 @@ int CFlowchartScreen::mFind(int chart, int x, int y) const
     std::vector<int> const& starts = m_rowStarts.at(chart);
     const long long r = static_cast<long long>(y) - m_minY.at(chart);
     if (r < 0 || r + 1 >= static_cast<long long>(starts.size())) return -1;
-    for (int i = starts.at(r); i < starts.at(r + 1); ++i) {
-        const int element = m_findList.at(chart).at(i);
-        if (m_elements.at(chart).at(element).m_x == x) return element;
-    }
-    return -1;
+    std::vector<int> const& find = m_findList.at(chart);
+    std::vector<sScreenElement> const& elements = m_elements.at(chart);
+    const auto first = find.begin() + starts.at(r), last = find.begin() + starts.at(r + 1);
+    const auto at = std::lower_bound(first, last, x, [&elements](int element, int wanted) {
+        return elements[element].m_x < wanted;
+    });
+    return at != last && elements[*at].m_x == x ? *at : -1;
 }
 
 sScreenElement const& CFlowchartScreen::mCurrent() const

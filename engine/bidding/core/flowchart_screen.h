@@ -5,11 +5,56 @@
 // went through. The screen draws nothing: the viewer asks it for elements.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Directions of travel on the grid: x grows to the right, y downward.
 enum eFlowchartDirection { FC_DOWN = 0, FC_RIGHT = 1, FC_UP = 2, FC_LEFT = 3, FC_NONE = 4 };
+
+// Lines of text held once for every copy: the boxes a chart places from one
+// of its nodes, and the copies the viewer asks for, share the node's lines
+// (and the length of the longest, which the layout needs for every box).
+class CSharedLines {
+public:
+    using value_type = std::string;
+    using const_iterator = std::vector<std::string>::const_iterator;
+    using iterator = const_iterator;
+
+    CSharedLines() = default;
+    CSharedLines(std::vector<std::string> lines) : m_block(std::make_shared<const sBlock>(std::move(lines))) {}
+    CSharedLines(std::initializer_list<std::string> lines) : CSharedLines(std::vector<std::string>(lines)) {}
+
+    std::vector<std::string> const& mLines() const { return m_block ? m_block->m_lines : kNoLines; }
+    operator std::vector<std::string> const&() const { return mLines(); }
+    // The length of the longest line; 0 for none.
+    std::size_t mLongest() const { return m_block ? m_block->m_longest : 0; }
+
+    std::size_t size() const { return mLines().size(); }
+    bool empty() const { return mLines().empty(); }
+    std::string const& front() const { return mLines().front(); }
+    std::string const& operator[](std::size_t i) const { return mLines()[i]; }
+    std::string const& at(std::size_t i) const { return mLines().at(i); }
+    const_iterator begin() const { return mLines().begin(); }
+    const_iterator end() const { return mLines().end(); }
+    friend bool operator==(CSharedLines const& a, std::vector<std::string> const& b) { return a.mLines() == b; }
+
+private:
+    struct sBlock {
+        explicit sBlock(std::vector<std::string> lines) : m_lines(std::move(lines))
+        {
+            for (std::string const& line : m_lines) m_longest = std::max(m_longest, line.size());
+        }
+        std::vector<std::string> m_lines;
+        std::size_t m_longest = 0;
+    };
+    static inline const std::vector<std::string> kNoLines;
+    std::shared_ptr<const sBlock> m_block;
+};
 
 // One cell of a drawn chart: a node (a box) or one cell of a line between boxes.
 struct sScreenElement {
@@ -19,16 +64,16 @@ struct sScreenElement {
     bool m_isNode = true;
     // The chart a node hands over to; empty when none.
     std::string m_targetChart;
-    std::vector<std::string> m_boxLines;
-    std::vector<std::string> m_commentLines;
+    CSharedLines m_boxLines;
+    CSharedLines m_commentLines;
     int m_yesDirection = FC_NONE, m_noDirection = FC_NONE;
     int m_entryDirection = FC_NONE, m_exitDirection = FC_NONE;
 };
 
 // The texts of one box as read, before it is placed.
 struct sLogicalNode {
-    std::vector<std::string> m_boxLines;
-    std::vector<std::string> m_commentLines;
+    CSharedLines m_boxLines;
+    CSharedLines m_commentLines;
     std::string m_targetChart;
 };
 
@@ -100,10 +145,11 @@ public:
     std::vector<int> m_minX, m_maxX, m_minY, m_maxY;
 
 private:
-    void mPlaceholder(int chart);
+    void mPlaceholder(int chart, std::string const& reason = std::string());
     void mLayOut(int chart);
-    // Reads and checks a chart file; false (nothing changed) when it does not
-    // open or is not a sound drawing.
+    // Reads and checks a chart file; false (nothing changed but the
+    // placeholder's reason) when it does not open, is larger than a drawing
+    // can be, or is not a sound drawing.
     bool mParse(int chart, std::string const& file);
     void mCheckChart(int chart, char const* thrower) const;
     sScreenElement const& mCurrent() const;

@@ -2,6 +2,8 @@
 // files the reader must refuse, and a loop of connectors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -131,6 +133,62 @@ TEST_F(FlowchartScreen, NoChartAndAMissingFile)
     EXPECT_EQ(screen.mCurrentCommentText(), std::vector<std::string>{"Unable to read this flowchart."});
     EXPECT_EQ(screen.mGetElementsInBoundaries(-5, 5, -5, 5).size(), 1u);
     EXPECT_TRUE(screen.mGetElementsInBoundaries(-5, 5, 3, 1).empty());
+}
+
+TEST_F(FlowchartScreen, ALongRowOfBoxesPlacedFromOneNode)
+{
+    // Every box of a row of 3,000 is placed from the same node and links
+    // right to the next; two more boxes share cell (1, 1), where the first
+    // placed is the one found.
+    const int count = 3000;
+    std::string text = "h\nh\n0\n3\n1\nStep\n1\nstep comment\n\n1\nFirst\n0\n\n1\nSecond\n0\n\n";
+    text += std::to_string(count + 2) + "\n";
+    for (int x = 0; x < count; ++x) text += "0 " + std::to_string(x) + " 0 0 0 " + (x + 1 < count ? "1" : "-1") + " -1\n";
+    text += "1 1 1 0 0 -1 -1\n2 1 1 0 0 -1 -1\n0\n";
+    Write("Opening", text);
+    CFlowchartScreen screen(Folder());
+    screen.mStartNewPath(0, std::string(count - 1, 'y'));
+    ASSERT_TRUE(screen.mIsRead(0));
+    EXPECT_TRUE(screen.m_pendingPath.empty());
+    EXPECT_TRUE(screen.mGetXYElement(count - 1, 0).m_onPath);
+    EXPECT_EQ(screen.mGetXYElement(1, 1).m_boxLines, std::vector<std::string>{"First"});
+    screen.mSetStartLocation(0);
+    for (int step = 1; step < count; ++step) screen.mMoveYes();
+    EXPECT_EQ(screen.m_cursor.m_x, count - 1);
+    EXPECT_EQ(screen.mCurrentCommentText(), std::vector<std::string>{"step comment"});
+    // The boxes hold their node's lines once, not a copy each.
+    EXPECT_EQ(&screen.mGetXYElement(0, 0).m_boxLines.mLines(), &screen.mGetXYElement(count - 1, 0).m_boxLines.mLines());
+}
+
+TEST_F(FlowchartScreen, AFileNoDrawingCanBeIsRefusedUnreadAndNamed)
+{
+    // A named pipe would keep the reader waiting; a file of megabytes (or one
+    // endless line) is no drawing. Each leaves the placeholder, which names the file.
+    const std::string path = Folder() + "Opening.fv";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a file of many megabytes", kSound + std::string(std::size_t(9) << 20, '\n')},
+        {"an endless line", kSound + std::string(std::size_t(1) << 17, 'x')},
+        {"a named pipe", ""},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        if (c.text.empty()) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else {
+            Write("Opening", c.text);
+        }
+        CFlowchartScreen screen(Folder());
+        screen.mSetStartLocation(0);
+        EXPECT_FALSE(screen.mIsRead(0));
+        const std::vector<std::string> comment = screen.mCurrentCommentText();
+        ASSERT_EQ(comment.size(), 2u);
+        EXPECT_EQ(comment[0], "Unable to read this flowchart.");
+        EXPECT_NE(comment[1].find(path), std::string::npos) << comment[1];
+    }
 }
 
 }  // namespace
