@@ -13,8 +13,14 @@
 class CMainWindow;
 class COrvellState;
 class QAbstractButton;
+class QDialog;
 class QLabel;
 class QTextEdit;
+
+// The interpretation panels float beside the table without taking the
+// keyboard from it, neither when shown nor when clicked.
+void uFloatBesideTheTable(QDialog& panel);
+void uShowBesideTheTable(QDialog& panel);
 
 class CAuctionInterpPanel : public NCommandDialog, public NMsgListener {
 public:
@@ -26,7 +32,8 @@ public:
 
     // The game window's 'AInt': shows the panel (building it when needed)
     // centred over the window, or just right of the bidding panel when that
-    // is showing. With the advanced panel open, that one is closed first.
+    // is showing, never over the bidding panel and never past the screen's
+    // edge. With the advanced panel open, that one is closed first.
     static void uOpen(CMainWindow& window);
 
     // Rewrites the four seats' texts and the conventions of the last four calls.

@@ -209,7 +209,9 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  // The signals window's texts made in code.
                                                  "Unbid suit", "Partner's suit", "Suit bid by both sides", "Later leads",
                                                  "Opening lead in an unbid suit", "Opponents' suit", "Play Signals - %@",
-                                                 "The lead method could not be applied. The leads are as they were."};
+                                                 "The lead method could not be applied. The leads are as they were.",
+                                                 // The table's word for a card refused.
+                                                 "You must follow suit"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

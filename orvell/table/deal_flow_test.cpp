@@ -937,6 +937,27 @@ TEST_F(DealFlowFixture, TheTableFollowsTheWindowSize) {
 // The keyboard in the auction as a person types: the arrows step through the
 // legal calls, Escape clears, Return makes the call typed or, with nothing
 // typed, the call the hint suggested; Ctrl+B lets the computer bid the rest.
+// The deal's result names one over- or undertrick in the singular.
+TEST_F(DealFlowFixture, TheResultCountsOverAndUndertricks) {
+    ASSERT_TRUE(Session().mCreateTS());
+    CTableSupervisor& table = Table();
+    table.m_contract = FOUR_SPADES;
+    table.m_declarer = SOUTH;
+    table.m_trump = SPADES;
+    table.m_doubling = UNDOUBLED;
+    struct sCase {
+        int tricks;
+        char const* result;
+    } const cases[] = {{10, " made"}, {11, ", 1 Overtrick"}, {12, ", 2 Overtricks"},
+                       {9, ", 1 Undertrick"}, {7, ", 3 Undertricks"}};
+    for (sCase const& c : cases) {
+        table.m_tricksWon[NORTH_SOUTH] = c.tricks;
+        table.m_tricksWon[EAST_WEST] = 13 - c.tricks;
+        QString const first = CMainWindow::uDealResultText(table).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(first.endsWith(QLatin1String(c.result))) << c.tricks << ": " << first.toStdString();
+    }
+}
+
 TEST_F(DealFlowFixture, TheKeyboardInTheAuction) {
     ClickPlayBridge(11);
     ASSERT_TRUE(Wait([&] { return PersonToCall(); }));

@@ -539,7 +539,8 @@ QString CMainWindow::uDealResultText(CTableSupervisor const& table) {
     QString const result = over == 0  ? contract + Text(7347)
                            : over == 1 ? contract + QStringLiteral(", ") + Text(7352)
                            : over > 1  ? contract + QStringLiteral(", ") + TextWithNumber(7345, over)
-                                       : contract + QStringLiteral(", ") + TextWithNumber(7346, -over);
+                           : over == -1 ? contract + QStringLiteral(", ") + Text(7356)
+                                        : contract + QStringLiteral(", ") + TextWithNumber(7346, -over);
     return result + QStringLiteral("\n") + TextWithNumber(7232, table.m_tricksWon[NORTH_SOUTH]) +
            QStringLiteral("   ") + TextWithNumber(7234, table.m_tricksWon[EAST_WEST]) + QStringLiteral("\n") +
            northSouth + (score > 0 ? QStringLiteral("+%1").arg(score) : QString::number(score));
