@@ -154,6 +154,16 @@ TEST_P(TableKeysRoadSized, TheInterpretationLeavesTheBoxAndTheKeysToTheTable) {
     ASSERT_TRUE(Wait([&] { return Idle() && State() >= START_OF_CARDPLAY; }));
     Type(Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::processEvents();
+    // A few cards to the first trick, the person's typed: the lowest of a suit, with Return.
+    for (int turn = 0; turn < 8 && Table().m_trick == 0 && Table().m_cardsInTrick < 3; ++turn) {
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        if (Table().m_humanSeats[Table().m_playerToAct] && State() >= START_OF_CARDPLAY && State() <= DURING_CARDPLAY) {
+            Type(Qt::Key_Down);
+            Type(Qt::Key_Return);
+        }
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
     COrvellView* view = window->GetOrvellView();
     view->mLayoutAll();
     std::vector<QRect> names;
