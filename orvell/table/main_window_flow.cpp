@@ -186,6 +186,10 @@ void CMainWindow::OnStartDeal() {
     if (!uSkipStartBidding(start)) {
         std::unique_ptr<CStartBidding> dialog(CStartBidding::Create(GetWindow(), m_session, this));
         if (dialog) answer = dialog->WaitForCommand();
+        // The keyboard comes back to the table with the sheet gone: its shortcuts
+        // (Ctrl+H at once) and the keys of the calls reach it.
+        dialog.reset();
+        GetWindow()->activateWindow();
     }
     if (answer == CStartBidding::kAnotherDeal) {
         // The deal is left unplayed: the next one is dealt in its place.

@@ -5,7 +5,11 @@
 // hands shown during the play, at 800 x 600, 1024 x 700 and 1920 x 1080.
 #include <functional>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include "kit/screenshot.h"
+#include "kit/widget_message_boxes.h"
+#include "orvell/dealing/person_test_support.h"
+#include "orvell/table/start_bidding.h"
 #include "orvell/analysis/analysis_windows.h"
 #include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/auction_interp_panel_adv.h"
@@ -64,26 +71,55 @@ protected:
     }
 };
 
-// Ctrl+H right after the start of the bidding is answered and Ctrl+M at the
-// table work as their menu items do, though no menu was ever opened (an
-// item's state was last asked when the window was built, on the opening
-// screen, where both are dimmed).
-TEST_F(TableKeysRoad, ShortcutsWorkWithTheMenusNeverOpened) {
+// Ctrl+H right after the start of the bidding is answered (the sheet a real
+// window, clicked) and Ctrl+M in the play work as their menu items do, the
+// menus last opened on the opening screen, where both items are dimmed.
+TEST_F(TableKeysRoad, ShortcutsWorkWithTheMenusLastOpenedOnTheOpeningScreen) {
+    NWidgetMessageBoxes widgets;
+    NMessageBox::SetService(&widgets);
     QWidget* frame = window->GetWindow();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    int32_t seed = 3;
-    for (;; ++seed) {
-        ASSERT_LT(seed, 40);
-        ASSERT_NO_FATAL_FAILURE(ToThePersonsCall(seed));
-        if (PersonToCall()) break;
-        window->AbortDeal();
+    QMainWindow* main = window->GetMainWindow();
+    for (char const* name : {"menuTableGame", "menuTableActions"}) {
+        auto* menu = main->menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+        ASSERT_NE(menu, nullptr) << name;
+        QTest::mouseClick(main->menuBar(), Qt::LeftButton, {}, main->menuBar()->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << name;
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::qWait(20);
     }
+    ASSERT_FALSE(main->findChild<QAction*>(QStringLiteral("actionHint"))->isEnabled());
+    ASSERT_FALSE(main->findChild<QAction*>(QStringLiteral("actionRtMM"))->isEnabled());
+    Session().m_randomSeed = 11 ^ 85001562;
+    ASSERT_TRUE(Session().mCreateTS());
+    ThinkQuickly();
+    CPerson person;
+    bool hinted = false;
+    person.OnModal<CStartBidding>("the start of the bidding", [&](CStartBidding& sheet) {
+        QTest::mouseClick(sheet.findChild<QAbstractButton*>(QStringLiteral("bidButton")), Qt::LeftButton);
+    });
+    person.Then("the person's call", [&] { return PersonToCall() || window->m_auctionOverPanel || window->m_dealCompletePanel; },
+                [&] {
+                    if (!PersonToCall()) return;
+                    Type(Qt::Key_H, Qt::ControlModifier);
+                    hinted = true;
+                });
+    ClickStartViewButton(1);
+    ASSERT_TRUE(person.Run());
+    NMessageBox::SetService(&boxes);
+    ASSERT_TRUE(hinted) << "the computer's calls ended the auction";
     CAuctionPanel* panel = window->m_auctionPanel;
-    ASSERT_EQ(panel->GetHintButton(), nullptr);
-    Type(Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(Wait([&] { return Idle() && panel->GetHintButton() != nullptr; })) << "Ctrl+H gave no hint";
     EXPECT_EQ(panel->GetHintButton(), panel->GetButtons()->GetButton(Table().mGetHintCall()));
+    // The rest of the auction by the computer, the play begun: Ctrl+M leaves it.
+    Type(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(Wait([&] { return Idle() && !InAuction(); }));
+    if (window->m_auctionOverPanel) {
+        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                          Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return Idle() && State() >= START_OF_CARDPLAY; }));
+    }
     Type(Qt::Key_M, Qt::ControlModifier);
     ASSERT_TRUE(Wait([&] { return window->GetStartView()->isVisible(); })) << "Ctrl+M did not return to the main menu";
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);

@@ -1,8 +1,6 @@
 #include "orvell/table/table_menus.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,32 +39,6 @@ constexpr sTableMenuItem kItems[] = {
     {"View", "Par Contract", FourCharCode("ParC"), nullptr},
 };
 
-// A menu item's state is asked before its menu shows; a shortcut typed with
-// the menus closed would meet the state of the last showing (an item dimmed
-// then is dimmed still). So before a key with Ctrl is matched against the
-// shortcuts, every menu of the window is brought up to date.
-class CShortcutStates : public QObject {
-public:
-    CShortcutStates(QMainWindow& window) : QObject(&window), m_window(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            QWidget* const widget = qobject_cast<QWidget*>(watched);
-            if ((key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) && widget != nullptr &&
-                widget->window() == &m_window) {
-                for (QMenu* menu : m_window.menuBar()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {
-                    NMenuCommands::Update(menu);
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QMainWindow& m_window;
-};
-
 }  // namespace
 
 sTableMenuItem const* uTableMenuItems(int& count) {
@@ -94,6 +66,4 @@ void uAddTableMenus(QMainWindow& window) {
         if (item.shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
         NMenuCommands::Bind(action, item.code);
     }
-    // The key goes to the widget with the keyboard: seen here before the shortcuts are matched.
-    qApp->installEventFilter(new CShortcutStates(window));
 }
