@@ -540,6 +540,21 @@ TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
             EXPECT_EQ(rotationWhenTold, 0) << "the table turned before the person was told";
         }
         EXPECT_EQ(Session().m_handRotation, keepTable ? 0 : 2);
+        // Every hand shown, turned or not: each seat named once, beside its own hand.
+        window->DoEventCommandProcess(NCommand{FourCharCode("AVis")});
+        QCoreApplication::processEvents();
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
+        for (int s = NORTH; s <= WEST; ++s) {
+            ePlayer const seat = static_cast<ePlayer>(s);
+            QRect const name = view->GetSeatNameRect(seat);
+            ASSERT_FALSE(name.isNull()) << s;
+            EXPECT_TRUE(name.intersects(view->GetHandLayout(seat).handRect.adjusted(-24, -24, 24, 24))) << s;
+            for (int other = NORTH; other < s; ++other) {
+                EXPECT_FALSE(name.intersects(view->GetSeatNameRect(static_cast<ePlayer>(other)))) << s << " " << other;
+            }
+        }
+        if (!keepTable) NScreenshot::Save(*window->GetWindow(), "deal-turned-all-hands");
         window->AbortDeal();
     }
 }
