@@ -172,13 +172,29 @@ void CAuctionInterpPanel::uOpen(CMainWindow& window) {
     QRect const frame = panel->frameGeometry();
     QPoint const inset = panel->pos() - frame.topLeft();  // the frame's left and top edges
     QWidget const* const bidding = window.m_auctionPanel;
-    std::vector<QRect> keepClear;
     QPoint wanted = frame.topLeft();
+    QRect box;
     if (bidding != nullptr && bidding->isVisible()) {
-        QRect const box(bidding->mapToGlobal(QPoint(0, 0)), bidding->size());
-        keepClear.push_back(box);
+        box = QRect(bidding->mapToGlobal(QPoint(0, 0)), bidding->size());
         wanted.setX(box.right() + 1);
     }
-    QPoint const at = room.isValid() ? uNearestFreePlace(frame.size(), wanted, room, keepClear) : wanted;
-    panel->move(at + inset);
+    int const edges = frame.height() - panel->height();  // the frame's title bar and bottom edge
+    QRect const place =
+        room.isValid() ? uInterpretationPlace(frame.size(), panel->minimumSizeHint().height() + edges, wanted, room, box)
+                       : QRect(wanted, frame.size());
+    if (place.height() != frame.height()) panel->resize(panel->width(), place.height() - edges);
+    panel->move(place.topLeft() + inset);
+}
+
+QRect uInterpretationPlace(QSize frame, int shortest, QPoint wanted, QRect const& room, QRect const& box) {
+    std::vector<QRect> keepClear;
+    if (!box.isNull()) keepClear.push_back(box);
+    QRect place(uNearestFreePlace(frame, wanted, room, keepClear), frame);
+    if (box.isNull() || !place.intersects(box)) return place;
+    // Nowhere free at this height: shorter, into the taller of the bands
+    // above and below the bidding panel, when the panel can be that short.
+    int const band = std::max(box.top() - room.top(), room.bottom() - box.bottom());
+    if (band < shortest || band >= frame.height()) return place;
+    QSize const shorter(frame.width(), band);
+    return QRect(uNearestFreePlace(shorter, wanted, room, keepClear), shorter);
 }

@@ -14,6 +14,9 @@ class CMainWindow;
 class COrvellState;
 class QAbstractButton;
 class QDialog;
+class QPoint;
+class QRect;
+class QSize;
 class QLabel;
 class QTextEdit;
 
@@ -21,6 +24,13 @@ class QTextEdit;
 // keyboard from it, neither when shown nor when clicked.
 void uFloatBesideTheTable(QDialog& panel);
 void uShowBesideTheTable(QDialog& panel);
+
+// Where the panel's frame goes on the screen (room): the place wanted when
+// it is free, else the nearest place that leaves the bidding box (null when
+// not shown) uncovered; where no place of the frame's height does, the frame
+// is made as short as the taller band above or below the box, when that is
+// not below the shortest the panel can be. Else inside the screen anyway.
+QRect uInterpretationPlace(QSize frame, int shortest, QPoint wanted, QRect const& room, QRect const& box);
 
 class CAuctionInterpPanel : public NCommandDialog, public NMsgListener {
 public:

@@ -133,8 +133,9 @@ protected:
 };
 
 // The interpretation, opened from the View menu at the person's call, stands
-// beside the bidding box and inside the screen, the window standing at the
-// screen's right edge so that there is no room right of the box; "1", "N",
+// beside the bidding box and inside the screen, the window standing in the
+// screen's bottom right corner so that there is no room right of the box and
+// little below it; "1", "N",
 // Return then make 1NT at the table. In the play, Show All Hands shows every
 // hand, each seat named once beside its own.
 TEST_P(TableKeysRoadSized, TheInterpretationLeavesTheBoxAndTheKeysToTheTable) {
@@ -143,7 +144,10 @@ TEST_P(TableKeysRoadSized, TheInterpretationLeavesTheBoxAndTheKeysToTheTable) {
     QScreen const* screen = frame->screen();
     ASSERT_NE(screen, nullptr);
     QRect const room = screen->availableGeometry();
-    if (GetParam().width() < room.width()) frame->move(room.right() + 1 - frame->frameGeometry().width(), room.top());
+    // At the screen's bottom right corner: no room right of the box, little below it.
+    if (GetParam().width() < room.width()) {
+        frame->move(room.right() + 1 - frame->frameGeometry().width(), room.bottom() + 1 - frame->frameGeometry().height());
+    }
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     QCoreApplication::processEvents();
