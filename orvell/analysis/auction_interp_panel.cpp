@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -15,11 +16,29 @@
 #include "orvell/analysis/interpretation_lines.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/table/auction_panel.h"
+#include "orvell/table/card_table_layout.h"
 #include "orvell/table/main_window.h"
 #include "ui_auction_interp_panel.h"
 
 namespace {
 CAuctionInterpPanel* gPanel = nullptr;
+}
+
+void uFloatBesideTheTable(QDialog& panel) {
+    panel.setWindowFlag(Qt::Tool, true);
+    // Shown and clicked without taking the keyboard, which stays with the
+    // table: the calls and cards typed there go on reaching it.
+    panel.setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+    panel.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    panel.setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : panel.findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    panel.setModal(false);
+    panel.setAttribute(Qt::WA_DeleteOnClose, true);
+}
+
+void uShowBesideTheTable(QDialog& panel) {
+    panel.show();
+    panel.raise();
 }
 
 CAuctionInterpPanel* CAuctionInterpPanel::GetOpen() { return gPanel; }
@@ -40,9 +59,7 @@ CAuctionInterpPanel* CAuctionInterpPanel::GetInstance(COrvellState& session, QWi
 CAuctionInterpPanel::CAuctionInterpPanel(COrvellState& session, QWidget* parent)
     : NCommandDialog(QStringLiteral("Auction Interpretation"), parent), m_session(session) {
     // A floating panel beside the table, not a modal dialog.
-    setWindowFlag(Qt::Tool, true);
-    setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose, true);
+    uFloatBesideTheTable(*this);
 }
 
 CAuctionInterpPanel::~CAuctionInterpPanel() {
@@ -65,6 +82,7 @@ void CAuctionInterpPanel::RegisterControls() {
 
 void CAuctionInterpPanel::InitializeSelf() {
     LocalizeForm();
+    uFloatBesideTheTable(*this);  // again, for the form's controls now built
     for (int seat = NORTH; seat <= WEST; ++seat) m_interpretations[seat]->setUndoRedoEnabled(false);
     m_session.AddListener(this);
     int const state = m_session.m_tableState;
@@ -115,7 +133,7 @@ int CAuctionInterpPanel::DoEventCommandProcess(NCommand const& command) {
         adv->adjustSize();
         QRect const mine = frameGeometry();
         adv->move(mine.left(), mine.top() + (mine.height() - adv->frameGeometry().height()) / 2);
-        adv->Select();
+        uShowBesideTheTable(*adv);
         return kCommandHandled;
     }
     return NCommandDialog::DoEventCommandProcess(command);
@@ -140,24 +158,43 @@ void CAuctionInterpPanel::uOpen(CMainWindow& window) {
         panel->adjustSize();
         panel->resize(panel->minimumSizeHint().expandedTo(QSize(0, panel->height())));
         panel->CenterOn(window.GetWindow());
-        // Just right of the bidding panel when it is showing, at the height
-        // it was centred at; never past the screen's edge, where its close
-        // button could not be reached.
-        QWidget const* const bidding = window.m_auctionPanel;
-        if (bidding != nullptr && bidding->isVisible()) {
-            QPoint const topRight = bidding->mapToGlobal(QPoint(bidding->width(), 0));
-            panel->move(topRight.x() + 1, panel->y());
-        }
     } else {
         panel->UpdateInterpretations();
     }
-    panel->Select();
-    // Shown, with its frame: pulled back inside the screen when it passes the edge.
-    if (fresh) {
-        if (QScreen const* const screen = window.GetWindow()->screen()) {
-            QRect const room = screen->availableGeometry();
-            int const over = panel->frameGeometry().right() - room.right();
-            if (over > 0) panel->move(std::max(room.left(), panel->x() - over), panel->y());
-        }
+    uShowBesideTheTable(*panel);
+    if (!fresh) return;
+    // Shown, so that its frame is known: just right of the bidding panel when
+    // that is showing, at the height it was centred at. Where the screen has
+    // no room there, the nearest place inside the screen that leaves the
+    // bidding panel uncovered; the close button stays within reach.
+    QScreen const* const screen = window.GetWindow()->screen();
+    QRect const room = screen != nullptr ? screen->availableGeometry() : QRect();
+    QRect const frame = panel->frameGeometry();
+    QPoint const inset = panel->pos() - frame.topLeft();  // the frame's left and top edges
+    QWidget const* const bidding = window.m_auctionPanel;
+    QPoint wanted = frame.topLeft();
+    QRect box;
+    if (bidding != nullptr && bidding->isVisible()) {
+        box = QRect(bidding->mapToGlobal(QPoint(0, 0)), bidding->size());
+        wanted.setX(box.right() + 1);
     }
+    int const edges = frame.height() - panel->height();  // the frame's title bar and bottom edge
+    QRect const place =
+        room.isValid() ? uInterpretationPlace(frame.size(), panel->minimumSizeHint().height() + edges, wanted, room, box)
+                       : QRect(wanted, frame.size());
+    if (place.height() != frame.height()) panel->resize(panel->width(), place.height() - edges);
+    panel->move(place.topLeft() + inset);
+}
+
+QRect uInterpretationPlace(QSize frame, int shortest, QPoint wanted, QRect const& room, QRect const& box) {
+    std::vector<QRect> keepClear;
+    if (!box.isNull()) keepClear.push_back(box);
+    QRect place(uNearestFreePlace(frame, wanted, room, keepClear), frame);
+    if (box.isNull() || !place.intersects(box)) return place;
+    // Nowhere free at this height: shorter, into the taller of the bands
+    // above and below the bidding panel, when the panel can be that short.
+    int const band = std::max(box.top() - room.top(), room.bottom() - box.bottom());
+    if (band < shortest || band >= frame.height()) return place;
+    QSize const shorter(frame.width(), band);
+    return QRect(uNearestFreePlace(shorter, wanted, room, keepClear), shorter);
 }

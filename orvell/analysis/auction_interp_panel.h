@@ -13,8 +13,24 @@
 class CMainWindow;
 class COrvellState;
 class QAbstractButton;
+class QDialog;
+class QPoint;
+class QRect;
+class QSize;
 class QLabel;
 class QTextEdit;
+
+// The interpretation panels float beside the table without taking the
+// keyboard from it, neither when shown nor when clicked.
+void uFloatBesideTheTable(QDialog& panel);
+void uShowBesideTheTable(QDialog& panel);
+
+// Where the panel's frame goes on the screen (room): the place wanted when
+// it is free, else the nearest place that leaves the bidding box (null when
+// not shown) uncovered; where no place of the frame's height does, the frame
+// is made as short as the taller band above or below the box, when that is
+// not below the shortest the panel can be. Else inside the screen anyway.
+QRect uInterpretationPlace(QSize frame, int shortest, QPoint wanted, QRect const& room, QRect const& box);
 
 class CAuctionInterpPanel : public NCommandDialog, public NMsgListener {
 public:
@@ -26,7 +42,8 @@ public:
 
     // The game window's 'AInt': shows the panel (building it when needed)
     // centred over the window, or just right of the bidding panel when that
-    // is showing. With the advanced panel open, that one is closed first.
+    // is showing, never over the bidding panel and never past the screen's
+    // edge. With the advanced panel open, that one is closed first.
     static void uOpen(CMainWindow& window);
 
     // Rewrites the four seats' texts and the conventions of the last four calls.

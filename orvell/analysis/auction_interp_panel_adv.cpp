@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "engine/supervisor/table_supervisor.h"
+#include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/interpretation_lines.h"
 #include "orvell/app/orvell_state.h"
 #include "ui_auction_interp_panel_adv.h"
@@ -34,9 +35,7 @@ CAuctionInterpPanelAdv* CAuctionInterpPanelAdv::GetInstance(COrvellState& sessio
 
 CAuctionInterpPanelAdv::CAuctionInterpPanelAdv(COrvellState& session, QWidget* parent)
     : NCommandDialog(QStringLiteral("Advanced Interp"), parent), m_session(session) {
-    setWindowFlag(Qt::Tool, true);
-    setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose, true);
+    uFloatBesideTheTable(*this);
 }
 
 CAuctionInterpPanelAdv::~CAuctionInterpPanelAdv() {
@@ -61,6 +60,7 @@ void CAuctionInterpPanelAdv::RegisterControls() {
 
 void CAuctionInterpPanelAdv::InitializeSelf() {
     LocalizeForm();
+    uFloatBesideTheTable(*this);  // again, for the form's controls now built
     Description->setUndoRedoEnabled(false);
     m_seat = NORTH;
     m_page = 0;

@@ -60,6 +60,42 @@ CInterpretation Shown(void (*set)(CMeaning&)) {
     return interp;
 }
 
+// Where the panel goes on screens of the sizes people have: right of the
+// box where that is free, else the nearest place clear of the box, else made
+// shorter to fit above or below it; inside the screen always.
+TEST(InterpretationPlace, BesideTheBoxOrClearOfItInsideTheScreen) {
+    struct sCase {
+        char const* what;
+        QRect room, box;
+        QSize frame;
+        int shortest;
+        QRect expected;  // null: only clear of the box and inside the room
+    } const cases[] = {
+        {"room on the right", QRect(0, 0, 1600, 1200), QRect(300, 300, 410, 252), QSize(720, 300), 200,
+         QRect(710, 150, 720, 300)},
+        {"below the box", QRect(0, 0, 1024, 768), QRect(200, 200, 410, 252), QSize(720, 300), 200, QRect()},
+        {"800 x 600: shorter, above the box", QRect(0, 0, 800, 600), QRect(105, 212, 410, 252), QSize(720, 300), 200,
+         QRect(80, 0, 720, 212)},
+        {"no box, pulled inside the screen", QRect(0, 0, 800, 600), QRect(), QSize(720, 300), 200, QRect()},
+    };
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPoint const wanted(c.box.isNull() ? 400 : c.box.right() + 1, 150);
+        QRect const place = uInterpretationPlace(c.frame, c.shortest, wanted, c.room, c.box);
+        EXPECT_TRUE(c.room.contains(place));
+        EXPECT_FALSE(place.intersects(c.box));
+        EXPECT_GE(place.height(), c.shortest);
+        if (!c.expected.isNull()) {
+            EXPECT_EQ(place, c.expected);
+        }
+    }
+    // Too short a band for the panel: inside the screen, over the box as it must be.
+    QRect const over = uInterpretationPlace(QSize(720, 300), 250, QPoint(515, 150), QRect(0, 0, 800, 600),
+                                            QRect(105, 212, 410, 252));
+    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(over));
+    EXPECT_EQ(over.height(), 300);
+}
+
 TEST_F(InterpPanelFixture, FollowsTheAuctionCallByCall) {
     Table().m_dealer = NORTH;
     Table().m_numCalls = 0;

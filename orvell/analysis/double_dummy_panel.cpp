@@ -93,7 +93,14 @@ void CDoubleDummyPanel::InitializeSelf() {
     LocalizeForm();
     COrvellOptions const* options = CApplication::GetOrvellOptions();
     m_texts = sTexts::uFor(options != nullptr ? options->GetLanguage() : GUI_LANG_ENGLISH);
-    for (QProgressBar* progress : m_progress) progress->hide();
+    for (QProgressBar* progress : m_progress) {
+        // A hidden bar keeps its place, so that the panel does not widen (and
+        // move its buttons) when a search shows one.
+        QSizePolicy policy = progress->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        progress->setSizePolicy(policy);
+        progress->hide();
+    }
     // The best cards stand indented under their line.
     m_textView->setTabStopDistance(m_textView->fontMetrics().horizontalAdvance(QStringLiteral("    ")));
     m_progressTimer = new QTimer(this);

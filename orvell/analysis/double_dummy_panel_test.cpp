@@ -93,6 +93,10 @@ TEST_F(DoubleDummyPanelTest, AFullSearchAtTheOpeningLeadWhileTheTableWaits) {
     DealInContract("N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652 AT942.AQ4.32.KJ3", SOUTH, BID(3, NOTRUMP));
     CDoubleDummyPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
+    panel->show();
+    QCoreApplication::processEvents();
+    QSize const size = panel->size();
+    QRect const button = Button(*panel, "Full0")->geometry();
     QTest::mouseClick(Button(*panel, "Full0"), Qt::LeftButton);
     // Until the main thread has collected the worker, the table is the search's.
     EXPECT_TRUE(Session().m_analysisRunning);
@@ -105,6 +109,10 @@ TEST_F(DoubleDummyPanelTest, AFullSearchAtTheOpeningLeadWhileTheTableWaits) {
     QTest::mouseClick(Button(*panel, "Quik0"), Qt::LeftButton);  // disabled: nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Session().m_analysisRunning; }, 20000));
     EXPECT_EQ(Table().m_trick * 4 + Table().m_cardsInTrick, cards);
+    // The search's progress bar came and went without moving the buttons.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->size(), size);
+    EXPECT_EQ(Button(*panel, "Full0")->geometry(), button);
 
     // The three searches' parts, each after its blank line.
     QStringList const lines = panel->GetText().split('\n', Qt::SkipEmptyParts);

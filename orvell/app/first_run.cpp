@@ -117,6 +117,9 @@ private:
     QString m_workingName;
     bool m_weakTwos = false;
     bool m_benjamin = false;
+    // Whether the notrump page was answered; a system that never asks keeps the
+    // range of its base profile (Precision's 1NT must stay below its 1C).
+    bool m_notrumpAsked = false;
     std::array<NString, 2> m_oldNames;
 };
 
@@ -153,6 +156,7 @@ void CFlow::Set(eBiddingConventionCardSlot slot, eBiddingConventionCardValue val
 }
 
 void CFlow::NotrumpSetting() {
+    if (!m_notrumpAsked) return;
     int const range = m_answers[14];
     Set(ONE_NT_OPENING_RANGE, range == 1 ? ONE_NT_12_14 : range == 2 ? ONE_NT_15_17 : ONE_NT_16_18);
 }
@@ -267,6 +271,7 @@ int CFlow::Run() {
             }
             case 14: {
                 if (Show(14, m_answers[4] == 4 ? 1 : 0) == 0) return 0;
+                m_notrumpAsked = true;
                 next = m_answers[4] == 4 ? 16 : 15;
                 break;
             }

@@ -116,6 +116,8 @@ TEST_F(FirstRunTest, EachSystemsAnswersAreInTheSavedCard) {
         {"strong twos, 15-17", {{10, {2}}, {13, {2}}}, "Std Am with Strong Two Bids", STANDARD_AMERICAN, STRONG_TWOS,
          ONE_NT_15_17, {}},
         {"Goren", {{4, {3}}}, "Goren", STANDARD_AMERICAN, STRONG_TWOS, ONE_NT_16_18, {{GOREN, IS_ON}}},
+        // Systems that never ask the notrump question keep their base profile's range:
+        // Precision's 1NT stays below its strong 1C at every level.
         {"Two Over One", {{4, {2}}, {5, {3}}}, "Two Over One - Advanced", TWO_OVER_ONE, WEAK_TWOS, ONE_NT_15_17,
          {{ONE_MAJOR_ONE_NOTRUMP, FORCING_1NT}, {JACOBY_TRANSFERS, IS_ON}}},
         {"Acol", {{4, {4}}, {16, {1}}}, "Acol (Standard English) - Basic", ACOL, WEAK_TWOS, ONE_NT_12_14,
@@ -127,8 +129,9 @@ TEST_F(FirstRunTest, EachSystemsAnswersAreInTheSavedCard) {
         {"Acol, strong twos with Multi", {{4, {4}}, {16, {4}}, {17, {2}}, {5, {2}}},
          "Acol (Standard English) - Intermediate", ACOL, STRONG_TWOS, ONE_NT_12_14,
          {{ARTIFICIAL_TWO_LEVEL_OPENINGS, MULTI}}},
-        {"Precision", {{4, {5}}, {5, {1}}}, "Precision - Basic", PRECISION, WEAK_TWOS, ONE_NT_15_17,
+        {"Precision", {{4, {5}}, {5, {1}}}, "Precision - Basic", PRECISION, WEAK_TWOS, ONE_NT_14_16,
          {{JACOBY_TRANSFERS, IS_ON}}},
+        {"Precision, advanced", {{4, {5}}, {5, {3}}}, "Precision - Advanced", PRECISION, WEAK_TWOS, ONE_NT_14_16, {}},
         {"La Majeure", {{4, {6}}, {14, {2}}, {15, {1}}}, "La Majeure Cinq - Basic", LA_MAJEURE, STRONG_TWOS,
          ONE_NT_15_17, {{POINT_COUNTING_METHOD, LA_MAJEURE_POINT_COUNT}, {NEGATIVE_DOUBLES, IS_ON}}},
         {"La Majeure, Benjamin", {{4, {6}}, {15, {3}}, {5, {2}}}, "La Majeure Cinq - Intermediate", LA_MAJEURE,

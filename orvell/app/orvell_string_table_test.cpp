@@ -105,6 +105,20 @@ TEST(StringTable, ConventionNamesFollowTheirCodes) {
     }
 }
 
+// The card's convention names, as the profile windows list them: every
+// jump shift is spelt out whole, in every language's key.
+TEST(StringTable, TheCardsConventionNamesSpellJumpShiftsWhole) {
+    int const base = 10001;  // convention 0
+    EXPECT_EQ(OrvellStringTable::GetEnglishString(base + 114), "Jump Shift Resp. to Overcall Weak");
+    for (int id = 0; id <= 138; ++id) {
+        std::string const name(OrvellStringTable::GetEnglishString(base + id));
+        for (std::size_t at = name.find("Jump Shif"); at != std::string::npos; at = name.find("Jump Shif", at + 1)) {
+            EXPECT_EQ(name.compare(at, 10, "Jump Shift"), 0) << id << ": " << name;
+        }
+    }
+    EXPECT_EQ(OrvellStringTable::GetString(base + 114, GUI_LANG_GERMAN).GetUTF8(), "Sprungwechsel nach Überruf schwach");
+}
+
 TEST(StringTable, TranslationsByLanguageAndEnglishForAMissingKey) {
     EXPECT_EQ(OrvellStringTable::GetString(8037, GUI_LANG_GERMAN).GetUTF8(), "Nord");
     EXPECT_EQ(OrvellStringTable::GetString(8040, GUI_LANG_FRENCH).GetUTF8(), "Ouest");
@@ -211,7 +225,9 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "Opening lead in an unbid suit", "Opponents' suit", "Play Signals - %@",
                                                  "The lead method could not be applied. The leads are as they were.",
                                                  // The profile chooser's menu and the score files' panels.
-                                                 "File", "Close", "Print Profile...", "Bridge Orvell score files"};
+                                                 "File", "Close", "Print Profile...", "Bridge Orvell score files",
+                                                 // The table's word for a card refused.
+                                                 "You must follow suit"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

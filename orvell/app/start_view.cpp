@@ -14,6 +14,21 @@
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/preference_keys.h"
 
+namespace {
+
+// The felt of the opening screen, from the top of the picture to its bottom.
+QColor const kFeltTop(18, 96, 54);
+QColor const kFeltBottom(8, 60, 32);
+
+QLinearGradient Felt(double height) {
+    QLinearGradient felt(0, 0, 0, height);
+    felt.setColorAt(0, kFeltTop);
+    felt.setColorAt(1, kFeltBottom);
+    return felt;
+}
+
+}  // namespace
+
 std::array<CStartView::sButton, CStartView::kButtons> const& CStartView::uButtons() {
     static std::array<sButton, kButtons> const buttons{{
         {FourCharCode("PBri"), GAME_MODE_PLAY_BRIDGE, 414, 710, 228, 272, "Play Bridge"},
@@ -89,10 +104,7 @@ QImage CStartView::uOpeningScreen(QString const& folder, int width, int height) 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient felt(0, 0, 0, height);
-    felt.setColorAt(0, QColor(18, 96, 54));
-    felt.setColorAt(1, QColor(8, 60, 32));
-    painter.fillRect(image.rect(), felt);
+    painter.fillRect(image.rect(), Felt(height));
     double const sx = width / 1632.0;
     double const sy = height / 1020.0;
 
@@ -157,10 +169,12 @@ void CStartView::paintEvent(QPaintEvent*) {
     COrvellOptions const* options = CApplication::GetOrvellOptions();
     Layout(options ? options->GetWindowScale() : 2);
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
     // A view smaller than the layout shows all of it, made smaller.
     m_scale = std::min({1.0, width() / static_cast<double>(m_background.width()),
                         height() / static_cast<double>(m_background.height())});
+    // Where the picture does not reach (a view of another shape than the
+    // picture's), the felt goes on: no bands beside or below it.
+    painter.fillRect(rect(), Felt(m_background.height() * m_scale));
     if (m_scale < 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(m_scale, m_scale);
     double const shown = width() / m_scale;

@@ -77,6 +77,22 @@ TEST_F(StartViewTest, AClickSetsTheGameModeAndPostsTheCommand) {
     EXPECT_EQ(recorder.codes.size(), 2u);
 }
 
+// Whatever the window's shape, the felt reaches every edge of the view: no
+// black bands beside or below the picture.
+TEST_F(StartViewTest, TheFeltFillsTheWholeView) {
+    for (QSize const size : {QSize(800, 560), QSize(1024, 640), QSize(1920, 1000), QSize(1100, 780)}) {
+        CApplication::GetOrvellOptions()->SetWindowScale(QSizeF(size));
+        CStartView view;
+        view.resize(size);
+        QImage const picture = view.grab().toImage();
+        for (QPoint const at : {QPoint(1, 1), QPoint(size.width() - 2, 1), QPoint(1, size.height() - 2),
+                                QPoint(size.width() / 2, size.height() - 2), QPoint(size.width() - 2, size.height() - 2)}) {
+            QColor const colour = picture.pixelColor(at);
+            EXPECT_GT(colour.green(), 40) << size.width() << "x" << size.height() << " at " << at.x() << "," << at.y();
+        }
+    }
+}
+
 TEST_F(StartViewTest, ASizeChangeReloadsThePictureForTheNewClass) {
     CStartView view;
     view.Layout(2);

@@ -1,6 +1,7 @@
 #include "orvell/table/card_table_layout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/model/calls.h"
 
@@ -202,16 +203,25 @@ QPoint uNearestFreePlace(QSize size, QPoint wanted, QRect const& area, std::vect
                   std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
-QPoint uTrickCardOrigin(int position, QSize viewSize, QSize cardSize, eCardFaces faces) {
-    int const cx = (viewSize.width() - cardSize.width()) / 2;
-    int const cy = (viewSize.height() - cardSize.height()) / 2;
+sTrickLayout uTrickLayout(QSize viewSize, QSize cardSize, eCardFaces faces) {
+    int const W = cardSize.width(), H = cardSize.height();
+    int const cx = (viewSize.width() - W) / 2;
+    int const cy = (viewSize.height() - H) / 2;
     int const o = faces == CARD_FACES_SYMBOLS ? 40 : 30;
-    switch (position) {
-        case POSITION_TOP: return QPoint(cx, cy - o);
-        case POSITION_RIGHT: return QPoint(cx + o, cy);
-        case POSITION_BOTTOM: return QPoint(cx, cy + o);
-        default: return QPoint(cx - o, cy);
-    }
+    sTrickLayout trick;
+    trick.gap = std::max({4, W / 8, std::min(viewSize.width(), viewSize.height()) / 64});
+    int const dx = std::max(o, W + trick.gap);
+    int const dy = std::max(o, (H + trick.gap + 1) / 2);
+    trick.cards[POSITION_TOP] = QRect(cx, cy - dy, W, H);
+    trick.cards[POSITION_RIGHT] = QRect(cx + dx, cy, W, H);
+    trick.cards[POSITION_BOTTOM] = QRect(cx, cy + dy, W, H);
+    trick.cards[POSITION_LEFT] = QRect(cx - dx, cy, W, H);
+    for (QRect const& card : trick.cards) trick.area = trick.area.united(card);
+    return trick;
+}
+
+QPoint uTrickCardOrigin(int position, QSize viewSize, QSize cardSize, eCardFaces faces) {
+    return uTrickLayout(viewSize, cardSize, faces).cards[position & 3].topLeft();
 }
 
 QPoint uArrowOrigin(int position, QSize viewSize, QSize cardSize, QSize arrowSize, eCardFaces) {
@@ -235,6 +245,34 @@ QRect uArrowClearOf(QRect arrow, int position, QRect hand) {
         default: arrow.moveRight(hand.left() - 1 - kGap); break;
     }
     return arrow;
+}
+
+QRect uArrowClearOfTrick(QRect arrow, int position, sTrickLayout const& trick, QRect hand) {
+    int const g = std::max(2, trick.gap / 2);
+    auto overTrick = [&](QRect const& a) {
+        return std::any_of(std::begin(trick.cards), std::end(trick.cards),
+                           [&](QRect const& card) { return card.adjusted(-g, -g, g, g).intersects(a); });
+    };
+    if (!overTrick(arrow)) return arrow;
+    // Out between the trick and the hand.
+    QRect out = arrow;
+    switch (position) {
+        case POSITION_TOP: out.moveBottom(trick.area.top() - 1 - g); break;
+        case POSITION_BOTTOM: out.moveTop(trick.area.bottom() + 1 + g); break;
+        case POSITION_LEFT: out.moveRight(trick.area.left() - 1 - g); break;
+        default: out.moveLeft(trick.area.right() + 1 + g); break;
+    }
+    if (hand.isNull() || !out.intersects(hand.adjusted(-g, -g, g, g))) return out;
+    // Beside the position's own card, where the neighbouring cards leave room.
+    QRect const card = trick.cards[position & 3];
+    QRect beside = arrow;
+    switch (position) {
+        case POSITION_TOP: beside.moveTopLeft(QPoint(card.right() + 1 + g, card.top())); break;
+        case POSITION_BOTTOM: beside.moveBottomLeft(QPoint(card.right() + 1 + g, card.bottom())); break;
+        case POSITION_LEFT: beside.moveTopLeft(QPoint(card.left(), card.bottom() + 1 + g)); break;
+        default: beside.moveTopRight(QPoint(card.right(), card.bottom() + 1 + g)); break;
+    }
+    return beside;
 }
 
 eSuit uNextSuit(eSuit suit, unsigned short key, int suitOrderRow, bool trickBegun, eSuit suitLed, tHand const& hand) {

@@ -93,8 +93,19 @@ int uHitTest(CFixedLenVecPlayer4<sHandLayout> const& hands, CFixedLenVecPlayer4<
 // nearest such place; else the place wanted, moved into the area.
 QPoint uNearestFreePlace(QSize size, QPoint wanted, QRect const& area, std::vector<QRect> const& keepClear);
 
-// The top-left corner of a trick card played from a position, around the
-// centre of the view; o is 40 points with the suit-symbol faces, else 30.
+// The four places of a trick's cards around the centre of the view, by
+// position, and the area they span. The side cards stand clear of the middle
+// column and the top and bottom cards clear of each other, so that every
+// card's corner index shows whatever the order they were played in; the gap
+// between them grows with the card and the table. They are never nearer the
+// centre than o: 40 points with the suit-symbol faces, else 30.
+struct sTrickLayout {
+    QRect cards[4];
+    QRect area;
+    int gap = 0;
+};
+sTrickLayout uTrickLayout(QSize viewSize, QSize cardSize, eCardFaces faces);
+// The top-left corner of a trick card played from a position.
 QPoint uTrickCardOrigin(int position, QSize viewSize, QSize cardSize, eCardFaces faces);
 
 // The top-left corner of the turn arrow pointing at a position.
@@ -102,6 +113,10 @@ QPoint uArrowOrigin(int position, QSize viewSize, QSize cardSize, QSize arrowSiz
 // The arrow kept off the hand it points at: where the hand reaches over it
 // (a dummy's columns, a long side hand), it moves to just beside the hand.
 QRect uArrowClearOf(QRect arrow, int position, QRect hand);
+// The arrow kept off the trick's cards too: where it lies over them, it moves
+// out between the trick and the hand it points at, or, with no room there,
+// just beside that position's trick card.
+QRect uArrowClearOfTrick(QRect arrow, int position, sTrickLayout const& trick, QRect hand);
 
 // The suit keyboard selection moves to from a suit: the suit led when the
 // trick has begun and the hand holds it; else the previous (left arrow, key

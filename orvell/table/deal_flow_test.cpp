@@ -540,6 +540,21 @@ TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
             EXPECT_EQ(rotationWhenTold, 0) << "the table turned before the person was told";
         }
         EXPECT_EQ(Session().m_handRotation, keepTable ? 0 : 2);
+        // Every hand shown, turned or not: each seat named once, beside its own hand.
+        window->DoEventCommandProcess(NCommand{FourCharCode("AVis")});
+        QCoreApplication::processEvents();
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
+        for (int s = NORTH; s <= WEST; ++s) {
+            ePlayer const seat = static_cast<ePlayer>(s);
+            QRect const name = view->GetSeatNameRect(seat);
+            ASSERT_FALSE(name.isNull()) << s;
+            EXPECT_TRUE(name.intersects(view->GetHandLayout(seat).handRect.adjusted(-24, -24, 24, 24))) << s;
+            for (int other = NORTH; other < s; ++other) {
+                EXPECT_FALSE(name.intersects(view->GetSeatNameRect(static_cast<ePlayer>(other)))) << s << " " << other;
+            }
+        }
+        if (!keepTable) NScreenshot::Save(*window->GetWindow(), "deal-turned-all-hands");
         window->AbortDeal();
     }
 }
@@ -937,6 +952,27 @@ TEST_F(DealFlowFixture, TheTableFollowsTheWindowSize) {
 // The keyboard in the auction as a person types: the arrows step through the
 // legal calls, Escape clears, Return makes the call typed or, with nothing
 // typed, the call the hint suggested; Ctrl+B lets the computer bid the rest.
+// The deal's result names one over- or undertrick in the singular.
+TEST_F(DealFlowFixture, TheResultCountsOverAndUndertricks) {
+    ASSERT_TRUE(Session().mCreateTS());
+    CTableSupervisor& table = Table();
+    table.m_contract = FOUR_SPADES;
+    table.m_declarer = SOUTH;
+    table.m_trump = SPADES;
+    table.m_doubling = UNDOUBLED;
+    struct sCase {
+        int tricks;
+        char const* result;
+    } const cases[] = {{10, " made"}, {11, ", 1 Overtrick"}, {12, ", 2 Overtricks"},
+                       {9, ", 1 Undertrick"}, {7, ", 3 Undertricks"}};
+    for (sCase const& c : cases) {
+        table.m_tricksWon[NORTH_SOUTH] = c.tricks;
+        table.m_tricksWon[EAST_WEST] = 13 - c.tricks;
+        QString const first = CMainWindow::uDealResultText(table).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(first.endsWith(QLatin1String(c.result))) << c.tricks << ": " << first.toStdString();
+    }
+}
+
 TEST_F(DealFlowFixture, TheKeyboardInTheAuction) {
     ClickPlayBridge(11);
     ASSERT_TRUE(Wait([&] { return PersonToCall(); }));

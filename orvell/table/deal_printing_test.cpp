@@ -3,11 +3,13 @@
 // play, and sets of deals through the set-of-deals dialog and the print
 // dialog, eighteen to a page, on a table of their own. A page of each is
 // turned into a picture with pdftoppm.
+#include <algorithm>
 #include <memory>
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -220,6 +222,32 @@ TEST_F(PrintingFixture, SetSizesAndStartingNumbers) {
             EXPECT_TRUE(pages[0].contains(first)) << pages[0].toStdString();
         }
     }
+}
+
+// The set of deals is chosen from the File menu, just below Print: offered on
+// the opening screen, where it opens the set's dialog.
+TEST_F(PrintingFixture, TheSetIsReachedFromTheFileMenuBesidePrint) {
+    QMenu* file = window->GetWindow()->findChild<QMenu*>(QStringLiteral("menuFile"));
+    ASSERT_NE(file, nullptr);
+    QList<QAction*> const items = file->actions();
+    auto const print = std::find_if(items.begin(), items.end(), [](QAction* a) { return a->objectName() == "actionPrint"; });
+    ASSERT_NE(print, items.end());
+    ASSERT_NE(print + 1, items.end());
+    QAction* const set = *(print + 1);
+    EXPECT_EQ(NMenuCommands::GetCode(set), FourCharCode("prSD"));
+    EXPECT_EQ(set->text(), QStringLiteral("Print Set of Deals..."));
+
+    NMenuCommands::Update(file);
+    ASSERT_TRUE(set->isEnabled());
+    std::vector<QString> shown;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        shown.push_back(dialog.GetDialogName());
+        dialog.EndWithCommand(kCommandCancel);
+    });
+    set->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, std::vector<QString>{"Print Set of Deals"});
+    EXPECT_EQ(window->m_printDeals, nullptr);
 }
 
 TEST_F(PrintingFixture, TheSetNeverTouchesTheGamesTable) {

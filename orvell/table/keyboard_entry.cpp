@@ -227,5 +227,12 @@ eKeyUse CKeyboardCardEntry::mKey(char16_t key, sCardEntryFacts const& f) {
     bool const asksChange = (rank >= 0 && rank != m_rank) || (suit != NO_SUIT && suit != m_suit);
     int const suitBefore = m_suit, rankBefore = m_rank;
     mRankOrSuit(rank, suit, f);
-    return asksChange && m_suit == suitBefore && m_rank == rankBefore ? KEY_REFUSED : KEY_USED;
+    if (!asksChange || m_suit != suitBefore || m_rank != rankBefore) return KEY_USED;
+    m_refusedSuit = suit;
+    return KEY_REFUSED;
+}
+
+bool uMustFollowSuit(sCardEntryFacts const& f, int suit) {
+    return f.trickBegun && f.suitLed >= CLUBS && f.suitLed <= SPADES && suit >= CLUBS && suit <= SPADES &&
+           suit != f.suitLed && f.hand.m_lengths[f.suitLed] > 0;
 }

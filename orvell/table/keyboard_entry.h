@@ -59,6 +59,10 @@ struct sCardEntryFacts {
     int suitOrderRow = 5;   // the contract's row of suit orders
 };
 
+// Whether a card of the suit is refused because the hand holds the suit led
+// and must follow it.
+bool uMustFollowSuit(sCardEntryFacts const& facts, int suit);
+
 // Rank indexes: two 0 ... ace 12; -1 none.
 int uRankIndex(int rank);
 int uRankOfIndex(int index);
@@ -68,6 +72,8 @@ public:
     // The marked card: suit 5 and rank -1 when none.
     int m_suit = NO_SUIT;
     int m_rank = -1;
+    // The suit of the last key refused (NO_SUIT when it named a rank only).
+    int m_refusedSuit = NO_SUIT;
 
     void mClear() { m_suit = NO_SUIT, m_rank = -1; }
     bool mMarked() const { return m_suit >= CLUBS && m_suit <= SPADES && m_rank >= 0; }

@@ -146,7 +146,9 @@ public:
     void mPlayCard(sCard card);
     // A card that may not be played, clicked or typed: the alert sound and
     // "TS: Invalid play!" in the table's message line until the next card.
-    void mRefuseCard();
+    // A refused card, said on the table's message line (suit: the refused card's, when known).
+    void mRefuseCard(int suit = NO_SUIT);
+    sCardEntryFacts mCardEntryFacts() const;
     void BeginWaitingForClick();
     void mFinishWaitingForClick();
     bool IsWaitingForClick() const;

@@ -7,6 +7,7 @@
 
 #include "orvell/app/orvell_state.h"
 #include "kit/preferences.h"
+#include "kit/localization.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
 #include "orvell/app/preference_keys.h"
@@ -90,7 +91,7 @@ void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
             table->mValidPlay(card)) {
             mPlayForcedCard(seat, card);
         } else {
-            mRefuseCard();
+            mRefuseCard(seat == table->m_playerToAct ? card.suit : NO_SUIT);
         }
         return;
     }
@@ -98,7 +99,7 @@ void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
     if (state != START_OF_CARDPLAY && state != DURING_CARDPLAY) return;
     // A card of another hand than the one to play, or one that does not follow suit, is refused, with a word.
     if (seat != table->m_playerToAct || !table->m_humanSeats[seat] || !table->mValidPlay(card)) {
-        mRefuseCard();
+        mRefuseCard(seat == table->m_playerToAct ? card.suit : NO_SUIT);
         return;
     }
     unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
@@ -133,16 +134,31 @@ void CMainWindow::mDisplayOrAnnounceIfDifferent() {
     mPlayCard(user);
 }
 
-void CMainWindow::mRefuseCard() {
+sCardEntryFacts CMainWindow::mCardEntryFacts() const {
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
+    sCardEntryFacts facts;
+    ePlayer const seat = table->m_playerToAct;
+    if (seat >= NORTH && seat <= WEST) facts.hand = table->m_hands.m_hands[seat];
+    facts.trickBegun = table->m_cardsInTrick > 0;
+    facts.suitLed = OrvellUtils::uSuitLed(*m_session);
+    facts.home = table->m_trump >= CLUBS && table->m_trump <= SPADES ? table->m_trump : CLUBS;
+    facts.suitOrderRow = uSuitOrderRow(table->m_contract);
+    return facts;
+}
+
+void CMainWindow::mRefuseCard(int suit) {
     QApplication::beep();
-    m_orvellView->SetMessage(OrvellStringTable::GetString(kInvalidPlayText).ToQString());
+    // A card of the hand to play that leaves the suit led is refused with the reason.
+    bool const follow = m_session->m_tableSupervisor && uMustFollowSuit(mCardEntryFacts(), suit);
+    m_orvellView->SetMessage(follow ? NBundleString(QStringLiteral("You must follow suit"))
+                                    : OrvellStringTable::GetString(kInvalidPlayText).ToQString());
 }
 
 void CMainWindow::mPlayCard(sCard card) {
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return;
     if (!table->mValidPlay(card)) {
-        mRefuseCard();
+        mRefuseCard(card.suit);
         return;
     }
     if (mRefusedByStoredPlay(card)) return;
@@ -211,12 +227,7 @@ int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
                           table->m_humanSeats[seat];
     if (!cardKeys) return kCommandHandled;
 
-    sCardEntryFacts facts;
-    facts.hand = table->m_hands.m_hands[seat];
-    facts.trickBegun = table->m_cardsInTrick > 0;
-    facts.suitLed = OrvellUtils::uSuitLed(*m_session);
-    facts.home = table->m_trump >= CLUBS && table->m_trump <= SPADES ? table->m_trump : CLUBS;
-    facts.suitOrderRow = uSuitOrderRow(table->m_contract);
+    sCardEntryFacts const facts = mCardEntryFacts();
     m_cardEntry.m_suit = m_hintSuit;
     m_cardEntry.m_rank = m_hintRank;
     switch (m_cardEntry.mKey(key, facts)) {
@@ -226,7 +237,7 @@ int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
             } else if (m_hintShown && table->mValidPlay(m_hintCard)) {
                 mPlayCard(m_hintCard);
             } else if (m_cardEntry.mMarked() || m_hintShown) {
-                mRefuseCard();
+                mRefuseCard(m_cardEntry.mMarked() ? m_cardEntry.m_suit : m_hintCard.suit);
             }
             return kCommandHandled;
         case KEY_CLEAR:
@@ -234,7 +245,7 @@ int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
             m_orvellView->SetMessage(QString());
             return kCommandHandled;
         case KEY_REFUSED:
-            mRefuseCard();
+            mRefuseCard(m_cardEntry.m_refusedSuit);
             return kCommandHandled;
         case KEY_USED:
             if (m_cardEntry.mMarked() && (m_cardEntry.m_suit != m_hintSuit || m_cardEntry.m_rank != m_hintRank)) {

@@ -186,6 +186,10 @@ void CMainWindow::OnStartDeal() {
     if (!uSkipStartBidding(start)) {
         std::unique_ptr<CStartBidding> dialog(CStartBidding::Create(GetWindow(), m_session, this));
         if (dialog) answer = dialog->WaitForCommand();
+        // The keyboard comes back to the table with the sheet gone: its shortcuts
+        // (Ctrl+H at once) and the keys of the calls reach it.
+        dialog.reset();
+        GetWindow()->activateWindow();
     }
     if (answer == CStartBidding::kAnotherDeal) {
         // The deal is left unplayed: the next one is dealt in its place.
@@ -539,7 +543,8 @@ QString CMainWindow::uDealResultText(CTableSupervisor const& table) {
     QString const result = over == 0  ? contract + Text(7347)
                            : over == 1 ? contract + QStringLiteral(", ") + Text(7352)
                            : over > 1  ? contract + QStringLiteral(", ") + TextWithNumber(7345, over)
-                                       : contract + QStringLiteral(", ") + TextWithNumber(7346, -over);
+                           : over == -1 ? contract + QStringLiteral(", ") + Text(7356)
+                                        : contract + QStringLiteral(", ") + TextWithNumber(7346, -over);
     return result + QStringLiteral("\n") + TextWithNumber(7232, table.m_tricksWon[NORTH_SOUTH]) +
            QStringLiteral("   ") + TextWithNumber(7234, table.m_tricksWon[EAST_WEST]) + QStringLiteral("\n") +
            northSouth + (score > 0 ? QStringLiteral("+%1").arg(score) : QString::number(score));

@@ -507,11 +507,13 @@ TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
     }
     ASSERT_GE(follow, 0);
     int const cardsBefore = Table().m_cardsInTrick + 4 * Table().m_trick;
+    // The word says why a card of the hand to play is refused.
     QString const refused = QStringLiteral("TS: Invalid play!");
+    QString const mustFollow = QStringLiteral("You must follow suit");
     if (other >= 0) {
         QTest::mouseClick(view, Qt::LeftButton, {}, CentreOfVisiblePart(south, other));
         EXPECT_EQ(Table().m_cardsInTrick + 4 * Table().m_trick, cardsBefore);
-        EXPECT_EQ(view->GetMessage(), refused);
+        EXPECT_EQ(view->GetMessage(), mustFollow);
         NScreenshot::Save(*window->GetWindow(), "table-refused-card");
     }
     // Clicks on a computer's hand are refused the same way.
@@ -550,7 +552,7 @@ TEST_F(TableWindowFixture, ClickingAndTypingCardsPlaysThem) {
     if (holding != 0) {
         QTest::keyClick(window->GetWindow(), otherSuit == SPADES ? Qt::Key_S : Qt::Key_H);
         EXPECT_FALSE(window->m_hintShown);
-        EXPECT_EQ(view->GetMessage(), refused);
+        EXPECT_EQ(view->GetMessage(), mustFollow);
         QTest::keyClick(window->GetWindow(), Qt::Key_Escape);
         EXPECT_TRUE(view->GetMessage().isEmpty());
     }

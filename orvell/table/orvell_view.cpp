@@ -167,8 +167,11 @@ QRect COrvellView::GetArrowRect() const {
     CTableSupervisor const* table = m_session != nullptr ? m_session->m_tableSupervisor.get() : nullptr;
     if (table == nullptr || table->m_playerToAct < NORTH || table->m_playerToAct > WEST) return QRect();
     int const q = uPositionOf(table->m_playerToAct, m_session->m_handRotation);
-    QPoint const at = uArrowOrigin(q, size(), CardSize(), kArrowSize, m_session->GetOptions().GetCardFaces());
-    return uArrowClearOf(QRect(at, kArrowSize), q, m_layouts[table->m_playerToAct].handRect);
+    eCardFaces const faces = m_session->GetOptions().GetCardFaces();
+    QPoint const at = uArrowOrigin(q, size(), CardSize(), kArrowSize, faces);
+    QRect const hand = m_layouts[table->m_playerToAct].handRect;
+    return uArrowClearOfTrick(uArrowClearOf(QRect(at, kArrowSize), q, hand), q, uTrickLayout(size(), CardSize(), faces),
+                              hand);
 }
 
 void COrvellView::DrawArrow(QPainter& painter) {
@@ -214,7 +217,8 @@ QRect COrvellView::GetMessageRect() const {
     // Above the bottom hand's turn arrow, below the trick's bottom card.
     int const bottomHandTop = height() - cardHeight - kHandMargin;
     int const bottom = bottomHandTop - 25 - kArrowSize.height() - 4;
-    int const trickBottom = (height() - cardHeight) / 2 + 40 + cardHeight;
+    eCardFaces const faces = m_session != nullptr ? m_session->GetOptions().GetCardFaces() : CARD_FACES_DEFAULT;
+    int const trickBottom = uTrickLayout(size(), CardSize(), faces).area.bottom() + 1;
     int const top = std::max(trickBottom + 2, bottom - 2 * line);
     QRect const across = m_centreRect.isValid() && m_centreRect.width() > 0 ? m_centreRect : rect();
     return QRect(across.left() + 4, top, std::max(0, across.width() - 8), std::max(line, bottom - top));

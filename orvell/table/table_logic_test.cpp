@@ -1,6 +1,7 @@
 // The table's rules and geometry without any widget: card layout and hit
 // test, the enable rules, the visibility rules, the deal text, the auction
 // grid and keyboard entry.
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -184,11 +185,63 @@ TEST(CardTableLayout, OverlappedCardsHitTheCardDrawnAbove) {
     EXPECT_EQ(uHitTest(hands, up, held, underKing), 0);
 }
 
-TEST(CardTableLayout, TrickCardsAndArrowAroundTheCentre) {
+// The trick's cards at the tables people have, from the smallest window's
+// table with its small cards to a large screen's with large ones: each card's
+// corner index shows whichever was played last (none lies over another), the trick stays between the
+// hands and round the centre, and it spreads out on a larger table; the turn
+// arrow covers neither a trick card nor a hand.
+TEST(CardTableLayout, TheTrickIsLaidOutByTheTablesSize) {
+    struct sCase {
+        QSize view, card;
+        int cardScale;
+    } const cases[] = {{QSize(800, 452), QSize(60, 88), 1},   {QSize(1024, 552), QSize(60, 88), 1},
+                       {QSize(1024, 552), QSize(71, 104), 2}, {QSize(1920, 932), QSize(60, 88), 1},
+                       {QSize(1920, 932), QSize(108, 151), 4}};
+    tHand const hand = Hand("AKQ2.J93.T8.765");
+    QSize const arrowSize(24, 24);
+    int widest = 0;
+    for (sCase const& c : cases) {
+        SCOPED_TRACE(std::to_string(c.view.width()) + " card " + std::to_string(c.card.width()));
+        sTrickLayout const trick = uTrickLayout(c.view, c.card, CARD_FACES_ENGLISH);
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_EQ(trick.cards[p].size(), c.card);
+            EXPECT_EQ(uTrickCardOrigin(p, c.view, c.card, CARD_FACES_ENGLISH), trick.cards[p].topLeft());
+            // No card lies over another, so every corner index shows.
+            for (int q = p + 1; q < 4; ++q) EXPECT_FALSE(trick.cards[q].intersects(trick.cards[p])) << p << " and " << q;
+        }
+        EXPECT_LE(std::abs(trick.area.center().x() - c.view.width() / 2), 1);
+        EXPECT_LE(std::abs(trick.area.center().y() - c.view.height() / 2), 1);
+        if (c.card.width() == 60) {
+            EXPECT_GE(trick.area.width(), widest);
+            widest = trick.area.width();
+        }
+        sCardMetrics const metrics = uCardMetrics(c.cardScale, CARD_FACES_ENGLISH, c.card);
+        QRect const bounds(QPoint(), c.view);
+        CFixedLenVecPlayer4<QRect> hands;
+        for (int p = 0; p < 4; ++p) {
+            hands[static_cast<ePlayer>(p)] = uLayoutHand(hand, p, true, false, 5, metrics, bounds).handRect;
+        }
+        QRect const centre = uCentreRect(hands);
+        EXPECT_TRUE(centre.contains(trick.area)) << "centre " << centre.width() << "x" << centre.height();
+        for (int p = 0; p < 4; ++p) {
+            QRect const hand = hands[static_cast<ePlayer>(p)];
+            QRect const arrow = uArrowClearOfTrick(
+                uArrowClearOf(QRect(uArrowOrigin(p, c.view, c.card, arrowSize, CARD_FACES_ENGLISH), arrowSize), p, hand), p,
+                trick, hand);
+            EXPECT_TRUE(bounds.contains(arrow)) << p;
+            for (int q = 0; q < 4; ++q) {
+                EXPECT_FALSE(arrow.intersects(trick.cards[q])) << "arrow " << p << " over trick card " << q;
+                EXPECT_FALSE(arrow.intersects(hands[static_cast<ePlayer>(q)])) << "arrow " << p << " over hand " << q;
+            }
+        }
+    }
+    // The suit-symbol faces keep their cards at least 40 points from the centre.
+    sTrickLayout const tiny = uTrickLayout(QSize(800, 600), QSize(20, 30), CARD_FACES_SYMBOLS);
+    EXPECT_EQ(tiny.cards[POSITION_LEFT].x(), (800 - 20) / 2 - 40);
+}
+
+TEST(CardTableLayout, TheArrowAroundTheCentre) {
     QSize const view(800, 600), card(60, 84);
-    EXPECT_EQ(uTrickCardOrigin(POSITION_TOP, view, card, CARD_FACES_ENGLISH), QPoint(370, 228));
-    EXPECT_EQ(uTrickCardOrigin(POSITION_RIGHT, view, card, CARD_FACES_ENGLISH), QPoint(400, 258));
-    EXPECT_EQ(uTrickCardOrigin(POSITION_LEFT, view, card, CARD_FACES_SYMBOLS), QPoint(330, 258));
     EXPECT_EQ(uArrowOrigin(POSITION_BOTTOM, view, card, QSize(20, 30), CARD_FACES_ENGLISH), QPoint(400, 461));
     EXPECT_EQ(uArrowOrigin(POSITION_LEFT, view, card, QSize(20, 30), CARD_FACES_ENGLISH), QPoint(185, 300));
     // The arrow keeps off the hand it points at: a dummy's columns reaching down, a long side hand.

@@ -136,7 +136,7 @@ protected:
             if (!refused && illegal >= 0) {
                 Click(view, hand.rects[illegal].topLeft() + QPoint(3, 3));
                 EXPECT_EQ(CardsPlayed(), before);
-                EXPECT_EQ(view->GetMessage(), QStringLiteral("TS: Invalid play!"));
+                EXPECT_EQ(view->GetMessage(), QStringLiteral("You must follow suit"));
                 NScreenshot::Save(*window->GetWindow(), Picture("refused-card"));
                 refused = true;
             }

@@ -31,6 +31,7 @@ const sAgreements kCautious{{}, -1};
 const sAgreements kShortClub{{{MINOR_SUIT_OPENINGS, SHORT_CLUB}}};
 const sAgreements kNamyats{{{NAMYATS_BIDS, IS_ON}}};
 const sAgreements kPreemptRisk1{{}, 0, 1};
+const sAgreements kRuleOfTwenty{{}, 1};
 
 TEST(OpeningChart, OpeningCallsAndPaths)
 {
@@ -93,6 +94,13 @@ TEST(OpeningChart, OpeningCallsAndPaths)
          sAgreements{{{WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, kNone, TWO_HEARTS, "nnnnnnny"},
         {"five-card weak two with a doubleton, first seat", "32.KQJ43.432.432", 0,
          sAgreements{{{WEAK_TWO_LENGTH, ALWAYS_FIVE_CARDS}}}, kNone, PASS, "nnnnnnny"},
+        // Nine HCP and 5-5: two aces open by the quick tricks (TP 12, a five-card
+        // major); without them the rule of twenty counts 9 + 5 + 5 = 19 and passes,
+        // with one more point it counts 20 and opens.
+        {"9 HCP 5-5, two aces", "A8432.A5432.32.J", 0, kSayc, kNone, ONE_SPADE, "nnnnnynnnnyyy"},
+        {"9 HCP 5-5, rule of twenty 19", "KQ432.KJ432.32.2", 0, kRuleOfTwenty, kNone, PASS, kNoOpeningPath},
+        {"10 HCP 5-5 minors, rule of twenty 20", "2.32.KQ432.KQ432", 0, kRuleOfTwenty, kNone, ONE_DIAMOND, "nnnnnynnnnnyy"},
+        {"9 HCP 5-5 minors, rule of twenty 19", "2.32.KQ432.KJ432", 0, kRuleOfTwenty, kNone, PASS, kNoOpeningPath},
         // Namyats.
         {"Namyats 4D", "KQJ98765.A2.32.2", 0, kNamyats, kNone, FOUR_DIAMONDS, "nnnny"},
         {"no outside control: 4S", "KQJ98765.Q2.32.2", 0, kNamyats, kNone, FOUR_SPADES, "nnnny"},
