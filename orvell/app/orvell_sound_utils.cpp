@@ -21,6 +21,11 @@ tPlayer& Player() {
     return player;
 }
 
+tListener& Listener() {
+    static tListener listener;
+    return listener;
+}
+
 // The program's own player: one sound at a time, kept alive while it plays.
 void PlayFile(NFile const& file) {
     static std::unique_ptr<QSoundEffect> effect;
@@ -57,6 +62,11 @@ NFile uSoundFile(NString const& name, NString const& folder) {
 
 int PlaySound(NString const& name, NString const& folder) {
     NFile const file = uSoundFile(name, folder);
+    if (Listener()) {
+        // The listener stands in for the audio device: nothing is played.
+        Listener()(name, folder);
+        return file.IsValid() ? 0 : kSoundNotFound;
+    }
     if (!file.IsValid()) {
         return kSoundNotFound;
     }
@@ -69,6 +79,7 @@ int PlaySound(NString const& name, NString const& folder) {
 }
 
 void SetPlayer(tPlayer player) { Player() = std::move(player); }
+void SetListener(tListener listener) { Listener() = std::move(listener); }
 
 NString uCardSoundName(sCard const& card) {
     static char const* const ranks[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K", "A"};
