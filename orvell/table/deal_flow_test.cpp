@@ -1115,6 +1115,7 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
     CSoundListener sounds;
     ClickPlayBridge(6);
     int turns = 0;
+    bool tookBack = false;
     while (Wait([&] { return (PersonToCall() && window->m_auctionPanel->HasHint()) || window->m_auctionOverPanel; }) &&
            !window->m_auctionOverPanel) {
         CAuctionPanel* panel = window->m_auctionPanel;
@@ -1128,11 +1129,22 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
         EXPECT_EQ(sounds.heard.back(), std::make_pair(std::string("Sounds/Bids"),
                                                       OrvellSoundUtils::uCallSoundName(hint).GetUTF8()));
         int const calls = Table().m_numCalls;
+        if (turns == 1 && !tookBack) {
+            // Taken back to the person's call before: a new suggestion comes for it.
+            std::size_t const hints = sounds.Of("Sounds/Hints").size();
+            window->DoEventCommandProcess(NCommand{FourCharCode("Back")});
+            ASSERT_TRUE(Wait([&] { return PersonToCall() && window->m_auctionPanel->HasHint(); }));
+            EXPECT_LT(Table().m_numCalls, calls);
+            EXPECT_EQ(sounds.Of("Sounds/Hints").size(), hints + 1);
+            tookBack = true;
+            continue;
+        }
         QTest::keyClick(panel, Qt::Key_Return);
         ASSERT_TRUE(Wait([&] { return Idle(); }));
         EXPECT_EQ(Table().mGetCallArray(calls), hint);
         ++turns;
     }
+    EXPECT_TRUE(tookBack);
     EXPECT_GE(turns, 2);
     ASSERT_NE(Table().m_contract, 0);
     QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
@@ -1276,6 +1288,52 @@ TEST_F(DealFlowFixture, ATournamentsCallsAreComparedWithTheComputers) {
     EXPECT_TRUE(boxes.GetTexts().empty());
     EXPECT_GT(Table().m_numCalls, calls);
     Session().m_pplReplayMode = 0;
+}
+
+// In a tournament's free play the computer declarer offers its claim of the
+// rest, as in an ordinary game.
+TEST_F(DealFlowFixture, ATournamentsComputerDeclarerOffersItsClaim) {
+    bool offered = false;
+    for (int32_t seed = 1; seed <= 40 && !offered; ++seed) {
+        ClickPlayBridge(seed);
+        Bid();
+        ePlayer const declarer = Table().m_declarer;
+        if (!window->m_auctionOverPanel || Table().m_contract == 0 || declarer == NORTH || declarer == SOUTH) {
+            window->AbortDeal();
+            continue;
+        }
+        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                          Qt::LeftButton);
+        // As a tournament board stands once its stored play is used up.
+        Session().m_gameMode = GAME_MODE_TOURNAMENT;
+        Session().m_pplReplayMode = 6;
+        boxes.Clear();
+        boxes.Answer(kMessageBoxSecondButton);  // No: the play goes on
+        for (;;) {
+            ASSERT_TRUE(Wait([&] {
+                return PersonToPlay() || window->IsWaitingForClick() || !boxes.GetShown().empty() ||
+                       (Idle() && Session().m_tableState >= END_OF_CARDPLAY);
+            }));
+            if (!boxes.GetShown().empty()) {
+                offered = true;
+                // The computer's question, with its seat's name (the table may be thinking again: not read).
+                EXPECT_TRUE(boxes.GetShown()[0].request.text.contains(QStringLiteral("claim")))
+                    << boxes.GetShown()[0].request.text.toStdString();
+                break;
+            }
+            if (Session().m_tableState >= END_OF_CARDPLAY) break;
+            if (window->IsWaitingForClick()) {
+                QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            } else {
+                ClickACard();
+            }
+        }
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        Session().m_gameMode = GAME_MODE_PLAY_BRIDGE;
+        Session().m_pplReplayMode = 0;
+        window->AbortDeal();
+    }
+    EXPECT_TRUE(offered);
 }
 
 // ---------------------------------------------------------------- the computer's hold-back
