@@ -1,8 +1,9 @@
 #include "orvell/app/orvell_sound_utils.h"
 
 #include <cstdlib>
-#include <memory>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -27,9 +28,14 @@ tListener& Listener() {
 }
 
 // The program's own player: one sound at a time, kept alive while it plays.
+// It belongs to the application, so that it goes before the application's
+// media layer does (a player left to the end of the run crashes it).
 void PlayFile(NFile const& file) {
-    static std::unique_ptr<QSoundEffect> effect;
-    effect = std::make_unique<QSoundEffect>();
+    static QPointer<QSoundEffect> effect;
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (application == nullptr) return;
+    delete effect.data();
+    effect = new QSoundEffect(application);
     effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.GetPath().string())));
     effect->play();
 }

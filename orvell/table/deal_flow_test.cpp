@@ -1080,7 +1080,6 @@ TEST_F(DealFlowFixture, EveryCallAndCardOfADealIsSpokenInTheOrderMade) {
     app->GetPreferences().SetValue(kPrefSoundBidsAndPlaysKey, true);
     // A singleton played for the person is not spoken: the person plays every card here.
     app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);
-    CSoundListener sounds;
     ClickPlayBridge(6);
     window->m_claimOffered = true;  // no claim by the computer: all 52 cards are played
     Bid();
@@ -1112,7 +1111,6 @@ TEST_F(DealFlowFixture, EveryCallAndCardOfADealIsSpokenInTheOrderMade) {
 // flashing; Return makes what is suggested.
 TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
     app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
-    CSoundListener sounds;
     ClickPlayBridge(6);
     int turns = 0;
     bool tookBack = false;

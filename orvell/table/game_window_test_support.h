@@ -138,6 +138,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    // No window test plays to the audio device: what is played is heard here.
+    CSoundListener sounds;
     NScriptedMessageBoxes boxes;
     std::unique_ptr<CApplication> app;
     std::unique_ptr<CMainWindow> window;

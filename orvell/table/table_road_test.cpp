@@ -234,7 +234,6 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
     prefs.SetValue(kPrefShowAnnouncementsKey, true);
     // Every card is the person's choice (a singleton played for them is not spoken).
     prefs.SetValue(kPrefAAutoPlaySingletonsKey, false);
-    CSoundListener sounds;
     QWidget* frame = window->GetWindow();
     ShowAtTheSize();
     if (HasFatalFailure()) return;
