@@ -1,8 +1,9 @@
 #include "orvell/app/orvell_sound_utils.h"
 
 #include <cstdlib>
-#include <memory>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -21,10 +22,20 @@ tPlayer& Player() {
     return player;
 }
 
+tListener& Listener() {
+    static tListener listener;
+    return listener;
+}
+
 // The program's own player: one sound at a time, kept alive while it plays.
+// It belongs to the application, so that it goes before the application's
+// media layer does (a player left to the end of the run crashes it).
 void PlayFile(NFile const& file) {
-    static std::unique_ptr<QSoundEffect> effect;
-    effect = std::make_unique<QSoundEffect>();
+    static QPointer<QSoundEffect> effect;
+    QCoreApplication* const application = QCoreApplication::instance();
+    if (application == nullptr) return;
+    delete effect.data();
+    effect = new QSoundEffect(application);
     effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.GetPath().string())));
     effect->play();
 }
@@ -57,6 +68,11 @@ NFile uSoundFile(NString const& name, NString const& folder) {
 
 int PlaySound(NString const& name, NString const& folder) {
     NFile const file = uSoundFile(name, folder);
+    if (Listener()) {
+        // The listener stands in for the audio device: nothing is played.
+        Listener()(name, folder);
+        return file.IsValid() ? 0 : kSoundNotFound;
+    }
     if (!file.IsValid()) {
         return kSoundNotFound;
     }
@@ -69,6 +85,7 @@ int PlaySound(NString const& name, NString const& folder) {
 }
 
 void SetPlayer(tPlayer player) { Player() = std::move(player); }
+void SetListener(tListener listener) { Listener() = std::move(listener); }
 
 NString uCardSoundName(sCard const& card) {
     static char const* const ranks[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K", "A"};

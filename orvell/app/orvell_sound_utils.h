@@ -32,6 +32,11 @@ int PlaySound(NString const& name, NString const& folder);
 // Null restores the program's own player.
 using tPlayer = std::function<void(NFile const& file)>;
 void SetPlayer(tPlayer player);
+// A listener in place of the audio device: it hears every sound asked for,
+// by name and folder, whether or not its recording exists, and nothing is
+// played while it is set (tests). Null removes it.
+using tListener = std::function<void(NString const& name, NString const& folder)>;
+void SetListener(tListener listener);
 
 // The names of the recordings.
 NString uCardSoundName(sCard const& card);  // "T-of-H"

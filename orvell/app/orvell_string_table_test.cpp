@@ -59,6 +59,124 @@ TEST(StringTable, LookupAtBlockEdgesAndOutsideEveryBlock) {
     EXPECT_EQ(OrvellStringTable::GetEnglishString(8156), "23456789TJQKA");
 }
 
+// The table's blocks as the program's texts are numbered: each block's
+// first number holds its first text, and the numbers just before and just
+// after a block hold no text of the block's neighbours (a block that is too
+// long or too short shows there). The first text of the block at 9300 (a text
+// of importing the settings of an earlier version) is not known: only the
+// block's edges are checked.
+TEST(StringTable, EveryBlockStartsWithItsFirstTextAndEndsWhereItShould) {
+    struct sBlock {
+        int first;
+        int count;
+        char const* firstText;
+    };
+    static constexpr sBlock kBlocks[] = {
+        {2501, 122, ", Allow 5-4-2-2 1NT"},
+        {2624, 31, " x x"},
+        {2700, 30, " x x"},
+        {2759, 278, "Natural"},
+        {3051, 31, "No interp for this seat"},
+        {3100, 5, "Explanation of Bidding Conventions"},
+        {3106, 25, "Bridge Tournaments CDs"},
+        {4800, 114, "Jacoby Transfers"},
+        {5001, 30, "AGAINST_SUIT_XX"},
+        {5201, 31, "AGAINST_NT_XX"},
+        {5401, 14, "GENERAL_AGAINST_NT"},
+        {5518, 1, "You will be dummy this deal!"},
+        {5600, 17, "Score 4 high card points for each ace, 3 for each king, 2 for each queen, and 1 for each jack."},
+        {7002, 1, "That is not the required bid.\nTry again or ask for a hint!"},
+        {7007, 5, "The deal specifications are wrong! Try again!"},
+        {7014, 9, "Do you wish to bid and play the hands as entered?"},
+        {7025, 2, "Main Bridge Challenges File Not Found!"},
+        {7040, 17, "Contract"},
+        {7059, 3, "Exit"},
+        {7063, 1, "Stop"},
+        {7065, 1, "Run"},
+        {7093, 4, "Totals"},
+        {7098, 3, "OK"},
+        {7221, 5, "%s's Bid"},
+        {7229, 4, "Dealer: %s"},
+        {7234, 10, "Tricks EW: %d"},
+        {7245, 3, "Passed Out"},
+        {7256, 1, "In the next deal you will be practicing"},
+        {7319, 1, "Set of Deals for %s (cont.)"},
+        {7322, 6, "Getting a Hint..."},
+        {7329, 2, "Cannot start print job!"},
+        {7345, 4, "%d Overtricks"},
+        {7350, 1, "1 Rubber Total"},
+        {7352, 7, "1 Overtrick"},
+        {7367, 1, "There is already another request in progress."},
+        {7370, 1, "Partner has taken back his last play."},
+        {7379, 1, "%s has tried to claim %d tricks, but the claim was denied by a computer player."},
+        {7700, 2, "You should have bid"},
+        {7703, 2, "Main Bridge Tournaments File Not Found!"},
+        {7708, 2, "Computing bid ..."},
+        {7713, 1, "%d Board Totals"},
+        {7717, 1, "Orvell Match"},
+        {7719, 1, "No session found.\nYou are being returned to the main menu."},
+        {7722, 2, "Deal %d"},
+        {7727, 1, "%dNT"},
+        {7732, 1, "That is not the required play.\nTry again or ask for a hint!"},
+        {7737, 1, "%s Play Level: %d"},
+        {7761, 1, "Duplicate replay in progress ..."},
+        {7786, 4, "%s has requested an undo.\nDo you approve?"},
+        {7792, 8, "The request was canceled, play will continue as before."},
+        {7804, 1, "Received room information from host."},
+        {7806, 12, " is now sitting"},
+        {7830, 9, "Sit %s"},
+        {7842, 87, "1 sec"},
+        {7962, 6, "NS Pair Profile"},
+        {7969, 1, "Are you sure you want to overwrite %s profile?"},
+        {7987, 2, "Cancel"},
+        {7991, 1, "New Profile Name"},
+        {8027, 9, "Bridge Orvell 24 Main Screen"},
+        {8037, 12, "North"},
+        {8050, 25, "The auction was passed out"},
+        {8078, 3, " is declarer.  Rotating all 4 hands. You will be playing for "},
+        {8105, 1, "Gameplay"},
+        {8107, 1, "A pair profile of that name exists already: choose another name."},
+        {8115, 10, "This is not a valid selection, please select a valid bid to change!"},
+        {8126, 2, "Quick replay ? \n (do not pause after each trick)"},
+        {8129, 5, "You can only claim one trick. Do you wish to claim?"},
+        {8136, 11, "The Bridge Orvell would bid differently."},
+        {8151, 6, "Std Am with Strong Two Bids"},
+        {9000, 108, ", Robinson"},
+        {9300, 83, nullptr},
+        {10001, 139, "Weak 2 Bids"},
+        {12000, 1, "Sound On/Off\nSound On/Off"},
+        {32771, 1, "Play Bridge\nPlay Bridge"},
+        {32774, 5, "Play Online\nPlay Online"},
+        {32782, 1, "Autoplays the rest of the deal\nAutoplay"},
+        {32785, 8, "Save the current options"},
+        {32794, 3, "Display regular card cards\nRegular cards"},
+        {32798, 5, "Evaluate Current Hand\nEvaluate Hand"},
+        {32804, 16, "Review the play for this deal\nShow play"},
+        {32823, 1, "Learn bridge playing our Bridge Challenges\nBridge Challenges"},
+        {32831, 1, "Play in a Bridge Tournament\nBridge Tournaments"},
+        {32841, 1, "Display the Getting Started section in the help file\nIntroduction"},
+        {32843, 10, "Bidding Conventions Explained"},
+        {32854, 6, "Prints information about the current deal\nPrint Deal Info"},
+        {32863, 11, "Saves the current score to a file\nSaves the score"},
+    };
+    auto const inSomeBlock = [&](int id) {
+        for (sBlock const& b : kBlocks) {
+            if (b.first <= id && id < b.first + b.count) return true;
+        }
+        return false;
+    };
+    for (sBlock const& b : kBlocks) {
+        if (b.firstText != nullptr) {
+            EXPECT_EQ(OrvellStringTable::GetEnglishString(b.first), b.firstText) << b.first;
+        }
+        for (int outside : {b.first - 1, b.first + b.count}) {
+            if (!inSomeBlock(outside)) {
+                EXPECT_EQ(OrvellStringTable::GetEnglishString(outside), "") << "block " << b.first << " at " << outside;
+            }
+        }
+    }
+}
+
 // Every number that the windows, panels and messages show a text for is in
 // the table; the failure lists each number that is not.
 TEST(StringTable, HoldsEveryNumberTheProgramShows) {

@@ -14,8 +14,10 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "kit/screenshot.h"
+#include "orvell/app/orvell_string_table.h"
 #include "kit/widget_message_boxes.h"
 #include "orvell/analysis/analysis_windows.h"
 #include "orvell/analysis/auction_interp_panel.h"
@@ -87,6 +89,19 @@ TEST_F(PracticeRoad, AConventionTickedItsDealsFoundAndBidWithTheBiddingBox) {
     person.OnModal<QMessageBox>("the announcement", [](QMessageBox& box) { CPerson::Answer(box, QMessageBox::Ok); });
     Choose(FourCharCode("LCon"));
     ASSERT_TRUE(person.Run(120000));
+    // The verdict on the practised call and, at the end of the auction, what
+    // was practised: read and answered as they come.
+    QStringList told;
+    QTimer reader;
+    reader.setInterval(25);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        QMessageBox* box = CPerson::Modal<QMessageBox>();
+        if (box == nullptr) return;
+        told << box->text();
+        if (told.size() == 1) NScreenshot::Save(*box, "road_conv_practice_verdict");
+        CPerson::Answer(*box, QMessageBox::Ok);
+    });
+    reader.start();
     // South bids what the computer would, with the buttons of the bidding box.
     for (int step = 0; step < 20; ++step) {
         ASSERT_TRUE(Wait([&] { return (Idle() && PersonToAct()) || window->m_auctionOverPanel; }));
@@ -99,6 +114,11 @@ TEST_F(PracticeRoad, AConventionTickedItsDealsFoundAndBidWithTheBiddingBox) {
         QTest::mouseClick(button, Qt::LeftButton);
     }
     ASSERT_TRUE(window->m_auctionOverPanel);
+    ASSERT_TRUE(Wait([&] { return told.size() == 2; })) << told.join(QStringLiteral(" | ")).toStdString();
+    reader.stop();
+    QString const name = OrvellStringTable::GetString(4800 + 3).ToQString();
+    EXPECT_TRUE(told[0].contains(name)) << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith(OrvellStringTable::GetString(7053).ToQString() + " " + name + ".")) << told[1].toStdString();
     NScreenshot::Save(*window->GetWindow(), "road_conv_practice_bid");
     // "Exit" ends practice.
     QTest::mouseClick(window->m_auctionOverPanel->findChild<QAbstractButton*>("PlyD"), Qt::LeftButton);

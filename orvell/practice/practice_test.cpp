@@ -1,6 +1,7 @@
 // Deals found by the deal generator, at the game window: deal-list files read
 // and played from their last line to their first, convention practice found
 // and played deal by deal, and the generator's hand and auction ranges.
+#include <algorithm>
 #include <fstream>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "engine/model/deal.h"
 #include "kit/screenshot.h"
 #include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
 #include "orvell/practice/conv_practice_window.h"
 #include "orvell/practice/deal_gen_window.h"
 #include "orvell/practice/deal_list_file.h"
@@ -174,6 +176,32 @@ TEST_F(PracticeTest, APracticeSessionOfThreeDealsIsBidThenEnds) {
             for (int i = 0; i < Table().m_numCalls; ++i) made = made || Table().m_calls[i] == practised.m_conventionCall;
             EXPECT_TRUE(made) << "deal " << deal;
         }
+        // The person's practised call was judged (the person made the
+        // computer's call), and the end of the auction said what was practised.
+        QString const name = Text(4800 + practised.m_dealType);
+        int const conventional = practised.m_conventionCall;
+        QString const shortCall =
+            conventional <= REDOUBLE ? Text(8045 + conventional)
+                                     : QString::number(BID_LEVEL(conventional)) + Text(9057 + BID_STRAIN(conventional));
+        std::vector<QString> const texts = boxes.GetTexts();
+        int verdicts = 0;
+        for (QString const& text : texts) {
+            for (int id : {7701, 7052, 7700, 7050}) verdicts += text.startsWith(Text(id)) ? 1 : 0;
+        }
+        EXPECT_EQ(verdicts, 1) << "deal " << deal;
+        if (practised.m_nearMiss) {
+            bool const avoided = HasText(Text(7052) + " " + name + ".");
+            bool const used = std::any_of(texts.begin(), texts.end(), [&](QString const& t) {
+                return t.startsWith(Text(7701) + " " + name + ".");
+            });
+            EXPECT_TRUE(avoided || used) << "deal " << deal;
+        } else {
+            EXPECT_TRUE(HasText(Text(7050) + " " + OrvellUtils::CallToString(conventional, true, false).ToQString() +
+                                Text(7051) + " " + name + "."))
+                << "deal " << deal;
+        }
+        EXPECT_TRUE(HasText(Text(7053) + " " + name + ".  " + Text(practised.m_nearMiss ? 7056 : 7055) + " " + shortCall))
+            << "deal " << deal;
         QAbstractButton* next = window->m_auctionOverPanel->findChild<QAbstractButton*>("SPly");
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->text(), Text(7054));

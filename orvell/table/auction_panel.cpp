@@ -1,12 +1,16 @@
 #include "orvell/table/auction_panel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/profiles/convention_card_enums.h"
 #include "kit/command.h"
+#include "kit/localization.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
@@ -82,11 +86,86 @@ void CAuctionPanel::SetCellPicked(bool picked) {
 
 void CAuctionPanel::mUpdate() {
     if (m_frozen) return;
+    mShowAnnouncement();
     bool const person = mBoxOpen();
     m_buttons->mUpdate(uLegality(m_session));
     m_buttons->setEnabled(person);
     m_grid->update();
     if (person) setFocus();
+}
+
+QString CAuctionPanel::uAnnouncementText(int kind, int oneNotrumpRange) {
+    static char const* const kRanges[] = {"10-12", "11-13", "12-14", "13-15", "14-16", "15-17", "16-18"};
+    QString const announcement = OrvellStringTable::GetString(9066).ToQString();
+    if (kind == 1) {
+        int const range = oneNotrumpRange - ONE_NT_10_12;
+        if (range < 0 || range > 6) return QString();
+        return announcement + QStringLiteral(": ") + QLatin1String(kRanges[range]) + QStringLiteral(" ") +
+               NBundleString(QStringLiteral("HCP"));
+    }
+    if (kind < 2 || kind > 5) return QString();
+    return announcement + QStringLiteral(": ") + OrvellStringTable::GetString(9060 + kind).ToQString();
+}
+
+void CAuctionPanel::mShowAnnouncement() {
+    QString const text = m_announcementSource ? m_announcementSource() : QString();
+    if (text.isEmpty()) {
+        if (m_announcementTag != nullptr) m_announcementTag->hide();
+        return;
+    }
+    if (m_announcementTag == nullptr) {
+        // Over the table beside the panel, as a help tag is: it may reach below the panel.
+        m_announcementTag = new QLabel(parentWidget() != nullptr ? parentWidget() : this);
+        m_announcementTag->setObjectName(QStringLiteral("AnnouncementTag"));
+        // Clicks go through it to the grid and the buttons under it.
+        m_announcementTag->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_announcementTag->setAutoFillBackground(true);
+        m_announcementTag->setFrameShape(QFrame::Box);
+        m_announcementTag->setMargin(3);
+        QPalette palette = m_announcementTag->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+        m_announcementTag->setPalette(palette);
+    }
+    m_announcementTag->setFont(font());
+    m_announcementTag->setText(text);
+    m_announcementTag->adjustSize();
+    if (!isHidden()) m_announcementTag->show();
+    mPlaceAnnouncement();
+}
+
+void CAuctionPanel::mPlaceAnnouncement() {
+    if (m_announcementTag == nullptr || m_announcementTag->isHidden()) return;
+    CTableSupervisor const* table = m_session.m_tableSupervisor.get();
+    int const calls = table != nullptr ? table->m_numCalls : 0;
+    QRect const cell = calls > 0 ? m_grid->GetBidRect(calls - 1) : QRect();
+    if (cell.isNull()) {
+        m_announcementTag->hide();
+        return;
+    }
+    // Left-aligned under the last call's cell, one cell lower; moved left
+    // where that keeps it over the grid rather than over the call buttons.
+    QPoint below = cell.bottomLeft() + QPoint(0, cell.height() + 1);
+    below.setX(std::max(0, std::min(below.x(), m_grid->width() - m_announcementTag->width())));
+    QWidget* const over = m_announcementTag->parentWidget();
+    QPoint const at = m_grid->mapTo(over == this ? this : window(), below);
+    m_announcementTag->move(over == this ? at : over->mapFrom(window(), at));
+    m_announcementTag->raise();
+}
+
+void CAuctionPanel::hideEvent(QHideEvent* event) {
+    if (m_announcementTag != nullptr) m_announcementTag->hide();
+    QFrame::hideEvent(event);
+}
+
+void CAuctionPanel::moveEvent(QMoveEvent* event) {
+    QFrame::moveEvent(event);
+    mPlaceAnnouncement();
+}
+
+void CAuctionPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    mPlaceAnnouncement();
 }
 
 void CAuctionPanel::mShowHint(int call) {
@@ -113,6 +192,11 @@ void CAuctionPanel::mFlashCall(int call) {
     m_flashOn = true;
     m_grid->SetPendingCall(call, true);
     m_flashTimer->start();
+}
+
+void CAuctionPanel::mHintReset() {
+    mClearHint();
+    m_grid->SetPendingCall(INVALID_BID, false);
 }
 
 void CAuctionPanel::mClearHint() {

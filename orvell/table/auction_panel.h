@@ -13,6 +13,7 @@
 
 class CCallButtonBox;
 class QAbstractButton;
+class QLabel;
 class QTimer;
 class CCallTableView;
 class COrvellState;
@@ -50,6 +51,20 @@ public:
     void mFlashCall(int call);
     bool IsFlashing() const;
 
+    // The call suggested or flashing is on show.
+    bool HasHint() const { return m_hintCall != INVALID_BID; }
+    // The suggestion (or flashing call) taken off, as the auction went back.
+    void mHintReset();
+
+    // The announcement of the auction's last call, asked for at each update
+    // (empty: none); shown as a tag under the call's cell until the next call.
+    void SetAnnouncementSource(std::function<QString()> source) { m_announcementSource = std::move(source); }
+    QLabel* GetAnnouncementTag() const { return m_announcementTag; }
+    // The words of an announcement: kind 1 a notrump opening's range (the
+    // card's value of the one-notrump range), 2 to 5 "Transfer", "Could be
+    // short", "Forcing", "Semi-forcing"; empty for none.
+    static QString uAnnouncementText(int kind, int oneNotrumpRange);
+
     CCallButtonBox* GetButtons() const { return m_buttons; }
     CCallTableView* GetGrid() const { return m_grid; }
 
@@ -59,9 +74,16 @@ public:
     // nothing is typed), Escape to clear. kCommandHandled when it was used.
     int mKey(char16_t key);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // The box takes a call: a person is to call, or a call is being changed.
     bool mBoxOpen() const;
+    void mShowAnnouncement();
+    void mPlaceAnnouncement();
     void mCall(int call);
 
     COrvellState& m_session;
@@ -80,4 +102,6 @@ private:
     int m_hintCall = INVALID_BID;
     bool m_flashOn = false;
     void mClearHint();
+    std::function<QString()> m_announcementSource;
+    QLabel* m_announcementTag = nullptr;
 };

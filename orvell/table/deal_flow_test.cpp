@@ -657,6 +657,7 @@ TEST_F(ThinkingFixture, ThePlayNowPanelComesAtTheFortiethTickAndNowMakesTheCompu
     auto* panel = static_cast<CPlayNowPanel*>(window->m_playNowPanel.data());
     EXPECT_EQ(panel->GetButton()->text(), QStringLiteral("Bid Now!"));
     EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->GetMaximum(), 6);  // six steps a level; the computer thinks at level 0
     // The bar moves every half second from the forty-fifth tick.
     for (int tick = 41; tick <= 50; ++tick) window->mThinkTick();
     EXPECT_EQ(panel->GetProgress(), 2);
@@ -1029,4 +1030,376 @@ TEST_F(DealFlowFixture, AutomaticBiddingFinishesTheAuction) {
     EXPECT_FALSE(InAuction());
     EXPECT_FALSE(Table().m_auctionInProgress);
     EXPECT_TRUE(Table().m_humanSeats[SOUTH]);
+}
+
+// ---------------------------------------------------------------- the pause after each trick, answered No
+
+// Automatic play answered No to "Quick autoplay?": every trick waits for the
+// person's click, however short the pause of a trick that ends by itself.
+TEST_F(DealFlowFixture, AutomaticPlayAnsweredNoWaitsAfterEveryTrick) {
+    app->GetPreferences().SetValue(kPrefAAutoPlayQuickKey, false);
+    window->m_trickEndMilliseconds = 0;
+    ClickPlayBridge(6);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    boxes.Clear();
+    boxes.Answer(kMessageBoxSecondButton);  // No: pause after each trick
+    window->DoEventCommandProcess(NCommand{FourCharCode("AAtP")});
+    ASSERT_FALSE(boxes.GetTexts().empty());
+    EXPECT_EQ(boxes.GetTexts()[0], OrvellStringTable::GetString(8127).ToQString());
+    ASSERT_TRUE(Wait([&] {
+        if (window->m_auctionOverPanel && Idle()) {
+            QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                              Qt::LeftButton);
+        }
+        return Idle() && window->IsWaitingForClick();
+    }));
+    ASSERT_NE(Table().m_contract, 0) << "the deal was passed out";
+    for (int trick = 1; trick <= 3; ++trick) {
+        // The finished trick stays while the event loop runs on.
+        QTest::qWait(30);
+        EXPECT_TRUE(window->IsWaitingForClick()) << "trick " << trick << " ended by itself";
+        EXPECT_EQ(Table().m_trick, trick);
+        EXPECT_EQ(Table().m_cardsInTrick, 0);
+        QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return Idle() && window->IsWaitingForClick(); }));
+    }
+}
+
+// The replay at the other table answered No to "Quick replay?": each of its
+// tricks waits for a click; the deal before it, played quickly, did not.
+TEST_F(DealFlowFixture, TheReplayAnsweredNoWaitsAfterEveryTrick) {
+    app->GetPreferences().SetValue(kPrefScoringTypeKey, 0u);  // duplicate
+    app->GetPreferences().SetValue(kPrefAAutoPlayQuickKey, false);
+    window->m_trickEndMilliseconds = 0;
+    auto goPastTheAuctionOverPanel = [&] {
+        if (window->m_auctionOverPanel && Idle()) {
+            QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                              Qt::LeftButton);
+        }
+    };
+    ClickPlayBridge(6);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    boxes.Answer(kMessageBoxFirstButton);  // Yes: the automatic play does not pause
+    window->DoEventCommandProcess(NCommand{FourCharCode("AAtP")});
+    ASSERT_TRUE(Wait([&] {
+        goPastTheAuctionOverPanel();
+        EXPECT_FALSE(Idle() && window->IsWaitingForClick() && Table().m_trick < 13) << "a quick trick waited";
+        return Idle() && window->m_dealCompletePanel;
+    }));
+    ASSERT_NE(Table().m_contract, 0) << "the deal was passed out";
+    boxes.Clear();
+    boxes.Answer(kMessageBoxSecondButton);  // No: the replay pauses after each trick
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(kCommandOK),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] {
+        goPastTheAuctionOverPanel();
+        return Idle() && Table().m_duplicateScore.m_secondTableNext && window->IsWaitingForClick();
+    }));
+    QString const quickReplay = OrvellStringTable::GetString(8126).ToQString();
+    std::vector<QString> const texts = boxes.GetTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), quickReplay), texts.end());
+    for (int trick = 1; trick <= 2; ++trick) {
+        QTest::qWait(30);
+        EXPECT_TRUE(window->IsWaitingForClick()) << "trick " << trick << " of the replay ended by itself";
+        EXPECT_EQ(Table().m_trick, trick);
+        QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return Idle() && window->IsWaitingForClick(); }));
+    }
+}
+
+// ---------------------------------------------------------------- sounds
+
+// With "SoundBidsAndPlays" on, every call and every card of a deal is spoken
+// as it is made, the person's and the computer's, in the order made; a
+// person who declares and makes the contract is congratulated.
+TEST_F(DealFlowFixture, EveryCallAndCardOfADealIsSpokenInTheOrderMade) {
+    app->GetPreferences().SetValue(kPrefSoundBidsAndPlaysKey, true);
+    // A singleton played for the person is not spoken: the person plays every card here.
+    app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);
+    ClickPlayBridge(6);
+    window->m_claimOffered = true;  // no claim by the computer: all 52 cards are played
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    while (NextPlayStep()) {
+    }
+    ASSERT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+    std::vector<std::string> const calls = sounds.Of("Sounds/Bids");
+    ASSERT_EQ(static_cast<int>(calls.size()), Table().m_numCalls);
+    for (int i = 0; i < Table().m_numCalls; ++i) {
+        EXPECT_EQ(calls[i], OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8()) << "call " << i;
+    }
+    std::vector<std::string> const cards = sounds.Of("Sounds/Cards");
+    ASSERT_EQ(cards.size(), 52u);
+    for (int k = 0; k < 52; ++k) {
+        EXPECT_EQ(cards[k], OrvellSoundUtils::uCardSoundName(Table().mGetPlayArray(k / 4, k % 4)).GetUTF8()) << "card " << k;
+    }
+    EXPECT_TRUE(sounds.Of("Sounds/Hints").empty());
+    ePlayer const declarer = Table().m_declarer;
+    bool const made = Table().m_humanSeats[declarer] &&
+                      Table().m_tricksWon[declarer & 1] >= BID_LEVEL(Table().m_contract) + 6;
+    EXPECT_EQ(sounds.Of("Sounds/Approvals").size(), made ? 1u : 0u);
+}
+
+// With "HintDisplay" 3 the computer's suggestion comes at each of the
+// person's turns, with its sound: the call button lit, then the card
+// flashing; Return makes what is suggested.
+TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
+    ClickPlayBridge(6);
+    int turns = 0;
+    bool tookBack = false;
+    while (Wait([&] { return (PersonToCall() && window->m_auctionPanel->HasHint()) || window->m_auctionOverPanel; }) &&
+           !window->m_auctionOverPanel) {
+        CAuctionPanel* panel = window->m_auctionPanel;
+        int const hint = Table().mGetHintCall();
+        QAbstractButton* lit = panel->GetHintButton();
+        ASSERT_NE(lit, nullptr);
+        EXPECT_TRUE(lit->isDown());
+        EXPECT_EQ(lit, panel->GetButtons()->GetButton(hint == REDOUBLE ? DBL : hint));
+        ASSERT_GE(sounds.heard.size(), 2u);
+        EXPECT_EQ(sounds.heard[sounds.heard.size() - 2].first, "Sounds/Hints");
+        EXPECT_EQ(sounds.heard.back(), std::make_pair(std::string("Sounds/Bids"),
+                                                      OrvellSoundUtils::uCallSoundName(hint).GetUTF8()));
+        int const calls = Table().m_numCalls;
+        if (turns == 1 && !tookBack) {
+            // Taken back to the person's call before: a new suggestion comes for it.
+            std::size_t const hints = sounds.Of("Sounds/Hints").size();
+            window->DoEventCommandProcess(NCommand{FourCharCode("Back")});
+            ASSERT_TRUE(Wait([&] { return PersonToCall() && window->m_auctionPanel->HasHint(); }));
+            EXPECT_LT(Table().m_numCalls, calls);
+            EXPECT_EQ(sounds.Of("Sounds/Hints").size(), hints + 1);
+            tookBack = true;
+            continue;
+        }
+        QTest::keyClick(panel, Qt::Key_Return);
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        EXPECT_EQ(Table().mGetCallArray(calls), hint);
+        ++turns;
+    }
+    EXPECT_TRUE(tookBack);
+    EXPECT_GE(turns, 2);
+    ASSERT_NE(Table().m_contract, 0);
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    for (int cards = 0; cards < 3;) {
+        ASSERT_TRUE(Wait([&] { return (PersonToPlay() && window->m_hintShown) || window->IsWaitingForClick(); }));
+        if (window->IsWaitingForClick()) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            continue;
+        }
+        sCard const hint = window->m_hintCard;
+        EXPECT_TRUE(Table().mValidPlay(hint));
+        EXPECT_EQ(sounds.heard.back(), std::make_pair(std::string("Sounds/Cards"),
+                                                      OrvellSoundUtils::uCardSoundName(hint).GetUTF8()));
+        int const before = CardsPlayed();
+        QTest::keyClick(window->GetWindow(), Qt::Key_Return);
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), hint);
+        ++cards;
+    }
+}
+
+// ---------------------------------------------------------------- announcements
+
+TEST(Announcements, TheWordsOfEachKind) {
+    EXPECT_EQ(CAuctionPanel::uAnnouncementText(1, ONE_NT_15_17), QStringLiteral("Announcement: 15-17 HCP"));
+    EXPECT_EQ(CAuctionPanel::uAnnouncementText(1, ONE_NT_10_12), QStringLiteral("Announcement: 10-12 HCP"));
+    EXPECT_EQ(CAuctionPanel::uAnnouncementText(1, ONE_NT_16_18), QStringLiteral("Announcement: 16-18 HCP"));
+    EXPECT_EQ(CAuctionPanel::uAnnouncementText(2, 0), QStringLiteral("Announcement: Transfer"));
+    EXPECT_EQ(CAuctionPanel::uAnnouncementText(3, 0), QStringLiteral("Announcement: Could be short"));
+    EXPECT_EQ(CAuctionPanel::uAnnouncementText(5, 0), QStringLiteral("Announcement: Semi-forcing"));
+    for (int kind : {0, 6}) EXPECT_TRUE(CAuctionPanel::uAnnouncementText(kind, ONE_NT_15_17).isEmpty()) << kind;
+    EXPECT_TRUE(CAuctionPanel::uAnnouncementText(1, ONE_NT_16_18 + 1).isEmpty());
+}
+
+// A person's 1NT opening is announced with the partnership's range under
+// its cell of the auction; the next call without an announcement takes the
+// tag away, and "ShowAnnouncements" off shows none.
+TEST_F(DealFlowFixture, AnOpeningNotrumpIsAnnouncedWithItsRange) {
+    // A deal in which the person may open.
+    int32_t seed = 1;
+    for (;; ++seed) {
+        ASSERT_LE(seed, 30);
+        ClickPlayBridge(seed);
+        ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+        if (Table().m_lowestLegalBid == ONE_CLUB) break;
+        window->AbortDeal();
+    }
+    // Without "ShowAnnouncements" nothing is shown.
+    app->GetPreferences().SetValue(kPrefShowAnnouncementsKey, false);
+    QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(ONE_NOTRUMP), Qt::LeftButton);
+    QLabel const* none = window->m_auctionPanel->GetAnnouncementTag();
+    EXPECT_TRUE(none == nullptr || none->isHidden());
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    window->AbortDeal();
+    app->GetPreferences().SetValue(kPrefShowAnnouncementsKey, true);
+    ClickPlayBridge(seed);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    int const calls = Table().m_numCalls;
+    int const range = Table().mGetPairProfile(NORTH_SOUTH).m_conventionCard.mValue(ONE_NT_OPENING_RANGE);
+    static char const* const kRanges[] = {"10-12", "11-13", "12-14", "13-15", "14-16", "15-17", "16-18"};
+    ASSERT_GE(range, ONE_NT_10_12);
+    ASSERT_LE(range, ONE_NT_16_18);
+    QTest::mouseClick(panel->GetButtons()->GetButton(ONE_NOTRUMP), Qt::LeftButton);
+    // Read at once: the computer's call comes next.
+    QLabel* tag = panel->GetAnnouncementTag();
+    ASSERT_NE(tag, nullptr);
+    EXPECT_FALSE(tag->isHidden());
+    EXPECT_EQ(tag->text(), QStringLiteral("Announcement: %1 HCP").arg(QLatin1String(kRanges[range - ONE_NT_10_12])));
+    // Under the cell of the call, clear of it, and over the grid.
+    QRect const cell = panel->GetGrid()->GetBidRect(calls);
+    QPoint const cellBottom = panel->GetGrid()->mapTo(window->GetContent(), cell.bottomLeft());
+    QRect const grid(panel->GetGrid()->mapTo(window->GetContent(), QPoint(0, 0)), panel->GetGrid()->size());
+    EXPECT_GT(tag->geometry().top(), cellBottom.y());
+    EXPECT_LE(tag->geometry().left(), cellBottom.x());
+    EXPECT_GE(tag->geometry().left(), grid.left());
+    EXPECT_LE(tag->geometry().right(), grid.right());
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    if (Table().m_numCalls > calls + 1 && Table().mGetAuctionInterp(Table().m_numCalls - 1).m_announcement == 0) {
+        EXPECT_TRUE(tag->isHidden());
+    }
+    window->AbortDeal();
+    EXPECT_TRUE(tag->isHidden());
+}
+
+// ---------------------------------------------------------------- commands that arrive by any road
+
+// 'Flow' posted to the window (not chosen from the menu) is let through only
+// where the menus offer it: in the auction, and not during automatic play.
+TEST_F(DealFlowFixture, AFlowchartsCommandPostedWhereItIsRefusedDoesNothing) {
+    int shown = 0;
+    uRegisterWindowCommand(FourCharCode("Flow"), [&](CMainWindow&) {
+        ++shown;
+        return kCommandHandled;
+    });
+    auto post = [&] {
+        window->PostCommand(FourCharCode("Flow"));
+        QCoreApplication::processEvents();
+    };
+    post();  // the opening screen
+    EXPECT_EQ(shown, 0);
+    ClickPlayBridge(6);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    post();
+    EXPECT_EQ(shown, 1);
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return PersonToPlay(); }));
+    int const played = CardsPlayed();
+    post();  // the play
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(CardsPlayed(), played);
+    uRegisterWindowCommand(FourCharCode("Flow"), nullptr);
+}
+
+// ---------------------------------------------------------------- tournaments
+
+// In a tournament's free play the person's call is compared with the
+// computer's as in an ordinary game.
+TEST_F(DealFlowFixture, ATournamentsCallsAreComparedWithTheComputers) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 1u);
+    ClickPlayBridge(11);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    // As a tournament board stands once its stored play is used up.
+    Session().m_gameMode = GAME_MODE_TOURNAMENT;
+    Session().m_pplReplayMode = 6;
+    int const calls = Table().m_numCalls;
+    boxes.Clear();
+    QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(SEVEN_NOTRUMPS), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{OrvellStringTable::GetString(8136).ToQString()});
+    EXPECT_EQ(Table().m_numCalls, calls);
+    // Outside a tournament, free play after a stored deal is not compared.
+    Session().m_gameMode = GAME_MODE_PLAY_BRIDGE;
+    boxes.Clear();
+    QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(SEVEN_NOTRUMPS), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    EXPECT_GT(Table().m_numCalls, calls);
+    Session().m_pplReplayMode = 0;
+}
+
+// In a tournament's free play the computer declarer offers its claim of the
+// rest, as in an ordinary game.
+TEST_F(DealFlowFixture, ATournamentsComputerDeclarerOffersItsClaim) {
+    bool offered = false;
+    for (int32_t seed = 1; seed <= 40 && !offered; ++seed) {
+        ClickPlayBridge(seed);
+        Bid();
+        ePlayer const declarer = Table().m_declarer;
+        if (!window->m_auctionOverPanel || Table().m_contract == 0 || declarer == NORTH || declarer == SOUTH) {
+            window->AbortDeal();
+            continue;
+        }
+        QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                          Qt::LeftButton);
+        // As a tournament board stands once its stored play is used up.
+        Session().m_gameMode = GAME_MODE_TOURNAMENT;
+        Session().m_pplReplayMode = 6;
+        boxes.Clear();
+        boxes.Answer(kMessageBoxSecondButton);  // No: the play goes on
+        for (;;) {
+            ASSERT_TRUE(Wait([&] {
+                return PersonToPlay() || window->IsWaitingForClick() || !boxes.GetShown().empty() ||
+                       (Idle() && Session().m_tableState >= END_OF_CARDPLAY);
+            }));
+            if (!boxes.GetShown().empty()) {
+                offered = true;
+                // The computer's question, with its seat's name (the table may be thinking again: not read).
+                EXPECT_TRUE(boxes.GetShown()[0].request.text.contains(QStringLiteral("claim")))
+                    << boxes.GetShown()[0].request.text.toStdString();
+                break;
+            }
+            if (Session().m_tableState >= END_OF_CARDPLAY) break;
+            if (window->IsWaitingForClick()) {
+                QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            } else {
+                ClickACard();
+            }
+        }
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        Session().m_gameMode = GAME_MODE_PLAY_BRIDGE;
+        Session().m_pplReplayMode = 0;
+        window->AbortDeal();
+    }
+    EXPECT_TRUE(offered);
+}
+
+// ---------------------------------------------------------------- the computer's hold-back
+
+TEST(HoldBack, ACardWaitsATenthAndACallAtDelayZeroNotAtAll) {
+    struct Case {
+        bool call;
+        double delay;
+        double seconds;
+    } const cases[] = {{false, 0, 0.1}, {true, 0, 0}, {false, 0.6, 0.1}, {true, 0.6, 0}, {false, 2, 2}, {true, 2, 2},
+                       {true, 3.5, 3}};
+    for (Case const& c : cases) {
+        EXPECT_DOUBLE_EQ(uHoldBackSeconds(c.call, c.delay), c.seconds) << c.call << " " << c.delay;
+    }
+}
+
+// The play-now bar's length follows the levels of the side that thinks.
+TEST(PlayNowPanel, TheBarIsSixStepsALevelOrBusyWhenTheLevelsDiffer) {
+    sPlayingLevel same;
+    EXPECT_EQ(CPlayNowPanel::uProgressMaximum(same), 6);  // level 0
+    same.m_biddingLevel = same.m_openingLeadLevel = 3;
+    for (int& level : same.m_aTrickLevels) level = 3;
+    EXPECT_EQ(CPlayNowPanel::uProgressMaximum(same), 18);
+    sPlayingLevel mixed = same;
+    mixed.m_aTrickLevels[11] = 5;
+    EXPECT_EQ(CPlayNowPanel::uProgressMaximum(mixed), 0);
+    // A busy bar takes the slowest level's length at its first step, and stops at its end.
+    CPlayNowPanel panel(QStringLiteral("Play Now!"), {}, nullptr, mixed);
+    EXPECT_EQ(panel.GetMaximum(), 0);
+    panel.StepProgressBar();
+    EXPECT_EQ(panel.GetMaximum(), 30);
+    EXPECT_EQ(panel.GetProgress(), 1);
+    for (int step = 0; step < 40; ++step) panel.StepProgressBar();
+    EXPECT_EQ(panel.GetProgress(), 30);
 }

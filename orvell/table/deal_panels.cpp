@@ -1,5 +1,7 @@
 #include "orvell/table/deal_panels.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -43,8 +45,16 @@ QPushButton* CDealPanel::GetButton(tFourCharCode command) const {
     return nullptr;
 }
 
-CPlayNowPanel::CPlayNowPanel(QString const& buttonTitle, std::function<void()> onNow, QWidget* parent)
+int CPlayNowPanel::uProgressMaximum(sPlayingLevel const& levels) {
+    return levels.mGetAllSame() ? 6 * std::max(1, static_cast<int>(levels.m_biddingLevel)) : 0;
+}
+
+CPlayNowPanel::CPlayNowPanel(QString const& buttonTitle, std::function<void()> onNow, QWidget* parent,
+                             sPlayingLevel const& levels)
     : QFrame(parent) {
+    int slowest = std::max(levels.m_biddingLevel, levels.m_openingLeadLevel);
+    for (int level : levels.m_aTrickLevels) slowest = std::max(slowest, level);
+    m_slowestLength = 6 * std::max(1, slowest);
     setObjectName(QStringLiteral("PlayNowPanel"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
@@ -52,7 +62,8 @@ CPlayNowPanel::CPlayNowPanel(QString const& buttonTitle, std::function<void()> o
     auto* layout = new QVBoxLayout(this);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("Prog"));
-    m_progress->setRange(0, 20);
+    // An unknown length (0) shows a busy bar.
+    m_progress->setRange(0, uProgressMaximum(levels));
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_button = new QPushButton(buttonTitle, this);
@@ -66,8 +77,9 @@ CPlayNowPanel::CPlayNowPanel(QString const& buttonTitle, std::function<void()> o
 }
 
 void CPlayNowPanel::StepProgressBar() {
-    // The bar fills and starts again: how long the search takes is not known.
-    m_progress->setValue(m_progress->value() >= m_progress->maximum() ? 0 : m_progress->value() + 1);
+    if (m_progress->maximum() == 0) m_progress->setRange(0, m_slowestLength);
+    m_progress->setValue(std::min(m_progress->maximum(), std::max(0, m_progress->value()) + 1));
 }
 
 int CPlayNowPanel::GetProgress() const { return m_progress->value(); }
+int CPlayNowPanel::GetMaximum() const { return m_progress->maximum(); }

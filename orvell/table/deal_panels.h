@@ -11,6 +11,7 @@
 #include <QString>
 #include <vector>
 
+#include "engine/profiles/pair_profile.h"
 #include "kit/four_char_code.h"
 
 class QLabel;
@@ -40,12 +41,22 @@ class QProgressBar;
 // while, with a progress bar and a button that makes it decide at once.
 class CPlayNowPanel : public QFrame {
 public:
-    CPlayNowPanel(QString const& buttonTitle, std::function<void()> onNow, QWidget* parent);
+    // levels: those of the partnership that thinks; they give the bar's length.
+    CPlayNowPanel(QString const& buttonTitle, std::function<void()> onNow, QWidget* parent,
+                  sPlayingLevel const& levels = sPlayingLevel());
+    // One step further. A bar whose length was not known (the levels differ)
+    // takes that of the partnership's slowest level at its first step.
     void StepProgressBar();
     QPushButton* GetButton() const { return m_button; }
     int GetProgress() const;
+    int GetMaximum() const;
+    // The bar's length for a partnership's levels: 6 steps a level (6 at
+    // level 0) when the bid, the lead and every trick have the same level,
+    // else 0 (not known).
+    static int uProgressMaximum(sPlayingLevel const& levels);
 
 private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_button = nullptr;
+    int m_slowestLength = 6;
 };

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,6 +22,7 @@
 #include "kit/nfile.h"
 #include "kit/preferences.h"
 #include "orvell/app/application.h"
+#include "orvell/app/orvell_sound_utils.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/preference_keys.h"
 #include "orvell/app/start_view.h"
@@ -35,6 +39,29 @@ inline QPoint StartViewButtonPoint(CStartView const& start, int area) {
     }
     return QPoint();
 }
+
+// Stands in for the audio device: every sound the program asks for, by
+// folder and name, in the order asked, whether or not its recording exists.
+class CSoundListener {
+public:
+    CSoundListener() {
+        OrvellSoundUtils::SetListener([this](NString const& name, NString const& folder) {
+            heard.emplace_back(folder.GetUTF8(), name.GetUTF8());
+        });
+    }
+    ~CSoundListener() { OrvellSoundUtils::SetListener(nullptr); }
+    CSoundListener(CSoundListener const&) = delete;
+    CSoundListener& operator=(CSoundListener const&) = delete;
+    // The names heard from one folder ("Sounds/Bids", "Sounds/Cards", ...).
+    std::vector<std::string> Of(char const* folder) const {
+        std::vector<std::string> names;
+        for (auto const& [from, name] : heard) {
+            if (from == folder) names.push_back(name);
+        }
+        return names;
+    }
+    std::vector<std::pair<std::string, std::string>> heard;
+};
 
 class CGameWindowFixture : public ::testing::Test {
 protected:
@@ -111,6 +138,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    // No window test plays to the audio device: what is played is heard here.
+    CSoundListener sounds;
     NScriptedMessageBoxes boxes;
     std::unique_ptr<CApplication> app;
     std::unique_ptr<CMainWindow> window;

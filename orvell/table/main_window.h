@@ -20,6 +20,7 @@
 
 #include "engine/model/card.h"
 #include "engine/model/fixed_len_vec.h"
+#include "engine/profiles/pair_profile.h"
 #include "engine/supervisor/supervisor_codes.h"
 #include "kit/msg_broadcaster.h"
 #include "orvell/app/main_window_base.h"
@@ -143,7 +144,9 @@ public:
 
     // Cards: a click on a card, a card played, the wait for a click after a trick.
     void DoCardPlayed(ePlayer seat, sCard card);
-    void mPlayCard(sCard card);
+    // spoken: the card is announced ("SoundBidsAndPlays"); a singleton
+    // played for the person is not.
+    void mPlayCard(sCard card, bool spoken = true);
     // A card that may not be played, clicked or typed: the alert sound and
     // "TS: Invalid play!" in the table's message line until the next card.
     // A refused card, said on the table's message line (suit: the refused card's, when known).
@@ -202,7 +205,6 @@ public:
     // The computer declarer offers to claim the rest, once a deal; true when claimed.
     bool mOfferComputerClaim();
     bool m_claimOffered = false;
-    bool m_pauseAfterEachTrick = false;
     // How long a finished trick stays when no click is awaited (tests shorten it).
     int m_trickEndMilliseconds = 500;
     // The result line and the North-South score of a finished deal.
@@ -382,7 +384,12 @@ public:
     void mDisplayOrAnnounceIfDifferent();
     void mDisplayOrAnnounceIfCallDifferent(int computerCall);
     void mAutoBid();
-    void mMakeCallNow(int call);
+    // spoken: the call is announced ("SoundBidsAndPlays"); a changed call,
+    // and a call the program makes for the person in practice, are not.
+    void mMakeCallNow(int call, bool spoken = true);
+    // The person's calls are compared with the computer's: outside a stored
+    // deal's replay, and in a tournament's free play too.
+    bool mComparesWithComputer() const;
     bool m_hintRequested = false;  // the hint worker was asked for by the person
     sCard m_userCard{NO_SUIT, 0};
     bool m_differsSeen = false;
@@ -391,6 +398,22 @@ public:
     int m_userCall = INVALID_BID;
     bool m_callDiffersSeen = false;
     int m_lastDifferentCall = INVALID_BID;
+
+    // The game's sounds: a call or a card made ("SoundBidsAndPlays"), and a
+    // suggestion shown, with its call or card ("SoundHints").
+    void mSoundOfCall(int call);
+    void mSoundOfCard(sCard card);
+    void mSoundOfHint(int call, sCard card);
+    // The computer's suggestion is shown at each of a person's turns ("HintDisplay" 3).
+    bool mSuggestsEveryTurn() const;
+    // The announcement of the auction's last call when "ShowAnnouncements"
+    // is on: a notrump opening's range, or the kind of call; empty for none.
+    QString mAnnouncementOfLastCall() const;
+    // Convention practice: the person's practised call judged once (said),
+    // and, when the auction is over, what was practised.
+    bool m_practiceStarted = false;
+    void mPracticeVerdict(int call);
+    QString mPracticeSummary() const;
 
     // The marked card.
     bool m_hintShown = false;
@@ -428,6 +451,8 @@ private:
     void mFreezeViews(bool frozen);
     // The facts of the enable rules when the worker started.
     sTableFacts m_factsAtThreadStart;
+    // The levels of the side on turn when the worker started.
+    sPlayingLevel m_levelsAtThreadStart;
     bool m_workerInAuction = false;
     // The session is being stepped by the worker: the main thread reads none of it.
     bool mSessionInUse() const { return m_worker.joinable(); }

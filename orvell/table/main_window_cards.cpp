@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "orvell/app/orvell_sound_utils.h"
 #include "orvell/app/orvell_state.h"
 #include "kit/preferences.h"
 #include "kit/localization.h"
@@ -42,14 +43,15 @@ void CMainWindow::BeginWaitingForClick() {
     m_clickView->raise();
     mPushWindowFacts();
     UpdateCenter();
-    // Automatic play that does not pause, and ordinary play without the pause
-    // after each trick (the last trick always waits), take the trick off by themselves.
+    // Automatic play and the duplicate replay that do not pause, and ordinary
+    // play without the pause after each trick (the last trick always waits),
+    // take the trick off by themselves.
     COrvellState const& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
-    bool const autoPlay = OrvellUtils::uInAutoPlay(s);
-    bool const ends = autoPlay ? !m_pauseAfterEachTrick
-                               : table != nullptr && table->m_trick <= 12 &&
-                                     !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefPauseAfterTrickKey));
+    bool const ends = OrvellUtils::uInAutoPlay(s) || OrvellUtils::uInDuplicateReplay(s)
+                          ? mTrickEndsByItself()
+                          : table != nullptr && table->m_trick <= 12 &&
+                                !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefPauseAfterTrickKey));
     if (ends) {
         QTimer::singleShot(m_trickEndMilliseconds, m_clickView, [this] {
             if (IsWaitingForClick() && !mTableBusy()) DoUserClicked();
@@ -74,6 +76,17 @@ void CMainWindow::mEndTrick() {
     mPushWindowFacts();
     UpdateCenter();
     UpdateVisibility();
+    // A person who declared and made the contract is congratulated.
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (table == nullptr || mSessionInUse() || s.m_tableState != END_OF_CARDPLAY ||
+        s.m_nextCommandVariety != CV_SCORE_THIS_DEAL || table->m_contract == 0) {
+        return;
+    }
+    ePlayer const declarer = table->m_declarer;
+    if (declarer < NORTH || declarer > WEST || !table->m_humanSeats[declarer] || OrvellUtils::uInDuplicateReplay(s)) return;
+    ePartnership const side = static_cast<ePartnership>(declarer & 1);
+    if (table->m_tricksWon[side] >= BID_LEVEL(table->m_contract) + 6) OrvellSoundUtils::mPlayCongrats();
 }
 
 void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
@@ -154,7 +167,7 @@ void CMainWindow::mRefuseCard(int suit) {
                                     : OrvellStringTable::GetString(kInvalidPlayText).ToQString());
 }
 
-void CMainWindow::mPlayCard(sCard card) {
+void CMainWindow::mPlayCard(sCard card, bool spoken) {
     CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return;
     if (!table->mValidPlay(card)) {
@@ -167,6 +180,7 @@ void CMainWindow::mPlayCard(sCard card) {
     m_session->m_command.m_variety = CV_PLAY;
     m_session->m_command.m_card = card;
     m_session->mStep(true);
+    if (spoken && m_session->m_lastErrorCode == TS_NO_ERROR) mSoundOfCard(card);
     mContinueDeal();
 }
 
@@ -185,7 +199,9 @@ void CMainWindow::mHintReset() {
     }
 }
 
-void CMainWindow::mShowHint(bool) {
+void CMainWindow::mShowHint(bool withSound) {
+    // The computer's suggestion is announced; a card marked with the keys is not.
+    if (withSound) mSoundOfHint(INVALID_BID, m_hintCard);
     m_hintShown = true;
     m_hintBlink = true;
     m_hintSuit = m_hintCard.suit;

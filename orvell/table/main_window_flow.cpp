@@ -25,6 +25,7 @@
 #include "kit/main_thread.h"
 #include "kit/message_box.h"
 #include "kit/preferences.h"
+#include "orvell/app/orvell_sound_utils.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
 #include "orvell/app/orvell_utils.h"
@@ -48,11 +49,12 @@ QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
 // The "%d" of a numbered text filled in.
 QString TextWithNumber(int id, int n) { return Text(id).replace(QStringLiteral("%d"), QString::number(n)); }
 
-// The computer's move takes at least 0.1 s and at least the delay the user
-// chose, counted from the worker's start; asking it to stop ends the wait.
+// The computer's move waits out its hold-back, counted from the worker's
+// start; asking it to stop ends the wait.
 void HoldBack(CWorkerStop& stop, std::chrono::steady_clock::time_point start, double seconds) {
+    if (seconds <= 0) return;
     stop.mWaitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                std::chrono::duration<double>(std::max(seconds, 0.1))));
+                                std::chrono::duration<double>(seconds)));
 }
 
 // The auction-over panel's own choices.
@@ -113,7 +115,8 @@ void CMainWindow::mShowAuctionPanel() {
     if (m_auctionPanel == nullptr) {
         m_auctionPanel = new CAuctionPanel(*m_session, m_content);
         m_auctionPanel->SetCallHandler([this](int call) { mMakeCall(call); });
-    m_auctionPanel->SetCellHandler([this](int cell) { mForceBidCell(cell); });
+        m_auctionPanel->SetCellHandler([this](int cell) { mForceBidCell(cell); });
+        m_auctionPanel->SetAnnouncementSource([this] { return mAnnouncementOfLastCall(); });
     }
     m_auctionPanel->mUpdate();
     if (!m_auctionPanel->isHidden()) return;
@@ -159,7 +162,7 @@ void CMainWindow::OnStartDeal() {
     COrvellState& s = *m_session;
     if (s.m_gameMode == GAME_MODE_NONE) s.m_gameMode = GAME_MODE_PLAY_BRIDGE;
     mRestoreSwappedSeat();
-    m_claimOffered = m_pauseAfterEachTrick = false;
+    m_claimOffered = s.m_pauseAfterEachTrick = false;
     s.m_forceBidPending = s.m_forcePlayPending = false;
     if (m_auctionPanel != nullptr) m_auctionPanel->SetCellPicked(false);
     if (!s.mCreateTS()) {
@@ -234,7 +237,12 @@ void CMainWindow::mContinueDeal() {
             mShowStoredFootnotes();
             mShowAuctionPanel();
             if (PersonToAct(*table) && !callPicked && mPracticeAutoCall()) return;
-            if (!PersonToAct(*table) && !callPicked) mStartWorker(CV_STEP_FORWARD, false);
+            if (!PersonToAct(*table) && !callPicked) {
+                mStartWorker(CV_STEP_FORWARD, false);
+            } else if (!callPicked && mSuggestsEveryTurn() && !m_auctionPanel->HasHint()) {
+                mStartWorker(CV_HINT_CALL, true);
+                m_hintRequested = true;
+            }
             return;
         case COMPUTER_CONDUCTED_AUCTION:
             mStartWorker(CV_STEP_FORWARD, false);
@@ -255,10 +263,16 @@ void CMainWindow::mContinueDeal() {
                 return;
             }
             // A person's only card of the suit led goes a moment after the card before it.
-            if (mTakeBackFacts().singletonInSuitLed) {
+            if (mTakeBackFacts().singletonInSuitLed &&
+                m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey))) {
                 QTimer::singleShot(kSingletonMilliseconds, m_eventReceiver, [this] {
                     if (mCheckForSingleton()) mContinueDeal();
                 });
+                return;
+            }
+            if (mSuggestsEveryTurn() && !m_hintShown && s.m_nextCommandVariety == CV_PLAY) {
+                mStartWorker(CV_HINT_PLAY, true);
+                m_hintRequested = true;
             }
             return;
         case END_OF_CARDPLAY:
@@ -281,7 +295,7 @@ void CMainWindow::mMakeCall(int call) {
     // A changed call is made for the seat on turn, lent to the person for it.
     bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
     unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
-    if (!forced && s.m_pplReplayMode == 0 && (display == 1 || display == 2)) {
+    if (!forced && mComparesWithComputer() && (display == 1 || display == 2)) {
         // The person's call is compared with the computer's before it is made.
         m_userCall = call;
         m_hintRequested = false;
@@ -291,15 +305,24 @@ void CMainWindow::mMakeCall(int call) {
     mMakeCallNow(call);
 }
 
-void CMainWindow::mMakeCallNow(int call) {
+bool CMainWindow::mComparesWithComputer() const {
+    COrvellState const& s = *m_session;
+    return s.m_pplReplayMode == 0 || (s.m_pplReplayMode == 6 && OrvellUtils::uInBridgeTournament(s));
+}
+
+void CMainWindow::mMakeCallNow(int call, bool spoken) {
     COrvellState& s = *m_session;
     if (s.m_tableSupervisor == nullptr || !s.m_tableSupervisor->mValidCall(call)) return;
     bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
+    int const calls = s.m_tableSupervisor->m_numCalls;
     mStepAsPerson(CV_CALL, call, kNoCard, forced, false);
     if (forced) m_auctionPanel->SetCellPicked(false);
     m_userCall = m_lastDifferentCall = INVALID_BID;
     m_callDiffersSeen = false;
     if (m_auctionPanel != nullptr) m_auctionPanel->mUpdate();
+    bool const made = s.m_tableSupervisor != nullptr && s.m_tableSupervisor->m_numCalls > calls;
+    if (made && spoken && !forced) mSoundOfCall(call);
+    if (made && spoken && !forced) mPracticeVerdict(call);
     mContinueDeal();
 }
 
@@ -314,6 +337,7 @@ void CMainWindow::mDisplayOrAnnounceIfCallDifferent(int computerCall) {
         if (m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey)) == 1) {
             MessageBox(8136, kMessageBoxOK);
         } else {
+            mSoundOfHint(computerCall, kNoCard);
             if (m_auctionPanel != nullptr) m_auctionPanel->mFlashCall(computerCall);
             MessageBox(8137, kMessageBoxOK);
         }
@@ -382,6 +406,7 @@ void CMainWindow::mForceBidCell(int cell) {
     }
     s.m_forceBidPending = false;
     mFinishWaitingForClick();
+    if (m_auctionPanel != nullptr) m_auctionPanel->mHintReset();
     if (m_auctionPanel != nullptr) m_auctionPanel->SetCellPicked(InAuctionState(s.m_tableState));
     UpdateAllHands();
     UpdateCenter();
@@ -442,6 +467,9 @@ void CMainWindow::DoAuctionOver() {
     mPlacePanel(panel);
     UpdateAllHands();
     UpdateVisibility();
+    if (s.m_gameMode == GAME_MODE_CONVENTIONS_PRACTICE) {
+        if (QString const summary = mPracticeSummary(); !summary.isEmpty()) MessageBox(summary, kMessageBoxOK);
+    }
 }
 
 void CMainWindow::mAuctionOverChoice(tFourCharCode kind) {
@@ -600,6 +628,7 @@ void CMainWindow::mTakeBack() {
     }
     mFinishWaitingForClick();
     mDropPanel(m_dealCompletePanel);
+    if (m_auctionPanel != nullptr) m_auctionPanel->mHintReset();
     if (InAuctionState(s.m_tableState)) {
         // Back from the play into the auction: the table as it was for the bidding.
         mDropPanel(m_auctionOverPanel);
@@ -718,7 +747,8 @@ bool CMainWindow::mOfferComputerClaim() {
     CTableSupervisor const& table = *s.m_tableSupervisor;
     ePlayer const seat = table.m_playerToAct;
     ePlayer const declarer = table.m_declarer;
-    if (m_claimOffered || OrvellUtils::uInAutoPlay(s) || OrvellUtils::uInDuplicateReplay(s) || s.m_pplReplayMode != 0 ||
+    if (m_claimOffered || OrvellUtils::uInAutoPlay(s) || OrvellUtils::uInDuplicateReplay(s) ||
+        (s.m_pplReplayMode != 0 && !OrvellUtils::uInBridgeTournament(s)) ||
         table.m_cardsInTrick != 0 || table.m_trick >= 12 || declarer == NO_PLAYER ||
         (seat != declarer && seat != ((declarer + 2) & 3))) {
         return false;
@@ -744,16 +774,17 @@ bool CMainWindow::mCheckForSingleton() {
     eSuit const led = table->mGetPlayArray(table->m_trick, 0).suit;
     sCard const card(led, table->m_hands.m_hands[table->m_playerToAct].m_holdings[led]);
     if (!table->mValidPlay(card)) return false;
-    mPlayCard(card);
+    mPlayCard(card, false);
     return true;
 }
 
 void CMainWindow::mAutoPlay() {
     COrvellState& s = *m_session;
     if (s.m_tableSupervisor == nullptr || m_playThread || m_hintThread) return;
-    m_pauseAfterEachTrick = false;
+    // The answer No: every trick of the automatic play waits for a click.
+    s.m_pauseAfterEachTrick = false;
     if (!m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlayQuickKey))) {
-        m_pauseAfterEachTrick = MessageBox(8127, kMessageBoxButtonsYesNo) != 1;
+        s.m_pauseAfterEachTrick = MessageBox(8127, kMessageBoxButtonsYesNo) != 1;
     }
     mHintReset();
     // Every seat is the computer's for the rest of the deal.
@@ -761,6 +792,49 @@ void CMainWindow::mAutoPlay() {
     s.mStep(false);
     if (m_auctionPanel != nullptr && !m_auctionPanel->isHidden()) m_auctionPanel->mUpdate();
     mContinueDeal();
+}
+
+// ---------------------------------------------------------------- sounds and announcements
+
+void CMainWindow::mSoundOfCall(int call) {
+    if (m_session->GetOptions().GetSoundBidsAndPlays()) OrvellSoundUtils::mPlayBid(call);
+}
+
+void CMainWindow::mSoundOfCard(sCard card) {
+    if (m_session->GetOptions().GetSoundBidsAndPlays()) OrvellSoundUtils::mPlayPlay(card);
+}
+
+void CMainWindow::mSoundOfHint(int call, sCard card) {
+    if (!m_session->GetOptions().GetSoundHints()) return;
+    OrvellSoundUtils::mPlayHint();
+    if (card.suit != NO_SUIT) {
+        OrvellSoundUtils::mPlayPlay(card);
+    } else {
+        OrvellSoundUtils::mPlayBid(call);
+    }
+}
+
+bool CMainWindow::mSuggestsEveryTurn() const {
+    return m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey)) == 3;
+}
+
+QString CMainWindow::mAnnouncementOfLastCall() const {
+    if (mSessionInUse() || !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefShowAnnouncementsKey))) {
+        return QString();
+    }
+    COrvellState const& s = *m_session;
+    CTableSupervisor const* table = s.m_tableSupervisor.get();
+    if (table == nullptr || !InAuctionState(s.m_tableState) || table->m_numCalls < 1 ||
+        table->m_numCalls > table->m_numSavedCalls) {
+        return QString();
+    }
+    int const kind = table->mGetAuctionInterp(table->m_numCalls - 1).m_announcement;
+    if (kind == 0) return QString();
+    // The side that made the last call: the one not on turn now.
+    ePlayer const toAct = table->m_playerToAct;
+    ePartnership const side = static_cast<ePartnership>((toAct + 1) & 1);
+    int const range = table->mGetPairProfile(side).m_conventionCard.mValue(ONE_NT_OPENING_RANGE);
+    return CAuctionPanel::uAnnouncementText(kind, range);
 }
 
 // ---------------------------------------------------------------- workers
@@ -787,9 +861,10 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
         if (m_holdBack) {
             holdBack = m_holdBack;
         } else {
-            double const delay = m_preferences->GetValueFloat64(QString::fromLatin1(kPrefDelayKey));
+            double const seconds = uHoldBackSeconds(
+                InAuctionState(s.m_tableState), m_preferences->GetValueFloat64(QString::fromLatin1(kPrefDelayKey)));
             auto const start = std::chrono::steady_clock::now();
-            holdBack = [start, delay](CWorkerStop& stop) { HoldBack(stop, start, std::floor(delay)); };
+            holdBack = [start, seconds](CWorkerStop& stop) { HoldBack(stop, start, seconds); };
         }
     }
     // From here until the worker is collected the main thread leaves the
@@ -798,6 +873,13 @@ void CMainWindow::mStartWorker(eCommandVariety variety, bool hint) {
     m_factsAtThreadStart = mTableFacts();
     m_textFactsAtThreadStart = mDealTextFacts();
     m_workerInAuction = InAuctionState(s.m_tableState);
+    // The play-now panel's bar measures the thinking by the levels of the side on turn.
+    m_levelsAtThreadStart = sPlayingLevel();
+    if (CTableSupervisor const* table = s.m_tableSupervisor.get();
+        table != nullptr && table->m_playerToAct >= NORTH && table->m_playerToAct <= WEST) {
+        m_levelsAtThreadStart =
+            table->mGetPairProfile(static_cast<ePartnership>(table->m_playerToAct & 1)).m_playingLevel;
+    }
     mFreezeViews(true);
     s.m_autoPlayAtWorkerStart = m_factsAtThreadStart.autoPlay;
     s.m_workerStepping = true;
@@ -831,7 +913,8 @@ void CMainWindow::mThinkTick() {
     bool const autoPlay = m_factsAtThreadStart.autoPlay;
     if (n == 40 && !autoPlay && !m_playNowPanel) {
         int const title = m_hintThread ? 9076 : m_workerInAuction ? 9075 : 9050;
-        auto* panel = new CPlayNowPanel(Text(title), [this] { DoRequestStopThinking(false); }, m_content);
+        auto* panel =
+            new CPlayNowPanel(Text(title), [this] { DoRequestStopThinking(false); }, m_content, m_levelsAtThreadStart);
         m_playNowPanel = panel;
         mPlacePlayNowPanel();
         mUpdateMenus();
@@ -879,10 +962,12 @@ void CMainWindow::OnThreadDone() {
         if (m_workerVariety == CV_HINT_CALL) {
             int hintCall = table->mGetHintCall();
             mStoredCallAhead(&hintCall);
+            m_hintRequested = false;
             if (m_userCall != INVALID_BID) {
                 mDisplayOrAnnounceIfCallDifferent(hintCall);
             } else if (m_auctionPanel != nullptr) {
                 m_auctionPanel->mShowHint(hintCall);
+                mSoundOfHint(hintCall, kNoCard);
             }
         } else if (!m_hintRequested) {
             mDisplayOrAnnounceIfDifferent();
@@ -895,6 +980,13 @@ void CMainWindow::OnThreadDone() {
             mShowHint(true);
         }
         return;
+    }
+    // The computer's call or card, announced.
+    if (CTableSupervisor const* table = s.m_tableSupervisor.get(); table != nullptr && m_workerInAuction) {
+        if (table->m_numCalls > 0) mSoundOfCall(table->mGetCallArray(table->m_numCalls - 1));
+    } else if (table != nullptr) {
+        int const last = table->m_trick * 4 + table->m_cardsInTrick - 1;
+        if (last >= 0 && last < 52) mSoundOfCard(table->mGetPlayArray(last / 4, last % 4));
     }
     if (m_auctionPanel != nullptr && !m_auctionPanel->isHidden()) m_auctionPanel->mUpdate();
     UpdateTextView();

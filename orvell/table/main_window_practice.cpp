@@ -15,6 +15,7 @@
 #include "kit/preferences.h"
 #include "orvell/app/orvell_state.h"
 #include "orvell/app/orvell_string_table.h"
+#include "orvell/app/orvell_utils.h"
 #include "orvell/app/start_view.h"
 #include "orvell/practice/conv_practice_window.h"
 #include "orvell/practice/deal_gen_window.h"
@@ -178,7 +179,7 @@ bool CMainWindow::mDealOfFoundDeals() {
     if (!mStepNow(CV_NEXT_DEAL_SPECIFIED)) return false;
     if (practice) {
         s.m_convPAutoCalls = deal.m_rounds;
-        m_practiceTurn = false;
+        m_practiceTurn = m_practiceStarted = false;
         if (s.m_announceConvention) {
             MessageBox(Text(kNextDealPractises) + QStringLiteral(" ") + Text(kConventionNames + deal.m_dealType) +
                            QStringLiteral("."),
@@ -190,7 +191,9 @@ bool CMainWindow::mDealOfFoundDeals() {
 
 bool CMainWindow::mPracticeAutoCall() {
     COrvellState& s = *m_session;
-    if (s.m_gameMode != GAME_MODE_CONVENTIONS_PRACTICE || m_practiceTurn || s.m_dgResults.empty()) return false;
+    if (s.m_gameMode != GAME_MODE_CONVENTIONS_PRACTICE || m_practiceTurn || m_practiceStarted || s.m_dgResults.empty()) {
+        return false;
+    }
     sDGResult const& deal = s.m_dgResults.back();
     // The program makes the person's calls until the practised call is due.
     if (deal.m_nearMiss && s.m_convPAutoCalls < 1) {
@@ -206,7 +209,7 @@ bool CMainWindow::mPracticeAutoCall() {
         return false;
     }
     --s.m_convPAutoCalls;
-    mMakeCallNow(call);
+    mMakeCallNow(call, false);
     return true;
 }
 
@@ -221,10 +224,63 @@ void CMainWindow::mEndFoundDeals() {
     s.m_announceConvention = false;
     s.m_convPAutoCalls = 0;
     s.m_practiceStrings.reset();
-    m_practiceTurn = false;
+    m_practiceTurn = m_practiceStarted = false;
     if (m_practiceProfilesKept) {
         // Practice changed both profiles (the conventions, the levels): they come back as they were.
         s.m_pairProfiles = m_profilesBeforePractice;
         m_practiceProfilesKept = false;
     }
+}
+
+namespace {
+
+// Two texts of a sentence joined, with a blank between them unless one is there.
+QString Joined(QString const& a, QString const& b) {
+    if (a.isEmpty() || b.isEmpty() || a.endsWith(QLatin1Char(' ')) || b.startsWith(QLatin1Char(' '))) return a + b;
+    return a + QLatin1Char(' ') + b;
+}
+
+}  // namespace
+
+void CMainWindow::mPracticeVerdict(int call) {
+    COrvellState const& s = *m_session;
+    if (s.m_gameMode != GAME_MODE_CONVENTIONS_PRACTICE || !m_practiceTurn || m_practiceStarted || s.m_dgResults.empty()) {
+        return;
+    }
+    // The first call the person makes is the practised one.
+    m_practiceStarted = true;
+    sDGResult const& deal = s.m_dgResults.back();
+    QString const name = Text(kConventionNames + deal.m_dealType);
+    QString const explanation =
+        s.m_practiceStrings ? QString::fromLatin1(s.m_practiceStrings->mGetStringFromSubType(deal.m_dealSubType)) : QString();
+    bool const conventional = call == deal.m_conventionCall;
+    QString const callText = OrvellUtils::CallToString(call, true, false).ToQString();
+    QString text;
+    if (deal.m_nearMiss) {
+        // The convention was not to be used in this deal.
+        text = conventional ? Joined(Joined(Text(7701), name) + QStringLiteral("."), explanation)
+                            : Joined(Text(7052), name) + QStringLiteral(".");
+    } else if (!conventional) {
+        QString const wanted = OrvellUtils::CallToString(deal.m_conventionCall, true, false).ToQString();
+        text = Joined(Joined(Joined(Text(7700), wanted) + QStringLiteral(" -"), name) + QStringLiteral("."), explanation);
+    } else {
+        text = Joined(Joined(Text(7050), callText) + Text(7051), name) + QStringLiteral(".");
+    }
+    MessageBox(text, kMessageBoxOK);
+}
+
+QString CMainWindow::mPracticeSummary() const {
+    COrvellState const& s = *m_session;
+    if (s.m_gameMode != GAME_MODE_CONVENTIONS_PRACTICE || s.m_dgResults.empty()) return QString();
+    sDGResult const& deal = s.m_dgResults.back();
+    // The conventional call in short: the level in digits and the strain's symbol, or Pass, Dbl, Rdbl.
+    int const call = deal.m_conventionCall;
+    QString callText;
+    if (call == PASS || call == DBL || call == REDOUBLE) {
+        callText = Text(8045 + call);
+    } else if (call >= ONE_CLUB && call <= SEVEN_NOTRUMPS) {
+        callText = OrvellUtils::uIntToString(BID_LEVEL(call)).ToQString() + Text(9057 + BID_STRAIN(call));
+    }
+    QString const name = Text(kConventionNames + deal.m_dealType);
+    return Joined(Joined(Text(7053), name) + QStringLiteral(".  ") + Text(deal.m_nearMiss ? 7056 : 7055), callText);
 }

@@ -54,7 +54,7 @@ constexpr sCommandRule kRules[] = {
     {FourCharCode("DsSc"), kDealUnderWay, kCheckedTest, nullptr, false},
     {FourCharCode("EWVs"), kDealUnderWay, 0, nullptr, false},
     {FourCharCode("Eval"), uStates(3, 5), RULE_NOT_AUTOPLAY | RULE_NO_PANEL, nullptr, false},
-    {FourCharCode("Flow"), uStates(3, 5), RULE_NOT_AUTOPLAY | RULE_NO_PANEL, nullptr, false},
+    {FourCharCode("Flow"), uStates(3, 5), RULE_NOT_AUTOPLAY | RULE_NO_PANEL, nullptr, true},
     {FourCharCode("Frwd"), uStates(3, 7), kCheckedTest, Forward, true},
     {FourCharCode("Hint"), uStates(3, 7), RULE_NOT_AUTOPLAY | RULE_PERSON_TO_ACT, nullptr, true},
     {FourCharCode("LScr"), 0, 0, OpeningScreen, false},

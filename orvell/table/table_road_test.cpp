@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -166,15 +167,21 @@ protected:
         ExpectClearOfTheHands(complete);
         ClickButton(complete->GetButton(kCommandOK));
     }
+    // The window shown at the size of the test.
+    void ShowAtTheSize() {
+        QWidget* frame = window->GetWindow();
+        frame->resize(GetParam());
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame->size(), GetParam());
+    }
 };
 
 TEST_P(TableRoad, APersonPlaysADealAndItsReplayAndGoesOnToTheNext) {
     QWidget* frame = window->GetWindow();
-    frame->resize(GetParam());
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(frame->size(), GetParam());
+    ShowAtTheSize();
+    if (HasFatalFailure()) return;
     // A deal with a contract: the deals before it are passed out, and left.
     for (int32_t seed = 3;; ++seed) {
         ASSERT_LT(seed, 30);
@@ -212,6 +219,105 @@ TEST_P(TableRoad, APersonPlaysADealAndItsReplayAndGoesOnToTheNext) {
     EXPECT_EQ(Table().m_duplicateScore.m_boardsCompared, 1);
     NScreenshot::Save(*frame, Picture("next-deal"));
 }
+
+// A person's whole deal with the computer's suggestion at each of the
+// person's turns ("HintDisplay" 3) and the sounds on: every suggested call
+// and card is made with Return, and every call, card and suggestion is
+// heard. The suggestions and an announcement are pictured.
+class SuggestedRoad : public TableRoad {};
+
+TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
+    NPreferences& prefs = app->GetPreferences();
+    prefs.SetValue(kPrefHintDisplayKey, 3u);
+    prefs.SetValue(kPrefSoundBidsAndPlaysKey, true);
+    prefs.SetValue(kPrefSoundHintsKey, true);
+    prefs.SetValue(kPrefShowAnnouncementsKey, true);
+    // Every card is the person's choice (a singleton played for them is not spoken).
+    prefs.SetValue(kPrefAAutoPlaySingletonsKey, false);
+    QWidget* frame = window->GetWindow();
+    ShowAtTheSize();
+    if (HasFatalFailure()) return;
+    int turns = 0;
+    bool announced = false;
+    // A deal with a contract and an announcement the person sees at a turn
+    // (the deal of seed 48 has East's 1NT opening before South's first call).
+    for (int32_t seed = 48;; ++seed) {
+        ASSERT_LT(seed, 70) << "no deal with an announcement";
+        Session().m_randomSeed = seed ^ 85001562;
+        ASSERT_TRUE(Session().mCreateTS());
+        ThinkQuickly();
+        sounds.heard.clear();
+        turns = 0;
+        CStartView* start = window->GetStartView();
+        Click(start, StartViewButtonPoint(*start, 1));
+        bool pictured = false;
+        while (Wait([&] { return (PersonToCall() && window->m_auctionPanel->HasHint()) || window->m_auctionOverPanel; }) &&
+               !window->m_auctionOverPanel) {
+            CAuctionPanel* panel = window->m_auctionPanel;
+            QLabel const* tag = panel->GetAnnouncementTag();
+            if (tag != nullptr && !tag->isHidden() && !announced) {
+                ExpectClearOfTheHands(panel);
+                EXPECT_TRUE(window->GetContent()->rect().contains(tag->geometry()));
+                EXPECT_TRUE(tag->text().startsWith(QStringLiteral("Announcement: "))) << tag->text().toStdString();
+                NScreenshot::Save(*frame, Picture("announcement"));
+                announced = true;
+            }
+            if (!pictured) {
+                EXPECT_TRUE(panel->GetHintButton() != nullptr && panel->GetHintButton()->isDown());
+                NScreenshot::Save(*frame, Picture("suggested-call"));
+                pictured = true;
+            }
+            int const calls = Table().m_numCalls;
+            int const hint = Table().mGetHintCall();
+            QTest::keyClick(panel, Qt::Key_Return);
+            ASSERT_TRUE(Wait([&] { return Idle(); }));
+            ASSERT_GT(Table().m_numCalls, calls);
+            EXPECT_EQ(Table().mGetCallArray(calls), hint);
+            ++turns;
+        }
+        if (announced && Table().m_contract != 0) break;
+        announced = false;
+        window->AbortDeal();
+    }
+    int const callTurns = turns;
+    window->m_claimOffered = true;  // the computer does not claim: all 52 cards are played
+    StartPlay();
+    bool pictured = false;
+    for (;;) {
+        ASSERT_TRUE(Wait([&] {
+            return (PersonToPlay() && window->m_hintShown) || window->IsWaitingForClick() || window->m_dealCompletePanel;
+        }));
+        if (window->m_dealCompletePanel) break;
+        if (window->IsWaitingForClick()) {
+            Click(window->GetClickView(), window->GetClickView()->rect().center());
+            continue;
+        }
+        sCard const hint = window->m_hintCard;
+        ASSERT_TRUE(Table().mValidPlay(hint));
+        if (!pictured && Table().m_trick >= 1) {
+            NScreenshot::Save(*frame, Picture("suggested-card"));
+            pictured = true;
+        }
+        int const before = CardsPlayed();
+        QTest::keyClick(frame, Qt::Key_Return);
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        ASSERT_GT(CardsPlayed() + (State() == END_OF_CARDPLAY ? 1 : 0), before) << "the suggested card was not played";
+        EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), hint);
+        ++turns;
+    }
+    EXPECT_TRUE(pictured);
+    // Heard: each call and card made, and each suggestion with its call or card.
+    ASSERT_EQ(State(), END_OF_CARDPLAY);
+    int const cardTurns = turns - callTurns;
+    EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Bids").size()), Table().m_numCalls + callTurns);
+    EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Cards").size()), 52 + cardTurns);
+    EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Hints").size()), turns);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SuggestedRoad, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](testing::TestParamInfo<QSize> const& size) {
+                             return QStringLiteral("w%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, TableRoad, ::testing::Values(QSize(800, 600), QSize(1024, 700), QSize(1920, 1080)),
                          [](testing::TestParamInfo<QSize> const& size) {

@@ -1,5 +1,8 @@
 #include "orvell/table/worker_stop.h"
 
+#include <algorithm>
+#include <cmath>
+
 void CWorkerStop::mClear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_requested.store(false, std::memory_order_release);
@@ -26,4 +29,9 @@ void CWorkerStop::mWait(std::function<bool()> const& done) {
 void CWorkerStop::mWake() {
     { std::lock_guard<std::mutex> lock(m_mutex); }
     m_wake.notify_all();
+}
+
+double uHoldBackSeconds(bool call, double delay) {
+    double const whole = delay > 0 ? std::floor(delay) : 0;
+    return call ? whole : std::max(whole, 0.1);
 }

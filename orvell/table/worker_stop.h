@@ -31,3 +31,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
 };
+
+// How long a computer's move is held back, in seconds, counted from its
+// worker's start, for the "Delay" preference in whole seconds: a card takes
+// at least 0.1 s and at least the delay; a call takes the delay, and at a
+// delay of 0 it is made as soon as it is found.
+double uHoldBackSeconds(bool call, double delay);
