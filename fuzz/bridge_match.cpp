@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CBridgeMatch match;
     const int code = match.mLoadMatchInfo(path);
-    FuzzCheck(code >= MATCH_FILE_OK && code <= MATCH_FILE_BAD_VALUE && code != MATCH_FILE_CANNOT_WRITE,
+    FuzzCheck(code >= MATCH_FILE_OK && code <= MATCH_FILE_COMPANION_TOO_LARGE && code != MATCH_FILE_CANNOT_WRITE,
               "a load gives one of the loader's codes");
     if (code != MATCH_FILE_OK) return 0;
     const sMatchInfo& info = match.m_info;

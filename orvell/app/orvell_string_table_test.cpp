@@ -204,6 +204,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  // The bridge match's texts made in code.
                                                  "1/2", "The match could not be saved to %1.",
                                                  "The file is not a match file of this program.", "The match file ends too soon.",
+                                                 "The file %1 is too large to be part of a match.",
                                                  "The deals of the match (the file beside it ending in .support.mpl) cannot be read.",
                                                  "The match file holds values that cannot be played.",
                                                  "The board could not be kept in the match.", "The computer's replay stopped: %1",
