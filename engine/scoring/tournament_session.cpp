@@ -1,6 +1,7 @@
 #include "engine/scoring/tournament_session.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <utility>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/model/file_replacement.h"
 #include "engine/model/scratch_folder_test_support.h"
