@@ -2,6 +2,7 @@
 // make_fuzz_seeds <folder> fills <folder>/<target>/ with a few valid inputs.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -164,8 +165,17 @@ void BridgeMatchSeeds()
     }
     const std::filesystem::path seed = g_folder / "bridge_match" / "seed-1";
     std::filesystem::create_directories(seed.parent_path());
-    // The match file alone: the target puts its own companion beside its input.
-    if (match.mSaveMatchInfo(seed.string()) == MATCH_FILE_OK) std::filesystem::remove(CBridgeMatch::uCompanionPath(seed.string()));
+    // The match file alone: the target puts its own companion beside its input,
+    // so the seed leaves out the line naming the digest of the saved companion.
+    if (match.mSaveMatchInfo(seed.string()) != MATCH_FILE_OK) return;
+    std::filesystem::remove(CBridgeMatch::uCompanionPath(seed.string()));
+    std::string text;
+    {
+        std::ifstream in(seed, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    text.erase(text.rfind('\n', text.size() - 2) + 1);
+    std::ofstream(seed, std::ios::binary | std::ios::trunc) << text;
 }
 
 void OptionsSeeds()

@@ -58,5 +58,5 @@ inline void FuzzCheckMatchRead(CBridgeMatch const& match, std::string const& pat
 // The loader answers with one of its codes.
 inline bool FuzzIsLoadCode(int code)
 {
-    return code >= MATCH_FILE_OK && code <= MATCH_FILE_BAD_VALUE && code != MATCH_FILE_CANNOT_WRITE;
+    return code >= MATCH_FILE_OK && code <= MATCH_FILE_COMPANION_TOO_LARGE && code != MATCH_FILE_CANNOT_WRITE;
 }

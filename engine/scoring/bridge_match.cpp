@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 
+#include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
 #include "engine/scoring/duplicate_score.h"
 
@@ -27,6 +29,39 @@ bool ParseInt(std::string const& text, long long& value) {
     char const* last = first + text.size();
     auto const [end, error] = std::from_chars(first, last, value);
     return error == std::errc() && end == last;
+}
+
+// The companion's digest that ties it to its match file (FNV-1a, 64 bits).
+uint64_t Digest(std::string const& bytes) {
+    uint64_t digest = 14695981039346656037ull;
+    for (char c : bytes) {
+        digest ^= static_cast<unsigned char>(c);
+        digest *= 1099511628211ull;
+    }
+    return digest;
+}
+
+std::string DigestLine(uint64_t digest) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    return std::string(CBridgeMatch::kCompanionDigestTag) + hex;
+}
+
+// The digest a match file's last line names, or false for a line that names none.
+bool ParseDigestLine(std::string const& line, uint64_t& digest) {
+    std::string const tag = CBridgeMatch::kCompanionDigestTag;
+    if (line.size() != tag.size() + 16 || line.compare(0, tag.size(), tag) != 0) return false;
+    char const* first = line.data() + tag.size();
+    auto const [end, error] = std::from_chars(first, line.data() + line.size(), digest, 16);
+    return error == std::errc() && end == line.data() + line.size();
+}
+
+// A whole regular file within the bound. A pipe or a device is never opened:
+// opening one may wait for a writer, and reading one may never end.
+eFileRead ReadRegularFile(std::string const& path, std::string& bytes, std::size_t maxBytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::status(path, error))) return eFileRead::CANNOT_READ;
+    return ReadFileWithin(path, bytes, sFileBounds{.m_maxBytes = maxBytes});
 }
 
 // A line that ends a name or the closing line: no line breaks inside.
@@ -109,8 +144,18 @@ std::string CBridgeMatch::uCutUtf8(std::string const& text, std::size_t n) {
 }
 
 int CBridgeMatch::mLoadMatchInfo(std::string const& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return MATCH_FILE_CANNOT_OPEN;
+    std::string companionPath;
+    return mLoadMatchInfo(path, companionPath);
+}
+
+int CBridgeMatch::mLoadMatchInfo(std::string const& path, std::string& companionPath) {
+    std::string bytes;
+    switch (ReadRegularFile(path, bytes, kMaxFileBytes)) {
+        case eFileRead::READ: break;
+        case eFileRead::TOO_LARGE: return MATCH_FILE_TOO_LARGE;
+        default: return MATCH_FILE_CANNOT_OPEN;
+    }
+    std::istringstream in(std::move(bytes));
     std::string line;
     long long value = 0;
     ReadLine(in, line);
@@ -154,25 +199,8 @@ int CBridgeMatch::mLoadMatchInfo(std::string const& path) {
     if (!nextInt(MATCH_SCORING_IMPS, MATCH_SCORING_TOTAL_POINTS, scoring)) return code;
     m_info.m_scoringType = static_cast<eMatchScoringType>(scoring);
 
-    // The companion's records, read once: the signature, then whole records.
-    std::string companion;
-    bool companionRead = false;
-    {
-        std::ifstream records(uCompanionPath(path), std::ios::binary);
-        if (records) {
-            std::ostringstream bytes;
-            bytes << records.rdbuf();
-            companion = bytes.str();
-            companionRead = companion.size() >= static_cast<std::size_t>(sDealRecord::kSignatureSize) &&
-                            ((companion[0] == 1 && companion[1] == 4) || (companion[0] == 0 && companion[1] == 0));
-        }
-    }
-    auto record = [&](long long index, sDealRecord& into) {
-        std::size_t const at = sDealRecord::kSignatureSize + static_cast<std::size_t>(index) * sDealRecord::kRecordSize;
-        if (!companionRead || at + sDealRecord::kRecordSize > companion.size()) return false;
-        return into.mDecode(companion.substr(at, sDealRecord::kRecordSize)) == DEAL_RECORD_OK;
-    };
-
+    // The players' lines first, their records once the match file's last
+    // line has chosen the companion.
     for (int i = 0; i < m_info.m_numPlayers; ++i) {
         sMatchPlayerInfo player;
         if (!next(player.m_name)) return code;
@@ -183,19 +211,65 @@ int CBridgeMatch::mLoadMatchInfo(std::string const& path) {
             long long score = 0;
             if (!nextInt(-kMaxScore, kMaxScore, score)) return code;
             player.m_boardScores.push_back(static_cast<int>(score));
-            sDealRecord deal;
-            if (!record(static_cast<long long>(i) * boards + j, deal)) return MATCH_FILE_BAD_COMPANION;
-            player.m_dealRecords.push_back(std::move(deal));
         }
         m_info.m_players.push_back(std::move(player));
     }
-    if (!next(m_info.m_comment)) return code;
+    std::string comment;
+    if (!next(comment)) return code;
+    // The digest line; a file without one (or with a line after the closing
+    // line that names no digest) reads as match files always did.
+    uint64_t digest = 0;
+    bool digested = false;
+    if (in.peek() != std::char_traits<char>::eof()) {
+        if (!ReadLine(in, line)) return MATCH_FILE_TRUNCATED;
+        digested = ParseDigestLine(line, digest);
+    }
+
+    // The companion of this match file: with a digest the file that has it,
+    // the new companion or the one a save cut short kept; without one the
+    // kept companion when a save was cut short, else the companion.
+    std::string companion;
+    bool companionTooLarge = false;
+    companionPath.clear();
+    std::string const candidates[2] = {digested ? uCompanionPath(path) : uPreviousCompanionPath(path),
+                                       digested ? uPreviousCompanionPath(path) : uCompanionPath(path)};
+    for (std::string const& candidate : candidates) {
+        std::string bytes;
+        eFileRead const read = ReadRegularFile(candidate, bytes, kMaxCompanionBytes);
+        companionTooLarge = companionTooLarge || read == eFileRead::TOO_LARGE;
+        if (read != eFileRead::READ || (digested && Digest(bytes) != digest)) continue;
+        companion = std::move(bytes);
+        companionPath = candidate;
+        break;
+    }
+    // Only players whose records were read are kept.
+    if (companionPath.empty()) {
+        m_info.m_players.clear();
+        return companionTooLarge ? MATCH_FILE_COMPANION_TOO_LARGE : MATCH_FILE_BAD_COMPANION;
+    }
+    bool const companionRead = companion.size() >= static_cast<std::size_t>(sDealRecord::kSignatureSize) &&
+                               ((companion[0] == 1 && companion[1] == 4) || (companion[0] == 0 && companion[1] == 0));
+    auto record = [&](long long index, sDealRecord& into) {
+        std::size_t const at = sDealRecord::kSignatureSize + static_cast<std::size_t>(index) * sDealRecord::kRecordSize;
+        if (!companionRead || at + sDealRecord::kRecordSize > companion.size()) return false;
+        return into.mDecode(companion.substr(at, sDealRecord::kRecordSize)) == DEAL_RECORD_OK;
+    };
+    for (int i = 0; i < m_info.m_numPlayers; ++i) {
+        sMatchPlayerInfo& player = m_info.m_players[static_cast<std::size_t>(i)];
+        for (int j = 0; j < m_info.m_numBoards; ++j) {
+            sDealRecord deal;
+            if (!record(static_cast<long long>(i) * boards + j, deal)) {
+                m_info.m_players.resize(static_cast<std::size_t>(i));
+                return MATCH_FILE_BAD_COMPANION;
+            }
+            player.m_dealRecords.push_back(std::move(deal));
+        }
+    }
+    m_info.m_comment = std::move(comment);
     return MATCH_FILE_OK;
 }
 
 int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
-    // The companion first: until the match file is replaced too, the old match
-    // file still reads, its players being the first ones of the new companion.
     std::string companion(reinterpret_cast<char const*>("\x01\x04"), sDealRecord::kSignatureSize);
     for (sMatchPlayerInfo const& player : m_info.m_players) {
         for (sDealRecord const& record : player.m_dealRecords) {
@@ -204,11 +278,26 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
             companion += bytes;
         }
     }
+    auto passed = [](eSaveStep step) { return m_saveStepPassed == nullptr || m_saveStepPassed(step); };
+
+    // The saved pair's companion is kept aside first, wherever it is (a save
+    // cut short may have kept it already): until the new match file is in
+    // place, the old one reads with it.
+    {
+        CBridgeMatch saved;
+        std::string savedCompanion;
+        if (saved.mLoadMatchInfo(path, savedCompanion) == MATCH_FILE_OK && savedCompanion == uCompanionPath(path)) {
+            std::error_code error;
+            std::filesystem::rename(savedCompanion, uPreviousCompanionPath(path), error);
+            if (error) return MATCH_FILE_CANNOT_WRITE;
+        }
+    }
+    if (!passed(SAVE_KEPT_PREVIOUS)) return MATCH_FILE_CANNOT_WRITE;
     bool const companionWritten = WriteFileReplacing(uCompanionPath(path), [&](std::ostream& out) {
         out.write(companion.data(), static_cast<std::streamsize>(companion.size()));
         return static_cast<bool>(out);
     });
-    if (!companionWritten) return MATCH_FILE_CANNOT_WRITE;
+    if (!companionWritten || !passed(SAVE_WROTE_COMPANION)) return MATCH_FILE_CANNOT_WRITE;
     bool const written = WriteFileReplacing(path, [&](std::ostream& out) {
         out << kVersion << '\n'
             << m_info.m_numBoards << '\n'
@@ -221,10 +310,14 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
             out << uCutUtf8(OneLine(player.m_name), kNameBytes) << '\n' << player.m_boardsPlayed << '\n';
             for (int score : player.m_boardScores) out << score << '\n';
         }
-        out << uCutUtf8(OneLine(m_info.m_comment), kCommentBytes) << '\n';
+        out << uCutUtf8(OneLine(m_info.m_comment), kCommentBytes) << '\n' << DigestLine(Digest(companion)) << '\n';
         return static_cast<bool>(out);
     });
-    return written ? MATCH_FILE_OK : MATCH_FILE_CANNOT_WRITE;
+    if (!written || !passed(SAVE_WROTE_MATCH)) return MATCH_FILE_CANNOT_WRITE;
+    // The new pair is whole: the kept companion is no longer needed.
+    std::error_code error;
+    std::filesystem::remove(uPreviousCompanionPath(path), error);
+    return MATCH_FILE_OK;
 }
 
 sMatchBoardComparison CBridgeMatch::mCompareBoard(int const& left, int const& right, int const& board) const {

@@ -8,6 +8,13 @@
 // deal records in a companion deal-library file named after it with
 // ".support.mpl" appended (record p * boards + b is player p's board b).
 // Failures are result codes; nothing here throws on outside input.
+//
+// The two files are one pair: the match file ends with a line naming the
+// digest of its companion, and a save keeps the companion of the saved pair
+// (renamed with ".previous" appended) until the new match file is in place,
+// so that a save cut short at any moment leaves the old match or the new one
+// whole, and the loader finds it. A match file without that line (written
+// before there was one) reads with its companion as it always did.
 #pragma once
 
 #include <string>
@@ -39,6 +46,9 @@ enum eMatchFileResult : int {
     // scoring, a score no board can have, a line that is not a number where one
     // is due, or a line too long.
     MATCH_FILE_BAD_VALUE = 6,
+    // The match file, or its companion, is larger than any match (or is no regular file that can be read whole).
+    MATCH_FILE_TOO_LARGE = 7,
+    MATCH_FILE_COMPANION_TOO_LARGE = 8,
 };
 
 struct sMatchPlayerInfo {
@@ -83,6 +93,15 @@ public:
     static constexpr char kComputerName[] = "Bridge Orvell";
     static constexpr char kCompanionSuffix[] = ".support.mpl";
     static constexpr char kRecordTitle[] = "OrvellMatchDeal";
+    // The companion of the last whole pair while a save replaces it.
+    static constexpr char kPreviousCompanionSuffix[] = ".support.mpl.previous";
+    // The match file's last line: this tag and the companion's digest in 16 hexadecimal digits.
+    static constexpr char kCompanionDigestTag[] = "Deals ";
+    // No match file or companion comes near them: the largest match has
+    // 1,810 lines of at most 1,023 bytes, and 1,600 records.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(2) << 20;
+    static constexpr std::size_t kMaxCompanionBytes =
+        sDealRecord::kSignatureSize + std::size_t(kMaxPlayers) * kMaxBoards * sDealRecord::kRecordSize;
 
     // An empty match, to be filled by mLoadMatchInfo.
     CBridgeMatch() = default;
@@ -117,9 +136,15 @@ public:
     // A file whose counts the match could not be played with is refused.
     int mLoadMatchInfo(std::string const& path);
     // Writes both files, each to a temporary file renamed over the old one, so
-    // that a failed save leaves the files as they were; a code.
+    // that a failed save leaves the saved match as it was; a code.
     int mSaveMatchInfo(std::string const& path) const;
     static std::string uCompanionPath(std::string const& path) { return path + kCompanionSuffix; }
+    static std::string uPreviousCompanionPath(std::string const& path) { return path + kPreviousCompanionSuffix; }
+    // The steps of a save, in their order; each is complete on disk before the next begins.
+    enum eSaveStep : int { SAVE_KEPT_PREVIOUS = 1, SAVE_WROTE_COMPANION = 2, SAVE_WROTE_MATCH = 3 };
+    // Tests only: asked after each step of a save; false ends the save there,
+    // as if the program had been killed (the save gives MATCH_FILE_CANNOT_WRITE).
+    static inline bool (*m_saveStepPassed)(eSaveStep step) = nullptr;
 
     // Board b (from 0) of the left-hand player against the right-hand one, by
     // the match's scoring: IMPs and total points to the side with the higher
@@ -144,4 +169,8 @@ public:
     static std::string uCutUtf8(std::string const& text, std::size_t n);
 
     sMatchInfo m_info;
+
+private:
+    // The same, naming the companion the records were read from.
+    int mLoadMatchInfo(std::string const& path, std::string& companionPath);
 };

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "engine/model/deal_text.h"
 #include "engine/model/file_replacement.h"
 #include "engine/scoring/deal_record_test_support.h"
@@ -56,11 +58,14 @@ TEST_F(BridgeMatchFile, ASavedMatchReadsBackAsItWas) {
     ASSERT_EQ(match.mSaveMatchInfo(path), MATCH_FILE_OK);
 
     std::vector<std::string> const lines = Lines(Bytes(path));
-    ASSERT_EQ(lines.size(), 7u + 3 * (2 + 4) + 1);
+    // After the closing line, the line that ties the companion to the file.
+    ASSERT_EQ(lines.size(), 7u + 3 * (2 + 4) + 2);
     EXPECT_EQ(lines[0], "150001");
     EXPECT_EQ(lines[7], "Abcdefghijklmno");
     EXPECT_EQ(lines[19], "Anna-Kathrin M");
-    EXPECT_EQ(lines.back(), std::string(539, 'c'));
+    EXPECT_EQ(lines[lines.size() - 2], std::string(539, 'c'));
+    EXPECT_EQ(lines.back().substr(0, 6), CBridgeMatch::kCompanionDigestTag);
+    EXPECT_EQ(lines.back().size(), 6u + 16);
     EXPECT_EQ(Bytes(CBridgeMatch::uCompanionPath(path)).size(), 2u + 12 * sDealRecord::kRecordSize);
 
     CBridgeMatch loaded;
@@ -114,6 +119,7 @@ TEST_F(BridgeMatchFile, TheLoaderRefusesFilesItCannotPlay) {
     std::string const good = Bytes(path);
     std::string const companion = Bytes(CBridgeMatch::uCompanionPath(path));
     std::vector<std::string> const lines = Lines(good);
+    std::string const undigested = good.substr(0, good.size() - lines.back().size() - 1);
     // The good file with line i (from 0) replaced; "" removes it.
     std::size_t afterLine5 = 0;
     for (std::size_t k = 0; k < 5; ++k) afterLine5 += lines[k].size() + 1;
@@ -136,13 +142,15 @@ TEST_F(BridgeMatchFile, TheLoaderRefusesFilesItCannotPlay) {
         {"an empty file", "", companion, MATCH_FILE_BAD_VERSION, 0, 0},
         {"an older version", with(0, "150000"), companion, MATCH_FILE_BAD_VERSION, 0, 0},
         {"a file that stops after line 5", good.substr(0, afterLine5), companion, MATCH_FILE_TRUNCATED, 2, 0},
-        {"a last line without its line feed", good.substr(0, good.size() - 1), companion, MATCH_FILE_TRUNCATED, 2, 2},
+        {"a closing line without its line feed", undigested.substr(0, undigested.size() - 1), companion,
+         MATCH_FILE_TRUNCATED, 2, 2},
         {"no boards", with(1, "0"), companion, MATCH_FILE_BAD_VALUE, 0, 0},
         {"17 boards", with(1, "17"), companion, MATCH_FILE_BAD_VALUE, 0, 0},
         {"negative boards", with(1, "-4"), companion, MATCH_FILE_BAD_VALUE, 0, 0},
         {"no players", with(2, "0"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
         {"too many players", with(2, "101"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
-        {"more players than listed", with(2, "3"), companion, MATCH_FILE_TRUNCATED, 2, 2},
+        // The closing line is read as a third name, and the digest line as its boards-played count.
+        {"more players than listed", with(2, "3"), companion, MATCH_FILE_BAD_VALUE, 2, 2},
         {"a player short of boards", with(8, "1"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
         {"a scoring type of 3", with(6, "3"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
         {"a negative scoring type", with(6, "-1"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
@@ -150,9 +158,16 @@ TEST_F(BridgeMatchFile, TheLoaderRefusesFilesItCannotPlay) {
         {"a score no board can have", with(9, "250000"), companion, MATCH_FILE_BAD_VALUE, 2, 0},
         {"a line too long", with(7, std::string(1023, 'n')), companion, MATCH_FILE_BAD_VALUE, 2, 0},
         {"no companion", good, "", MATCH_FILE_BAD_COMPANION, 2, 0},
+        // The digest refuses a companion that is not the match file's before any record is read.
         {"a companion short of records", good, companion.substr(0, 2 + 3 * sDealRecord::kRecordSize),
-         MATCH_FILE_BAD_COMPANION, 2, 1},
+         MATCH_FILE_BAD_COMPANION, 2, 0},
         {"a companion with a wrong signature", good, "\x07\x07" + companion.substr(2), MATCH_FILE_BAD_COMPANION, 2, 0},
+        // A file without the digest line reads its companion record by record.
+        {"no digest and a companion short of records", undigested, companion.substr(0, 2 + 3 * sDealRecord::kRecordSize),
+         MATCH_FILE_BAD_COMPANION, 2, 1},
+        {"no digest and a wrong signature", undigested, "\x07\x07" + companion.substr(2), MATCH_FILE_BAD_COMPANION, 2, 0},
+        {"no digest and a companion read whole", undigested, companion, MATCH_FILE_OK, 2, 2},
+        {"a digest line without its line feed", good.substr(0, good.size() - 1), companion, MATCH_FILE_TRUNCATED, 2, 2},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,6 +202,158 @@ TEST_F(BridgeMatchFile, AFailedSaveLeavesTheOldFiles) {
         EXPECT_EQ(loaded.mGetPlayerBoardScore(0, 1), 20);
     }
     EXPECT_EQ(Bytes(CBridgeMatch::uCompanionPath(path)).substr(0, companion.size()), companion);
+}
+
+// The players, scores and deals of a match, to tell two matches apart.
+std::string Contents(CBridgeMatch const& match) {
+    std::ostringstream out;
+    for (int p = 0; p < match.m_info.m_numPlayers; ++p) {
+        out << match.mGetPlayerName(p) << ':';
+        for (int b = 0; b < match.m_info.m_numBoards; ++b) {
+            out << ' ' << match.mGetPlayerBoardScore(p, b) << '/'
+                << FormatPbnDeal(static_cast<CDeal const&>(match.mGetPlayerBoardDealRecord(p, b)));
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+// A match of the boards dealt from `first` on, one player for each list of scores.
+CBridgeMatch MatchFrom(long first, std::vector<std::vector<int>> const& scores) {
+    CBridgeMatch match(static_cast<int>(scores.front().size()), first, "", false, MATCH_SCORING_IMPS, "Ann");
+    for (std::size_t p = 0; p < scores.size(); ++p) {
+        if (p > 0) match.mAddPlayer("Player " + std::to_string(p));
+        for (std::size_t b = 0; b < scores[p].size(); ++b) match.mStoreDealRecord(Board(first + static_cast<long>(b)), scores[p][b]);
+    }
+    return match;
+}
+
+// The step a save is cut short after (0 for none).
+int gCutAfterStep = 0;
+bool StepPassed(CBridgeMatch::eSaveStep step) { return step != gCutAfterStep; }
+
+class MatchSaveCutShort : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        CBridgeMatch::m_saveStepPassed = StepPassed;
+    }
+    void TearDown() override {
+        CBridgeMatch::m_saveStepPassed = nullptr;
+        gCutAfterStep = 0;
+        ScratchFolder::TearDown();
+    }
+    // What the match file loads as ("refused" when it loads as nothing).
+    std::string Loaded(std::string const& path) {
+        CBridgeMatch match;
+        return match.mLoadMatchInfo(path) == MATCH_FILE_OK ? Contents(match) : "refused";
+    }
+    int Save(CBridgeMatch const& match, std::string const& path, int cutAfter) {
+        gCutAfterStep = cutAfter;
+        int const code = match.mSaveMatchInfo(path);
+        gCutAfterStep = 0;
+        return code;
+    }
+};
+
+// Saves cut short after every step, and then again after every step, each
+// over the saved match: the match file always loads as the last match whose
+// save got past its match file, whole, and a save that goes through leaves
+// no kept companion behind.
+TEST_F(MatchSaveCutShort, LoadsTheOldMatchOrTheNewWhole) {
+    std::string const path = Path("Match");
+    CBridgeMatch const saved = MatchFrom(10, {{10, 20}, {30, 40}});
+    CBridgeMatch const second = MatchFrom(20, {{1, 2}, {3, 4}, {5, 6}});
+    CBridgeMatch const third = MatchFrom(30, {{-7, 7}});
+    using Step = CBridgeMatch::eSaveStep;
+    for (int first : {0, +Step::SAVE_KEPT_PREVIOUS, +Step::SAVE_WROTE_COMPANION, +Step::SAVE_WROTE_MATCH}) {
+        for (int then : {+Step::SAVE_KEPT_PREVIOUS, +Step::SAVE_WROTE_COMPANION, +Step::SAVE_WROTE_MATCH}) {
+            SCOPED_TRACE(testing::Message() << "cut after step " << first << ", then after step " << then);
+            std::filesystem::remove_all(m_folder);
+            std::filesystem::create_directory(m_folder);
+            ASSERT_EQ(Save(saved, path, 0), MATCH_FILE_OK);
+            std::string expected = Contents(saved);
+            if (first != 0) {
+                EXPECT_EQ(Save(second, path, first), MATCH_FILE_CANNOT_WRITE);
+                if (first == Step::SAVE_WROTE_MATCH) expected = Contents(second);
+                EXPECT_EQ(Loaded(path), expected);
+            }
+            EXPECT_EQ(Save(third, path, then), MATCH_FILE_CANNOT_WRITE);
+            if (then == Step::SAVE_WROTE_MATCH) expected = Contents(third);
+            EXPECT_EQ(Loaded(path), expected);
+            ASSERT_EQ(Save(second, path, 0), MATCH_FILE_OK);
+            EXPECT_EQ(Loaded(path), Contents(second));
+            EXPECT_FALSE(std::filesystem::exists(CBridgeMatch::uPreviousCompanionPath(path)));
+        }
+    }
+}
+
+// A match file written before it named its companion's digest reads with its
+// companion as before; a save over it cut short still loads the old match.
+TEST_F(MatchSaveCutShort, AMatchFileWithoutADigestReadsAsBefore) {
+    std::string const path = Path("Older");
+    CBridgeMatch const saved = MatchFrom(10, {{10, 20}, {30, 40}});
+    ASSERT_EQ(Save(saved, path, 0), MATCH_FILE_OK);
+    std::string text = Bytes(path);
+    std::size_t const lastLine = text.rfind('\n', text.size() - 2) + 1;
+    ASSERT_EQ(text.compare(lastLine, 6, CBridgeMatch::kCompanionDigestTag), 0);
+    std::string const older = text.substr(0, lastLine);
+    for (int cut : {1, 2}) {
+        SCOPED_TRACE(cut);
+        Write(path, older);
+        EXPECT_EQ(Loaded(path), Contents(saved));
+        EXPECT_EQ(Save(MatchFrom(20, {{1, 2}, {3, 4}, {5, 6}}), path, cut), MATCH_FILE_CANNOT_WRITE);
+        EXPECT_EQ(Loaded(path), Contents(saved));
+        std::filesystem::rename(CBridgeMatch::uPreviousCompanionPath(path), CBridgeMatch::uCompanionPath(path));
+    }
+    // A companion that is not the digest's, and no kept one: the match file is refused.
+    ASSERT_EQ(Save(saved, path, 0), MATCH_FILE_OK);
+    std::string const companion = Bytes(CBridgeMatch::uCompanionPath(path));
+    Write(CBridgeMatch::uCompanionPath(path), companion.substr(0, companion.size() - 1) + "x");
+    CBridgeMatch refused;
+    EXPECT_EQ(refused.mLoadMatchInfo(path), MATCH_FILE_BAD_COMPANION);
+    EXPECT_TRUE(refused.m_info.m_players.empty());
+}
+
+// Files larger than any match are refused before they are read, and neither
+// a pipe nor a device is opened: the load returns at once.
+TEST_F(BridgeMatchFile, RefusesLargeFilesPipesAndDevices) {
+    std::string const path = Path("Bounded");
+    std::string const companionPath = CBridgeMatch::uCompanionPath(path);
+    ASSERT_EQ(Match({{10, 20}}).mSaveMatchInfo(path), MATCH_FILE_OK);
+    std::string const good = Bytes(path);
+    std::string const companion = Bytes(companionPath);
+    auto load = [&] {
+        CBridgeMatch match;
+        return match.mLoadMatchInfo(path);
+    };
+    // A sparse gigabyte: nothing of it is read.
+    std::filesystem::resize_file(path, std::uintmax_t(1) << 30);
+    EXPECT_EQ(load(), MATCH_FILE_TOO_LARGE);
+    Write(path, good);
+    std::filesystem::resize_file(companionPath, CBridgeMatch::kMaxCompanionBytes + 1);
+    EXPECT_EQ(load(), MATCH_FILE_COMPANION_TOO_LARGE);
+
+    struct Case {
+        char const* what;
+        std::string const& target;
+        int code;
+    } const cases[] = {
+        {"a pipe for the match file", path, MATCH_FILE_CANNOT_OPEN},
+        {"a pipe for the companion", companionPath, MATCH_FILE_BAD_COMPANION},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(path, good);
+        Write(companionPath, companion);
+        std::filesystem::remove(c.target);
+        ASSERT_EQ(mkfifo(c.target.c_str(), 0600), 0);
+        EXPECT_EQ(load(), c.code);
+        std::filesystem::remove(c.target);
+        std::filesystem::create_symlink("/dev/zero", c.target);
+        EXPECT_EQ(load(), c.code);
+        std::filesystem::remove(c.target);
+    }
 }
 
 // The comparison of a small known match in each scoring, board by board and in total.

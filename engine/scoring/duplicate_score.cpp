@@ -52,14 +52,10 @@ void CDuplicateScore::mResetScore()
 
 int CDuplicateScore::mImps(int const& difference)
 {
-    // Lower bounds of the 25 steps of the standard IMP scale.
-    static const CFixedLenVec25<int> imps_table{0,    20,   50,   90,   130,  170,  220,  270,  320,
-                                                370,  430,  500,  600,  750,  900,  1100, 1300, 1500,
-                                                1750, 2000, 2250, 2500, 3000, 3500, 4000};
     // Widened so that the most negative int has a magnitude.
     const long long magnitude = difference < 0 ? -static_cast<long long>(difference) : difference;
     int i = 24;
-    while (magnitude < imps_table[i]) --i;
+    while (magnitude < kImpSteps[i]) --i;
     return difference < 0 ? -i : i;
 }
 

@@ -33,6 +33,11 @@ public:
     // Clears the match totals; the current deal's tables stay.
     void mResetScore();
 
+    // Lower bounds of the 25 steps of the standard IMP scale: a difference of
+    // at least kImpSteps[i] (and below the next step) is worth i IMPs.
+    static constexpr int kImpSteps[25] = {0,   20,  50,  90,   130,  170,  220,  270,  320,  370,  430,  500, 600,
+                                          750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+
     // IMPs for a point difference, with the difference's sign.
     static int mImps(int const& difference);
 };

@@ -151,7 +151,8 @@ bool CMasterStatistics::mSetAsideFile(std::string const& path, std::string& setA
     std::error_code error;
     for (int n = 1; n <= 1000; ++n) {
         const std::string candidate = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
-        if (std::filesystem::exists(candidate, error) || error) continue;
+        // A link at the candidate's name (even one to nothing) is never replaced.
+        if (std::filesystem::symlink_status(candidate, error).type() != std::filesystem::file_type::not_found) continue;
         std::filesystem::rename(path, candidate, error);
         if (error) return false;
         setAsidePath = candidate;
@@ -164,15 +165,16 @@ eStatisticsOpening CMasterStatistics::mOpenFileName(std::string const& path, std
 {
     setAsidePath.clear();
     std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    if (error) {
-        m_fileName = path;
-        return STATISTICS_WRITE_FAILED;
-    }
-    if (!exists) return mStartNewFileName(path) ? STATISTICS_NEW_FILE : STATISTICS_WRITE_FAILED;
-    if (mReadFromFileName(path)) return STATISTICS_READ;
-    // Only a plain file is ever moved aside, never a folder that happens to carry the name.
-    if (!std::filesystem::is_regular_file(path, error)) return STATISTICS_WRITE_FAILED;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return mStartNewFileName(path) ? STATISTICS_NEW_FILE : STATISTICS_WRITE_FAILED;
+    m_fileName = path;
+    if (error) return STATISTICS_WRITE_FAILED;
+    // Only a regular file is read: a pipe or a device may never answer, or never end.
+    if (std::filesystem::is_regular_file(status) && mReadFromFileName(path)) return STATISTICS_READ;
+    // A folder that happens to carry the name is never moved; anything else
+    // (a damaged file, a pipe, a device, a link to one) is moved aside whole.
+    if (std::filesystem::is_directory(status)) return STATISTICS_WRITE_FAILED;
     mClearStatistics();
     // Keep the unreadable file: only once it is safely aside may a new one take its name.
     if (!mSetAsideFile(path, setAsidePath)) return STATISTICS_WRITE_FAILED;

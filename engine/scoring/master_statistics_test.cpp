@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -348,6 +349,14 @@ TEST_F(StatisticsFile, OpeningKeepsAnUnreadableFile)
     EXPECT_EQ(statistics->mOpenFileName(folder, aside), STATISTICS_WRITE_FAILED);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_FALSE(std::filesystem::exists(folder + ".bad"));
+
+    // A pipe is not opened (it would wait for a writer) but moved aside like a damaged file.
+    std::filesystem::remove(m_path);
+    ASSERT_EQ(mkfifo(m_path.c_str(), 0600), 0);
+    EXPECT_EQ(statistics->mOpenFileName(m_path, aside), STATISTICS_SET_ASIDE);
+    EXPECT_EQ(aside, m_path + ".bad3");
+    EXPECT_TRUE(std::filesystem::is_fifo(aside));
+    EXPECT_EQ(Read(m_path), TextOf(CMasterStatistics()));
 }
 
 }  // namespace

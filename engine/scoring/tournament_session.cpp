@@ -1,8 +1,10 @@
 #include "engine/scoring/tournament_session.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 #include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
@@ -75,6 +77,14 @@ int ButlerDatum(std::vector<sPairNumberAndScore> const& raw)
     long long datum = rest / divisor;
     if (rest % divisor != 0 && datum % 10 == 0) datum += 1;
     return static_cast<int>(datum);
+}
+
+// How many of the sorted scores lie below the value.
+long long CountBelow(std::vector<int> const& sorted, long long value)
+{
+    return std::lower_bound(sorted.begin(), sorted.end(), value,
+                            [](int score, long long bound) { return score < bound; }) -
+           sorted.begin();
 }
 
 // A running total moved on by a board score, held within the session's bound.
@@ -193,6 +203,8 @@ bool CTournamentSession::mReadScoreText(std::string const& text)
             // A result of a pair outside the session is no result of this session.
             if (ReadResultLine(lines[at], pair, score) && pair >= 1 && pair <= pairs) results.push_back({pair, score});
         }
+        // Each pair plays a board once: a board with more results is no board of this session.
+        if (results.size() > static_cast<std::size_t>(pairs)) return false;
         m_aBoardResults.push_back(results);
     }
     return true;
@@ -200,32 +212,35 @@ bool CTournamentSession::mReadScoreText(std::string const& text)
 
 void CTournamentSession::mReadSaveFile()
 {
+    // A save file is taken whole or not at all: one that is cut short or holds
+    // a value no session has is no progress of this session, and it starts afresh.
     std::string text;
     if (!ReadWholeFile(m_saveFileName, text, kTextFileBounds)) return;
     std::istringstream in(text);
     int played = 0;
     if (!(in >> played) || played < 1 || played > m_numberOfBoards) return;
-    m_boardsPlayed = played;
+    std::vector<int> totals = m_aCumulativeScore;
     for (int k = 1; k <= m_numberOfPairs; ++k) {
         int pair = 0;
         int total = 0;
         if (!(in >> pair >> total) || pair < 1 || pair > m_numberOfPairs || total < -kMaxCumulativeScore ||
             total > kMaxCumulativeScore)
             return;
-        m_aCumulativeScore[static_cast<std::size_t>(pair)] = total;
+        totals[static_cast<std::size_t>(pair)] = total;
     }
     std::string line;
     std::getline(in, line);
-    if (std::getline(in, line)) {
-        // A name never ends in a carriage return, so it is written back as it was read.
-        while (!line.empty() && line.back() == '\r') line.pop_back();
-        m_humanPairName = line;
-    } else {
-        m_humanPairName = "Human Pair";
-        return;
-    }
+    std::string name;
+    if (!std::getline(in, name)) return;
+    // A name never ends in a carriage return, so it is written back as it was read.
+    while (!name.empty() && name.back() == '\r') name.pop_back();
+    // The method is the file's last line: without it the file was cut short.
     int method = 0;
-    if (in >> method && method >= TOURNAMENT_MATCHPOINTS && method <= TOURNAMENT_CROSS_IMPS)
+    if (!(in >> method)) return;
+    m_boardsPlayed = played;
+    m_aCumulativeScore = std::move(totals);
+    m_humanPairName = name;
+    if (method >= TOURNAMENT_MATCHPOINTS && method <= TOURNAMENT_CROSS_IMPS)
         m_scoringMethod = static_cast<eTournamentScoringMethod>(method);
 }
 
@@ -251,13 +266,17 @@ eTournamentScoreResult CTournamentSession::mScoreNextBoard(int const& rawScore, 
     if (m_scoringMethod == TOURNAMENT_BUTLER_IMPS && n < 3) return TOURNAMENT_CANNOT_SCORE;
 
     std::vector<sPairNumberAndScore> converted = raw;
+    std::vector<int> sorted(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) sorted[static_cast<std::size_t>(i)] = raw[static_cast<std::size_t>(i)].m_score;
+    std::sort(sorted.begin(), sorted.end());
     switch (m_scoringMethod) {
     case TOURNAMENT_MATCHPOINTS:
+        // Two for every result beaten, one for every other result equalled.
         for (int i = 0; i < n; ++i) {
-            int points = 0;
-            for (int j = 0; j < n; ++j)
-                if (j != i) points += raw[i].m_score > raw[j].m_score ? 2 : raw[i].m_score == raw[j].m_score ? 1 : 0;
-            converted[i].m_score = points;
+            const int score = raw[i].m_score;
+            const long long below = CountBelow(sorted, score);
+            const long long equal = CountBelow(sorted, static_cast<long long>(score) + 1) - below;
+            converted[i].m_score = static_cast<int>(2 * below + equal - 1);
         }
         break;
     case TOURNAMENT_BUTLER_IMPS: {
@@ -266,11 +285,18 @@ eTournamentScoreResult CTournamentSession::mScoreNextBoard(int const& rawScore, 
         break;
     }
     case TOURNAMENT_CROSS_IMPS:
+        // The IMPs against every other result, counted step by step of the
+        // scale: each result at least a step's bound below gives one IMP,
+        // each one at least that far above takes one.
         for (int i = 0; i < n; ++i) {
-            int imps = 0;
-            for (int j = 0; j < n; ++j)
-                if (j != i) imps += CDuplicateScore::mImps(raw[i].m_score - raw[j].m_score);
-            converted[i].m_score = std::clamp(imps, 17 - 17 * n, 17 * n - 17);
+            const long long score = raw[i].m_score;
+            long long imps = 0;
+            for (std::size_t step = 1; step < std::size(CDuplicateScore::kImpSteps); ++step) {
+                const long long bound = CDuplicateScore::kImpSteps[step];
+                imps += CountBelow(sorted, score - bound + 1);
+                imps -= n - CountBelow(sorted, score + bound);
+            }
+            converted[i].m_score = static_cast<int>(std::clamp<long long>(imps, 17 - 17 * n, 17 * n - 17));
         }
         break;
     }

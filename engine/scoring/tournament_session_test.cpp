@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/model/file_replacement.h"
 #include "engine/model/scratch_folder_test_support.h"
+#include "engine/scoring/duplicate_score.h"
 
 namespace {
 
@@ -91,6 +95,8 @@ TEST_F(TournamentSession, RefusesFilesThatAreNoSession)
         {"no boards at all", "0 4 0\n0\n", TOURNAMENT_MATCHPOINTS},
         {"a negative number of pairs", "1 -3 0\n0\nBoard 1\nPair\n", TOURNAMENT_MATCHPOINTS},
         {"an absurd number of pairs", "1 2000000000 0\n0\nBoard 1\nPair\n", TOURNAMENT_MATCHPOINTS},
+        {"a board with more results than pairs", "1 2 0\n0\nBoard 1\nPair\n  1 420     \n  2 400     \n  1 450     \n",
+         TOURNAMENT_MATCHPOINTS},
     };
     for (const auto& c : cases) {
         CTournamentSession session = Session(c.method, c.text);
@@ -178,6 +184,44 @@ TEST_F(TournamentSession, CrossImps)
     EXPECT_EQ(extreme.m_lastBoardScores, Entries({{4, 51}, {1, -24}, {2, -24}, {3, -24}}));
 }
 
+TEST_F(TournamentSession, CrossImpsAtEveryStepOfTheScale)
+{
+    // Results exactly at each step's bound below the human's score, one point
+    // short of it on either side, and ties: every pair's score is its IMPs
+    // against each other result.
+    // The scores lie from -7000 to 999: from -999 up in North-South's four
+    // columns, below that as East-West's score.
+    const int human = -3000;
+    std::vector<int> recorded{human, human};
+    for (std::size_t step = 1; step < std::size(CDuplicateScore::kImpSteps); ++step) {
+        recorded.push_back(human - CDuplicateScore::kImpSteps[step]);
+        recorded.push_back(human - CDuplicateScore::kImpSteps[step] + 1);
+        recorded.push_back(human + CDuplicateScore::kImpSteps[step] - 1);
+    }
+    std::string text = "1 " + std::to_string(recorded.size()) + " 0\n0\nBoard 1\nPair\n";
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        char line[64];
+        const int pair = static_cast<int>(i) + 1;
+        if (recorded[i] >= -999)
+            snprintf(line, sizeof line, "%3d%4d     \n", pair, recorded[i]);
+        else
+            snprintf(line, sizeof line, "%3d     %4d\n", pair, -recorded[i]);
+        text += line;
+    }
+    CTournamentSession session = Session(TOURNAMENT_CROSS_IMPS, text);
+    ASSERT_EQ(session.m_aBoardResults[1].size(), recorded.size());
+    ASSERT_EQ(session.mPutNewHumanScoreTemp(human), TOURNAMENT_SCORED);
+    const auto& raw = session.m_lastBoardRawScores;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        int expected = 0;
+        for (std::size_t j = 0; j < raw.size(); ++j) expected += CDuplicateScore::mImps(raw[i].m_score - raw[j].m_score);
+        // Never beyond 17 per other result.
+        const int most = 17 * (static_cast<int>(raw.size()) - 1);
+        expected = std::clamp(expected, -most, most);
+        EXPECT_EQ(session.m_lastBoardScores[i].m_score, expected) << "pair " << raw[i].m_pairNumber;
+    }
+}
+
 TEST_F(TournamentSession, TopScoreIsNeverBelowABoardsTop)
 {
     // Board 2 records three results and board 1 four: the top follows the largest board.
@@ -235,8 +279,17 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
         {"no board played", "0\n1\n9\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
         {"more boards than the session", "4\n1\n9\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
         {"a method of 3", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n3\n", 2, 9, "Pair", TOURNAMENT_MATCHPOINTS},
-        {"cut short after the totals", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\n", 2, 9, "Human Pair", TOURNAMENT_MATCHPOINTS},
-        {"a total beyond the bound", "2\n1\n9\n2\n2000000000\n3\n0\n4\n0\n5\n0\nPair\n1\n", 2, 9, "Human Pair",
+        {"the last line without its line end", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n1", 2, 9, "Pair",
+         TOURNAMENT_BUTLER_IMPS},
+        // A file cut short, or holding a value no session has, is a fresh start: nothing of it is kept.
+        {"cut short inside the totals", "2\n1\n9\n2\n0\n3\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
+        {"cut short before the last total", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
+        {"cut short after the totals", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
+        {"cut short inside the name", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPai", 0, 0, "Human Pair",
+         TOURNAMENT_MATCHPOINTS},
+        {"cut short before the method", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n", 0, 0, "Human Pair",
+         TOURNAMENT_MATCHPOINTS},
+        {"a total beyond the bound", "2\n1\n9\n2\n2000000000\n3\n0\n4\n0\n5\n0\nPair\n1\n", 0, 0, "Human Pair",
          TOURNAMENT_MATCHPOINTS},
     };
     for (const auto& c : cases) {
@@ -249,12 +302,13 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
     }
 
     // A save file that cannot be written is reported; the old one stays.
-    Write(savePath, "1\n");
+    const std::string oneBoard = "1\n1\n0\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n0\n";
+    Write(savePath, oneBoard);
     std::filesystem::create_directory(TemporaryPathFor(savePath));
     CTournamentSession session(scorePath, savePath, TOURNAMENT_MATCHPOINTS, m_statistics);
     EXPECT_EQ(session.mPutNewHumanScore(420), TOURNAMENT_SAVE_FAILED);
     EXPECT_EQ(session.m_boardsPlayed, 2);
-    EXPECT_EQ(Bytes(savePath), "1\n");
+    EXPECT_EQ(Bytes(savePath), oneBoard);
 }
 
 TEST_F(TournamentSession, TotalsStayWithinTheirBound)

@@ -53,9 +53,15 @@ QString ScoringName(int scoring) {
     }
 }
 
-// Why a match file was refused, for the user.
-QString LoadFailure(int code) {
+// Why the match file at the path was refused, for the user.
+QString LoadFailure(int code, QString const& path) {
+    auto tooLarge = [](QString const& file) {
+        return NBundleString(QStringLiteral("The file %1 is too large to be part of a match.")).arg(file);
+    };
     switch (code) {
+        case MATCH_FILE_TOO_LARGE: return tooLarge(path);
+        case MATCH_FILE_COMPANION_TOO_LARGE:
+            return tooLarge(QString::fromStdString(CBridgeMatch::uCompanionPath(path.toStdString())));
         case MATCH_FILE_CANNOT_OPEN: return Text(kReadError);
         case MATCH_FILE_BAD_VERSION: return NBundleString(QStringLiteral("The file is not a match file of this program."));
         case MATCH_FILE_TRUNCATED: return NBundleString(QStringLiteral("The match file ends too soon."));
@@ -265,7 +271,7 @@ int uStartMatch(CMainWindow& window) {
         int const code = match->mLoadMatchInfo(path.toStdString());
         if (code != MATCH_FILE_OK) {
             // A file that does not load is never played on.
-            CMainWindow::MessageBox(LoadFailure(code), kMessageBoxOK);
+            CMainWindow::MessageBox(LoadFailure(code, path), kMessageBoxOK);
             EndSession(window);
             return kCommandHandled;
         }

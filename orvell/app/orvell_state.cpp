@@ -267,7 +267,9 @@ void COrvellState::mLoadStatistics(ePlayer seat) {
             // A file that could be neither read nor moved aside is left exactly as it is.
             m_statisticsFileKept[seat] = true;
             autoWrite = false;
-            NMessageBox::Notify(uStatisticsMessage(kStatisticsReadError, seat), kStatisticsMessageType);
+            QString const left = NBundleString(QStringLiteral("The file %1 cannot be read and was left as it is."))
+                                     .arg(QString::fromStdString(path));
+            NMessageBox::Notify(uStatisticsMessage(kStatisticsReadError, seat), kStatisticsMessageType, left);
         } else {
             NMessageBox::Notify(uStatisticsMessage(kStatisticsCreateError, seat), kStatisticsMessageType);
         }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "engine/model/calls.h"
 #include "engine/model/deal_text.h"
 #include "kit/localization.h"
@@ -424,11 +426,40 @@ TEST_F(Statistics, AFileThatCanNeitherBeReadNorSetAsideIsNeverWritten) {
     ASSERT_TRUE(south.CreateDirectory());
     State().mLoadStatistics(SOUTH);
     EXPECT_EQ(boxes.GetTexts(), (std::vector<QString>{QStringLiteral("Error reading the statistics for South.")}));
+    // The message names the file that was left.
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.explanation,
+              QStringLiteral("The file %1 cannot be read and was left as it is.").arg(QString::fromStdString(south.GetPath().string())));
     EXPECT_TRUE(State().m_statistics[SOUTH].m_enabled);
     EXPECT_FALSE(State().m_statistics[SOUTH].m_autoWrite);
     State().mStopStatistics(SOUTH);
     EXPECT_TRUE(south.IsDirectory());
     EXPECT_EQ(boxes.GetShown().size(), 1u);
+}
+
+TEST_F(Statistics, APipeOrADeviceInTheFilesPlaceIsSetAsideUnread) {
+    // Neither is opened (a pipe would wait for a writer, the device never end); each is moved aside, named.
+    NFile const south = COrvellState::uStatisticsFile(SOUTH);
+    fs::path const aside = south.GetPath().string() + ".bad";
+    for (bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link to a device");
+        fs::remove(aside);
+        fs::remove(south.GetPath());
+        boxes.Clear();
+        if (pipe) {
+            ASSERT_EQ(mkfifo(south.GetPath().c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", south.GetPath());
+        }
+        State().mLoadStatistics(SOUTH);
+        EXPECT_EQ(pipe ? fs::is_fifo(fs::symlink_status(aside)) : fs::is_symlink(fs::symlink_status(aside)), true);
+        EXPECT_EQ(DealsInFile(south), 0);
+        ASSERT_EQ(boxes.GetShown().size(), 1u);
+        EXPECT_EQ(boxes.GetShown()[0].request.text, QStringLiteral("Error reading the statistics for South."));
+        EXPECT_EQ(boxes.GetShown()[0].request.explanation,
+                  QStringLiteral("The unreadable file was kept as %1.").arg(QString::fromStdString(aside.string())));
+        EXPECT_TRUE(State().m_statistics[SOUTH].m_autoWrite);
+    }
 }
 
 TEST_F(Statistics, ClearStopAndFailedWritesAreReported) {

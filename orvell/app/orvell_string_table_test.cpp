@@ -292,7 +292,8 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
     std::set<std::string> const lookedUpByKey = {"Save",     "Load",    "Contract:", "card",
                                                  "cards",    "Web Site", " (Dbld)",  " (Rdbld)",
                                                  "About box description text",
-                                                 "The unreadable file was kept as %1.", "Can't find score file!",
+                                                 "The unreadable file was kept as %1.",
+                                                 "The file %1 cannot be read and was left as it is.", "Can't find score file!",
                                                  "MissingOVNet",
                                                  "The page %1 is missing from this installation.",
                                                  "No application of the desktop could open the page %1.",
@@ -335,6 +336,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  // The bridge match's texts made in code.
                                                  "1/2", "The match could not be saved to %1.",
                                                  "The file is not a match file of this program.", "The match file ends too soon.",
+                                                 "The file %1 is too large to be part of a match.",
                                                  "The deals of the match (the file beside it ending in .support.mpl) cannot be read.",
                                                  "The match file holds values that cannot be played.",
                                                  "The board could not be kept in the match.", "The computer's replay stopped: %1",
