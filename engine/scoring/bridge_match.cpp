@@ -56,11 +56,9 @@ bool ParseDigestLine(std::string const& line, uint64_t& digest) {
     return error == std::errc() && end == line.data() + line.size();
 }
 
-// A whole regular file within the bound. A pipe or a device is never opened:
-// opening one may wait for a writer, and reading one may never end.
+// A whole regular file within the bound (the reader refuses a pipe or a
+// device without opening it for good: waiting on one may never end).
 eFileRead ReadRegularFile(std::string const& path, std::string& bytes, std::size_t maxBytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::status(path, error))) return eFileRead::CANNOT_READ;
     return ReadFileWithin(path, bytes, sFileBounds{.m_maxBytes = maxBytes});
 }
 

@@ -212,8 +212,9 @@ bool CTournamentSession::mReadScoreText(std::string const& text)
 
 void CTournamentSession::mReadSaveFile()
 {
-    // A save file is taken whole or not at all: one that is cut short or holds
-    // a value no session has is no progress of this session, and it starts afresh.
+    // A save file cut short before its last total, or holding a value no
+    // session has, is no progress of this session: it starts afresh. One cut
+    // short after the totals keeps them, with the name and method unchanged.
     std::string text;
     if (!ReadWholeFile(m_saveFileName, text, kTextFileBounds)) return;
     std::istringstream in(text);
@@ -228,17 +229,17 @@ void CTournamentSession::mReadSaveFile()
             return;
         totals[static_cast<std::size_t>(pair)] = total;
     }
+    m_boardsPlayed = played;
+    m_aCumulativeScore = std::move(totals);
     std::string line;
     std::getline(in, line);
     std::string name;
     if (!std::getline(in, name)) return;
     // A name never ends in a carriage return, so it is written back as it was read.
     while (!name.empty() && name.back() == '\r') name.pop_back();
-    // The method is the file's last line: without it the file was cut short.
+    // The method is the file's last line: without it the name may be cut short too.
     int method = 0;
     if (!(in >> method)) return;
-    m_boardsPlayed = played;
-    m_aCumulativeScore = std::move(totals);
     m_humanPairName = name;
     if (method >= TOURNAMENT_MATCHPOINTS && method <= TOURNAMENT_CROSS_IMPS)
         m_scoringMethod = static_cast<eTournamentScoringMethod>(method);

@@ -281,13 +281,15 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
         {"a method of 3", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n3\n", 2, 9, "Pair", TOURNAMENT_MATCHPOINTS},
         {"the last line without its line end", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n1", 2, 9, "Pair",
          TOURNAMENT_BUTLER_IMPS},
-        // A file cut short, or holding a value no session has, is a fresh start: nothing of it is kept.
+        // A file cut short before its last total, or holding a value no session
+        // has, is a fresh start: nothing of it is kept.
         {"cut short inside the totals", "2\n1\n9\n2\n0\n3\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
         {"cut short before the last total", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
-        {"cut short after the totals", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\n", 0, 0, "Human Pair", TOURNAMENT_MATCHPOINTS},
-        {"cut short inside the name", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPai", 0, 0, "Human Pair",
+        // Cut short after the totals, the totals are kept, the name and method not.
+        {"cut short after the totals", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\n", 2, 9, "Human Pair", TOURNAMENT_MATCHPOINTS},
+        {"cut short inside the name", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPai", 2, 9, "Human Pair",
          TOURNAMENT_MATCHPOINTS},
-        {"cut short before the method", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n", 0, 0, "Human Pair",
+        {"cut short before the method", "2\n1\n9\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n", 2, 9, "Human Pair",
          TOURNAMENT_MATCHPOINTS},
         {"a total beyond the bound", "2\n1\n9\n2\n2000000000\n3\n0\n4\n0\n5\n0\nPair\n1\n", 0, 0, "Human Pair",
          TOURNAMENT_MATCHPOINTS},
