@@ -78,4 +78,9 @@ bool Post(std::function<void()> task) {
     return true;
 }
 
+bool IsTaskReceiver(QObject const* object) {
+    QCoreApplication* const app = QCoreApplication::instance();
+    return app != nullptr && object == Receiver(app);
+}
+
 }  // namespace NMainThread

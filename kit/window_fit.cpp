@@ -1,5 +1,7 @@
 #include "kit/window_fit.h"
 
+#include "kit/main_thread.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -101,6 +103,9 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
+        // The tasks' receiver and its wake-ups come from worker threads: only
+        // the receiver itself reads them, under its lock.
+        if (NMainThread::IsTaskReceiver(object)) return false;
         if (event->type() == QEvent::Show && !event->spontaneous() && object->isWidgetType()) {
             auto* const widget = static_cast<QWidget*>(object);
             if (Applies(widget)) {

@@ -1249,15 +1249,17 @@ TEST_F(DealFlowFixture, AnOpeningNotrumpIsAnnouncedWithItsRange) {
     ASSERT_NE(tag, nullptr);
     EXPECT_FALSE(tag->isHidden());
     EXPECT_EQ(tag->text(), QStringLiteral("Announcement: %1 HCP").arg(QLatin1String(kRanges[range - ONE_NT_10_12])));
-    // Under the cell of the call, clear of it, and over the grid.
+    QRect const placed = tag->geometry();
+    // Under the cell of the call, clear of it, and over the grid; the grid's
+    // cells are read once the computer's call is made (the table is its worker's until then).
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
     QRect const cell = panel->GetGrid()->GetBidRect(calls);
     QPoint const cellBottom = panel->GetGrid()->mapTo(window->GetContent(), cell.bottomLeft());
     QRect const grid(panel->GetGrid()->mapTo(window->GetContent(), QPoint(0, 0)), panel->GetGrid()->size());
-    EXPECT_GT(tag->geometry().top(), cellBottom.y());
-    EXPECT_LE(tag->geometry().left(), cellBottom.x());
-    EXPECT_GE(tag->geometry().left(), grid.left());
-    EXPECT_LE(tag->geometry().right(), grid.right());
-    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    EXPECT_GT(placed.top(), cellBottom.y());
+    EXPECT_LE(placed.left(), cellBottom.x());
+    EXPECT_GE(placed.left(), grid.left());
+    EXPECT_LE(placed.right(), grid.right());
     if (Table().m_numCalls > calls + 1 && Table().mGetAuctionInterp(Table().m_numCalls - 1).m_announcement == 0) {
         EXPECT_TRUE(tag->isHidden());
     }
