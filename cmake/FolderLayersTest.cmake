@@ -1,7 +1,7 @@
-# Runs EngineLayers.cmake (CHECK) on small engine trees built under SCRATCH and
-# fails unless it refuses exactly the trees with a fault, naming the file.
+# Runs FolderLayers.cmake (CHECK) on small program trees built under SCRATCH
+# and fails unless it refuses exactly the trees with a fault, naming the file.
 #
-#   cmake -DCHECK=<EngineLayers.cmake> -DSCRATCH=<scratch folder> -P EngineLayersTest.cmake
+#   cmake -DCHECK=<FolderLayers.cmake> -DSCRATCH=<scratch folder> -P FolderLayersTest.cmake
 
 set(layers "low,mid_a+mid_b,high")
 set(failures "")
@@ -18,7 +18,7 @@ function(expect name should_pass expected_text)
     string(SUBSTRING "${entry}" ${from} -1 line)
     file(WRITE "${root}/${path}" "${line}\n")
   endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -DENGINE_DIR=${root} -DENGINE_LAYERS=${layers} -P ${CHECK}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DPREFIX=engine -DLAYERS=${layers} -P ${CHECK}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(text "${out}${err}")
   if(should_pass AND NOT result EQUAL 0)
@@ -44,6 +44,13 @@ expect(tests_may_reach_higher TRUE ""
   "low/a_test.cpp=${inc}high/d.h\""
   "low/a_test_table.h=${inc}high/d.h\""
   "low/test_support.h=${inc}high/d.h\"")
+expect(the_main_beside_the_folders_stands_on_top TRUE ""
+  "low/a.h="
+  "high/d.h=${inc}low/a.h\""
+  "main.cpp=${inc}high/d.h\"")
+expect(other_programs_headers_are_not_held TRUE ""
+  "low/a.h=#include \"kit/high/d.h\""
+  "high/d.h=")
 expect(an_include_that_runs_up FALSE "mid_b/c.cpp includes engine/high/d.h: high/ stands above mid_b/"
   "high/d.h="
   "mid_b/c.cpp=${inc}high/d.h\"")
@@ -57,5 +64,5 @@ expect(an_include_of_a_folder_without_a_place FALSE "engine/other/e.h: the folde
   "low/a.h=${inc}other/e.h\"")
 
 if(failures)
-  message(FATAL_ERROR "the engine layer check answered wrongly:${failures}")
+  message(FATAL_ERROR "the folder layer check answered wrongly:${failures}")
 endif()
