@@ -22,7 +22,7 @@
 #include "fuzz/tournament_fixture.h"
 #include "kit/preferences.h"
 #include "kit/property_list.h"
-#include "orvell/app/orvell_options.h"
+#include "orvell/base/orvell_options.h"
 #include "orvell/practice/deal_list_file.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "kit/property_list.h"
-#include "orvell/app/orvell_options.h"
+#include "orvell/base/orvell_options.h"
 
 namespace {
 

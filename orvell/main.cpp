@@ -11,10 +11,12 @@
 #include "kit/quit_after.h"
 #include "kit/widget_message_boxes.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/analysis/analysis_windows.h"
-#include "orvell/analysis/player_name.h"
-#include "orvell/analysis/tournament_commands.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/scores/score_windows.h"
+#include "orvell/match/player_name.h"
+#include "orvell/tournaments/tournament_commands.h"
 #include "orvell/app/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
 #include "orvell/flowchart/flowchart_intro_window.h"
@@ -54,9 +56,11 @@ int main(int argc, char** argv) {
     CPairProfileWindow::SetSignalsEditor(&CSignalsWindow::uEdit);
     app.SetLevelsDialog(&CLevels::uRun);
     app.SetWindowOpener(CApplication::kWindowStatistics, &CStatisticsMainDlg::uOpen);
-    uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& window) { return window.OnFilePrintSetOfDeals(); });
+    uRegisterWindowCommand(FourCharCode("prSD"), [](CTableWindow& window) { return window.OnFilePrintSetOfDeals(); });
     uRegisterDealingCommands();
     uInstallAnalysisWindows();
+    uInstallScoreWindows();
+    uInstallMatchWindows();
     uRegisterPracticeCommands();
     app.SetWindowOpener(CApplication::kWindowUpdateSettings,
                         [&app](int) { return CCheckForUpdatesWindow::uOpen(app.GetPreferences()); });

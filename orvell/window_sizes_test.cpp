@@ -17,9 +17,9 @@
 
 #include "kit/screenshot.h"
 #include "kit/window_fit.h"
-#include "orvell/analysis/match_review_panels.h"
+#include "orvell/match/match_review_panels.h"
 #include "orvell/analysis/par_contract_window.h"
-#include "orvell/analysis/score_duplicate.h"
+#include "orvell/scores/score_duplicate.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/flowchart/flowchart_intro_window.h"
 #include "orvell/practice/deal_gen_window.h"

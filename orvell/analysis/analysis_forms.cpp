@@ -7,8 +7,8 @@
 
 
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 
 QString uSeatName(int seat) {
     if (seat < NORTH || seat > NO_PLAYER) seat = NO_PLAYER;

@@ -7,17 +7,23 @@
 
 #include "engine/model/deal_text.h"
 #include "orvell/analysis/analysis_windows.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/scores/score_windows.h"
 #include "orvell/analysis/double_dummy_panel.h"
 #include "orvell/analysis/hand_eval_panel.h"
 #include "orvell/analysis/par_analysis_thread.h"
 #include "orvell/analysis/par_contract_window.h"
 #include "orvell/analysis/processing_panel.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_string_table.h"
 #include "orvell/table/game_window_test_support.h"
 
 class CAnalysisFixture : public CGameWindowFixture {
 protected:
-    explicit CAnalysisFixture(unsigned scoringType = 4) : CGameWindowFixture(scoringType) { uInstallAnalysisWindows(); }
+    explicit CAnalysisFixture(unsigned scoringType = 4) : CGameWindowFixture(scoringType) {
+        uInstallAnalysisWindows();
+        uInstallScoreWindows();
+        uInstallMatchWindows();
+    }
     ~CAnalysisFixture() override {
         // The panels go before the session they read.
         delete CParContractWindow::GetExisting();

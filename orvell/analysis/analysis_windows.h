@@ -1,9 +1,7 @@
 // The analysis panels as the game window opens them: 'ParC' the par
 // contract (with its processing sheet), 'DblD' the double-dummy panel and
 // 'Eval' the hand-evaluation panel, each over the game window and selected;
-// the score sheets the table shows after each scored deal and on 'DsSc';
-// the opening screen's load-score command 'LScr'; and 'AInt' the auction
-// interpretation beside the bidding panel.
+// and 'AInt' the auction interpretation beside the bidding panel.
 #pragma once
 
 #include "kit/four_char_code.h"
@@ -12,7 +10,6 @@ namespace AnalysisCommands {
 inline constexpr tFourCharCode kParContract = FourCharCode("ParC");
 inline constexpr tFourCharCode kDoubleDummy = FourCharCode("DblD");
 inline constexpr tFourCharCode kHandEvaluation = FourCharCode("Eval");
-inline constexpr tFourCharCode kLoadScore = FourCharCode("LScr");
 inline constexpr tFourCharCode kAuctionInterpretation = FourCharCode("AInt");
 }  // namespace AnalysisCommands
 

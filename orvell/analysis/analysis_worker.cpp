@@ -1,7 +1,7 @@
 #include "orvell/analysis/analysis_worker.h"
 
 #include "kit/main_thread.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 
 CAnalysisWorker::CAnalysisWorker(COrvellState& session)
     : m_session(session), m_self(std::make_shared<CAnalysisWorker*>(this)) {}

@@ -14,10 +14,10 @@
 #include "engine/supervisor/table_supervisor.h"
 #include "orvell/analysis/auction_interp_panel_adv.h"
 #include "orvell/analysis/interpretation_lines.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/table/auction_panel.h"
-#include "orvell/table/card_table_layout.h"
-#include "orvell/table/main_window.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/card_table_layout.h"
+#include "orvell/app/table_window.h"
 #include "ui_auction_interp_panel.h"
 
 namespace {
@@ -145,7 +145,7 @@ void CAuctionInterpPanel::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void CAuctionInterpPanel::uOpen(CMainWindow& window) {
+void CAuctionInterpPanel::uOpen(CTableWindow& window) {
     if (CAuctionInterpPanelAdv* const adv = CAuctionInterpPanelAdv::GetOpen()) {
         adv->hide();
         adv->deleteLater();
@@ -171,7 +171,7 @@ void CAuctionInterpPanel::uOpen(CMainWindow& window) {
     QRect const room = screen != nullptr ? screen->availableGeometry() : QRect();
     QRect const frame = panel->frameGeometry();
     QPoint const inset = panel->pos() - frame.topLeft();  // the frame's left and top edges
-    QWidget const* const bidding = window.m_auctionPanel;
+    QWidget const* const bidding = window.GetAuctionPanel();
     QPoint wanted = frame.topLeft();
     QRect box;
     if (bidding != nullptr && bidding->isVisible()) {

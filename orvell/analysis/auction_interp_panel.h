@@ -10,7 +10,7 @@
 #include "kit/msg_broadcaster.h"
 #include "kit/window_controller.h"
 
-class CMainWindow;
+class CTableWindow;
 class COrvellState;
 class QAbstractButton;
 class QDialog;
@@ -44,7 +44,7 @@ public:
     // centred over the window, or just right of the bidding panel when that
     // is showing, never over the bidding panel and never past the screen's
     // edge. With the advanced panel open, that one is closed first.
-    static void uOpen(CMainWindow& window);
+    static void uOpen(CTableWindow& window);
 
     // Rewrites the four seats' texts and the conventions of the last four calls.
     void UpdateInterpretations();

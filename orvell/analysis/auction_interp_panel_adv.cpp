@@ -11,7 +11,7 @@
 #include "engine/supervisor/table_supervisor.h"
 #include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/interpretation_lines.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "ui_auction_interp_panel_adv.h"
 
 namespace {

@@ -14,11 +14,13 @@
 #include "engine/supervisor/table_supervisor.h"
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_windows.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/scores/score_windows.h"
 #include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/auction_interp_panel_adv.h"
-#include "orvell/table/auction_panel.h"
+#include "orvell/views/auction_panel.h"
 #include "orvell/table/game_window_test_support.h"
-#include "orvell/table/table_command_rules.h"
+#include "orvell/app/table_command_rules.h"
 
 namespace {
 
@@ -199,6 +201,8 @@ TEST_F(InterpPanelFixture, TheAdvancedPanelPagesThroughAlternativesThenDenials) 
 // auction: it stands right of the bidding panel and follows the calls.
 TEST_F(InterpPanelFixture, OpenedFromTheGameWindowBesideTheBiddingPanel) {
     uInstallAnalysisWindows();
+    uInstallScoreWindows();
+    uInstallMatchWindows();
     // The fixture's table was dealt from the clock: this one from the seed.
     Session().mKillTS();
     Session().m_randomSeed = 7 ^ 85001562;

@@ -14,8 +14,8 @@
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/analysis/analysis_worker.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
 #include "ui_double_dummy_panel.h"
 
 namespace {

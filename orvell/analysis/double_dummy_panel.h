@@ -17,8 +17,8 @@
 #include <QWidget>
 
 #include "orvell/analysis/form_window.h"
-#include "orvell/app/orvell_options.h"
-#include "orvell/app/printable.h"
+#include "orvell/base/orvell_options.h"
+#include "orvell/base/printable.h"
 
 class CAnalysisWorker;
 class CTableSupervisor;

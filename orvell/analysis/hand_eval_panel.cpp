@@ -7,8 +7,8 @@
 #include "engine/supervisor/table_supervisor.h"
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
 #include "ui_hand_eval_panel.h"
 
 namespace {

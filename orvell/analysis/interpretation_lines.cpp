@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_string_table.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "orvell/analysis/par_analysis_thread.h"
 
 #include "engine/supervisor/table_supervisor.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 
 namespace {
 CParAnalysisThread::tAnalysis& Analysis() {

@@ -14,12 +14,12 @@
 #include "orvell/analysis/par_analysis_thread.h"
 #include "orvell/analysis/processing_panel.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/table/auction_panel.h"
-#include "orvell/table/contract_view.h"
-#include "orvell/table/main_window.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/contract_view.h"
+#include "orvell/app/table_window.h"
 #include "ui_par_contract_window.h"
 
 namespace {
@@ -70,7 +70,7 @@ CProcessingPanel* CParContractWindow::GetProcessingSheet(QWidget* parent) {
     return sheet;
 }
 
-CParContractWindow* CParContractWindow::uOpen(CMainWindow& gameWindow, QWidget* parent) {
+CParContractWindow* CParContractWindow::uOpen(CTableWindow& gameWindow, QWidget* parent) {
     if (parent == nullptr) parent = ParentFor(gameWindow.GetWindow());
     if (CProcessingPanel* sheet = GetProcessingSheet(parent)) {
         sheet->adjustSize();
@@ -83,7 +83,7 @@ CParContractWindow* CParContractWindow::uOpen(CMainWindow& gameWindow, QWidget* 
     window->adjustSize();
     gameWindow.CenterPanel(window);
     // Beside the bidding panel when it shows, at the same height.
-    if (CAuctionPanel const* bidding = gameWindow.m_auctionPanel; bidding != nullptr && bidding->isVisible()) {
+    if (CAuctionPanel const* bidding = gameWindow.GetAuctionPanel(); bidding != nullptr && bidding->isVisible()) {
         QPoint const right = bidding->mapToGlobal(QPoint(bidding->width(), 0));
         window->move(right.x() + 1, window->pos().y());
     }

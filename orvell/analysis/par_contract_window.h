@@ -19,10 +19,10 @@
 #include "engine/supervisor/analysis_records.h"
 #include "kit/msg_broadcaster.h"
 #include "orvell/analysis/form_window.h"
-#include "orvell/app/printable.h"
+#include "orvell/base/printable.h"
 
 class CContractView;
-class CMainWindow;
+class CTableWindow;
 class CParAnalysisThread;
 class CProcessingPanel;
 class CThreadCommunicator;
@@ -48,7 +48,7 @@ public:
     // centred over the game window, just right of its bidding panel when that
     // shows, and brought to the front. The parent defaults to the dialog that
     // is modal now, else the game window.
-    static CParContractWindow* uOpen(CMainWindow& gameWindow, QWidget* parent = nullptr);
+    static CParContractWindow* uOpen(CTableWindow& gameWindow, QWidget* parent = nullptr);
 
     // 'ok  ' closes the window; 'prnt' prints it through the application.
     int DoEventCommandProcess(NCommand const& command) override;

@@ -19,8 +19,8 @@
 #include "engine/model/thread_communicator.h"
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_test_support.h"
-#include "orvell/analysis/score_duplicate.h"
-#include "orvell/table/contract_view.h"
+#include "orvell/scores/score_duplicate.h"
+#include "orvell/views/contract_view.h"
 
 // Qt's own workers live in libraries the thread checker does not see
 // synchronise; every thread of ours is still checked.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "orvell/analysis/processing_panel.h"
-#include "orvell/app/orvell_state_test_support.h"
+#include "orvell/base/orvell_state_test_support.h"
 
 TEST(ProcessingPanel, CancelIsBroadcastAndTheSheetStays) {
     CProcessingPanel* sheet = CProcessingPanel::GetInstance();

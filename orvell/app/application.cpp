@@ -23,11 +23,11 @@
 #include "orvell/app/first_run.h"
 #include "orvell/app/main_window_base.h"
 #include "orvell/app/orvell_sound_utils.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/app/preference_keys.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/base/preference_keys.h"
+#include "orvell/app/orvell_file_utils.h"
 
 namespace {
 

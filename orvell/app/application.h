@@ -17,8 +17,8 @@
 #include "kit/command.h"
 #include "kit/nfile.h"
 #include "kit/preferences.h"
-#include "orvell/app/orvell_options.h"
-#include "orvell/app/printable.h"
+#include "orvell/base/orvell_options.h"
+#include "orvell/base/printable.h"
 
 class CMainWindowBase;
 class NWindowController;

@@ -11,10 +11,10 @@
 
 #include "kit/localization.h"
 #include "orvell/app/first_run.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
 #include "orvell/app/shell_test_support.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/app/orvell_file_utils.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
 #include "ui_first_run.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/app/orvell_file_utils.h"
 
 CQDPage* CQDPage::Create(int page, eGuiLang language) {
     std::unique_ptr<CQDPage> dialog(new CQDPage(page, language));

@@ -10,7 +10,7 @@
 #include <QStackedWidget>
 
 #include "kit/window_controller.h"
-#include "orvell/app/orvell_options.h"
+#include "orvell/base/orvell_options.h"
 
 class CApplication;
 class QAbstractButton;

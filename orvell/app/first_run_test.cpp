@@ -4,11 +4,11 @@
 
 #include "engine/profiles/convention_card_enums.h"
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/app/shell_test_support.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/app/orvell_file_utils.h"
 
 namespace {
 

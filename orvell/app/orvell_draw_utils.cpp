@@ -8,8 +8,8 @@
 
 #include "kit/card_art.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 
 namespace OrvellDrawUtils {
 

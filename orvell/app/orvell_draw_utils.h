@@ -15,7 +15,7 @@
 #include <QString>
 
 #include "engine/model/card.h"
-#include "orvell/app/orvell_options.h"
+#include "orvell/base/orvell_options.h"
 
 namespace OrvellDrawUtils {
 

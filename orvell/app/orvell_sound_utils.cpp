@@ -9,9 +9,9 @@
 
 #include "engine/model/calls.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_options.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_options.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_utils.h"
 
 namespace OrvellSoundUtils {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "engine/model/calls.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
 
 namespace {

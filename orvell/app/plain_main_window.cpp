@@ -8,8 +8,8 @@
 #include <QResizeEvent>
 
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/app/start_view.h"
 #include "orvell/app/toolbar.h"
 #include "ui_main_window.h"

@@ -11,7 +11,7 @@
 #include "kit/screenshot.h"
 #include "kit/widget_message_boxes.h"
 #include "orvell/app/first_run.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/app/questionnaire_person.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/app/start_view.h"

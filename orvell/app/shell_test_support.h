@@ -20,7 +20,7 @@
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_sound_utils.h"
 #include "orvell/app/plain_main_window.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/preference_keys.h"
 
 inline void PrintTo(QString const& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 

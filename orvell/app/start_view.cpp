@@ -11,8 +11,8 @@
 #include "kit/window_controller.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_draw_utils.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/preference_keys.h"
 
 namespace {
 

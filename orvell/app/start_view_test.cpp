@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/app/toolbar.h"
 

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 
 #include "kit/message_box.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "ui_deal_number_panel.h"
 
 namespace {

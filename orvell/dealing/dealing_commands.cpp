@@ -1,10 +1,10 @@
 #include "orvell/dealing/dealing_commands.h"
 
-#include "orvell/table/main_window.h"
-#include "orvell/table/table_command_rules.h"
+#include "orvell/app/table_window.h"
+#include "orvell/app/table_command_rules.h"
 
 void uRegisterDealingCommands() {
-    uRegisterWindowCommand(FourCharCode("Copy"), [](CMainWindow& window) {
+    uRegisterWindowCommand(FourCharCode("Copy"), [](CTableWindow& window) {
         window.OnActionsCopyNewDealNumber();
         return kCommandHandled;
     });

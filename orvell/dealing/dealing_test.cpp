@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/dealing/card_menu_item_view.h"
 #include "orvell/dealing/deal_number_panel.h"
 #include "orvell/dealing/dealing_commands.h"

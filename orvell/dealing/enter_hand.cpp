@@ -10,8 +10,8 @@
 #include "engine/model/ut.h"
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/dealing/enter_hand_view.h"
 #include "ui_enter_hand.h"
 

@@ -9,11 +9,11 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/app/orvell_draw_utils.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/dealing/card_menu_item_view.h"
-#include "orvell/table/call_button.h"
-#include "orvell/table/main_window.h"
+#include "orvell/views/call_button.h"
+#include "orvell/app/table_window.h"
 #include "ui_specify_contract_window.h"
 
 namespace {
@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-CSpecifyContractWindow* CSpecifyContractWindow::Create(COrvellState& session, CMainWindow* table, QWidget* parent) {
+CSpecifyContractWindow* CSpecifyContractWindow::Create(COrvellState& session, CTableWindow* table, QWidget* parent) {
     std::unique_ptr<CSpecifyContractWindow> window(new CSpecifyContractWindow(session, table, parent));
     Ui::SpecifyContract form;
     form.setupUi(window.get());
@@ -73,7 +73,7 @@ CSpecifyContractWindow* CSpecifyContractWindow::Create(COrvellState& session, CM
     return window.release();
 }
 
-CSpecifyContractWindow::CSpecifyContractWindow(COrvellState& session, CMainWindow* table, QWidget* parent)
+CSpecifyContractWindow::CSpecifyContractWindow(COrvellState& session, CTableWindow* table, QWidget* parent)
     : NCommandDialog(QStringLiteral("Specify Contract"), parent), m_session(session), m_table(table) {}
 
 CSpecifyContractWindow::~CSpecifyContractWindow() = default;
@@ -107,8 +107,8 @@ void CSpecifyContractWindow::InitializeSelf() {
     DeclarerPopup->setCurrentIndex(m_declarer);
     DoublingPopup->setCurrentIndex(m_doubling);
     if (m_table != nullptr) {
-        m_showNorthSouth = m_table->m_userShowsHand[NORTH];
-        m_showEastWest = m_table->m_userShowsHand[EAST];
+        m_showNorthSouth = m_table->UserShowsHand(NORTH);
+        m_showEastWest = m_table->UserShowsHand(EAST);
     }
     ShowNorthSouthCheckbox->setChecked(m_showNorthSouth);
     ShowEastWestCheckbox->setChecked(m_showEastWest);
@@ -226,7 +226,7 @@ int CSpecifyContractWindow::DoEventCommandProcess(NCommand const& command) {
     }
 }
 
-bool CSpecifyContractWindow::uSpecifyContract(COrvellState& session, CMainWindow* table, QWidget* parent) {
+bool CSpecifyContractWindow::uSpecifyContract(COrvellState& session, CTableWindow* table, QWidget* parent) {
     if (!session.m_tableSupervisor) return false;
     std::unique_ptr<CSpecifyContractWindow> window(Create(session, table, parent));
     if (!window) return false;

@@ -11,7 +11,7 @@
 #include "engine/model/fixed_len_vec.h"
 #include "kit/window_controller.h"
 
-class CMainWindow;
+class CTableWindow;
 class COrvellState;
 class QAbstractButton;
 class QCheckBox;
@@ -32,13 +32,13 @@ public:
     // Null when the window cannot be built. Building it lets the computer
     // bid the deal (on the session's table) for its proposal. table: the
     // game window whose hands the check boxes show (may be null).
-    static CSpecifyContractWindow* Create(COrvellState& session, CMainWindow* table, QWidget* parent);
+    static CSpecifyContractWindow* Create(COrvellState& session, CTableWindow* table, QWidget* parent);
     ~CSpecifyContractWindow() override;
 
     // Runs the window over the table; on OK sets its contract at the
     // session's table and, when asked, plays its opening lead. True when the
     // contract was set.
-    static bool uSpecifyContract(COrvellState& session, CMainWindow* table, QWidget* parent);
+    static bool uSpecifyContract(COrvellState& session, CTableWindow* table, QWidget* parent);
 
     int DoEventCommandProcess(NCommand const& command) override;
 
@@ -64,14 +64,14 @@ public:
     QCheckBox* GetShowEastWestCheckbox() const { return ShowEastWestCheckbox; }
 
 private:
-    CSpecifyContractWindow(COrvellState& session, CMainWindow* table, QWidget* parent);
+    CSpecifyContractWindow(COrvellState& session, CTableWindow* table, QWidget* parent);
     void RegisterControls() override;
     void InitializeSelf() override;
     // Exactly the button of the chosen bid is on.
     void mShowChosenCall();
 
     COrvellState& m_session;
-    CMainWindow* m_table;
+    CTableWindow* m_table;
     QComboBox* DeclarerPopup = nullptr;
     QComboBox* DoublingPopup = nullptr;
     QComboBox* LeadPopup = nullptr;

@@ -12,8 +12,8 @@
 
 #include "engine/supervisor/table_supervisor.h"
 #include "kit/nfile.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/table/main_window.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/app/table_window.h"
 #include "ui_flowchart_intro_window.h"
 
 namespace {
@@ -309,7 +309,7 @@ QString CFlowchartIntroWindow::GetCommentText() const { return m_commentText->to
 QString CFlowchartIntroWindow::GetIntroText() const { return m_introText->toPlainText(); }
 QString CFlowchartIntroWindow::GetChartTitle() const { return m_chartTitle->text(); }
 
-int CFlowchartIntroWindow::uShowForTable(CMainWindow& window)
+int CFlowchartIntroWindow::uShowForTable(CTableWindow& window)
 {
     COrvellState& session = window.GetSession();
     if (session.m_tableSupervisor == nullptr) return kCommandHandled;

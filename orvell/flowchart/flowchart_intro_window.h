@@ -21,7 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class CFlowchartView;
-class CMainWindow;
+class CTableWindow;
 
 namespace Ui {
 class FlowchartIntroWindow;
@@ -38,7 +38,7 @@ public:
 
     // The main window's flowchart command: the computer's call for the seat
     // to call, then its chart and path shown here. Nothing without a game.
-    static int uShowForTable(CMainWindow& window);
+    static int uShowForTable(CTableWindow& window);
 
     int DoEventCommandProcess(NCommand const& command) override;
     // The cursor keys of the drawing.

@@ -10,8 +10,8 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "kit/nfile.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
 #include "ui_conv_practice_window.h"
 
 namespace {

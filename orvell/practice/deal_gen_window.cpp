@@ -5,8 +5,8 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/dealing/card_menu_item_view.h"
 #include "ui_deal_gen_window.h"
 

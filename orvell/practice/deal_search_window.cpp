@@ -7,7 +7,7 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/practice/deal_list_file.h"
 
 namespace {

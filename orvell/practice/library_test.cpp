@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_string_table.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/practice/ppl_windows.h"
-#include "orvell/table/call_button.h"
+#include "orvell/views/call_button.h"
 #include "orvell/practice/practice_test_support.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "ui_ppl_footnotes.h"
 #include "ui_ppl_last_trick.h"
 #include "ui_ppl_list_deals.h"

@@ -15,7 +15,7 @@
 #include "engine/scoring/deal_record.h"
 #include "engine/scoring/pbn_import.h"
 #include "kit/window_controller.h"
-#include "orvell/app/orvell_options.h"
+#include "orvell/base/orvell_options.h"
 
 class QAbstractButton;
 class QLabel;

@@ -1,13 +1,13 @@
 #include "orvell/practice/practice_commands.h"
 
-#include "orvell/table/main_window.h"
-#include "orvell/table/table_command_rules.h"
+#include "orvell/app/table_window.h"
+#include "orvell/app/table_command_rules.h"
 
 void uRegisterPracticeCommands() {
-    uRegisterWindowCommand(FourCharCode("LCon"), [](CMainWindow& window) { return window.OnButtonConvP(); });
-    uRegisterWindowCommand(FourCharCode("DGen"), [](CMainWindow& window) { return window.OnButtonDealGen(); });
-    uRegisterWindowCommand(FourCharCode("DLib"), [](CMainWindow& window) { return window.OnButtonPpl(); });
-    uRegisterWindowCommand(FourCharCode("PplS"), [](CMainWindow& window) {
+    uRegisterWindowCommand(FourCharCode("LCon"), [](CTableWindow& window) { return window.OnButtonConvP(); });
+    uRegisterWindowCommand(FourCharCode("DGen"), [](CTableWindow& window) { return window.OnButtonDealGen(); });
+    uRegisterWindowCommand(FourCharCode("DLib"), [](CTableWindow& window) { return window.OnButtonPpl(); });
+    uRegisterWindowCommand(FourCharCode("PplS"), [](CTableWindow& window) {
         window.mCallOnHandlePpl();
         return kCommandHandled;
     });

@@ -17,9 +17,11 @@
 #include <QTimer>
 
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_string_table.h"
 #include "kit/widget_message_boxes.h"
 #include "orvell/analysis/analysis_windows.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/scores/score_windows.h"
 #include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/dealing/person_test_support.h"
@@ -28,7 +30,7 @@
 #include "orvell/practice/deal_list_file.h"
 #include "orvell/practice/ppl_windows.h"
 #include "orvell/practice/practice_test_support.h"
-#include "orvell/table/call_button.h"
+#include "orvell/views/call_button.h"
 
 namespace {
 
@@ -217,6 +219,8 @@ TEST_F(PracticeRoad, ADealEnteredIntoANewLibraryAndAPbnGamePlayed) {
 // takeout double. Each picture is the table with the panel.
 TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
     uInstallAnalysisWindows();
+    uInstallScoreWindows();
+    uInstallMatchWindows();
     widgets.files = {WriteFile("chosen.pbn",
                                "[Event \"Chosen\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
                                "[Deal \"N:AQ4.K72.KJ83.QJ5 J85.963.Q972.872 K762.QT54.A5.643 T93.AJ8.T64.AKT9\"]\n\n"

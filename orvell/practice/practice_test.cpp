@@ -18,13 +18,13 @@
 
 #include "engine/model/deal.h"
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/practice/conv_practice_window.h"
 #include "orvell/practice/deal_gen_window.h"
 #include "orvell/practice/deal_list_file.h"
 #include "orvell/practice/practice_commands.h"
-#include "orvell/table/auction_panel.h"
+#include "orvell/views/auction_panel.h"
 #include "orvell/practice/practice_test_support.h"
 #include "orvell/table/start_bidding.h"
 

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "orvell/practice/practice_commands.h"
-#include "orvell/table/auction_panel.h"
+#include "orvell/views/auction_panel.h"
 #include "orvell/table/game_window_test_support.h"
 
 class CPracticeWindowFixture : public CGameWindowFixture {

@@ -9,7 +9,7 @@
 #include <QSlider>
 
 #include "kit/localization.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_utils.h"
 #include "ui_level_settings_sheet.h"
 
 namespace {

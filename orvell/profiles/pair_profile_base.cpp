@@ -18,12 +18,12 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/profiles/level_settings_sheet.h"
 #include "orvell/profiles/new_profile_sheet.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/app/orvell_file_utils.h"
 #include "orvell/profiles/signals_window.h"
 
 namespace {

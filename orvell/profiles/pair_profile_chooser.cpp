@@ -15,7 +15,7 @@
 
 #include "kit/localization.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/profiles/profile_text.h"
 #include "ui_pair_profile_chooser.h"
 

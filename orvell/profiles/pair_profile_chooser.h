@@ -8,7 +8,7 @@
 
 #include <QPointer>
 
-#include "orvell/app/printable.h"
+#include "orvell/base/printable.h"
 #include "orvell/profiles/pair_profile_base.h"
 
 class QAction;

@@ -14,12 +14,12 @@
 #include <QTest>
 
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/convention_card_pages.h"
 #include "orvell/profiles/new_profile_sheet.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/app/orvell_file_utils.h"
 #include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/pair_profile_window.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/model/calls.h"
 #include "kit/localization.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/profiles/pair_profile_base.h"
 
 namespace OrvellProfileText {

@@ -19,12 +19,12 @@
 
 #include "kit/file_size_limit.h"
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/level_settings_sheet.h"
 #include "orvell/profiles/new_profile_sheet.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/app/orvell_file_utils.h"
 #include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/simple_profile_window.h"
 

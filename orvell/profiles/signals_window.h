@@ -21,8 +21,8 @@
 #include "engine/model/seats.h"
 #include "engine/profiles/pair_profile.h"
 #include "kit/window_controller.h"
-#include "orvell/app/orvell_options.h"
-#include "orvell/app/printable.h"
+#include "orvell/base/orvell_options.h"
+#include "orvell/base/printable.h"
 
 class CSignalView;
 class QAbstractButton;

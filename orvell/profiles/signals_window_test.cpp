@@ -14,10 +14,10 @@
 
 #include "engine/profiles/lead_convention.h"
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/new_profile_sheet.h"
-#include "orvell/profiles/orvell_file_utils.h"
+#include "orvell/app/orvell_file_utils.h"
 #include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/pair_profile_window.h"
 #include "orvell/profiles/signal_view.h"

@@ -14,7 +14,7 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_string_table.h"
 #include "ui_simple_profile_window.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "engine/model/calls.h"
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_options.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_options.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/statistics/statistics_main_dlg.h"
 #include "orvell/statistics/statistics_window.h"

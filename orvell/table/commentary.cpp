@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "kit/localization.h"
-#include "orvell/app/orvell_string_table.h"
+#include "orvell/base/orvell_string_table.h"
 
 CCommentary::CCommentary(QWidget* parent) : NCommandDialog(QStringLiteral("Commentary"), parent) {
     setWindowTitle(NBundleString(QStringLiteral("Commentary")));

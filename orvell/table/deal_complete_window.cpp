@@ -10,10 +10,10 @@
 
 #include "kit/localization.h"
 #include "kit/window_controller.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/table/deal_road_rules.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/app/deal_road_rules.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
 

@@ -25,21 +25,21 @@
 #include "kit/nfile.h"
 #include "kit/screenshot.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/app/start_view.h"
-#include "orvell/table/auction_panel.h"
-#include "orvell/table/call_button.h"
-#include "orvell/table/call_table_view.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/call_button.h"
+#include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
-#include "orvell/table/play_table_view.h"
+#include "orvell/views/play_table_view.h"
 #include "orvell/table/review_panels.h"
 
 // Qt's own workers (its thread pool, with their GLib event loops) live in
@@ -1273,7 +1273,7 @@ TEST_F(DealFlowFixture, AnOpeningNotrumpIsAnnouncedWithItsRange) {
 // where the menus offer it: in the auction, and not during automatic play.
 TEST_F(DealFlowFixture, AFlowchartsCommandPostedWhereItIsRefusedDoesNothing) {
     int shown = 0;
-    uRegisterWindowCommand(FourCharCode("Flow"), [&](CMainWindow&) {
+    uRegisterWindowCommand(FourCharCode("Flow"), [&](CTableWindow&) {
         ++shown;
         return kCommandHandled;
     });

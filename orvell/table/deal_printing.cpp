@@ -11,9 +11,9 @@
 #include "engine/model/calls.h"
 #include "engine/supervisor/private_table.h"
 #include "engine/supervisor/table_supervisor.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 
 namespace {
 

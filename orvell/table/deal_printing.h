@@ -12,7 +12,7 @@
 #include "engine/model/seats.h"
 #include "engine/model/thread_communicator.h"
 #include "engine/supervisor/supervisor_codes.h"
-#include "orvell/app/orvell_options.h"
+#include "orvell/base/orvell_options.h"
 
 class COrvellState;
 class CTableSupervisor;

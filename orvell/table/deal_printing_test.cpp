@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/screenshot.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/table/deal_printing.h"
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/print_set_of_deals.h"
@@ -61,7 +61,7 @@ void PageToPicture(QString const& pdf, QString const& name) {
 class PrintingFixture : public CGameWindowFixture {
 protected:
     PrintingFixture() : CGameWindowFixture(4, true) {
-        uRegisterWindowCommand(FourCharCode("prSD"), [](CMainWindow& w) { return w.OnFilePrintSetOfDeals(); });
+        uRegisterWindowCommand(FourCharCode("prSD"), [](CTableWindow& w) { return w.OnFilePrintSetOfDeals(); });
     }
     ~PrintingFixture() override { uRegisterWindowCommand(FourCharCode("prSD"), nullptr); }
 

@@ -3,7 +3,7 @@
 // claim asks. The window gathers the facts; these decide.
 #pragma once
 
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 
 // The table after one step back.
 struct sTakeBackFacts {

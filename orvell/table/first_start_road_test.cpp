@@ -14,16 +14,18 @@
 
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_windows.h"
-#include "orvell/analysis/score_sheet.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/scores/score_windows.h"
+#include "orvell/scores/score_sheet.h"
 #include "kit/widget_message_boxes.h"
 #include "orvell/app/first_run.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/app/questionnaire_person.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/app/start_view.h"
 #include "orvell/dealing/deal_number_panel.h"
-#include "orvell/table/auction_panel.h"
-#include "orvell/table/call_button.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/call_button.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/game_window_test_support.h"
@@ -140,6 +142,8 @@ TEST_F(FirstStartRoadTest, APersonWhoChoosesAcolMeetsAcolAtTheTable) {
     CApplication& a = App(false);
     // The score sheets join the table as they do in the program.
     uInstallAnalysisWindows();
+    uInstallScoreWindows();
+    uInstallMatchWindows();
     a.SetMainWindowFactory([] {
         return CMainWindow::Create(*CApplication::GetOrvellState(), CApplication::GetApp()->GetPreferences());
     });

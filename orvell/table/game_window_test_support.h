@@ -23,8 +23,8 @@
 #include "kit/preferences.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_sound_utils.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/app/start_view.h"
 #include "orvell/table/main_window.h"
 

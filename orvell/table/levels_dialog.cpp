@@ -9,7 +9,7 @@
 
 #include "orvell/app/application.h"
 #include "orvell/app/main_window_base.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_utils.h"
 #include "ui_levels_dialog.h"
 
 namespace {

@@ -23,14 +23,14 @@
 #include "kit/message_box.h"
 #include "kit/preferences.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "orvell/app/plain_main_window.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/app/start_view.h"
 #include "orvell/app/toolbar.h"
-#include "orvell/table/call_table_view.h"
+#include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_text.h"
 #include "orvell/table/hand_visibility.h"
@@ -115,6 +115,10 @@ QEvent::Type CTableEvent::uType() {
 }
 
 // ---------------------------------------------------------------- life cycle
+
+// The windows the table opens reach it through its interface.
+[[maybe_unused]] bool const kTableWindowJoined =
+    (CTableWindow::SetInstanceSource([]() -> CTableWindow* { return CMainWindow::GetInstance(); }), true);
 
 CMainWindow* CMainWindow::GetInstance() {
     if (sInstance == nullptr) {
@@ -735,11 +739,6 @@ int CMainWindow::CenterPanel(QWidget* panel) {
     return 0;
 }
 
-int CMainWindow::MessageBox(QString const& text, int type) { return NMessageBox::Show(text, type); }
-
-int CMainWindow::MessageBox(int stringId, int type) {
-    return MessageBox(OrvellStringTable::GetString(stringId).ToQString(), type);
-}
 
 void CMainWindow::mGetWebMessage() {
     if (m_feed == nullptr) m_feed = new CMessageFeed(m_content);

@@ -23,13 +23,13 @@
 #include "engine/profiles/pair_profile.h"
 #include "engine/supervisor/supervisor_codes.h"
 #include "kit/msg_broadcaster.h"
-#include "orvell/app/main_window_base.h"
-#include "orvell/app/printable.h"
-#include "orvell/table/card_table_layout.h"
+#include "orvell/app/table_window.h"
+#include "orvell/base/printable.h"
+#include "orvell/views/card_table_layout.h"
 #include "orvell/table/deal_rules.h"
 #include "orvell/table/deal_text.h"
-#include "orvell/table/keyboard_entry.h"
-#include "orvell/table/table_command_rules.h"
+#include "orvell/views/keyboard_entry.h"
+#include "orvell/app/table_command_rules.h"
 #include "orvell/table/worker_stop.h"
 
 class CAuctionPanel;
@@ -47,16 +47,6 @@ class NFile;
 class NPreferences;
 class QTextEdit;
 
-// The program's own events ('QNT1' class): their kinds.
-namespace TableEvents {
-inline constexpr tFourCharCode kStartDeal = FourCharCode("StDl");
-inline constexpr tFourCharCode kStartPlay = FourCharCode("SPly");
-inline constexpr tFourCharCode kEndOfPlay = FourCharCode("EPly");
-inline constexpr tFourCharCode kScoreDeal = FourCharCode("ScDl");
-inline constexpr tFourCharCode kReplayDeal = FourCharCode("RpDl");
-inline constexpr tFourCharCode kMatchShowScore = FourCharCode("MShS");
-inline constexpr tFourCharCode kThreadDone = FourCharCode("TDun");
-}  // namespace TableEvents
 
 // One posted event of the table: its kind, or a command to process.
 class CTableEvent : public QEvent {
@@ -69,7 +59,7 @@ public:
 
 class CMessageFeed;
 
-class CMainWindow : public CMainWindowBase, public CPrintable, public NMsgListener {
+class CMainWindow : public CTableWindow, public CPrintable, public NMsgListener {
 public:
     // The one window; made on first use from the application's session.
     static CMainWindow* GetInstance();
@@ -82,11 +72,11 @@ public:
     int DoEventCommandProcess(NCommand const& command) override;
     eCommandStatus GetCommandStatus(NCommand const& command, NCommandState& state) override;
     // The facts the enable rules read, as they stand.
-    sTableFacts mTableFacts() const;
+    sTableFacts mTableFacts() const override;
 
     // Own events, posted through the event loop (safe from any thread).
-    int PostCustomEvent(tFourCharCode kind);
-    int PostCommand(tFourCharCode code);
+    int PostCustomEvent(tFourCharCode kind) override;
+    int PostCommand(tFourCharCode code) override;
     // kCommandHandled, or kEventNotHandled for a kind the window does not know.
     int DoEvent(tFourCharCode kind);
 
@@ -123,8 +113,10 @@ public:
     // What the table shows.
     void mShowTable(bool table);
     void UpdateVisibility();
-    void ToggleNorthSouthHands();
-    void ToggleEastWestHands();
+    void ToggleNorthSouthHands() override;
+    void ToggleEastWestHands() override;
+    bool UserShowsHand(ePlayer seat) const override { return m_userShowsHand[seat]; }
+    CAuctionPanel* GetAuctionPanel() const override { return m_auctionPanel; }
     void ToggleAllVisible();
     int ShowCurrentPlayerHand();
     void SetHandVisible(ePlayer seat, bool faceUp);
@@ -133,14 +125,9 @@ public:
     void DidModifyHand(ePlayer seat);
     void mRefreshOrvellView() override;
     void UpdateTextView();
-    void UpdateTopLeftTextView();
+    void UpdateTopLeftTextView() override;
     // Places a panel over the table, left of the text area; returns 0.
-    int CenterPanel(QWidget* panel);
-
-    // The program's alert: type bits as the kit's message boxes; the button
-    // hit is 1 for OK or Yes, 2 for Cancel or No.
-    static int MessageBox(QString const& text, int type);
-    static int MessageBox(int stringId, int type);
+    int CenterPanel(QWidget* panel) override;
 
     // Cards: a click on a card, a card played, the wait for a click after a trick.
     void DoCardPlayed(ePlayer seat, sCard card);
@@ -222,21 +209,21 @@ public:
     // False (the deal abandoned) when the user cancels.
     bool mDealOfTheDealSource();
     // Runs the deal-number panel of the number style; 'ok  ' or 'not!'.
-    tFourCharCode DoDealNumberPanel();
+    tFourCharCode DoDealNumberPanel() override;
     // Runs the hand-entry dialog and deals its deal; false when cancelled.
     bool mEnterHands();
     // A contract set without an auction: when the person holds the dummy,
     // the declarer's hand is drawn at the bottom, as after an auction.
     void mTurnTableToSpecifiedDeclarer();
     // 'Copy': the deal's new-style number in its grouped form to the clipboard.
-    void OnActionsCopyNewDealNumber();
+    void OnActionsCopyNewDealNumber() override;
     // The deal-number panel while it is up.
     QPointer<QWidget> m_dealNumberPanel;
 
     // Deals found by the deal generator: convention practice ('LCon'), the
     // deal generator ('DGen') and deal-list files (deal source 5).
-    int OnButtonConvP();
-    int OnButtonDealGen();
+    int OnButtonConvP() override;
+    int OnButtonDealGen() override;
     // Fills the found deals from a deal-list file: 0, or -19 when it cannot be opened.
     long mLoadDGFile(QString const& path);
     // The next found deal dealt; false (the session to end) when there is none.
@@ -248,8 +235,9 @@ public:
     void mEndFoundDeals();
     // The table of a mode: random numbers, the score type and persons' seats
     // given; false (said) when it cannot be built.
-    bool mMakeGameTable(eDealScoreType scoreType, CFixedLenVecPlayer4<bool> const& personSeats, bool keepStatistics);
-    void mEnterFoundDealsMode(eGameMode mode);
+    bool mMakeGameTable(eDealScoreType scoreType, CFixedLenVecPlayer4<bool> const& personSeats,
+                        bool keepStatistics) override;
+    void mEnterFoundDealsMode(eGameMode mode) override;
     CFixedLenVecPartnership2<sPairProfile> m_profilesBeforePractice;
     bool m_practiceProfilesKept = false;
     // The person makes the practised call and every call after it.
@@ -257,7 +245,7 @@ public:
 
     // The deal library ('DLib'): play, edit, enter or delete a stored deal,
     // and the library editor that saves the deal at the table ('PplS').
-    int OnButtonPpl();
+    int OnButtonPpl() override;
     void OnPplPlayDeal();
     void OnPplEditDeal();
     void OnPplEnterDeal();
@@ -300,8 +288,8 @@ public:
     // challenge set's deals with their stored auctions); their boards are
     // dealt at the start of each deal, a tournament board is scored against
     // the field, a challenge deal ends with its commentary and the next choice.
-    int OnButtonTournament();
-    int OnButtonChallenges();
+    int OnButtonTournament() override;
+    int OnButtonChallenges() override;
     void mNextChallenge();
     bool mDealOfTournamentOrChallenge();
     void mScoreTournamentBoard();
@@ -332,7 +320,7 @@ public:
     int PrintSelf(QPainter& painter, QPrinter& printer, int page) override;
     // 'prSD': the set-of-deals dialog, then the print of the set it chose;
     // the set lives for that one print run.
-    int OnFilePrintSetOfDeals();
+    int OnFilePrintSetOfDeals() override;
     std::unique_ptr<CDealSet> m_printDeals;
 
     // Views.
@@ -349,7 +337,7 @@ public:
     CCallTableBox* GetAuctionBeside() const { return m_auctionBeside; }
     QWidget* GetContent() const { return m_content; }
 
-    COrvellState& GetSession() const { return *m_session; }
+    COrvellState& GetSession() const override { return *m_session; }
 
     CFixedLenVecPlayer4<bool> m_userShowsHand{false, false, false, false};
     CFixedLenVecPlayer4<bool> m_handShown{false, false, false, false};

@@ -6,14 +6,14 @@
 #include <QTimer>
 
 #include "orvell/app/orvell_sound_utils.h"
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "kit/preferences.h"
 #include "kit/localization.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/app/preference_keys.h"
-#include "orvell/table/auction_panel.h"
-#include "orvell/table/card_table_layout.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/base/preference_keys.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/card_table_layout.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/orvell_view.h"
 

@@ -11,9 +11,9 @@
 #include <QClipboard>
 
 #include "kit/preferences.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/dealing/deal_number_panel.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/dealing/new_deal_number_panel.h"

@@ -14,12 +14,12 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/app/start_view.h"
 #include "orvell/practice/ppl_windows.h"
-#include "orvell/table/auction_panel.h"
+#include "orvell/views/auction_panel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPrinter>
 
 #include "orvell/app/application.h"
-#include "orvell/table/auction_panel.h"
+#include "orvell/views/auction_panel.h"
 #include "orvell/table/deal_printing.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/print_set_of_deals.h"

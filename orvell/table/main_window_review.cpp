@@ -10,19 +10,19 @@
 
 #include "kit/localization.h"
 #include "kit/preferences.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/app/preference_keys.h"
-#include "orvell/table/auction_panel.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/base/preference_keys.h"
+#include "orvell/views/auction_panel.h"
 #include "orvell/table/commentary.h"
 #include "orvell/table/deal_complete_window.h"
-#include "orvell/table/deal_road_rules.h"
-#include "orvell/table/match_road.h"
+#include "orvell/app/deal_road_rules.h"
+#include "orvell/app/match_road.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/review_panels.h"
-#include "orvell/table/score_sheets.h"
-#include "orvell/table/score_views.h"
+#include "orvell/app/score_sheets.h"
+#include "orvell/views/score_views.h"
 
 namespace {
 

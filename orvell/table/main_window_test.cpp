@@ -26,13 +26,13 @@
 #include "kit/window_controller.h"
 #include "orvell/app/application.h"
 #include "orvell/app/orvell_draw_utils.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/app/start_view.h"
-#include "orvell/table/call_button.h"
-#include "orvell/table/call_table_view.h"
+#include "orvell/views/call_button.h"
+#include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
-#include "orvell/table/contract_view.h"
+#include "orvell/views/contract_view.h"
 #include "orvell/table/deal_text.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
@@ -223,7 +223,7 @@ TEST_F(TableWindowFixture, CommandsOfWindowsNotInTheProgramAreDimmedUntilRegiste
         QTest::mouseClick(start, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
         EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE) << name << ": a dimmed button changed the game mode";
-        uRegisterWindowCommand(c.code, [&](CMainWindow&) { ++runs; return kCommandHandled; });
+        uRegisterWindowCommand(c.code, [&](CTableWindow&) { ++runs; return kCommandHandled; });
         EXPECT_TRUE(start->IsButtonEnabled(c.button)) << name;
         int const before = runs;
         QTest::mouseClick(start, Qt::LeftButton, {}, at);
@@ -247,7 +247,7 @@ TEST_F(TableWindowFixture, CommandsOfWindowsNotInTheProgramAreDimmedUntilRegiste
         ASSERT_NE(action(code), nullptr) << name;
         EXPECT_FALSE(action(code)->isEnabled()) << name;
         EXPECT_EQ(window->DoEventCommandProcess(NCommand{code}), kCommandHandled) << name;
-        uRegisterWindowCommand(code, [&](CMainWindow& w) {
+        uRegisterWindowCommand(code, [&](CTableWindow& w) {
             EXPECT_EQ(&w, window.get());
             ++runs;
             return kCommandHandled;
@@ -261,7 +261,7 @@ TEST_F(TableWindowFixture, CommandsOfWindowsNotInTheProgramAreDimmedUntilRegiste
         uRegisterWindowCommand(code, nullptr);
     }
     // A registered command still follows its rule: the double-dummy panel only in the play.
-    uRegisterWindowCommand(FourCharCode("DblD"), [&](CMainWindow&) { return kCommandHandled; });
+    uRegisterWindowCommand(FourCharCode("DblD"), [&](CTableWindow&) { return kCommandHandled; });
     window->mUpdateMenus();
     EXPECT_FALSE(action(FourCharCode("DblD"))->isEnabled());
     uRegisterWindowCommand(FourCharCode("DblD"), nullptr);

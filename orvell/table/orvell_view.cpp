@@ -9,9 +9,9 @@
 
 #include "engine/model/calls.h"
 #include "orvell/app/orvell_draw_utils.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "engine/model/card.h"
 #include "engine/model/fixed_len_vec.h"
-#include "orvell/table/card_table_layout.h"
-#include "orvell/table/frozen_picture.h"
+#include "orvell/views/card_table_layout.h"
+#include "orvell/views/frozen_picture.h"
 
 class COrvellState;
 

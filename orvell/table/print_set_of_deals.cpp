@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "orvell/app/orvell_state.h"
+#include "orvell/base/orvell_state.h"
 #include "ui_print_set_of_deals.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <QVBoxLayout>
 
 #include "kit/localization.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/table/call_grid.h"
-#include "orvell/table/call_table_view.h"
-#include "orvell/table/contract_view.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/views/call_grid.h"
+#include "orvell/views/call_table_view.h"
+#include "orvell/views/contract_view.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/main_window.h"
-#include "orvell/table/play_table_view.h"
+#include "orvell/views/play_table_view.h"
 
 namespace {
 

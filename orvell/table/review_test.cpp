@@ -22,22 +22,24 @@
 #include "kit/nfile.h"
 #include "kit/screenshot.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_state.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/app/preference_keys.h"
-#include "orvell/table/call_table_view.h"
+#include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/base/preference_keys.h"
+#include "orvell/views/call_table_view.h"
 #include "orvell/table/commentary.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
-#include "orvell/table/deal_road_rules.h"
+#include "orvell/app/deal_road_rules.h"
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
-#include "orvell/table/play_table_view.h"
+#include "orvell/views/play_table_view.h"
 #include "orvell/table/review_panels.h"
 #include "orvell/analysis/analysis_windows.h"
-#include "orvell/analysis/score_sheet.h"
-#include "orvell/table/score_views.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/scores/score_windows.h"
+#include "orvell/scores/score_sheet.h"
+#include "orvell/views/score_views.h"
 
 namespace {
 
@@ -181,7 +183,11 @@ class ReviewFixture : public CGameWindowFixture {
 protected:
     // Every seat played by the computer; the person looks on and presses the panels' buttons.
     // The score sheets join the table as they do in the program.
-    ReviewFixture() : CGameWindowFixture(1, true) { uInstallAnalysisWindows(); }
+    ReviewFixture() : CGameWindowFixture(1, true) {
+        uInstallAnalysisWindows();
+        uInstallScoreWindows();
+        uInstallMatchWindows();
+    }
 
     CDealCompleteWindow* Complete() { return static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data()); }
     // Runs the event loop until the condition holds: each worker's report

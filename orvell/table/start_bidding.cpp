@@ -9,6 +9,7 @@
 
 #include "kit/localization.h"
 #include "orvell/dealing/specify_contract_window.h"
+#include "orvell/table/main_window.h"
 
 CStartBidding* CStartBidding::Create(QWidget* parent, COrvellState* session, CMainWindow* table) {
     std::unique_ptr<CStartBidding> dialog(new CStartBidding(parent));

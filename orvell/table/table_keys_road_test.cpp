@@ -23,12 +23,14 @@
 #include "orvell/dealing/person_test_support.h"
 #include "orvell/table/start_bidding.h"
 #include "orvell/analysis/analysis_windows.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/scores/score_windows.h"
 #include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/auction_interp_panel_adv.h"
-#include "orvell/app/orvell_string_table.h"
-#include "orvell/app/orvell_utils.h"
-#include "orvell/table/auction_panel.h"
-#include "orvell/table/call_button.h"
+#include "orvell/base/orvell_string_table.h"
+#include "orvell/base/orvell_utils.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/call_button.h"
 #include "orvell/table/deal_panels.h"
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/orvell_view.h"
@@ -37,7 +39,11 @@ namespace {
 
 class TableKeysRoad : public CGameWindowFixture {
 protected:
-    TableKeysRoad() : CGameWindowFixture(1) { uInstallAnalysisWindows(); }  // rubber: no replay at a second table
+    TableKeysRoad() : CGameWindowFixture(1) {  // rubber: no replay at a second table
+        uInstallAnalysisWindows();
+        uInstallScoreWindows();
+        uInstallMatchWindows();
+    }
 
     bool Wait(std::function<bool()> const& done) { return QTest::qWaitFor([&] { return done(); }, 30000); }
     bool Idle() { return !window->m_playThread && !window->m_hintThread; }

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/deal_text.h"
-#include "orvell/table/call_grid.h"
-#include "orvell/table/card_table_layout.h"
+#include "orvell/views/call_grid.h"
+#include "orvell/views/card_table_layout.h"
 #include "orvell/table/deal_text.h"
 #include "orvell/table/hand_visibility.h"
-#include "orvell/table/keyboard_entry.h"
-#include "orvell/table/table_command_rules.h"
+#include "orvell/views/keyboard_entry.h"
+#include "orvell/app/table_command_rules.h"
 
 namespace {
 
@@ -326,7 +326,7 @@ std::string Enabled(sTableFacts const& f) {
 class WindowsRegistered {
 public:
     WindowsRegistered() {
-        for (tFourCharCode code : kCodes) uRegisterWindowCommand(code, [](CMainWindow&) { return 0; });
+        for (tFourCharCode code : kCodes) uRegisterWindowCommand(code, [](CTableWindow&) { return 0; });
     }
     ~WindowsRegistered() {
         for (tFourCharCode code : kCodes) uRegisterWindowCommand(code, nullptr);
@@ -425,7 +425,7 @@ TEST(CommandRules, CommandsAwaitingTheirWindowsAreDisabled) {
     sTableFacts const opening = Facts(0, GAME_MODE_NONE);
     for (tFourCharCode code : {FourCharCode("DGen"), FourCharCode("LCon"), FourCharCode("CMat")}) {
         EXPECT_EQ(uCommandStatus(code, opening), kCommandDisabled) << FourCharCodeText(code);
-        uRegisterWindowCommand(code, [](CMainWindow&) { return 0; });
+        uRegisterWindowCommand(code, [](CTableWindow&) { return 0; });
         EXPECT_EQ(uCommandStatus(code, opening), kCommandDefault) << FourCharCodeText(code);
         EXPECT_NE(uFindWindowCommand(code), nullptr);
         uRegisterWindowCommand(code, nullptr);

@@ -15,8 +15,8 @@
 
 #include "kit/screenshot.h"
 #include "orvell/app/start_view.h"
-#include "orvell/table/auction_panel.h"
-#include "orvell/table/call_button.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/call_button.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"

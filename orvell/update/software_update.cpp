@@ -13,7 +13,7 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "kit/preferences.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/update/update_verifier.h"
 #include "orvell/update/update_windows.h"
 

@@ -18,7 +18,7 @@
 #include "kit/message_box.h"
 #include "kit/preferences.h"
 #include "kit/test_https_server.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/update/update_test_keys.h"
 #include "orvell/update/update_verifier.h"
 #include "orvell/update/update_windows.h"

@@ -19,7 +19,7 @@
 #include "kit/localization.h"
 #include "kit/preferences.h"
 #include "orvell/app/application.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/update/update_verifier.h"
 #include "ui_check_for_updates.h"
 #include "ui_update_progress.h"

@@ -16,7 +16,7 @@
 
 #include "kit/preferences.h"
 #include "kit/screenshot.h"
-#include "orvell/app/preference_keys.h"
+#include "orvell/base/preference_keys.h"
 #include "orvell/update/update_verifier.h"
 
 using namespace orvell_update;

@@ -1,0 +1,200 @@
+// Bridge matches at the game window: the start refused by a match file that
+// does not load, the computer's replay in one go on its worker (played,
+// cancelled, given up at a board it cannot finish), and the boards every
+// player of a match is dealt.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "orvell/analysis/analysis_test_support.h"
+#include "orvell/match/match_batch_replay.h"
+#include "orvell/match/match_end.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/match/match_setup.h"
+#include "orvell/analysis/processing_panel.h"
+#include "orvell/app/match_road.h"
+
+namespace {
+
+class MatchFlowTest : public CAnalysisFixture {
+protected:
+    MatchFlowTest() {
+        uInstallMatchWindows();
+        // The computer at its quickest: rules only.
+        for (sPairProfile& profile : Session().m_pairProfiles) {
+            profile.m_playingLevel.m_biddingLevel = profile.m_playingLevel.m_openingLeadLevel = 0;
+            for (int& level : profile.m_playingLevel.m_aTrickLevels) level = 0;
+        }
+    }
+    ~MatchFlowTest() override { Session().m_match.reset(); }
+
+    // The match options answered: a saved match, or a new one of 2 boards.
+    void AnswerMatchOptions(bool load) {
+        boxes.SetDialogScript([load](NModalDialog& shown) {
+            if (auto* setup = dynamic_cast<CMatchSetup*>(&shown)) {
+                setup->GetBoardsGroup()->button(1)->setChecked(true);
+                setup->GetLoadMatchBox()->setChecked(load);
+                setup->GetBatchReplayBox()->setChecked(true);
+                setup->ProcessCommand(kCommandOK);
+                return;
+            }
+            shown.EndWithCommand(kCommandOK);
+        });
+    }
+    // A match of two boards, finished by its first player.
+    CBridgeMatch& FinishedMatch() {
+        Session().m_match = std::make_unique<CBridgeMatch>(2, 4711, "", true, MATCH_SCORING_IMPS, "Ann");
+        CBridgeMatch& match = *Session().m_match;
+        for (int b = 0; b < 2; ++b) {
+            sDealRecord record;
+            static_cast<CDeal&>(record) = CDeal(4711L + b);
+            match.mStoreDealRecord(record, 100 * b);
+        }
+        return match;
+    }
+};
+
+// A match file that does not load ends the start with its reason; nothing is played on.
+TEST_F(MatchFlowTest, AMatchFileThatDoesNotLoadEndsTheStart) {
+    std::string const path = (dir.path() + "/Broken").toStdString();
+    std::ofstream(path) << "150001\n4\n1\n77\n\n0\n7\nAnn\n4\n1\n2\n3\n4\n\n";
+    AnswerMatchOptions(true);
+    boxes.AnswerFile(QString::fromStdString(path));
+    EXPECT_EQ(window->DoEventCommandProcess(NCommand{FourCharCode("CMat")}), kCommandHandled);
+    ASSERT_FALSE(boxes.GetTexts().empty());
+    EXPECT_EQ(boxes.GetTexts().back(), QStringLiteral("The match file holds values that cannot be played."));
+    EXPECT_EQ(Session().m_match, nullptr);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+    EXPECT_EQ(Session().m_tableSupervisor, nullptr);
+
+    // A file that is not there: the program's own message.
+    AnswerMatchOptions(true);
+    boxes.AnswerFile(dir.path() + "/Missing");
+    window->DoEventCommandProcess(NCommand{FourCharCode("CMat")});
+    EXPECT_EQ(boxes.GetTexts().back(), QStringLiteral("Error reading from file!"));
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+// A new match deals its first board; a player who joins a saved copy of it is
+// dealt the same board again.
+TEST_F(MatchFlowTest, EveryPlayerIsDealtTheSameBoards) {
+    AnswerMatchOptions(false);
+    window->DoEventCommandProcess(NCommand{FourCharCode("CMat")});
+    ASSERT_NE(Session().m_match, nullptr);
+    CBridgeMatch& match = *Session().m_match;
+    EXPECT_EQ(match.m_info.m_numBoards, 2);
+    EXPECT_TRUE(match.m_info.m_batchReplay);
+    EXPECT_EQ(match.mGetPlayerName(0), "Human Player");
+    CDeal const first = Table().m_deal;
+    EXPECT_EQ(Session().m_topLeftTexts[0].ToQString(), QStringLiteral("Orvell Match"));
+    EXPECT_EQ(Session().m_topLeftTexts[3].ToQString(), QStringLiteral("Scoring: IMPs"));
+    for (int b = 0; b < 2; ++b) {
+        sDealRecord record;
+        static_cast<CDeal&>(record) = CDeal(match.m_info.m_startDealNumber + b);
+        match.mStoreDealRecord(record, 10);
+    }
+    std::string const path = (dir.path() + "/Saved").toStdString();
+    ASSERT_EQ(match.mSaveMatchInfo(path), MATCH_FILE_OK);
+    window->AbortDeal();
+    EXPECT_EQ(Session().m_match, nullptr);
+
+    AnswerMatchOptions(true);
+    boxes.AnswerFile(QString::fromStdString(path));
+    window->DoEventCommandProcess(NCommand{FourCharCode("CMat")});
+    ASSERT_NE(Session().m_match, nullptr);
+    EXPECT_EQ(Session().m_match->m_info.m_numPlayers, 2);
+    EXPECT_EQ(Table().m_deal, first);
+    EXPECT_EQ(Session().m_topLeftTexts[1].ToQString(), QStringLiteral("Player: Human Player"));
+}
+
+// Escape on the match-end window leaves the match in place with its last
+// board at the table; asked for the next deal, the match comes back to its
+// end, where End the Match ends it.
+TEST_F(MatchFlowTest, EscapeAtTheMatchEndKeepsTheMatch) {
+    // A match whose only player has played both boards, at the table.
+    window->mEnterFoundDealsMode(GAME_MODE_BRIDGE_MATCH);
+    ASSERT_TRUE(Session().mCreateTS());
+    CBridgeMatch* const match = &FinishedMatch();
+    std::vector<QString> shown;
+    std::vector<tFourCharCode> endings;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        shown.push_back(dialog.GetDialogName());
+        auto* end = dynamic_cast<CMatchEnd*>(&dialog);
+        if (end == nullptr) {
+            dialog.EndWithCommand(kCommandOK);
+            return;
+        }
+        if (endings.empty()) {
+            // The key pressed on the window in its own loop, as a person does.
+            QTimer::singleShot(0, end, [end] { QTest::keyClick(end, Qt::Key_Escape); });
+            dialog.RunModalLoop();
+        } else {
+            QTest::mouseClick(end->GetButton("not0"), Qt::LeftButton);
+        }
+        endings.push_back(end->GetEndingCommand());
+    });
+    uRunMatchRoad(*window, TableEvents::kMatchShowScore);
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Match Score"), QStringLiteral("Match End")}));
+    EXPECT_EQ(endings, std::vector<tFourCharCode>{FourCharCode("clos")});
+    EXPECT_EQ(Session().m_match.get(), match);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_BRIDGE_MATCH);
+    EXPECT_EQ(match->mGetPlayerBoardsPlayed(0), 2);
+
+    window->PostCustomEvent(TableEvents::kStartDeal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return endings.size() == 2; }, 5000));
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(endings.back(), kCommandCancel);
+    EXPECT_EQ(Session().m_match, nullptr);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+// The computer's replay in one go: its boards are the match's, played on the worker.
+TEST_F(MatchFlowTest, TheBatchReplayPlaysTheBoardsOnItsWorker) {
+    CBridgeMatch& match = FinishedMatch();
+    match.mAddPlayer(CBridgeMatch::kComputerName);
+    EXPECT_TRUE(uMatchBatchReplay(*window));
+    EXPECT_EQ(CProcessingPanel::GetExisting(), nullptr);
+    ASSERT_EQ(match.mGetPlayerBoardsPlayed(1), 2);
+    for (int b = 0; b < 2; ++b) {
+        sDealRecord const record = match.mGetPlayerBoardDealRecord(1, b);
+        EXPECT_EQ(static_cast<CDeal const&>(record), CDeal(4711L + b));
+        EXPECT_EQ(record.m_description, CBridgeMatch::kRecordTitle);
+    }
+    EXPECT_TRUE(match.mCurrentPlayerDone());
+}
+
+// A board the replay cannot finish stops it there, said; a cancel stops it
+// quietly. Either way the computer's half-done replay is taken back.
+TEST_F(MatchFlowTest, TheBatchReplayStopsAtTheFirstFailureOrACancel) {
+    CBridgeMatch& match = FinishedMatch();
+    CMatchBatchReplay stuck(match, 0, Session().m_pairProfiles, 3);
+    stuck.mStart(nullptr);
+    stuck.mJoin();
+    EXPECT_EQ(stuck.GetFailure(), "The board was not finished.");
+    EXPECT_TRUE(stuck.GetBoards().empty());
+    EXPECT_FALSE(stuck.WasCancelled());
+
+    CMatchBatchReplay cancelled(match, 0, Session().m_pairProfiles);
+    cancelled.mCancel();
+    cancelled.mStart(nullptr);
+    cancelled.mJoin();
+    EXPECT_TRUE(cancelled.WasCancelled());
+    EXPECT_TRUE(cancelled.GetBoards().empty());
+
+    // At the table: said, and the computer taken back off the match.
+    match.mAddPlayer(CBridgeMatch::kComputerName);
+    EXPECT_FALSE(uMatchBatchReplay(*window, 3));
+    EXPECT_EQ(match.m_info.m_numPlayers, 1);
+    EXPECT_EQ(match.m_info.m_players.size(), 1u);
+    ASSERT_FALSE(boxes.GetTexts().empty());
+    EXPECT_EQ(boxes.GetTexts().back(), QStringLiteral("The computer's replay stopped: The board was not finished."));
+    EXPECT_EQ(CProcessingPanel::GetExisting(), nullptr);
+}
+
+}  // namespace

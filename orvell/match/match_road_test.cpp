@@ -1,0 +1,206 @@
+// A person's road through a bridge match, on a virtual X display when there
+// is one: Bridge Match on the opening screen; the options (two boards, the
+// computer's replay in one go, the person's name); both boards bid and
+// played with the keyboard, the score after each; at the end the computer
+// replays the boards behind its progress sheet, and the score compares the
+// two; the match ended. The person acts from a timer, as the windows come,
+// so that the steps go on inside the modal loops the program opens.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "kit/screenshot.h"
+#include "orvell/analysis/analysis_test_support.h"
+#include "orvell/match/match_end.h"
+#include "orvell/match/match_flow.h"
+#include "orvell/match/match_score.h"
+#include "orvell/match/match_setup.h"
+#include "orvell/app/start_view.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/table/click_view.h"
+#include "orvell/table/deal_panels.h"
+
+namespace {
+
+class MatchRoadTest : public CAnalysisFixture {
+protected:
+    MatchRoadTest() {
+        window->GetWindow()->resize(1280, 800);
+        uInstallMatchWindows();
+        for (sPairProfile& profile : Session().m_pairProfiles) {
+            profile.m_playingLevel.m_biddingLevel = profile.m_playingLevel.m_openingLeadLevel = 0;
+            for (int& level : profile.m_playingLevel.m_aTrickLevels) level = 0;
+        }
+        // The program's dialogs run their own modal loops, as for a person.
+        boxes.SetDialogScript([](NModalDialog& dialog) { dialog.RunModalLoop(); });
+    }
+
+    template <class T>
+    static T* Modal() {
+        auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget());
+        return widget != nullptr && widget->isVisible() ? widget : nullptr;
+    }
+    bool Idle() { return !window->m_playThread && !window->m_hintThread; }
+    bool PersonToAct(bool inPlay) {
+        COrvellState& s = Session();
+        if (!Idle() || window->IsWaitingForClick() || window->m_auctionOverPanel || !s.m_tableSupervisor) return false;
+        int const state = s.m_tableState;
+        ePlayer const seat = Table().m_playerToAct;
+        bool const stage = inPlay ? state == START_OF_CARDPLAY || state == DURING_CARDPLAY
+                                  : state == START_OF_AUCTION || state == DURING_AUCTION;
+        return stage && seat != NO_PLAYER && Table().m_humanSeats[seat];
+    }
+    // The game window with the dialog over it, as the person sees them.
+    void Screenshot(QWidget* dialog, QString const& name) {
+        QImage picture = window->GetWindow()->grab().toImage();
+        QPainter painter(&picture);
+        painter.drawPixmap(dialog->frameGeometry().topLeft() - window->GetWindow()->frameGeometry().topLeft(), dialog->grab());
+        painter.end();
+        NScreenshot::Save(picture, name);
+    }
+    static void Click(QWidget* on, char const* name) {
+        auto* button = on->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // One look at the screen and what the person does about it (nothing while the program works).
+    void Look() {
+        if (m_acting || m_done) return;
+        std::function<void()> act = Next();
+        if (qEnvironmentVariableIsSet("ORVELL_PERSON_TRACE")) {  // what the person saw, for a road that stops
+            qInfo("look: act %d modal %s mode %d state %d", act ? 1 : 0,
+                  QApplication::activeModalWidget() ? qPrintable(QApplication::activeModalWidget()->objectName()) : "-",
+                  Session().m_gameMode, Session().m_tableState);
+        }
+        if (!act) return;
+        m_acting = true;
+        // From a timer of its own: a click that opens a modal window waits in
+        // its loop, where the looking goes on.
+        QTimer::singleShot(0, [this, act] {
+            m_acting = false;
+            ++m_running;
+            act();
+            --m_running;
+        });
+    }
+    std::function<void()> Next() {
+        if (auto* setup = Modal<CMatchSetup>()) {
+            return [this, setup] {
+                QTest::mouseClick(setup->GetBoardsGroup()->button(1), Qt::LeftButton, {}, QPoint(8, 8));
+                QTest::mouseClick(setup->GetBatchReplayBox(), Qt::LeftButton, {}, QPoint(8, 8));
+                // The default name replaced: all of it selected, then typed over.
+                QTest::mouseClick(setup->GetNameField(), Qt::LeftButton);
+                QTest::keyClick(setup->GetNameField(), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(setup->GetNameField(), QStringLiteral("Ann"));
+                Screenshot(setup, "road-match-options");
+                Click(setup, "ok0");
+            };
+        }
+        if (auto* score = Modal<CMatchScore>()) {
+            return [this, score] {
+                ++m_scores;
+                Screenshot(score, QStringLiteral("road-match-score-%1").arg(m_scores));
+                m_scoreTexts.push_back({score->GetLabel("TotH0")->text(), score->GetLabel("TotC0")->text(),
+                                        score->GetLabel("NamH0")->text(), score->GetLabel("NamC0")->text()});
+                Click(score, "ok0");
+            };
+        }
+        if (auto* end = Modal<CMatchEnd>()) {
+            return [this, end] {
+                ++m_ends;
+                Screenshot(end, QStringLiteral("road-match-end-%1").arg(m_ends));
+                if (m_ends == 1) {
+                    Click(end, "BRpl0");
+                } else {
+                    EXPECT_FALSE(end->GetButton("BRpl0")->isEnabled());
+                    Click(end, "not0");
+                    m_done = true;
+                }
+            };
+        }
+        if (QApplication::activeModalWidget() != nullptr) return nullptr;
+        if (Session().m_gameMode == GAME_MODE_NONE && m_scores == 0 && !m_started) {
+            return [this] {
+                m_started = true;
+                ClickStartViewButton(8);  // Bridge Match
+            };
+        }
+        if (window->m_auctionOverPanel && Idle()) {
+            return [this] {
+                // The panel may have gone since the look.
+                if (auto* panel = static_cast<CDealPanel*>(window->m_auctionOverPanel.data())) {
+                    QTest::mouseClick(panel->GetButton(TableEvents::kStartPlay), Qt::LeftButton);
+                }
+            };
+        }
+        if (window->IsWaitingForClick() && Idle()) {
+            return [this] {
+                if (window->IsWaitingForClick()) QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            };
+        }
+        if (PersonToAct(false)) {
+            return [this] {
+                if (!m_boardShown) {
+                    m_boardShown = true;
+                    NScreenshot::Save(*window->GetWindow(), "road-match-board");
+                }
+                // The person passes, with the keyboard.
+                QTest::keyClick(window->m_auctionPanel, Qt::Key_P);
+                QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+            };
+        }
+        if (PersonToAct(true)) {
+            if (!window->m_hintShown) return [this] { window->DoEventCommandProcess(NCommand{FourCharCode("Hint")}); };
+            // The card the hint marked, played with Return.
+            return [this] { QTest::keyClick(window->GetWindow(), Qt::Key_Return); };
+        }
+        return nullptr;
+    }
+
+    bool m_acting = false;
+    int m_running = 0;
+    bool m_done = false;
+    bool m_started = false;
+    bool m_boardShown = false;
+    int m_scores = 0;
+    int m_ends = 0;
+    struct sScoreTexts {
+        QString left, right, leftName, rightName;
+    };
+    std::vector<sScoreTexts> m_scoreTexts;
+};
+
+TEST_F(MatchRoadTest, TwoBoardsPlayedThenReplayedByTheComputer) {
+    Session().m_randomSeed = 76 ^ 85001562;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->GetWindow()));
+    QTimer look;
+    look.setInterval(25);
+    QObject::connect(&look, &QTimer::timeout, [this] { Look(); });
+    look.start();
+    bool const finished = QTest::qWaitFor([this] { return m_done && !m_acting && m_running == 0; }, 180000);
+    look.stop();
+    ASSERT_TRUE(finished) << "scores " << m_scores << ", ends " << m_ends;
+
+    // A score after each board, and the comparison after the computer's replay.
+    ASSERT_EQ(m_scores, 3);
+    EXPECT_EQ(m_scoreTexts[0].leftName, QStringLiteral("Ann"));
+    EXPECT_EQ(m_scoreTexts[0].rightName, QString());
+    EXPECT_EQ(m_scoreTexts[2].leftName, QString::fromLatin1(CBridgeMatch::kComputerName));
+    EXPECT_EQ(m_scoreTexts[2].rightName, QStringLiteral("Ann"));
+    EXPECT_EQ(m_ends, 2);
+    EXPECT_EQ(Session().m_match, nullptr);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "orvell/tournaments/tournament_commands.h"
+
+#include "orvell/app/table_window.h"
+#include "orvell/app/table_command_rules.h"
+
+void uRegisterTournamentCommands() {
+    uRegisterWindowCommand(FourCharCode("CTrn"), [](CTableWindow& window) { return window.OnButtonTournament(); });
+    uRegisterWindowCommand(FourCharCode("LCha"), [](CTableWindow& window) { return window.OnButtonChallenges(); });
+}
