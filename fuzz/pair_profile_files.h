@@ -10,7 +10,7 @@
 #include "engine/profiles/pair_profile.h"
 #include "fuzz/fuzz_check.h"
 #include "kit/nfile.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 // The user's profiles folder of the run.
 inline QString FuzzProfilesFolder()

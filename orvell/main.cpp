@@ -17,7 +17,7 @@
 #include "orvell/scores/score_windows.h"
 #include "orvell/match/player_name.h"
 #include "orvell/tournaments/tournament_commands.h"
-#include "orvell/app/plain_main_window.h"
+#include "orvell/shell/plain_main_window.h"
 #include "orvell/dealing/dealing_commands.h"
 #include "orvell/flowchart/flowchart_intro_window.h"
 #include "orvell/statistics/statistics_main_dlg.h"

@@ -23,7 +23,7 @@
 #include "engine/profiles/pair_profile.h"
 #include "kit/localization.h"
 #include "kit/nfile.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 namespace {
 

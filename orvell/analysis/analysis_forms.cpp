@@ -6,7 +6,8 @@
 #include <QWidget>
 
 
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 
@@ -16,7 +17,7 @@ QString uSeatName(int seat) {
 }
 
 int uPrintWindow(CPrintable& window) {
-    CApplication* app = CApplication::GetApp();
+    COrvellServices* app = COrvellServices::Get();
     if (app == nullptr) return kCommandHandled;
     app->SetPrintable(&window);
     return app->DoEventCommandProcess(NCommand{OrvellCommands::kPrint, true});

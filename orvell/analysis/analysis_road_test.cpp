@@ -16,7 +16,7 @@
 
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_test_support.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_panels.h"

@@ -4,7 +4,7 @@
 #include "orvell/analysis/double_dummy_panel.h"
 #include "orvell/analysis/hand_eval_panel.h"
 #include "orvell/analysis/par_contract_window.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/views/card_table_layout.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 #include "ui_auction_interp_panel.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "orvell/analysis/auction_interp_panel_adv.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/table/game_window_test_support.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_command_rules.h"
 
 namespace {
 

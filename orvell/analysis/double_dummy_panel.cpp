@@ -13,7 +13,8 @@
 #include "engine/supervisor/table_supervisor.h"
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/analysis/analysis_worker.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "ui_double_dummy_panel.h"
@@ -91,7 +92,7 @@ void CDoubleDummyPanel::RegisterControls() {
 
 void CDoubleDummyPanel::InitializeSelf() {
     LocalizeForm();
-    COrvellOptions const* options = CApplication::GetOrvellOptions();
+    COrvellOptions const* options = COrvellServices::GetOrvellOptions();
     m_texts = sTexts::uFor(options != nullptr ? options->GetLanguage() : GUI_LANG_ENGLISH);
     for (QProgressBar* progress : m_progress) {
         // A hidden bar keeps its place, so that the panel does not widen (and
@@ -129,7 +130,7 @@ int CDoubleDummyPanel::DoEventCommandProcess(NCommand const& command) {
 }
 
 void CDoubleDummyPanel::mSearch(tFourCharCode command) {
-    COrvellState* session = CApplication::GetOrvellState();
+    COrvellState* session = COrvellServices::GetOrvellState();
     // One search at a time, and none while the computer thinks or another analysis runs.
     if (session == nullptr || IsSearching() || !CAnalysisWorker::uTableFree(*session)) {
         QApplication::beep();

@@ -6,7 +6,7 @@
 
 #include "engine/supervisor/table_supervisor.h"
 #include "orvell/analysis/analysis_forms.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "ui_hand_eval_panel.h"
@@ -91,7 +91,7 @@ void CHandEvalPanel::InitializeSelf() {
     m_explanationText->setContextMenuPolicy(Qt::NoContextMenu);
     m_explanationPopup->setCurrentIndex(0);
     m_explanationText->setPlainText(Text(5600));
-    COrvellState* session = CApplication::GetOrvellState();
+    COrvellState* session = COrvellServices::GetOrvellState();
     CTableSupervisor const* table = session != nullptr ? session->m_tableSupervisor.get() : nullptr;
     if (table == nullptr) return;
     setWindowTitle(windowTitle() + " (" + uSeatName(table->m_playerToAct) + ")");
@@ -116,7 +116,7 @@ void CHandEvalPanel::InitializeSelf() {
 int CHandEvalPanel::DoEventCommandProcess(NCommand const& command) {
     if (command.code != kExplanationPopup) return kEventNotHandled;
     eBiddingConventionCardValue method = SHORT_SUIT_POINT_COUNT;
-    COrvellState* session = CApplication::GetOrvellState();
+    COrvellState* session = COrvellServices::GetOrvellState();
     if (session != nullptr && session->m_tableSupervisor != nullptr) {
         method = session->GetCurrentPairProfile().m_conventionCard.mValue(POINT_COUNTING_METHOD);
     }

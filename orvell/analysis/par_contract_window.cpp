@@ -13,13 +13,14 @@
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/analysis/par_analysis_thread.h"
 #include "orvell/analysis/processing_panel.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/views/contract_view.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 #include "ui_par_contract_window.h"
 
 namespace {
@@ -123,7 +124,7 @@ void CParContractWindow::InitializeSelf() {
 }
 
 int CParContractWindow::mAnalyse() {
-    COrvellState* session = CApplication::GetOrvellState();
+    COrvellState* session = COrvellServices::GetOrvellState();
     if (session == nullptr) return kUserCanceled;
     if (CProcessingPanel* sheet = CProcessingPanel::GetExisting()) sheet->AddListener(this);
     m_cancelled = false;

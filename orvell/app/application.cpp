@@ -21,13 +21,13 @@
 #include "kit/message_box.h"
 #include "kit/window_controller.h"
 #include "orvell/app/first_run.h"
-#include "orvell/app/main_window_base.h"
-#include "orvell/app/orvell_sound_utils.h"
+#include "orvell/shell/main_window_base.h"
+#include "orvell/shell/orvell_sound_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/base/preference_keys.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 namespace {
 
@@ -77,6 +77,7 @@ NFileDialogRequest OptionsFileRequest(bool save) {
 
 CApplication::CApplication(QString const& settingsFile) : m_preferences(settingsFile) {
     gApp = this;
+    Register(this);
     NCommands::GetDispatcher().AddTarget(this);
 }
 
@@ -85,6 +86,7 @@ CApplication::~CApplication() {
     m_mainWindow.reset();
     if (gApp == this) {
         gApp = nullptr;
+        Register(nullptr);
     }
 }
 
@@ -291,16 +293,7 @@ int CApplication::CreateWindow() {
     return 0;
 }
 
-void CApplication::uShowOverMainWindow(NWindowController& controller) {
-    QWidget* const window = controller.GetWindow();
-    if (window == nullptr) return;
-    if (!window->isVisible()) {
-        CMainWindowBase* const main = gApp != nullptr ? gApp->GetMainWindow() : nullptr;
-        window->adjustSize();
-        controller.CenterOn(main != nullptr ? main->GetWindow() : nullptr);
-    }
-    controller.Select();
-}
+void CApplication::uShowOverMainWindow(NWindowController& controller) { ::uShowOverMainWindow(controller); }
 
 int CApplication::OpenWindow(eWindow window, int argument) {
     auto const it = m_windowOpeners.find(window);

@@ -3,8 +3,8 @@
 // runs the start-up in its stages (preferences and language; folders,
 // options, session, both pair profiles, statistics; then the first-run
 // questionnaire once, the main window and the greeting), carries out the
-// application-wide commands and the print path, and is the static road by
-// which every window reaches the session, the options and the table.
+// application-wide commands and the print path, and provides the services
+// through which every window reaches the session, the options and the table.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,9 @@
 #include "kit/command.h"
 #include "kit/nfile.h"
 #include "kit/preferences.h"
+#include "orvell/base/orvell_commands.h"
 #include "orvell/base/orvell_options.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/printable.h"
 
 class CMainWindowBase;
@@ -26,42 +28,7 @@ class COrvellState;
 class CTableSupervisor;
 class QPrinter;
 
-// Command codes of the application.
-namespace OrvellCommands {
-inline constexpr tFourCharCode kPairProfileNS = FourCharCode("PPNS");
-inline constexpr tFourCharCode kPairProfileEW = FourCharCode("PPEW");
-inline constexpr tFourCharCode kEditCardNS = FourCharCode("PpNS");
-inline constexpr tFourCharCode kEditCardEW = FourCharCode("PpEW");
-inline constexpr tFourCharCode kSimpleProfileNS = FourCharCode("ppNS");
-inline constexpr tFourCharCode kSimpleProfileEW = FourCharCode("ppEW");
-inline constexpr tFourCharCode kPlayingLevels = FourCharCode("PPlV");
-inline constexpr tFourCharCode kStatistics = FourCharCode("PlSt");
-inline constexpr tFourCharCode kDealLibrary = FourCharCode("PplS");
-inline constexpr tFourCharCode kResetOptions = FourCharCode("RFSs");
-inline constexpr tFourCharCode kSaveOptions = FourCharCode("SOpt");
-inline constexpr tFourCharCode kLoadOptions = FourCharCode("LOpt");
-inline constexpr tFourCharCode kGameOptions = FourCharCode("GOpt");
-inline constexpr tFourCharCode kUpdateSettings = FourCharCode("SUpd");
-inline constexpr tFourCharCode kUpdateCheckNow = FourCharCode("supd");  // a check the user asks for
-inline constexpr tFourCharCode kPageSetup = FourCharCode("page");
-inline constexpr tFourCharCode kPrint = FourCharCode("prnt");
-inline constexpr tFourCharCode kNorthIsDummy = FourCharCode("CdF8");
-inline constexpr tFourCharCode kCardBackColor = FourCharCode("CCrd");
-inline constexpr tFourCharCode kHighlightColor = FourCharCode("CHil");
-inline constexpr tFourCharCode kTableColor = FourCharCode("CTbl");
-inline constexpr tFourCharCode kTableTextColor = FourCharCode("CTxt");
-inline constexpr tFourCharCode kAbout = FourCharCode("abou");
-inline constexpr tFourCharCode kPreferences = FourCharCode("pref");
-inline constexpr tFourCharCode kQuit = FourCharCode("quit");
-inline constexpr tFourCharCode kOnlinePlay = FourCharCode("POnl");
-inline constexpr tFourCharCode kPlayBridge = FourCharCode("PBri");
-inline constexpr tFourCharCode kWebSite = FourCharCode("WebS");
-inline constexpr tFourCharCode kReleaseNotes = FourCharCode("RelN");
-// 'CdF0' .. 'CdF6': the card faces of the digit.
-constexpr tFourCharCode CardFacesCommand(int faces) { return FourCharCode("CdF0") + static_cast<tFourCharCode>(faces); }
-}  // namespace OrvellCommands
-
-class CApplication : public NCommandTarget {
+class CApplication : public NCommandTarget, public COrvellServices {
 public:
     // Windows that other parts of the program provide; the application opens
     // them for its commands.
@@ -94,14 +61,14 @@ public:
     static COrvellOptions* GetOrvellOptions();
     static CTableSupervisor* GetTableSupervisor();
 
-    NPreferences& GetPreferences() { return m_preferences; }
-    eGuiLang GetLanguage() const { return m_language; }
+    NPreferences& GetPreferences() override { return m_preferences; }
+    eGuiLang GetLanguage() const override { return m_language; }
 
     // Folders: the user's and the all-users "Bridge Orvell" folders and their
     // subfolders (created when asked for), and the shipped tournaments.
     NFile GetLocalAppSupportDir();
     NFile GetUserAppSupportDir();
-    NFile GetUserPairProfilesDir();
+    NFile GetUserPairProfilesDir() override;
     NFile GetUserStatisticsDir();
     NFile GetTournamentsDir();
     NFile GetLocalTournamentsDir();
@@ -133,22 +100,22 @@ public:
     int CommandQuit();
 
     // Printing through the print dialog, onto the printer it configures.
-    int CommandPrint();
+    int CommandPrint() override;
     int CommandPageSetup();
     int PrintDocument();
     int UpdatePrintDialog(PrintDialogKind kind, QPrinter& printer);
     // What the print dialog proposes for printing to a file: the document's own
     // name (its printer's document name), in the folder printed to last.
     static void uProposeOwnFileName(QPrinter& printer);
-    void SetPrintable(CPrintable* printable) { m_printable = printable; }
-    CPrintable* GetPrintable() const { return m_printable; }
-    QPrinter& GetPrinter();
+    void SetPrintable(CPrintable* printable) override { m_printable = printable; }
+    CPrintable* GetPrintable() const override { return m_printable; }
+    QPrinter& GetPrinter() override;
 
     static void mSetLevels();
 
     // The seams through which the windows of the program join in.
     void SetMainWindowFactory(tMainWindowFactory factory) { m_mainWindowFactory = std::move(factory); }
-    CMainWindowBase* GetMainWindow();
+    CMainWindowBase* GetMainWindow() override;
     void SetWindowOpener(eWindow window, tWindowOpener opener) { m_windowOpeners[window] = std::move(opener); }
     void SetLevelsDialog(tLevelsDialog dialog) { m_levelsDialog = std::move(dialog); }
     // What 'supd' runs: the update check, as one the user asked for.
@@ -166,6 +133,8 @@ public:
     static bool uOnlinePlayInstalled() { return false; }
 
 private:
+    COrvellState* OrvellState() override { return m_state.get(); }
+    COrvellOptions* OrvellOptions() override { return m_options.get(); }
     int OpenWindow(eWindow window, int argument);
     bool HasWindow(eWindow window) const { return m_windowOpeners.count(window) != 0; }
     int EditConventionCard(ePartnership partnership);

@@ -14,7 +14,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/app/shell_test_support.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "ui_first_run.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 CQDPage* CQDPage::Create(int page, eGuiLang language) {
     std::unique_ptr<CQDPage> dialog(new CQDPage(page, language));

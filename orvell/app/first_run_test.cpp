@@ -8,7 +8,7 @@
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/preference_keys.h"
 #include "orvell/app/shell_test_support.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/app/questionnaire_person.h"
 #include "orvell/app/shell_test_support.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 
 namespace {
 

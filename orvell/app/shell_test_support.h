@@ -18,8 +18,8 @@
 #include "kit/nfile.h"
 #include "kit/window_controller.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_sound_utils.h"
-#include "orvell/app/plain_main_window.h"
+#include "orvell/shell/orvell_sound_utils.h"
+#include "orvell/shell/plain_main_window.h"
 #include "orvell/base/preference_keys.h"
 
 inline void PrintTo(QString const& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,5 +1,5 @@
 // The printing interface of the printable windows: a window registers itself
-// with the application (CApplication::SetPrintable) while it is the print
+// with the application (COrvellServices::SetPrintable) while it is the print
 // target; Print and Page Setup then let it choose its page range and draw
 // each page.
 #pragma once

@@ -5,7 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/shell/orvell_draw_utils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "orvell/dealing/dealing_commands.h"
 
-#include "orvell/app/table_window.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_window.h"
+#include "orvell/shell/table_command_rules.h"
 
 void uRegisterDealingCommands() {
     uRegisterWindowCommand(FourCharCode("Copy"), [](CTableWindow& window) {

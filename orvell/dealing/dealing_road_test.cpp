@@ -15,7 +15,7 @@
 
 #include "kit/screenshot.h"
 #include "kit/widget_message_boxes.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/dealing/deal_number_panel.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/dealing/enter_hand_view.h"

@@ -8,12 +8,12 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/shell/orvell_draw_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/dealing/card_menu_item_view.h"
 #include "orvell/views/call_button.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 #include "ui_specify_contract_window.h"
 
 namespace {

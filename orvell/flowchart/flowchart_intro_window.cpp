@@ -13,7 +13,7 @@
 #include "engine/supervisor/table_supervisor.h"
 #include "kit/nfile.h"
 #include "orvell/base/orvell_state.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 #include "ui_flowchart_intro_window.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "kit/screenshot.h"
 #include "orvell/flowchart/flowchart_intro_window.h"
 #include "orvell/analysis/analysis_test_support.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_command_rules.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
-#include "orvell/app/table_window.h"
-#include "orvell/app/match_road.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_window.h"
+#include "orvell/shell/match_road.h"
+#include "orvell/shell/table_command_rules.h"
 
 namespace {
 

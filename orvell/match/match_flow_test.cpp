@@ -18,7 +18,7 @@
 #include "orvell/match/match_flow.h"
 #include "orvell/match/match_setup.h"
 #include "orvell/analysis/processing_panel.h"
-#include "orvell/app/match_road.h"
+#include "orvell/shell/match_road.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "orvell/match/match_flow.h"
 #include "orvell/match/match_score.h"
 #include "orvell/match/match_setup.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_panels.h"

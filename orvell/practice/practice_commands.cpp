@@ -1,7 +1,7 @@
 #include "orvell/practice/practice_commands.h"
 
-#include "orvell/app/table_window.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_window.h"
+#include "orvell/shell/table_command_rules.h"
 
 void uRegisterPracticeCommands() {
     uRegisterWindowCommand(FourCharCode("LCon"), [](CTableWindow& window) { return window.OnButtonConvP(); });

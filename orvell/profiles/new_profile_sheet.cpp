@@ -9,7 +9,7 @@
 
 #include "kit/message_box.h"
 #include "kit/nfile.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 #include "ui_new_profile_sheet.h"
 
 CNewProfileSheet* CNewProfileSheet::Create(QWidget* parent) {

@@ -17,13 +17,14 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
+#include "orvell/shell/main_window_base.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/profiles/level_settings_sheet.h"
 #include "orvell/profiles/new_profile_sheet.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 #include "orvell/profiles/signals_window.h"
 
 namespace {
@@ -36,7 +37,7 @@ NString ProfileName(NFile const& file) { return NString(file.GetPath().stem().st
 }  // namespace
 
 CPairProfileBase::CPairProfileBase() {
-    COrvellState const* const state = CApplication::GetOrvellState();
+    COrvellState const* const state = COrvellServices::GetOrvellState();
     m_windowMayEdit = state == nullptr || state->m_sessionStage == 0 ||
                       (OrvellUtils::uInBridgeMatch(*state) && state->m_tableState == READY_FOR_ANY_DEAL);
 }
@@ -110,19 +111,19 @@ QAbstractButton* CPairProfileBase::GetPartnershipButton(ePartnership side) const
 }
 
 NString CPairProfileBase::ShownName() const {
-    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
     return options != nullptr ? options->GetPairProfileName(m_side) : NString();
 }
 
 void CPairProfileBase::SetShownName(NString const& name) {
-    if (COrvellOptions* const options = CApplication::GetOrvellOptions()) options->SetPairProfileName(m_side, name);
+    if (COrvellOptions* const options = COrvellServices::GetOrvellOptions()) options->SetPairProfileName(m_side, name);
 }
 
 void CPairProfileBase::SetVisibleProfile(ePartnership side) {
     if (side != NORTH_SOUTH) side = EAST_WEST;
     if (side == m_side && m_profile != nullptr) return;
     if (m_modified) SavePairProfile();
-    COrvellState* const state = CApplication::GetOrvellState();
+    COrvellState* const state = COrvellServices::GetOrvellState();
     if (state == nullptr) return;
     m_side = side;
     GetPartnershipButton(side)->setChecked(true);
@@ -133,7 +134,7 @@ void CPairProfileBase::SetVisibleProfile(ePartnership side) {
 }
 
 int CPairProfileBase::ShowProfileOf(int partnership) {
-    CApplication::uShowOverMainWindow(*this);
+    uShowOverMainWindow(*this);
     SetVisibleProfile(partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST);
     return kCommandHandled;
 }
@@ -250,9 +251,9 @@ bool CPairProfileBase::SaveAsOwnProfile() {
         LoadPairProfile();
         return false;
     }
-    COrvellState* const state = CApplication::GetOrvellState();
-    NFile const file = CApplication::GetApp() != nullptr
-                           ? CApplication::GetApp()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"))
+    COrvellState* const state = COrvellServices::GetOrvellState();
+    NFile const file = COrvellServices::Get() != nullptr
+                           ? COrvellServices::Get()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"))
                            : OrvellFileUtils::GetPairProfileFile(name, true);
     QString error;
     if (!OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
@@ -297,8 +298,8 @@ void CPairProfileBase::DoNewProfile() {
     NString name = ShownName();
     if (!CNewProfileSheet::uRun(this, name)) return;
     // The sheet hands back plain file names only; a path is never made of another.
-    if (!NFileUtilities::IsPlainFileName(name) || CApplication::GetApp() == nullptr) return;
-    NFile const file = CApplication::GetApp()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"));
+    if (!NFileUtilities::IsPlainFileName(name) || COrvellServices::Get() == nullptr) return;
+    NFile const file = COrvellServices::Get()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"));
     QString error;
     if (!OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
         NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
@@ -339,8 +340,8 @@ void CPairProfileBase::DoDeleteProfile() {
     }
     // The other partnership moves off the deleted profile too, and plays what it is told.
     ePartnership const other = m_side == NORTH_SOUTH ? EAST_WEST : NORTH_SOUTH;
-    COrvellOptions* const options = CApplication::GetOrvellOptions();
-    COrvellState* const state = CApplication::GetOrvellState();
+    COrvellOptions* const options = COrvellServices::GetOrvellOptions();
+    COrvellState* const state = COrvellServices::GetOrvellState();
     if (options != nullptr && state != nullptr && options->GetPairProfileName(other) == name) {
         options->SetPairProfileName(other, ShownName());
         state->m_pairProfiles[other] = *m_profile;

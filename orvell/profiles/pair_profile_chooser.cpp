@@ -14,7 +14,8 @@
 #include <QTreeWidget>
 
 #include "kit/localization.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/profiles/profile_text.h"
 #include "ui_pair_profile_chooser.h"
@@ -45,7 +46,7 @@ CPairProfileChooser::CPairProfileChooser() = default;
 
 CPairProfileChooser::~CPairProfileChooser() {
     if (gChooser == this) gChooser = nullptr;
-    if (CApplication* const app = CApplication::GetApp(); app != nullptr && app->GetPrintable() == this) {
+    if (COrvellServices* const app = COrvellServices::Get(); app != nullptr && app->GetPrintable() == this) {
         app->SetPrintable(nullptr);
     }
 }
@@ -142,7 +143,7 @@ int CPairProfileChooser::DoEventCommandProcess(NCommand const& command) {
         return kCommandHandled;
     }
     if (command.code == OrvellCommands::kPrint) {
-        if (CApplication* const app = CApplication::GetApp()) {
+        if (COrvellServices* const app = COrvellServices::Get()) {
             app->SetPrintable(this);
             return app->CommandPrint();
         }
@@ -152,7 +153,7 @@ int CPairProfileChooser::DoEventCommandProcess(NCommand const& command) {
 }
 
 QString CPairProfileChooser::PrintedName() const {
-    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
     return options != nullptr ? options->GetPairProfileName(GetVisiblePartnership()).ToQString() : QString();
 }
 

@@ -20,7 +20,7 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/profiles/convention_card_pages.h"
 #include "orvell/profiles/pair_profile_base.h"
 #include "orvell/profiles/pair_profile_chooser.h"
@@ -98,7 +98,7 @@ int CPairProfileWindow::uOpen(int partnership) {
     if (window == nullptr) return kCommandNoWindow;
     ePartnership const side = partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST;
     window->SetProfile(chooser->GetProfile(), side);
-    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
     window->setWindowTitle((options != nullptr ? options->GetPairProfileName(side).ToQString() : QString()) +
                            QStringLiteral("[*]"));
     window->adjustSize();

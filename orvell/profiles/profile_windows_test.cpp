@@ -24,7 +24,7 @@
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/level_settings_sheet.h"
 #include "orvell/profiles/new_profile_sheet.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 #include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/simple_profile_window.h"
 

@@ -20,7 +20,7 @@
 #include "engine/profiles/lead_convention.h"
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/profiles/signal_view.h"
 #include "ui_signals_window.h"
 
@@ -373,7 +373,7 @@ QString CSignalsWindow::mConvWithSpaces(QString const& holding, eGuiLang languag
 }
 
 void CSignalsWindow::BuildRows() {
-    CApplication const* app = CApplication::GetApp();
+    COrvellServices const* app = COrvellServices::Get();
     eGuiLang const language = app != nullptr ? app->GetLanguage() : GUI_LANG_ENGLISH;
     m_rows.reserve(kRowCount);
     QWidget* container = nullptr;
@@ -572,7 +572,7 @@ int CSignalsWindow::DoEventCommandProcess(NCommand const& command) {
         return kCommandHandled;
     }
     if (code == kPrint) {
-        if (CApplication* app = CApplication::GetApp()) {
+        if (COrvellServices* app = COrvellServices::Get()) {
             CPrintable* const previous = app->GetPrintable();
             app->SetPrintable(this);
             app->CommandPrint();
@@ -591,7 +591,7 @@ int CSignalsWindow::DoEventCommandProcess(NCommand const& command) {
 
 int CSignalsWindow::UpdatePrintDialog(PrintDialogKind, QPrinter& printer) {
     QString name;
-    if (COrvellOptions const* options = CApplication::GetOrvellOptions()) {
+    if (COrvellOptions const* options = COrvellServices::GetOrvellOptions()) {
         name = options->GetPairProfileName(m_partnership).ToQString();
     }
     printer.setDocName(NBundleString(QStringLiteral("Play Signals - %@")).replace(QStringLiteral("%@"), name));

@@ -17,7 +17,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/new_profile_sheet.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 #include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/pair_profile_window.h"
 #include "orvell/profiles/signal_view.h"

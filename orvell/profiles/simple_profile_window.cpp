@@ -13,7 +13,7 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_string_table.h"
 #include "ui_simple_profile_window.h"
 

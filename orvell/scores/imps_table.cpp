@@ -7,7 +7,8 @@
 #include <QPrinter>
 
 #include "orvell/analysis/analysis_forms.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "ui_imps_table.h"
 
 CImpsTable* CImpsTable::Create(QWidget* parent) {

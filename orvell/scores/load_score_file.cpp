@@ -4,7 +4,7 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/base/orvell_state.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 
 NFileDialogRequest uScoreFileRequest(bool save) {
     NFileDialogRequest request;

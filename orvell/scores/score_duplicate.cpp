@@ -10,7 +10,7 @@
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/views/contract_view.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 #include "ui_score_duplicate.h"
 
 namespace {

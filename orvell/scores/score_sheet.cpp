@@ -8,7 +8,8 @@
 #include "kit/message_box.h"
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/scores/load_score_file.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/views/contract_view.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "orvell/analysis/par_contract_window.h"
-#include "orvell/app/score_sheets.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/score_sheets.h"
+#include "orvell/shell/table_window.h"
 #include "orvell/scores/load_score_file.h"
 #include "orvell/scores/score_duplicate.h"
 #include "orvell/scores/score_rubber.h"

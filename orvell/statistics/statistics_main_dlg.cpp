@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "kit/message_box.h"
-#include "orvell/app/application.h"
-#include "orvell/app/main_window_base.h"
+#include "orvell/base/orvell_services.h"
+#include "orvell/shell/main_window_base.h"
 #include "orvell/base/orvell_options.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
@@ -27,7 +27,7 @@ constexpr int kClearQuestion = 9078;
 char const* const kSeatSuffixes[4] = {"North", "East", "South", "West"};
 
 QWidget* GameWindow() {
-    CApplication* const app = CApplication::GetApp();
+    COrvellServices* const app = COrvellServices::Get();
     CMainWindowBase* const main = app != nullptr ? app->GetMainWindow() : nullptr;
     return main != nullptr ? main->GetWindow() : nullptr;
 }
@@ -82,7 +82,7 @@ void CStatisticsMainDlg::RegisterControls() {
 
 void CStatisticsMainDlg::InitializeSelf() {
     LocalizeForm();
-    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
     for (int seat = NORTH; seat <= WEST; ++seat) {
         bool const on = options != nullptr && options->GetPlayerStatsEnabled(static_cast<ePlayer>(seat));
         m_keep[seat]->setChecked(on);
@@ -114,11 +114,11 @@ int CStatisticsMainDlg::DoControlCommand(tFourCharCode code, ePlayer seat) {
 
 int CStatisticsMainDlg::DoEventCommandProcess(NCommand const& command) {
     ePlayer const seat = m_commandSeat;
-    COrvellState* const state = CApplication::GetOrvellState();
+    COrvellState* const state = COrvellServices::GetOrvellState();
     switch (command.code) {
         case kKeep: {
             bool const on = m_keep[seat]->isChecked();
-            if (COrvellOptions* const options = CApplication::GetOrvellOptions()) options->SetPlayerStatsEnabled(seat, on);
+            if (COrvellOptions* const options = COrvellServices::GetOrvellOptions()) options->SetPlayerStatsEnabled(seat, on);
             if (state != nullptr) {
                 if (on) {
                     state->mLoadStatistics(seat);

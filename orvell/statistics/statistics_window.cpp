@@ -17,7 +17,7 @@
 
 #include "engine/scoring/master_statistics.h"
 #include "kit/localization.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_options.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
@@ -225,7 +225,7 @@ void CStatisticsWindow::SetPlayer(ePlayer seat) {
 }
 
 CMasterStatistics const* CStatisticsWindow::SeatStatistics() const {
-    COrvellState const* const state = CApplication::GetOrvellState();
+    COrvellState const* const state = COrvellServices::GetOrvellState();
     if (state == nullptr || m_player == NO_PLAYER) return nullptr;
     return &state->m_statistics[m_player];
 }
@@ -250,7 +250,7 @@ void CStatisticsWindow::SetField(char const* family, int id, long value) {
 void CStatisticsWindow::SetHalvedField(char const* family, int id, long doubled) {
     QLabel* const field = GetField(family, id);
     if (field == nullptr) return;
-    COrvellOptions const* const options = CApplication::GetOrvellOptions();
+    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
     QLocale const locale(options != nullptr ? COrvellOptions::uLanguageCode(options->GetLanguage()) : QStringLiteral("en"));
     field->setText(locale.toString(static_cast<double>(doubled) / 2.0, 'f', doubled % 2 != 0 ? 1 : 0));
 }

@@ -13,7 +13,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
-#include "orvell/app/deal_road_rules.h"
+#include "orvell/shell/deal_road_rules.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"
 

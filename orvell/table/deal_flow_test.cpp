@@ -29,7 +29,7 @@
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/base/preference_keys.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/views/call_button.h"
 #include "orvell/views/call_table_view.h"

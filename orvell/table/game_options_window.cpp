@@ -21,8 +21,9 @@
 
 #include "kit/localization.h"
 #include "kit/preferences.h"
-#include "orvell/app/application.h"
-#include "orvell/app/main_window_base.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
+#include "orvell/shell/main_window_base.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/preference_keys.h"
 #include "ui_game_options_window.h"
@@ -70,9 +71,9 @@ CGameOptionsWindow* CGameOptionsWindow::GetExisting() { return gGameOptions; }
 
 CGameOptionsWindow* CGameOptionsWindow::GetInstance() {
     if (gGameOptions != nullptr) return gGameOptions;
-    CApplication* const app = CApplication::GetApp();
+    COrvellServices* const app = COrvellServices::Get();
     if (app == nullptr) return nullptr;
-    COrvellState const* const session = CApplication::GetOrvellState();
+    COrvellState const* const session = COrvellServices::GetOrvellState();
     return Create(app->GetPreferences(), session != nullptr && session->m_sessionStage >= 2);
 }
 
@@ -96,7 +97,7 @@ CGameOptionsWindow::~CGameOptionsWindow() {
 int CGameOptionsWindow::uOpen(int command) {
     CGameOptionsWindow* const window = GetInstance();
     if (window == nullptr) return kCommandNoWindow;
-    CApplication::uShowOverMainWindow(*window);
+    uShowOverMainWindow(*window);
     if (command != 0) window->OpenColorPicker(static_cast<tFourCharCode>(command));
     return kCommandHandled;
 }

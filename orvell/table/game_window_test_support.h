@@ -22,10 +22,10 @@
 #include "kit/nfile.h"
 #include "kit/preferences.h"
 #include "orvell/app/application.h"
-#include "orvell/app/orvell_sound_utils.h"
+#include "orvell/shell/orvell_sound_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/preference_keys.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/table/main_window.h"
 
 #include <QTest>

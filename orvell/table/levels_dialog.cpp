@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "orvell/app/application.h"
-#include "orvell/app/main_window_base.h"
+#include "orvell/base/orvell_services.h"
+#include "orvell/shell/main_window_base.h"
 #include "orvell/base/orvell_utils.h"
 #include "ui_levels_dialog.h"
 
@@ -78,7 +78,7 @@ void CLevels::mSetBidPlayTime(int level, ePartnership side) {
 bool CLevels::uRun(int& levelNS, int& levelEW) {
     std::unique_ptr<CLevels> dialog(GetInstance());
     if (!dialog) return false;
-    CApplication* const app = CApplication::GetApp();
+    COrvellServices* const app = COrvellServices::Get();
     CMainWindowBase* const main = app != nullptr ? app->GetMainWindow() : nullptr;
     dialog->adjustSize();
     dialog->CenterOn(main != nullptr ? main->GetWindow() : nullptr);

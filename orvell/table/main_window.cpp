@@ -22,14 +22,14 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "kit/preferences.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
-#include "orvell/app/plain_main_window.h"
+#include "orvell/shell/plain_main_window.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "orvell/base/preference_keys.h"
-#include "orvell/app/start_view.h"
-#include "orvell/app/toolbar.h"
+#include "orvell/shell/start_view.h"
+#include "orvell/shell/toolbar.h"
 #include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_text.h"
@@ -122,9 +122,9 @@ QEvent::Type CTableEvent::uType() {
 
 CMainWindow* CMainWindow::GetInstance() {
     if (sInstance == nullptr) {
-        CApplication* app = CApplication::GetApp();
-        if (app == nullptr || CApplication::GetOrvellState() == nullptr) return nullptr;
-        sInstance = Create(*CApplication::GetOrvellState(), app->GetPreferences());
+        COrvellServices* app = COrvellServices::Get();
+        if (app == nullptr || COrvellServices::GetOrvellState() == nullptr) return nullptr;
+        sInstance = Create(*COrvellServices::GetOrvellState(), app->GetPreferences());
     }
     return sInstance;
 }
@@ -547,7 +547,7 @@ int CMainWindow::mDispatchCommand(tFourCharCode code) {
         case FourCharCode("RtMM"): AbortDeal(); return kCommandHandled;
         case FourCharCode("prnt"):
             // The application prints; this window is what it prints.
-            if (CApplication* app = CApplication::GetApp()) app->SetPrintable(this);
+            if (COrvellServices* app = COrvellServices::Get()) app->SetPrintable(this);
             return kEventNotHandled;
         default:
             return mDoTableCommand(code);

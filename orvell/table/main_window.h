@@ -23,13 +23,13 @@
 #include "engine/profiles/pair_profile.h"
 #include "engine/supervisor/supervisor_codes.h"
 #include "kit/msg_broadcaster.h"
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 #include "orvell/base/printable.h"
 #include "orvell/views/card_table_layout.h"
 #include "orvell/table/deal_rules.h"
 #include "orvell/table/deal_text.h"
 #include "orvell/views/keyboard_entry.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_command_rules.h"
 #include "orvell/table/worker_stop.h"
 
 class CAuctionPanel;

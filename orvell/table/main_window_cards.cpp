@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "orvell/app/orvell_sound_utils.h"
+#include "orvell/shell/orvell_sound_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "kit/preferences.h"
 #include "kit/localization.h"

@@ -17,7 +17,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/practice/ppl_windows.h"
 #include "orvell/views/auction_panel.h"
 

@@ -16,7 +16,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/practice/conv_practice_window.h"
 #include "orvell/practice/deal_gen_window.h"
 #include "orvell/practice/deal_list_file.h"

@@ -2,7 +2,7 @@
 // deals chosen in the set-of-deals dialog for one print run.
 #include <QPrinter>
 
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/table/deal_printing.h"
 #include "orvell/table/main_window.h"
@@ -29,7 +29,7 @@ int CMainWindow::OnFilePrintSetOfDeals() {
     if (ending != kCommandOK) return kCommandDismissed;
     m_printDeals = dialog->mMakeDealSet();
     dialog.reset();
-    CApplication* const app = CApplication::GetApp();
+    COrvellServices* const app = COrvellServices::Get();
     int result = kCommandDismissed;
     if (app != nullptr) {
         app->SetPrintable(this);

@@ -17,11 +17,11 @@
 #include "orvell/views/auction_panel.h"
 #include "orvell/table/commentary.h"
 #include "orvell/table/deal_complete_window.h"
-#include "orvell/app/deal_road_rules.h"
-#include "orvell/app/match_road.h"
+#include "orvell/shell/deal_road_rules.h"
+#include "orvell/shell/match_road.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/review_panels.h"
-#include "orvell/app/score_sheets.h"
+#include "orvell/shell/score_sheets.h"
 #include "orvell/views/score_views.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "orvell/tournaments/tournament_lists.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/practice/ppl_windows.h"
 
 namespace {

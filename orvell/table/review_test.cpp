@@ -29,7 +29,7 @@
 #include "orvell/table/commentary.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
-#include "orvell/app/deal_road_rules.h"
+#include "orvell/shell/deal_road_rules.h"
 #include "orvell/table/game_window_test_support.h"
 #include "orvell/table/main_window.h"
 #include "orvell/table/orvell_view.h"

@@ -13,7 +13,7 @@
 #include "orvell/table/deal_text.h"
 #include "orvell/table/hand_visibility.h"
 #include "orvell/views/keyboard_entry.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_command_rules.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/screenshot.h"
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/views/call_button.h"
 #include "orvell/table/click_view.h"

@@ -19,8 +19,9 @@
 #include "kit/preferences.h"
 #include "orvell/analysis/analysis_forms.h"
 #include "orvell/scores/list_printing.h"
-#include "orvell/app/orvell_draw_utils.h"
-#include "orvell/app/application.h"
+#include "orvell/shell/orvell_draw_utils.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
@@ -91,7 +92,7 @@ void SetRight(QTreeWidgetItem* item, int column, QString const& text) {
 }
 
 NPreferences* Preferences() {
-    CApplication* app = CApplication::GetApp();
+    COrvellServices* app = COrvellServices::Get();
     return app != nullptr ? &app->GetPreferences() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "orvell/tournaments/tournament_commands.h"
 
-#include "orvell/app/table_window.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_window.h"
+#include "orvell/shell/table_command_rules.h"
 
 void uRegisterTournamentCommands() {
     uRegisterWindowCommand(FourCharCode("CTrn"), [](CTableWindow& window) { return window.OnButtonTournament(); });

@@ -6,7 +6,7 @@
 #include "orvell/base/orvell_folders.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 namespace TournamentLists {
 

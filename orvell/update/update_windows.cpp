@@ -18,7 +18,8 @@
 
 #include "kit/localization.h"
 #include "kit/preferences.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_commands.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/preference_keys.h"
 #include "orvell/update/update_verifier.h"
 #include "ui_check_for_updates.h"

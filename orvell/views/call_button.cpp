@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "kit/localization.h"
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/shell/orvell_draw_utils.h"
 #include "orvell/base/orvell_string_table.h"
 
 void CCallButton::paintEvent(QPaintEvent* event) {

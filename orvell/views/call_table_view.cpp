@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/shell/orvell_draw_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"

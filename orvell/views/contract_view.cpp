@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/shell/orvell_draw_utils.h"
 
 CContractView::CContractView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 

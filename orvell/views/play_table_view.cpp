@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "engine/scoring/deal_record.h"
-#include "orvell/app/application.h"
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/base/orvell_services.h"
+#include "orvell/shell/orvell_draw_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/views/call_grid.h"
 
@@ -81,7 +81,7 @@ void CPlayTableView::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(kMargin, 0, width - kMargin, height), Qt::white);
     // The user's highlight colour marks the winner of each trick.
     QColor highlight(255, 255, 0);
-    if (COrvellOptions const* options = CApplication::GetOrvellOptions()) {
+    if (COrvellOptions const* options = COrvellServices::GetOrvellOptions()) {
         NColor const h = options->GetHighlightColor();
         highlight = QColor::fromRgbF(h.red, h.green, h.blue, h.alpha);
     }

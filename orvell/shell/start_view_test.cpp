@@ -1,11 +1,11 @@
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 
 #include <QTest>
 
 #include "kit/screenshot.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
-#include "orvell/app/toolbar.h"
+#include "orvell/shell/toolbar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "orvell/app/orvell_sound_utils.h"
+#include "orvell/shell/orvell_sound_utils.h"
 
 #include <cstdlib>
 
@@ -8,7 +8,7 @@
 #include <QUrl>
 
 #include "engine/model/calls.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_options.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_utils.h"
@@ -114,7 +114,7 @@ NString uCallSoundName(int call) {
 
 namespace {
 bool Greetings() {
-    COrvellOptions const* options = CApplication::GetOrvellOptions();
+    COrvellOptions const* options = COrvellServices::GetOrvellOptions();
     return options != nullptr && options->GetSoundGreetings();
 }
 }  // namespace
@@ -128,7 +128,7 @@ void mPlayExit() {
 }
 
 void mPlayCongrats() {
-    COrvellState const* state = CApplication::GetOrvellState();
+    COrvellState const* state = COrvellServices::GetOrvellState();
     if (!Greetings() || state == nullptr) return;
     if (OrvellUtils::uInDuplicateReplay(*state) || state->m_pplReplayMode == 2 || state->m_pplReplayMode == 3) return;
     PlaySound(Numbered("congr-", 3), "Sounds/Approvals");

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "kit/four_char_code.h"
-#include "orvell/app/deal_road_rules.h"
+#include "orvell/shell/deal_road_rules.h"
 
 class CTableWindow;
 

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include "kit/window_controller.h"
+#include "orvell/base/orvell_services.h"
 
 class CMainWindowBase : public NWindowController {
 public:
@@ -24,3 +25,7 @@ public:
     // True while the window shows a sheet (a dialog attached to it).
     virtual bool IsShowingSheet() const { return false; }
 };
+
+// Shows a window of the program and brings it to the front; one that was not
+// showing is sized to its contents and centred on the main window.
+void uShowOverMainWindow(NWindowController& window);

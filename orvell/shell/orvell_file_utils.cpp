@@ -1,4 +1,4 @@
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/profiles/convention_card_enums.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 
@@ -287,7 +287,7 @@ bool LoadPairProfile(NFile const& file, ePartnership partnership, sPairProfile* 
         }
     } else {
         // No levels anywhere: the other partnership's levels, stored for next time.
-        if (COrvellState* state = CApplication::GetOrvellState()) {
+        if (COrvellState* state = COrvellServices::GetOrvellState()) {
             ePartnership const other = partnership == NORTH_SOUTH ? EAST_WEST : NORTH_SOUTH;
             working.m_playingLevel = state->m_pairProfiles[other].m_playingLevel;
         }

@@ -1,4 +1,4 @@
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/shell/orvell_draw_utils.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 #include "kit/card_art.h"
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 
@@ -37,20 +37,20 @@ sCardCache& Cache() {
 }
 
 int CardScale() {
-    COrvellOptions const* options = CApplication::GetOrvellOptions();
+    COrvellOptions const* options = COrvellServices::GetOrvellOptions();
     int const scale = options ? options->GetCardScale() : 1;
     return scale >= 1 && scale <= 4 ? scale : 1;
 }
 
 eCardFaces CardFaces() {
-    COrvellOptions const* options = CApplication::GetOrvellOptions();
+    COrvellOptions const* options = COrvellServices::GetOrvellOptions();
     return options ? options->GetCardFaces() : CARD_FACES_DEFAULT;
 }
 
 QColor ToQColor(NColor const& color) { return QColor::fromRgbF(color.red, color.green, color.blue, color.alpha); }
 
 QColor OptionColor(NColor (COrvellOptions::*getter)() const, QColor fallback) {
-    COrvellOptions const* options = CApplication::GetOrvellOptions();
+    COrvellOptions const* options = COrvellServices::GetOrvellOptions();
     return options ? ToQColor((options->*getter)()) : fallback;
 }
 

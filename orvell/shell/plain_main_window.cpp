@@ -1,4 +1,4 @@
-#include "orvell/app/plain_main_window.h"
+#include "orvell/shell/plain_main_window.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -7,11 +7,11 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
-#include "orvell/app/application.h"
+#include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/preference_keys.h"
-#include "orvell/app/start_view.h"
-#include "orvell/app/toolbar.h"
+#include "orvell/shell/start_view.h"
+#include "orvell/shell/toolbar.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -22,7 +22,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize) {
-            if (COrvellOptions* options = CApplication::GetOrvellOptions()) {
+            if (COrvellOptions* options = COrvellServices::GetOrvellOptions()) {
                 QSize const size = static_cast<QResizeEvent*>(event)->size();
                 options->SetWindowScale(QSizeF(size));
                 options->SetCardScale(QSizeF(size));
@@ -69,7 +69,7 @@ void CPlainMainWindow::InitializeSelf() {
     m_toolbar = std::make_unique<CToolbarDocument>();
     m_toolbar->Attach(window);
     window->installEventFilter(new CResizeWatcher(window));
-    if (COrvellOptions* options = CApplication::GetOrvellOptions()) {
+    if (COrvellOptions* options = COrvellServices::GetOrvellOptions()) {
         options->SetWindowScale(QSizeF(window->size()));
         options->SetCardScale(QSizeF(window->size()));
     }
@@ -104,10 +104,22 @@ void CPlainMainWindow::mRefreshOrvellView() {
 }
 
 void CPlainMainWindow::AbortDeal() {
-    if (COrvellState* state = CApplication::GetOrvellState()) state->m_gameMode = GAME_MODE_NONE;
-    if (CApplication* app = CApplication::GetApp()) app->GetPreferences().SetValue(kSUBridgeOrvellKey, false);
+    if (COrvellState* state = COrvellServices::GetOrvellState()) state->m_gameMode = GAME_MODE_NONE;
+    if (COrvellServices* app = COrvellServices::Get()) app->GetPreferences().SetValue(kSUBridgeOrvellKey, false);
     if (m_startView) {
         m_startView->ResetState();
         m_startView->update();
     }
+}
+
+void uShowOverMainWindow(NWindowController& controller) {
+    QWidget* const window = controller.GetWindow();
+    if (window == nullptr) return;
+    if (!window->isVisible()) {
+        COrvellServices* const services = COrvellServices::Get();
+        CMainWindowBase* const main = services != nullptr ? services->GetMainWindow() : nullptr;
+        window->adjustSize();
+        controller.CenterOn(main != nullptr ? main->GetWindow() : nullptr);
+    }
+    controller.Select();
 }

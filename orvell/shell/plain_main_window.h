@@ -2,7 +2,7 @@
 // screen with the toolbar and the menu bar, in a plain desktop window.
 #pragma once
 
-#include "orvell/app/main_window_base.h"
+#include "orvell/shell/main_window_base.h"
 
 class CStartView;
 class CToolbarDocument;

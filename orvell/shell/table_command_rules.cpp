@@ -1,4 +1,4 @@
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/table_command_rules.h"
 
 #include <algorithm>
 #include <iterator>

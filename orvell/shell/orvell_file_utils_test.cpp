@@ -1,4 +1,4 @@
-#include "orvell/app/orvell_file_utils.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 #include <sstream>
 #include <string>

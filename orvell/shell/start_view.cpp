@@ -1,4 +1,4 @@
-#include "orvell/app/start_view.h"
+#include "orvell/shell/start_view.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -9,8 +9,8 @@
 
 #include "kit/localization.h"
 #include "kit/window_controller.h"
-#include "orvell/app/application.h"
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/base/orvell_services.h"
+#include "orvell/shell/orvell_draw_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/preference_keys.h"
 
@@ -166,7 +166,7 @@ QImage CStartView::uOpeningScreen(QString const& folder, int width, int height) 
 }
 
 void CStartView::paintEvent(QPaintEvent*) {
-    COrvellOptions const* options = CApplication::GetOrvellOptions();
+    COrvellOptions const* options = COrvellServices::GetOrvellOptions();
     Layout(options ? options->GetWindowScale() : 2);
     QPainter painter(this);
     // A view smaller than the layout shows all of it, made smaller.
@@ -227,11 +227,11 @@ int CStartView::Hit(int part) {
         QApplication::beep();
         return 0;
     }
-    COrvellState* const state = CApplication::GetOrvellState();
+    COrvellState* const state = COrvellServices::GetOrvellState();
     if (state != nullptr) {
         state->m_gameMode = static_cast<eGameMode>(button.gameMode);
     }
-    if (CApplication* app = CApplication::GetApp()) {
+    if (COrvellServices* app = COrvellServices::Get()) {
         app->GetPreferences().SetValue(kSUBridgeOrvellKey, state != nullptr && state->m_gameMode != GAME_MODE_NONE);
     }
     update();

@@ -1,4 +1,4 @@
-#include "orvell/app/match_road.h"
+#include "orvell/shell/match_road.h"
 
 namespace {
 tMatchRoad& Road() {

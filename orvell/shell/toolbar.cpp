@@ -1,4 +1,4 @@
-#include "orvell/app/toolbar.h"
+#include "orvell/shell/toolbar.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "orvell/app/score_sheets.h"
+#include "orvell/shell/score_sheets.h"
 
 #include "kit/window_controller.h"
 

@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "kit/four_char_code.h"
-#include "orvell/app/main_window_base.h"
-#include "orvell/app/table_command_rules.h"
+#include "orvell/shell/main_window_base.h"
+#include "orvell/shell/table_command_rules.h"
 
 // The program's own events ('QNT1' class): their kinds.
 namespace TableEvents {

@@ -1,4 +1,4 @@
-#include "orvell/app/table_window.h"
+#include "orvell/shell/table_window.h"
 
 #include "kit/message_box.h"
 #include "orvell/base/orvell_string_table.h"

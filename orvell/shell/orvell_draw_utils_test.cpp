@@ -1,4 +1,4 @@
-#include "orvell/app/orvell_draw_utils.h"
+#include "orvell/shell/orvell_draw_utils.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "orvell/app/deal_road_rules.h"
+#include "orvell/shell/deal_road_rules.h"
 
 namespace {
 bool LibraryReplay(int pplStage) { return pplStage == 5 || pplStage == 6; }

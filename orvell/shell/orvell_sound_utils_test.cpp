@@ -1,4 +1,4 @@
-#include "orvell/app/orvell_sound_utils.h"
+#include "orvell/shell/orvell_sound_utils.h"
 
 #include <QDir>
 
