@@ -247,6 +247,37 @@ TEST_F(StartupTest, UserFoldersAreCreatedWhenFirstAskedFor) {
     EXPECT_TRUE(QDir(user + "Tournaments").exists());
 }
 
+// The windows reach the running program only through its services: the
+// application must provide them from its making and withdraw them with it, or
+// every window would work on no session, no options and no print target.
+TEST_F(StartupTest, TheWindowsReachTheApplicationThroughItsServicesWhileItLives) {
+    EXPECT_EQ(COrvellServices::Get(), nullptr);
+    EXPECT_EQ(COrvellServices::GetOrvellState(), nullptr);
+    CApplication& application = Initialized();
+    COrvellServices* const services = COrvellServices::Get();
+    ASSERT_EQ(services, &application);
+    ASSERT_NE(COrvellServices::GetOrvellState(), nullptr);
+    EXPECT_EQ(COrvellServices::GetOrvellState(), CApplication::GetOrvellState());
+    ASSERT_NE(COrvellServices::GetOrvellOptions(), nullptr);
+    EXPECT_EQ(COrvellServices::GetOrvellOptions(), CApplication::GetOrvellOptions());
+    EXPECT_EQ(&services->GetPreferences(), &application.GetPreferences());
+    EXPECT_EQ(services->GetMainWindow(), application.GetMainWindow());
+    EXPECT_EQ(services->GetUserPairProfilesDir().GetPath(), application.GetUserPairProfilesDir().GetPath());
+
+    struct Page : CPrintable {
+        int UpdatePrintDialog(PrintDialogKind, QPrinter&) override { return 0; }
+        int PrintSelf(QPainter&, QPrinter&, int) override { return 0; }
+    } page;
+    services->SetPrintable(&page);
+    EXPECT_EQ(application.GetPrintable(), &page);
+    services->SetPrintable(nullptr);
+
+    app.reset();
+    EXPECT_EQ(COrvellServices::Get(), nullptr);
+    EXPECT_EQ(COrvellServices::GetOrvellState(), nullptr);
+    EXPECT_EQ(COrvellServices::GetOrvellOptions(), nullptr);
+}
+
 class CommandTest : public ShellFixture {
 protected:
     CommandTest() {
