@@ -11,7 +11,7 @@
 class CMainWindowBase;
 class COrvellState;
 class CPrintable;
-class NCommand;
+struct NCommand;
 class QPrinter;
 
 class COrvellServices {
