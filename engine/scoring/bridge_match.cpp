@@ -62,6 +62,14 @@ eFileRead ReadRegularFile(std::string const& path, std::string& bytes, std::size
     return ReadFileWithin(path, bytes, sFileBounds{.m_maxBytes = maxBytes});
 }
 
+// True where nothing stands at the path or a regular file itself does (not a
+// link): what the save may put its kept companion over, or remove.
+bool MayReplace(std::string const& path) {
+    std::error_code error;
+    std::filesystem::file_type const kind = std::filesystem::symlink_status(path, error).type();
+    return kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular;
+}
+
 // A line that ends a name or the closing line: no line breaks inside.
 std::string OneLine(std::string text) {
     for (char& c : text) {
@@ -280,7 +288,9 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
 
     // The saved pair's companion is kept aside first, wherever it is (a save
     // cut short may have kept it already): until the new match file is in
-    // place, the old one reads with it.
+    // place, the old one reads with it. Only a regular file is ever put aside
+    // over or removed at the kept companion's place.
+    if (!MayReplace(uPreviousCompanionPath(path))) return MATCH_FILE_CANNOT_WRITE;
     {
         CBridgeMatch saved;
         std::string savedCompanion;
@@ -314,7 +324,7 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
     if (!written || !passed(SAVE_WROTE_MATCH)) return MATCH_FILE_CANNOT_WRITE;
     // The new pair is whole: the kept companion is no longer needed.
     std::error_code error;
-    std::filesystem::remove(uPreviousCompanionPath(path), error);
+    if (MayReplace(uPreviousCompanionPath(path))) std::filesystem::remove(uPreviousCompanionPath(path), error);
     return MATCH_FILE_OK;
 }
 

@@ -354,6 +354,18 @@ TEST_F(BridgeMatchFile, RefusesLargeFilesPipesAndDevices) {
         EXPECT_EQ(load(), c.code);
         std::filesystem::remove(c.target);
     }
+
+    // Something that is no regular file at the kept companion's place is
+    // neither replaced nor removed: the save is refused and the match stays.
+    Write(path, good);
+    Write(companionPath, companion);
+    std::string const previous = CBridgeMatch::uPreviousCompanionPath(path);
+    ASSERT_EQ(mkfifo(previous.c_str(), 0600), 0);
+    EXPECT_EQ(Match({{30, 40}}).mSaveMatchInfo(path), MATCH_FILE_CANNOT_WRITE);
+    EXPECT_EQ(std::filesystem::symlink_status(previous).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Bytes(path), good);
+    EXPECT_EQ(Bytes(companionPath), companion);
+    std::filesystem::remove(previous);
 }
 
 // The comparison of a small known match in each scoring, board by board and in total.
