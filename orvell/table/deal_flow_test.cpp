@@ -540,7 +540,9 @@ TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
             EXPECT_EQ(rotationWhenTold, 0) << "the table turned before the person was told";
         }
         EXPECT_EQ(Session().m_handRotation, keepTable ? 0 : 2);
-        // Every hand shown, turned or not: each seat named once, beside its own hand.
+        // Every hand shown, turned or not: each seat named once, beside its own
+        // hand (laid out once the computer's lead is made: the table is its worker's until then).
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
         window->DoEventCommandProcess(NCommand{FourCharCode("AVis")});
         QCoreApplication::processEvents();
         COrvellView* view = window->GetOrvellView();
