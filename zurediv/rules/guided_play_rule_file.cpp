@@ -509,7 +509,8 @@ sCard CGuidedPlayRuleSet::mStringToCardPattern(std::string const& token)
 
 int CGuidedPlayRuleSet::mStringToNumber(std::string const& token)
 {
-    size_t at = token.size() > 1 && (token[0] == '-' || token[0] == '+') ? 1 : 0;
+    // Every number of a rule file counts something (a trick, leads, tricks won): none is negative.
+    size_t at = token.size() > 1 && token[0] == '+' ? 1 : 0;
     if (at == token.size() || token.size() - at > 6) mRefuse("Invalid number", token);
     for (size_t i = at; i < token.size(); ++i)
         if (token[i] < '0' || token[i] > '9') mRefuse("Invalid number", token);

@@ -261,6 +261,8 @@ TEST(GuidedPlayRuleFile, RefusesEachFaultWithItsLine)
         {deal + constrained("TRICKS_WON_CONSTRAINT EW >= 3"), "Invalid partnership", 8},
         {deal + constrained("TRICKS_WON_CONSTRAINT EAST_WEST >= three"), "Invalid number", 8},
         {deal + rule("TRICK_NUMBER_RULE WEST 1st KS"), "Invalid number", 8},
+        {deal + rule("TIMES_ON_LEAD_RULE WEST -1 #BEGIN_CARD_LIST KS #END_CARD_LIST"), "Invalid number", 8},
+        {deal + constrained("TRICKS_WON_CONSTRAINT EAST_WEST >= -2"), "Invalid number", 8},
         {deal + rule("DISCARD_ORDER_RULE WEST #BEGIN_ORDER S Q H A D A C A #END_ORDER"),
          "A discard order holds more than three suits", 8},
         {deal + "#BEGIN_RULE { HISTORY_OF_CARDS_RULE EAST #BEGIN_CARD_LIST\n" + [] {
