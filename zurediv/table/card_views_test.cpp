@@ -160,6 +160,20 @@ TEST(CardLayout, DummyRowsStartByTheirPlaceOnTheTable)
     }
     // Columns are laid out as the fan down.
     EXPECT_EQ(Ys(uDummyFrames(QSize(80, 300), 500, card, 3, true)), (std::vector<int>{204, 182, 160}));
+    // At a scale the first x is the form's figure scaled, the origin x the form's:
+    // every suit of a row on either side stays inside its view.
+    EXPECT_EQ(uDummyFrames(QSize(153, 45), 600, QSize(29, 45), 6, false, 0.52)[0].x(), 78);
+    EXPECT_EQ(uDummyFrames(QSize(125, 45), 6, QSize(29, 45), 13, false, 0.52)[0].x(), 2);
+    for (double const scale : {0.4, 0.52, 0.8, 1.0, 1.5, 2.0}) {
+        auto at = [scale](int v) { return static_cast<int>(v * scale); };
+        for (int n = 1; n <= 13; ++n) {
+            for (auto const& [originX, width] : {std::pair{6, 240}, std::pair{600, 294}}) {
+                std::vector<QRect> const frames =
+                    uDummyFrames(QSize(at(width), at(86)), originX, QSize(at(56), at(86)), n, false, scale);
+                EXPECT_LE(frames.back().right(), at(width)) << scale << " " << n << " " << originX;
+            }
+        }
+    }
 }
 
 // A placer whose template is w x h, with n cards of a suit.

@@ -133,6 +133,10 @@ bool EngineWrapper::loadDealNumber(QString const& number, int dealer, bool nsVul
     bool small = false;
     const long n = digits.size() <= 10 ? digits.toLong(&small) : 0;
     small = small && n >= 1 && n <= 2147483647L;
+    if (digits.isEmpty()) {
+        stop(responder, QStringLiteral("This page's <loaddeal> names neither a deal number nor a guided-play file."));
+        return false;
+    }
     if (!plain || (!small && !big.mIsValidBridgeDealNumber())) {
         stop(responder, QStringLiteral("The deal number \"%1\" of this page is not a deal number.").arg(number));
         return false;

@@ -40,7 +40,7 @@ std::vector<QRect> uFanFrames(QSize placer, QSize card, int n, bool vertical)
     return Row(Trunc((placer.width() - span) / 2.0), card, n);
 }
 
-std::vector<QRect> uDummyFrames(QSize placer, int originX, QSize card, int n, bool vertical)
+std::vector<QRect> uDummyFrames(QSize placer, int originX, QSize card, int n, bool vertical, double scale)
 {
     if (vertical) return Column(placer, card, n);
     int x = 0;
@@ -48,7 +48,7 @@ std::vector<QRect> uDummyFrames(QSize placer, int originX, QSize card, int n, bo
         x = n == 13 ? 5 : 10;
     else
         x = n == 13 ? 1 : (n >= 10 ? 10 : 150);
-    return Row(x, card, n);
+    return Row(Trunc(x * scale), card, n);
 }
 
 QRect uToQtFrame(QRect const& frame, int viewHeight)
@@ -143,11 +143,23 @@ void handPlacer::displayHand(bool enabled)
     cover(enabled);
 }
 
+void handPlacer::setDesign(int originX, double scale)
+{
+    m_designX = originX;
+    m_tableScale = scale;
+}
+
+std::vector<QRect> handPlacer::dummyFrames() const
+{
+    return uDummyFrames(size(), m_designX >= 0 ? m_designX : x(), cardSize(), static_cast<int>(cards().size()),
+                        m_vertical, m_designX >= 0 ? m_tableScale : 1.0);
+}
+
 void handPlacer::displayDummyStyle(bool enabled)
 {
     m_lastLayout = eLayout::DUMMY;
     m_lastEnabled = enabled;
-    place(uDummyFrames(size(), x(), cardSize(), static_cast<int>(cards().size()), m_vertical));
+    place(dummyFrames());
     cover(enabled);
 }
 
@@ -166,7 +178,7 @@ void handPlacer::recordOrientation()
     // Laid out before it was shown: the cards again the right way, the cover as it is.
     int const n = static_cast<int>(cards().size());
     if (m_lastLayout == eLayout::FAN) place(uFanFrames(size(), cardSize(), n, m_vertical));
-    if (m_lastLayout == eLayout::DUMMY) place(uDummyFrames(size(), x(), cardSize(), n, m_vertical));
+    if (m_lastLayout == eLayout::DUMMY) place(dummyFrames());
 }
 
 TrickPlacer::TrickPlacer(QWidget* parent) : QWidget(parent) {}

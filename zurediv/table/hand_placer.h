@@ -22,8 +22,10 @@ class oCard;
 // 0); a fan down starts at the top, each card 22 % of a card's height lower.
 std::vector<QRect> uFanFrames(QSize placer, QSize card, int n, bool vertical);
 // A dummy suit: down as the fan down; across from a first x that depends on
-// the placer's own origin x in its superview and on n.
-std::vector<QRect> uDummyFrames(QSize placer, int originX, QSize card, int n, bool vertical);
+// the placer's own origin x in its superview and on n. Both the origin x and
+// the first x are figures of the table's form: for a table drawn at a scale,
+// the origin x is the form's and the first x is scaled with the table.
+std::vector<QRect> uDummyFrames(QSize placer, int originX, QSize card, int n, bool vertical, double scale = 1.0);
 // A frame of the table's coordinates in Qt's, for a view of that height.
 QRect uToQtFrame(QRect const& frame, int viewHeight);
 
@@ -51,6 +53,10 @@ public:
     void setScreen(QWidget* screen);
     // Takes the cover off (the user may click).
     void removeScreen();
+    // The placer's origin x in the table's form and the scale the table is
+    // drawn at, for the first x of a dummy row; without them the placer's
+    // own origin x at scale 1.
+    void setDesign(int originX, double scale);
 
     // The cards it holds, in subview order (later ones lie over earlier ones).
     std::vector<oCard*> cards() const;
@@ -70,7 +76,11 @@ private:
     void place(std::vector<QRect> const& frames);
     void cover(bool enabled);
 
+    std::vector<QRect> dummyFrames() const;
+
     bool m_vertical = false;
+    int m_designX = -1;
+    double m_tableScale = 1.0;
     QWidget* m_scale = nullptr;
     QWidget* m_screen = nullptr;
     // The last layout, made again when drawing finds the orientation changed.

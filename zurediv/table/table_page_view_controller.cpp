@@ -128,6 +128,15 @@ void TablePageViewController::InitializeSelf()
     m_trickPlacer->rightTrick = m_views[RIGHT].slot;
     m_trickPlacer->bottomTrick = m_views[BOTTOM].slot;
     m_trickPlacer->leftTrick = m_views[LEFT].slot;
+    // The trick area's button: in front of the slots, it takes the clicks on
+    // the cards of the trick, which are played and not to be played again.
+    m_trickViewScreen = new QPushButton(m_trickPlacer);
+    m_trickViewScreen->setObjectName(QStringLiteral("trickViewScreen"));
+    m_trickViewScreen->setGeometry(m_trickPlacer->rect());
+    m_trickViewScreen->setFocusPolicy(Qt::NoFocus);
+    m_trickViewScreen->setFlat(true);
+    m_trickViewScreen->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    m_trickViewScreen->raise();
     m_trickPlacer->topArrow = m_views[TOP].arrow;
     m_trickPlacer->rightArrow = m_views[RIGHT].arrow;
     m_trickPlacer->bottomArrow = m_views[BOTTOM].arrow;
@@ -140,6 +149,7 @@ void TablePageViewController::InitializeSelf()
         hand->trickPlacer = views.slot;
         hand->arrowPlacer = views.arrow;
         hand->trickView = m_trickPlacer;
+        hand->trickViewScreen = m_trickViewScreen;
         hand->mainView = views.hand;
         hand->dummyViews = views.dummy;
         for (handPlacer* placer : {views.hand, views.dummy[0], views.dummy[1], views.dummy[2], views.dummy[3]}) {
@@ -208,6 +218,7 @@ void TablePageViewController::scaleToRoom()
     page->setFont(font);
     for (sDesignFrame const& design : m_design) {
         design.view->setGeometry(Scaled(design.frame, scale, design.topLevel ? offset : QPoint()));
+        if (auto* placer = dynamic_cast<handPlacer*>(design.view)) placer->setDesign(design.frame.x(), scale);
         if (!design.style.isEmpty() && qobject_cast<QLabel*>(design.view))
             design.view->setStyleSheet(design.style + QStringLiteral(" font-size: %1px;").arg(QFontInfo(font).pixelSize()));
     }

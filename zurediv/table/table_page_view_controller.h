@@ -80,6 +80,7 @@ public:
     CrossView* compassView() const { return m_compassView; }
     CrossView* compassLargeView() const { return m_compassLargeView; }
     TrickPlacer* trickPlacer() const { return m_trickPlacer; }
+    QPushButton* trickViewScreen() const { return m_trickViewScreen; }
     // The hand controllers at the four sides.
     HandController* topHand() const { return m_sides[0].get(); }
     HandController* rightHand() const { return m_sides[1].get(); }
@@ -146,6 +147,7 @@ private:
     CrossView* m_compassView = nullptr;
     CrossView* m_compassLargeView = nullptr;
     TrickPlacer* m_trickPlacer = nullptr;
+    QPushButton* m_trickViewScreen = nullptr;
     QPushButton* m_resetTrickButton = nullptr;
     QWidget* m_tricksCountView = nullptr;
     QWidget* m_dealerView = nullptr;
