@@ -1,10 +1,12 @@
 #include "zurediv/app/flow_controller.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include "engine/supervisor/table_supervisor.h"
 #include "kit/message_box.h"
 #include "zurediv/lesson/message_table.h"
+#include "zurediv/lesson/page_text.h"
 #include "zurediv/table/bidding_keyboard_view.h"
 #include "zurediv/table/engine_wrapper.h"
 #include "zurediv/table/hand_controller.h"
@@ -23,10 +25,32 @@ bool Routes(Snapshot const& s) { return s.table && (s.table->endbidding || !s.ta
 
 }  // namespace
 
-void TextPageViewController::showText(QString const& html)
+TextPageViewController::TextPageViewController(QTextBrowser* text, QLabel* hint) : m_text(text), m_hint(hint)
 {
-    m_text->setHtml(html);
+    // A link in a page leads nowhere: the view would read what it names.
+    m_text->setOpenLinks(false);
+    m_text->setOpenExternalLinks(false);
+}
+
+bool TextPageViewController::showText(QString const& html, int firstLine, LessonFolder const& lesson, QString* fault)
+{
     removeHint();
+    // Each page its own document, holding its own images only.
+    QPointer<QTextDocument> const old = m_text->document();
+    auto* page = new PageTextDocument(lesson, m_text);
+    page->setDefaultFont(old->defaultFont());
+    page->setDefaultTextOption(old->defaultTextOption());
+    page->setDefaultStyleSheet(old->defaultStyleSheet());
+    page->setDocumentMargin(old->documentMargin());
+    QString why;
+    bool const shown = page->setPage(html, firstLine, &why);
+    if (!shown) {
+        page->setPlainText(QStringLiteral("This page cannot be shown: %1.").arg(why));
+        if (fault) *fault = why;
+    }
+    m_text->setDocument(page);
+    if (old && old != page) delete old;
+    return shown;
 }
 
 void TextPageViewController::displayHint(QString const& html)
@@ -52,6 +76,7 @@ bool FlowController::openLesson(LessonFolder const& folder, QString* error)
 {
     closeLesson();
     if (!m_parser.parseFile(folder.lessonFile(), error)) return false;
+    m_lesson = folder;
     Engine().setLesson(folder);
     m_atEnd = false;
     Chapter const* chapter = m_parser.chapter();
@@ -107,8 +132,14 @@ void FlowController::showSnapShot(Snapshot const& shown)
     Snapshot const* snapshot = &shown;
     m_parser.setCurrent(snapshot->index);
     m_atEnd = false;
-    m_textPage->showText(snapshot->text);
-    if (snapshot->table && m_tablePage) {
+    QString fault;
+    if (!m_textPage->showText(snapshot->text, snapshot->textLine, m_lesson, &fault)) {
+        // The page stops: nothing of it is set out on the table.
+        if (m_tablePage) m_tablePage->showNoTable();
+        NMessageBox::Show(NMessageBoxRequest{QString::fromLatin1(kLessonPlayerName),
+                                             QStringLiteral("This page cannot be shown: %1.").arg(fault),
+                                             kMessageBoxButtonsOK | kMessageBoxIconCaution});
+    } else if (snapshot->table && m_tablePage) {
         if (!m_customized) {
             m_tablePage->customize(this);
             m_customized = true;
@@ -245,6 +276,9 @@ void FlowController::stepBack()
     EngineWrapper& engine = Engine();
     if (page.inTSPlayMode() && page.playStarted() && engine.hasDeal() &&
         (engine.supervisor()->mGetTrickNumber() > 0 || engine.getNumbersOfPlaysToCurrent() > 0)) {
+        // The trick is no longer complete: the next-trick button has no part until it is again.
+        page.resetTrickButton()->hide();
+        page.resetTrickButton()->setEnabled(false);
         engine.backTrack(&page);
         return;
     }

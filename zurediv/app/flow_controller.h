@@ -16,8 +16,12 @@
 // The text page: the snapshot's HTML and the hint under it.
 class TextPageViewController {
 public:
-    TextPageViewController(QTextBrowser* text, QLabel* hint) : m_text(text), m_hint(hint) {}
-    void showText(QString const& html);
+    TextPageViewController(QTextBrowser* text, QLabel* hint);
+    // Shows a page's text, whose first line is `firstLine` of the lesson
+    // file, with its images from the lesson's data folder. False, with the
+    // fault and its line, for a text that holds more than a page may or
+    // names an image that cannot be shown: the fault is shown in its place.
+    bool showText(QString const& html, int firstLine, LessonFolder const& lesson, QString* fault);
     void displayHint(QString const& html);
     void removeHint();
     QTextBrowser* text() const { return m_text; }
@@ -73,6 +77,7 @@ private:
     Snapshot const* dealStartFor(Snapshot const* target) const;
 
     QZTMLParser m_parser;
+    LessonFolder m_lesson;
     TextPageViewController* m_textPage;
     std::unique_ptr<TablePageViewController> m_tablePage;
     bool m_customized = false;

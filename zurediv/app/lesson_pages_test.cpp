@@ -9,7 +9,10 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -529,6 +532,171 @@ TEST_F(LessonPages, TheNextTrickButtonIsGoneOnceThePlayIsOver)
     EXPECT_EQ(current(), "shown");
     EXPECT_TRUE(t.resetTrickButton()->isHidden());
     EXPECT_FALSE(t.resetTrickButton()->isEnabled());
+}
+
+TEST_F(LessonPages, AFaultOfAPageStopsThatPageAloneNamingWhatIsWrong)
+{
+    copyRuleFile("guided_deal.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(QDir(folder.dataFolder()).filePath("pipe.txt")).constData(), 0600), 0);
+    struct sCase {
+        const char* what;
+        QByteArray page;
+        const char* fault;
+    };
+    const sCase cases[] = {
+        {"a deal number that is empty", R"(<table killts="yes"><loaddeal dealnum=""/></table>)",
+         "This page's <loaddeal> names neither a deal number nor a guided-play file."},
+        {"a guided-play file that is a pipe", R"(<table killts="yes"><loaddeal guidedplay="pipe.txt"/><startplay/></table>)",
+         "\"pipe.txt\" in the lesson's data folder: it is not a regular file"},
+        {"a guided-bidding file that is a pipe",
+         R"(<table killts="yes"><loaddeal dealnum="1000"/><startbidding guidedbidding="pipe.txt"/></table>)",
+         "\"pipe.txt\" in the lesson's data folder: it is not a regular file"},
+        {"a text of tables thirty deep", "<text><![CDATA[\n" + QByteArray("<table><tr><td>").repeated(30) + "word]]></text>",
+         "This page cannot be shown: line 4: the page's text nests tables more than 4 deep."},
+        {"an image from outside the lesson", "<text><![CDATA[<img src=\"/etc/passwd\">]]></text>",
+         "This page cannot be shown: line 3: the image \"/etc/passwd\" cannot be shown: "},
+    };
+    for (sCase const& c : cases) {
+        boxes.Clear();
+        open("<page name=\"first\"><text>First.</text></page>\n\n<page name=\"p\">" + c.page +
+             "</page><page name=\"next\"><text>Next.</text></page>");
+        flow.stepForward(nullptr);
+        ASSERT_EQ(current(), "p") << c.what;
+        ASSERT_EQ(boxes.GetShown().size(), 1u) << c.what;
+        QString const message = boxes.GetShown()[0].request.explanation;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.fault))) << c.what << ": " << message.toStdString();
+        EXPECT_FALSE(text->toPlainText().contains("word")) << c.what;
+        EXPECT_EQ(loop.mPendingCount(), 0) << c.what;
+        // The lesson goes on past the page.
+        flow.stepForward(nullptr);
+        EXPECT_EQ(current(), "next") << c.what;
+        EXPECT_EQ(text->toPlainText(), "Next.") << c.what;
+    }
+    // A card file that is a pipe stops the page of a deal number.
+    boxes.Clear();
+    ASSERT_EQ(mkfifo(QFile::encodeName(QDir(folder.dataFolder()).filePath("IBL16.ovp")).constData(), 0600), 0);
+    open(R"(<page name="p"><table killts="yes"><loaddeal dealnum="1000"/></table></page>)");
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_TRUE(boxes.GetShown()[0].request.explanation.contains("\"IBL16.ovp\" in the lesson's data folder: it is not a regular file"))
+        << boxes.GetShown()[0].request.explanation.toStdString();
+}
+
+TEST_F(LessonPages, APagesImagesAreTheLessonsOwn)
+{
+    QImage picture(30, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QDir(folder.dataFolder()).filePath("hand.png")));
+    open(R"(<page name="p"><text><![CDATA[<p>The hand:</p><img src="hand.png">]]></text></page>)");
+    EXPECT_TRUE(boxes.GetShown().empty());
+    EXPECT_EQ(text->document()->resource(QTextDocument::ImageResource, QUrl("hand.png")).value<QImage>().size(), QSize(30, 20));
+    // A link in a page is not followed: the page stays as it is.
+    EXPECT_FALSE(text->openLinks());
+}
+
+TEST_F(LessonPages, BackAtAFinishedTrickHidesAndDisablesTheNextTrickButton)
+{
+    copyRuleFile("guided_deal.txt");
+    open(R"(<page name="first"><text>Before.</text></page>)" + kPlayPages);
+    flow.stepForward(nullptr);
+    TablePageViewController& t = page();
+    while (!t.resetTrickButton()->isEnabled() && loop.mPendingCount() > 0) {
+        bool const userTurn = loop.mNextKind() == CRunLoop::USER_TURN;
+        loop.mRunNext();
+        if (userTurn) UserCard(SOUTH)->click();
+    }
+    ASSERT_TRUE(t.resetTrickButton()->isEnabled());
+    ASSERT_EQ(Engine().supervisor()->mGetTrickNumber(), 1);
+    flow.stepBack();
+    // South's card went back: three cards in the trick, the button's part gone.
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 2);
+    EXPECT_EQ(Engine().getCurrentPlayer(), SOUTH);
+    EXPECT_TRUE(t.resetTrickButton()->isHidden());
+    EXPECT_FALSE(t.resetTrickButton()->isEnabled());
+    // South plays again: the trick is complete and the button back.
+    while (loop.mPendingCount() > 0 && !t.getHandHandler(SOUTH)->enabled()) loop.mRunNext();
+    UserCard(SOUTH)->click();
+    while (!t.resetTrickButton()->isEnabled() && loop.mPendingCount() > 0) loop.mRunNext();
+    EXPECT_TRUE(t.resetTrickButton()->isEnabled());
+    EXPECT_FALSE(t.resetTrickButton()->isHidden());
+    for (int seat = NORTH; seat <= WEST; ++seat) EXPECT_EQ(uCardsOf(t.getHandHandler(seat)->trickPlacer).size(), 1u) << seat;
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+TEST_F(LessonPages, TheCardsOfTheTrickTakeNoClicks)
+{
+    copyRuleFile("guided_deal.txt");
+    open(kPlayPages);
+    TablePageViewController& t = page();
+    t.view()->resize(900, 680);
+    t.view()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.view()));
+    // North's lead and dummy's card; South is to play.
+    while (loop.mPendingCount() > 0 && !t.getHandHandler(SOUTH)->enabled()) loop.mRunNext();
+    ASSERT_EQ(Engine().getNumbersOfPlaysToCurrent(), 2);
+    oCard* const lead = uCardsOf(t.getHandHandler(NORTH)->trickPlacer).at(0);
+    QPoint const at = lead->mapTo(t.view(), lead->rect().center());
+    // The trick area's button lies over the card where it is seen, and takes the click.
+    EXPECT_EQ(t.view()->childAt(at), t.trickViewScreen());
+    QTest::mouseClick(t.view()->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 2);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    // The cards of the hand to play still take theirs.
+    oCard* const card = UserCard(SOUTH);
+    QPoint const own = card->mapTo(t.view(), QPoint(4, card->height() / 2));
+    EXPECT_EQ(t.view()->childAt(own), card);
+    QTest::mouseClick(t.view()->windowHandle(), Qt::LeftButton, {}, own);
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 3);
+}
+
+// Every card of a hand lies across inside its own view (the rows of a dummy
+// overlap by design) and wholly inside the table page.
+void ExpectCardsInside(TablePageViewController& t, HandController* hand, std::string const& what)
+{
+    std::vector<oCard*> const cards = hand->shownCards();
+    ASSERT_FALSE(cards.empty()) << what;
+    for (oCard* card : cards) {
+        QWidget* placer = card->parentWidget();
+        EXPECT_TRUE(card->geometry().left() >= 0 && card->geometry().right() <= placer->rect().right())
+            << what << " " << card->cardName().toStdString() << " at " << card->geometry().x() << " in "
+            << placer->width();
+        QRect const onPage(card->mapTo(t.view(), QPoint(0, 0)), card->size());
+        EXPECT_TRUE(t.view()->rect().contains(onPage)) << what << " " << card->cardName().toStdString();
+    }
+}
+
+TEST_F(LessonPages, ADummyOnTheRightStaysInsideItsViewsAtEverySize)
+{
+    copyRuleFile("guided_deal.txt");
+    // North as a dummy turned to the right, with a suit of six and one of thirteen
+    // cards; then a live deal in which the user defends and East is the dummy.
+    QByteArray const pages =
+        R"(<page name="north"><table rotate="90"><hand seat="north" dummystyle="yes">akqj32.t9.87.65</hand></table></page>
+           <page name="long"><table rotate="90"><hand seat="north" dummystyle="yes">akqjt98765432...</hand></table></page>
+           <page name="deal"><table killts="yes"><loaddeal guidedplay="guided_deal.txt"/><startplay/></table></page>)";
+    TablePageViewController& t = page();
+    t.view()->show();
+    for (QSize const size : {QSize(470, 356), QSize(600, 450), QSize(900, 680), QSize(1800, 1360)}) {
+        t.view()->resize(size);
+        QApplication::processEvents();
+        std::string const what = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        open(pages);
+        ASSERT_EQ(current(), "north");
+        ASSERT_TRUE(t.getHandHandler(NORTH)->dummy());
+        ASSERT_EQ(t.getHandHandler(NORTH), t.rightHand());
+        ExpectCardsInside(t, t.rightHand(), "north " + what);
+        if (size.width() == 470) NScreenshot::Save(*t.view(), "zurediv_north_dummy_on_the_right_small");
+        flow.stepForward(nullptr);
+        ExpectCardsInside(t, t.rightHand(), "thirteen spades " + what);
+        flow.stepForward(nullptr);
+        ASSERT_EQ(current(), "deal");
+        ASSERT_EQ(Engine().getNumbersOfPlaysToCurrent(), 1);  // North's lead: East's dummy is down
+        ASSERT_TRUE(t.getHandHandler(EAST)->dummy());
+        ExpectCardsInside(t, t.getHandHandler(EAST), "east " + what);
+    }
+    t.view()->resize(470, 356);
+    QApplication::processEvents();
+    NScreenshot::Save(*t.view(), "zurediv_east_dummy_on_the_right_small");
 }
 
 TEST(LessonMessages, AreShownAsPlainTextWhateverTheyQuote)

@@ -78,8 +78,14 @@ protected:
         QWidget* top = window->GetWindow();
         QRect const shown(control->mapTo(top, QPoint(0, 0)), control->size());
         EXPECT_TRUE(top->rect().contains(shown)) << what;
-        for (QWidget* holder = control->parentWidget(); holder && holder != top; holder = holder->parentWidget())
-            EXPECT_TRUE(QRect(holder->mapTo(top, QPoint(0, 0)), holder->size()).contains(shown)) << what;
+        for (QWidget* holder = control->parentWidget(); holder && holder != top; holder = holder->parentWidget()) {
+            QRect const view(holder->mapTo(top, QPoint(0, 0)), holder->size());
+            // The rows of a dummy overlap by design: a card need lie inside its own only across.
+            if (dynamic_cast<handPlacer*>(holder) && holder->width() > holder->height())
+                EXPECT_TRUE(shown.left() >= view.left() && shown.right() <= view.right()) << what;
+            else
+                EXPECT_TRUE(view.contains(shown)) << what;
+        }
     }
     // Every card on the table, the auction and the buttons of the table page whole.
     void expectTableWhole()
@@ -225,6 +231,58 @@ TEST_P(Road, ThroughTheStaymanLessonAndADealOfTheFinesseLesson)
     EXPECT_TRUE(boxes.GetShown().empty());
 }
 
+// The finesse lesson's first deal: a finished trick taken back with Back,
+// a click on a card of the trick, and the trick played again.
+TEST_P(Road, BackAtAFinishedTrickAndAClickOnACardOfTheTrick)
+{
+    QListWidget* list = window->lessonList();
+    click(list->viewport(), list->visualItemRect(list->item(RowOf(*window, "The Finesse"))).center());
+    click(window->openButton());
+    click(window->nextButton());
+    click(window->nextButton());
+    ASSERT_TRUE(window->textPage()->toPlainText().contains("Deal 1: four hearts"));
+    TablePageViewController& page = *window->flow()->tablePage();
+    auto playHinted = [&] {
+        click(window->hintButton());
+        sCard const hinted = Engine().supervisor()->mGetHintCard();
+        clickCard(CardDeck::cardDeck().getCardWithNumber(hinted.rank + hinted.suit * 8192));
+    };
+    // The first trick: the person plays dummy's card and South's.
+    for (int step = 0; step < 20; ++step) {
+        waitForPerson();
+        if (page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled()) break;
+        if (Engine().isHuman(Engine().getCurrentPlayer()) && page.getHandHandler(Engine().getCurrentPlayer())->enabled())
+            playHinted();
+    }
+    ASSERT_TRUE(page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled());
+    ASSERT_EQ(Engine().supervisor()->mGetTrickNumber(), 1);
+    picture("zurediv_road_finesse_first_trick");
+    click(window->backButton());
+    waitForPerson();
+    // South's card is back in South's hand; the trick waits for it, without "Next trick".
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 3);
+    EXPECT_EQ(page.tricksNS()->text(), "0");
+    EXPECT_FALSE(page.resetTrickButton()->isVisible());
+    EXPECT_FALSE(page.resetTrickButton()->isEnabled());
+    picture("zurediv_road_finesse_back");
+    expectTableWhole();
+    // A click on dummy's card in the trick lands on the trick area, not on the card.
+    oCard* const played = uCardsOf(page.getHandHandler(NORTH)->trickPlacer).at(0);
+    QWidget* top = window->GetWindow();
+    QPoint const seen = page.trickViewScreen()->mapFrom(top, played->mapTo(top, played->rect().center()));
+    click(page.trickViewScreen(), seen);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 3);
+    EXPECT_EQ(Engine().getCurrentPlayer(), SOUTH);
+    // South plays again; the trick is complete and goes with "Next trick".
+    playHinted();
+    waitForPerson();
+    ASSERT_TRUE(page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled());
+    click(page.resetTrickButton());
+    EXPECT_EQ(Engine().supervisor()->mGetTrickNumber(), 1);
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
 // A page whose text is one word far wider than the page: it breaks to the page's width.
 TEST_P(Road, AWordWiderThanThePageBreaksToIt)
 {
@@ -243,6 +301,66 @@ TEST_P(Road, AWordWiderThanThePageBreaksToIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndLargeScreens, Road, ::testing::Values(QSize(1024, 700), QSize(1920, 1080)),
+                         [](::testing::TestParamInfo<QSize> const& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+
+// The window on small screens.
+class SmallRoad : public Road {};
+
+const char* const kDummyLesson = R"(<lesson title='Dummies'><chapter title='One'>
+  <page name="north"><text>North's dummy at the right.</text>
+    <table rotate="90" showsmallcompass="yes"><hand seat="north" dummystyle="yes">akqj32.t9.876.54</hand>
+      <hand seat="south">t987.8543.kq2.q6</hand></table></page>
+  <page name="east"><text>East's dummy at the right: you defend.</text>
+    <table killts="yes" showcontract="yes"><loaddeal guidedplay="defend.txt"/>
+      <hand seat="west" visible="no"/><startplay/></table></page>
+</chapter></lesson>)";
+const char* const kDefendDeal = R"(GUIDED_PLAY
+#USE_LEVEL_ZERO_PLAY
+#BEGIN_DEALER_VUL_INFO { WEST NONE } #END_DEALER_VUL_INFO
+#BEGIN_NORTH_HAND { T98.8543.KQ2.Q62 } #END_NORTH_HAND
+#BEGIN_EAST_HAND { AKQJ32.K2.A43.K5 } #END_EAST_HAND
+#BEGIN_SOUTH_HAND { 765.J97.J965.A43 } #END_SOUTH_HAND
+#BEGIN_WEST_HAND { 4.AQT6.T87.JT987 } #END_WEST_HAND
+#BEGIN_AUCTION { 1H P 1S P 2H P 4H P P P } #END_AUCTION
+#BEGIN_RULE { OPENING_LEAD_RULE NORTH KD } #END_RULE
+)";
+
+// A dummy on the right of the table, North's on a page that shows it and
+// East's when the person defends: every card of it inside its view.
+TEST_P(SmallRoad, ADummyOnTheRightStaysInsideItsView)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("dummies.lesson/data");
+    auto write = [&](const char* name, const char* text) {
+        QFile file(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("dummies.lesson/lesson.xml", kDummyLesson);
+    write("dummies.lesson/data/defend.txt", kDefendDeal);
+    ASSERT_TRUE(window->openLesson(LessonFolder(QDir(dir.path()).filePath("dummies.lesson"))));
+    QApplication::processEvents();
+    TablePageViewController& page = *window->flow()->tablePage();
+    ASSERT_EQ(page.getHandHandler(NORTH), page.rightHand());
+    ASSERT_TRUE(page.rightHand()->dummy());
+    EXPECT_EQ(page.rightHand()->shownCards().size(), 13u);
+    picture("zurediv_road_north_dummy_right");
+    expectTableWhole();
+    click(window->nextButton());
+    waitForPerson();
+    ASSERT_GE(Engine().getNumbersOfPlaysToCurrent(), 1);  // North's lead: East's dummy is down
+    ASSERT_EQ(page.getHandHandler(EAST), page.rightHand());
+    ASSERT_TRUE(page.rightHand()->dummy());
+    EXPECT_GE(page.rightHand()->shownCards().size(), 12u);
+    picture("zurediv_road_east_dummy_right");
+    expectTableWhole();
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallScreens, SmallRoad, ::testing::Values(QSize(800, 600), QSize(1024, 700)),
                          [](::testing::TestParamInfo<QSize> const& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

@@ -2,6 +2,7 @@
 // own form, stepping back out of a live deal, and the confinement of the
 // lesson's file names to its data folder.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -146,8 +147,12 @@ TEST(LessonFile, RefusesWhatIsNotALessonOfOurFormNamingTheLine)
         {"a bad flag", "<lesson><chapter><page><table killts='maybe'/></page></chapter></lesson>", "must be yes or no"},
         {"a bad seat", "<lesson><chapter><page><table><dealer>Northeast</dealer></table></page></chapter></lesson>",
          "\"Northeast\" is not a seat"},
-        {"a deal without a source", "<lesson><chapter><page><table><loaddeal rotate='0'/></table></page></chapter></lesson>",
-         "names neither a deal number nor a guided-play file"},
+        {"a character reference beyond Unicode", "<lesson>\n<description>x&#x110000;</description></lesson>",
+         "line 2: \"&#x110000;\" is a character that XML does not allow"},
+        {"a character reference to nothing in the lesson's title", "<lesson\ntitle='&#0;'></lesson>",
+         "line 2: \"&#0;\" is a character that XML does not allow"},
+        {"a control character", "<lesson><chapter>\n\n<page>\x01</page></chapter></lesson>",
+         "line 3: the character U+0001 is one that XML does not allow"},
         {"a bad end of play", "<lesson><chapter><page><table><endplay>nine=made</endplay></table></page></chapter></lesson>",
          "\"nine=made\" is not an end-of-play entry"},
         {"cut short", "<lesson><chapter><page><text>abc", "line 1:"},
@@ -218,6 +223,64 @@ TEST(LessonFile, SteppingBackOutOfALiveDealFindsThePageThatLoadedIt)
     EXPECT_EQ(parser.getPrevious(true), nullptr);
     EXPECT_EQ(parser.current()->name, "b");
     EXPECT_EQ(parser.getPrevious(false)->name, "a");
+}
+
+// Access rights are checked for the user the test runs as: run as root, who
+// may read everything, the checks are made as the user "nobody" meets them.
+class CAsUnprivilegedUser {
+public:
+    CAsUnprivilegedUser() : m_switched(geteuid() == 0 && seteuid(65534) == 0) {}
+    ~CAsUnprivilegedUser()
+    {
+        if (m_switched) (void)seteuid(0);
+    }
+    bool holds() const { return geteuid() != 0; }
+
+private:
+    bool m_switched;
+};
+
+TEST(LessonFolder, AFileThatCannotBeReadIsNamedForWhatItIs)
+{
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("test.lesson/data"));
+    for (const char* name : {"test.lesson/lesson.xml", "test.lesson/data/deal.txt", "test.lesson/data/locked.txt"}) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<lesson><chapter><page/></chapter></lesson>");
+    }
+    ASSERT_EQ(mkfifo(QFile::encodeName(root.filePath("test.lesson/data/pipe.txt")).constData(), 0600), 0);
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    chmod(QFile::encodeName(root.filePath("test.lesson/data/locked.txt")).constData(), 0);
+    LessonFolder const lesson(root.filePath("test.lesson"));
+    auto refusal = [&](const char* name) {
+        QString error;
+        EXPECT_TRUE(lesson.dataFile(name, &error).isEmpty()) << name;
+        return error.toStdString();
+    };
+    EXPECT_EQ(refusal("pipe.txt"), "\"pipe.txt\" in the lesson's data folder: it is not a regular file");
+    {
+        CAsUnprivilegedUser user;
+        ASSERT_TRUE(user.holds());
+        EXPECT_EQ(refusal("locked.txt"), "\"locked.txt\" in the lesson's data folder: it cannot be read (Permission denied)");
+        QString error;
+        EXPECT_FALSE(lesson.dataFile("deal.txt", &error).isEmpty()) << error.toStdString();
+    }
+    // A data folder, and a lesson folder, that may not be read.
+    chmod(QFile::encodeName(lesson.dataFolder()).constData(), 0);
+    {
+        CAsUnprivilegedUser user;
+        EXPECT_EQ(refusal("deal.txt"), "the lesson's data folder cannot be read (Permission denied)");
+    }
+    chmod(QFile::encodeName(lesson.path()).constData(), 0);
+    {
+        CAsUnprivilegedUser user;
+        QZTMLParser parser;
+        QString error;
+        EXPECT_FALSE(parser.parseFile(lesson.lessonFile(), &error));
+        EXPECT_TRUE(error.endsWith("cannot be used: it cannot be read (Permission denied)")) << error.toStdString();
+    }
 }
 
 TEST(LessonFolder, NamesFromALessonStayInsideItsDataFolder)

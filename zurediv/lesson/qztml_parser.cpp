@@ -1,5 +1,12 @@
 #include "zurediv/lesson/qztml_parser.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +18,33 @@
 QString LessonFolder::lessonFile() const { return QDir(m_path).filePath(QStringLiteral("lesson.xml")); }
 
 QString LessonFolder::dataFolder() const { return QDir(m_path).filePath(QStringLiteral("data")); }
+
+namespace {
+
+// What stands at a path, links followed, found without opening it; empty
+// for a regular file that may be read, else why it cannot be used.
+// `missing` tells whether nothing at all stands there.
+QString PathFault(QString const& path, bool* missing = nullptr)
+{
+    if (missing) *missing = false;
+    QByteArray const native = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(native.constData(), &status) != 0) {
+        int const error = errno;
+        struct stat link;
+        // A broken link is something, though it leads nowhere.
+        if (error == ENOENT && missing) *missing = ::lstat(native.constData(), &link) != 0;
+        if (error == ENOENT) return QStringLiteral("there is no such file");
+        return QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    if (!S_ISREG(status.st_mode)) return QStringLiteral("it is not a regular file");
+    // As the program's own user, the one that would open it.
+    if (::faccessat(AT_FDCWD, native.constData(), R_OK, AT_EACCESS) != 0)
+        return QStringLiteral("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return QString();
+}
+
+}  // namespace
 
 QString LessonFolder::dataFile(QString const& name, QString* error, bool* missing) const
 {
@@ -26,14 +60,24 @@ QString LessonFolder::dataFile(QString const& name, QString* error, bool* missin
     QString const folder = QFileInfo(dataFolder()).canonicalFilePath();
     if (!folder.isEmpty() && (lesson.isEmpty() || !folder.startsWith(lesson + QLatin1Char('/'))))
         return refuse(QStringLiteral("the lesson's data folder lies outside the lesson"));
-    QFileInfo const file(QDir(dataFolder()).filePath(name));
-    QString const real = file.canonicalFilePath();
-    if (folder.isEmpty() || real.isEmpty() || !file.isFile()) {
-        // Nothing of that name at all (a broken link is something).
-        if (missing) *missing = !file.exists() && !file.isSymLink();
+    QString const path = QDir(dataFolder()).filePath(name);
+    bool nothing = false;
+    QString const fault = PathFault(path, &nothing);
+    if (nothing) {
+        if (missing) *missing = true;
         return refuse(QStringLiteral("The lesson has no file \"%1\" in its data folder").arg(name));
     }
-    if (!real.startsWith(folder + QLatin1Char('/')))
+    if (!fault.isEmpty()) {
+        // A data folder that may not be searched hides what it holds.
+        if (::faccessat(AT_FDCWD, QFile::encodeName(dataFolder()).constData(), X_OK, AT_EACCESS) != 0)
+            return refuse(QStringLiteral("the lesson's data folder cannot be read (%1)")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (fault == QLatin1String("there is no such file"))
+            return refuse(QStringLiteral("The lesson has no file \"%1\" in its data folder").arg(name));
+        return refuse(QStringLiteral("\"%1\" in the lesson's data folder: %2").arg(name, fault));
+    }
+    QString const real = QFileInfo(path).canonicalFilePath();
+    if (folder.isEmpty() || real.isEmpty() || !real.startsWith(folder + QLatin1Char('/')))
         return refuse(QStringLiteral("\"%1\" lies outside the lesson's data folder").arg(name));
     return real;
 }
@@ -56,12 +100,14 @@ struct sLessonFault {
 
 class CLessonReader {
 public:
-    explicit CLessonReader(QByteArray const& xml) : m_xml(xml) {}
+    explicit CLessonReader(QByteArray const& xml) : m_bytes(xml), m_xml(xml) {}
 
     Lesson read()
     {
-        if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("lesson"))
-            fail(QStringLiteral("The file is not a lesson: it must begin with <lesson>"));
+        if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("lesson")) {
+            QString const character = m_xml.hasError() ? disallowedCharacter(m_xml.lineNumber()) : QString();
+            fail(character.isEmpty() ? QStringLiteral("The file is not a lesson: it must begin with <lesson>") : character);
+        }
         Lesson lesson;
         attributes({"title"});
         lesson.title = m_xml.attributes().value(QLatin1String("title")).toString().trimmed();
@@ -75,7 +121,7 @@ public:
                 unknown();
             }
         }
-        if (m_xml.hasError()) fail(m_xml.errorString());
+        if (m_xml.hasError()) failXml();
         if (lesson.chapters.empty()) fail(QStringLiteral("The lesson has no chapter"));
         return lesson;
     }
@@ -84,6 +130,44 @@ private:
     [[noreturn]] void fail(QString const& message)
     {
         throw sLessonFault{QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(message)};
+    }
+    // The reader's fault; a character XML does not allow is named as such,
+    // found on the line where the reader stopped.
+    [[noreturn]] void failXml()
+    {
+        QString const character = disallowedCharacter(m_xml.lineNumber());
+        if (!character.isEmpty()) fail(character);
+        fail(m_xml.errorString());
+    }
+    QString disallowedCharacter(qint64 lineNumber) const
+    {
+        qsizetype start = 0;
+        for (qint64 line = 1; line < lineNumber && start >= 0; ++line) {
+            start = m_bytes.indexOf('\n', start);
+            if (start >= 0) ++start;
+        }
+        if (start < 0) return QString();
+        qsizetype end = m_bytes.indexOf('\n', start);
+        QByteArray const text = m_bytes.mid(start, end < 0 ? -1 : end - start);
+        static QRegularExpression const reference(QStringLiteral("&#(x[0-9a-fA-F]+|[0-9]+);"));
+        auto allowed = [](char32_t c) {
+            return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+                   (c >= 0x10000 && c <= 0x10FFFF);
+        };
+        QString const line = QString::fromUtf8(text);
+        for (QRegularExpressionMatch const& match : reference.globalMatch(line)) {
+            QString const digits = match.captured(1);
+            bool ok = false;
+            qulonglong const value = digits.startsWith(QLatin1Char('x')) ? digits.mid(1).toULongLong(&ok, 16)
+                                                                         : digits.toULongLong(&ok, 10);
+            if (!ok || value > 0x10FFFF || !allowed(static_cast<char32_t>(value)))
+                return QStringLiteral("\"%1\" is a character that XML does not allow").arg(match.captured(0));
+        }
+        for (char const c : text)
+            if (!allowed(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x20)
+                return QStringLiteral("the character U+%1 is one that XML does not allow")
+                    .arg(QString::number(static_cast<unsigned char>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        return QString();
     }
     [[noreturn]] void unknown() { fail(QStringLiteral("unknown element <%1>").arg(m_xml.name())); }
 
@@ -129,7 +213,7 @@ private:
     QString text()
     {
         QString const content = m_xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        if (m_xml.hasError()) fail(m_xml.errorString());
+        if (m_xml.hasError()) failXml();
         return content;
     }
 
@@ -159,6 +243,7 @@ private:
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("text")) {
                 attributes({});
+                snapshot.textLine = static_cast<int>(m_xml.lineNumber());
                 snapshot.text = text();
                 if (snapshot.text.size() > QZTMLParser::kMaxPageText)
                     fail(QStringLiteral("the page's text is longer than %1 characters").arg(QZTMLParser::kMaxPageText));
@@ -214,8 +299,8 @@ private:
                 page.nsvul = vul == QLatin1String("ns") || vul == QLatin1String("both");
                 page.ewvul = vul == QLatin1String("ew") || vul == QLatin1String("both");
             }
-            if (page.dealnum.isEmpty() && page.guidedPlay.isEmpty())
-                fail(QStringLiteral("<loaddeal> names neither a deal number nor a guided-play file"));
+            // One that names no deal is a fault of its page, which stops when it is shown.
+            page.loaddeal = true;
             text();
         } else if (name == QLatin1String("dealer")) {
             attributes({});
@@ -298,6 +383,7 @@ private:
 
     static inline const QString kSeatNames[4] = {QStringLiteral("North"), QStringLiteral("East"),
                                                  QStringLiteral("South"), QStringLiteral("West")};
+    QByteArray m_bytes;
     QXmlStreamReader m_xml;
 };
 
@@ -307,9 +393,13 @@ bool QZTMLParser::parseFile(QString const& path, QString* error)
 {
     // A lesson file is text of a modest size, and only a regular file is opened.
     QByteArray xml;
-    QString why;
-    if (!NFileUtilities::ReadFile(NFile(path), xml, &why, 16 << 20)) {
+    QString why = PathFault(path);
+    if (why.isEmpty() && !NFileUtilities::ReadFile(NFile(path), xml, &why, 16 << 20)) {
         if (error) *error = QStringLiteral("The lesson file %1 cannot be read: %2").arg(path, why);
+        return false;
+    }
+    if (!why.isEmpty()) {
+        if (error) *error = QStringLiteral("The lesson file %1 cannot be used: %2").arg(path, why);
         return false;
     }
     return parse(xml, error);

@@ -19,6 +19,7 @@ struct Snapshot {
     int index = 0;         // place in the chapter, from 0
     QString name;          // lower-cased; may be empty
     QString text;          // the text page's HTML
+    int textLine = 1;      // the line of the lesson file the text begins on
     std::optional<TablePage> table;
     QString advanceonnext;  // the snapshot Next goes to, lower-cased; empty for the next one
     QString advanceonback;  // the snapshot Back goes to from a live deal; empty for none

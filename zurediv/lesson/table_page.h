@@ -105,8 +105,12 @@ struct TablePage {
     // the page does not say.
     std::optional<QString> requiredplay;
 
-    // A page that loads a deal into the engine.
-    bool namesDeal() const { return !dealnum.isEmpty() || !guidedPlay.isEmpty(); }
+    // The page has a loaddeal element.
+    bool loaddeal = false;
+
+    // A page that loads a deal into the engine (or, when its loaddeal names
+    // none, stops at it).
+    bool namesDeal() const { return loaddeal || !dealnum.isEmpty() || !guidedPlay.isEmpty(); }
 };
 
 // The colour of a border letter of an auction or forced call: y, r, g, b
