@@ -181,6 +181,7 @@ bool PageTextDocument::setPage(QString const& html, int firstLine, QString* faul
     m_firstLine = firstLine;
     m_fault.clear();
     m_images.clear();
+    m_pixels = 0;
     scan();
     if (m_fault.isEmpty()) {
         m_loading = true;
@@ -293,6 +294,9 @@ QImage PageTextDocument::image(QUrl const& url)
     QSize const size = reader.size();
     if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
         return refuse(QStringLiteral("it is larger than %1 by %1 pixels").arg(kMaxImageSide));
+    m_pixels += qint64(size.width()) * size.height();
+    if (m_pixels > kMaxPagePixels)
+        return refuse(QStringLiteral("the page's pictures hold more than %1 pixels in all").arg(kMaxPagePixels));
     QImage const picture = reader.read();
     if (picture.isNull()) return refuse(QStringLiteral("it cannot be read as a picture (%1)").arg(reader.errorString()));
     m_images.insert(url, picture);

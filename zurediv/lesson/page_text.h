@@ -25,6 +25,7 @@ public:
     static constexpr int kMaxImages = 500;
     static constexpr int kMaxImageBytes = 8 << 20;
     static constexpr int kMaxImageSide = 4096;  // pixels across or down
+    static constexpr qint64 kMaxPagePixels = qint64(kMaxImageSide) * kMaxImageSide;  // of all its pictures
 
     PageTextDocument(LessonFolder const& lesson, QObject* parent = nullptr);
 
@@ -56,4 +57,5 @@ private:
     bool m_loading = false;
     QString m_fault;
     QHash<QUrl, QImage> m_images;
+    qint64 m_pixels = 0;
 };

@@ -100,6 +100,7 @@ TEST_F(PageText, ImagesComeOnlyFromTheLessonsDataFolderAndNothingElseIsOpened)
     ASSERT_TRUE(picture.save(data("hand.png")));
     ASSERT_TRUE(picture.save(QDir(dir.path()).filePath("outside/secret.png")));
     ASSERT_TRUE(QImage(5000, 1, QImage::Format_Mono).save(data("wide.png")));
+    for (const char* name : {"big1.png", "big2.png"}) ASSERT_TRUE(QImage(4096, 3000, QImage::Format_Mono).save(data(name)));
     {
         QFile svg(data("drawing.svg"));
         ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
@@ -132,6 +133,7 @@ TEST_F(PageText, ImagesComeOnlyFromTheLessonsDataFolderAndNothingElseIsOpened)
         {"<img src=\"link.png\">", "lies outside the lesson's data folder"},
         {"<img src=\"drawing.svg\">", "it is not a PNG, JPEG, GIF or BMP picture"},
         {"<img src=\"wide.png\">", "it is larger than 4096 by 4096 pixels"},
+        {"<img src=\"big1.png\"><img src=\"big2.png\">", "\"big2.png\" cannot be shown: the page's pictures hold more than"},
         {"<table background=\"" + secret + "\"><tr><td>x</td></tr></table>", "is not a file name"},
         {"<p style=\"background-image: url(" + secret + ")\">x</p>", "is not a file name"},
         {"<link rel=\"stylesheet\" type=\"text/css\" href=\"" + secret + "\">x", "asks for the file"},
