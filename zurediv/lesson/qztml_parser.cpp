@@ -163,8 +163,9 @@ private:
             if (!ok || value > 0x10FFFF || !allowed(static_cast<char32_t>(value)))
                 return QStringLiteral("\"%1\" is a character that XML does not allow").arg(match.captured(0));
         }
+        // A raw control character (bytes from 0x80 up belong to characters of UTF-8).
         for (char const c : text)
-            if (!allowed(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x20)
+            if (!allowed(static_cast<unsigned char>(c)))
                 return QStringLiteral("the character U+%1 is one that XML does not allow")
                     .arg(QString::number(static_cast<unsigned char>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
         return QString();
