@@ -201,6 +201,21 @@ bool PageTextDocument::setPage(QString const& html, int firstLine, QString* faul
 
 void PageTextDocument::scan()
 {
+    // A character with a long run of marks on it is shaped in time that
+    // grows with the square of the run.
+    int marks = 0;
+    for (qsizetype at = 0; at < m_html.size(); ++at) {
+        char32_t code = m_html[at].unicode();
+        if (QChar::isHighSurrogate(code) && at + 1 < m_html.size() && m_html[at + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(m_html[at], m_html[at + 1]);
+        marks = QChar::isMark(code) ? marks + 1 : 0;
+        if (marks > kMaxMarks) {
+            setFault(at, QStringLiteral("a character of the page's text carries more than %1 accents or other marks")
+                             .arg(kMaxMarks));
+            return;
+        }
+        if (code > 0xFFFF) ++at;
+    }
     std::vector<QString> open;
     QHash<QString, int> counts;
     int images = 0;

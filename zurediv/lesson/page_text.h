@@ -23,6 +23,7 @@ public:
     static constexpr int kMaxTableCells = 2000;
     static constexpr int kMaxFloats = 100;       // images and tables beside the text (float)
     static constexpr int kMaxImages = 500;
+    static constexpr int kMaxMarks = 32;  // accents and other marks on one character
     static constexpr int kMaxImageBytes = 8 << 20;
     static constexpr int kMaxImageSide = 4096;  // pixels across or down
     static constexpr qint64 kMaxPagePixels = qint64(kMaxImageSide) * kMaxImageSide;  // of all its pictures

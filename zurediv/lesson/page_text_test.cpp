@@ -74,6 +74,9 @@ TEST_F(PageText, MarkupBeyondWhatAPageMayHoldIsRefusedWithItsLine)
         {"a grid inside three tables", Repeat("<table><tr><td>", 3) + "<table>" + Repeat("<tr>" + Repeat("<td>x</td>", 16) + "</tr>", 16) + "</table>",
          "the page's tables hold more than 2000 cells"},
         {"a smaller grid inside three tables", Repeat("<table><tr><td>", 3) + "<table>" + Repeat("<tr>" + Repeat("<td>x</td>", 15) + "</tr>", 15) + "</table>", ""},
+        {"a letter with many accents", QStringLiteral("<p>Caf\u00e9, na\u0131\u0308ve</p>\nA") + QString(33, QChar(0x0301)),
+         "line 11: a character of the page's text carries more than 32 accents or other marks"},
+        {"letters with a few accents each", Repeat(QStringLiteral("a") + QString(32, QChar(0x0301)), 1000), ""},
         {"too many floats", Repeat("<table style=\"float:left\"><tr><td>x</td></tr></table>", 101),
          "the page's text sets more than 100 images or tables beside the text"},
     };
