@@ -219,6 +219,7 @@ void PageTextDocument::scan()
     std::vector<QString> open;
     QHash<QString, int> counts;
     int images = 0;
+    int sheets = 0;
     using eTag = CMarkupScan::eTag;
     CMarkupScan(m_html).run([&](QString const& name, qsizetype at, eTag kind) {
         if (kind == eTag::CLOSE) {
@@ -235,6 +236,10 @@ void PageTextDocument::scan()
             setFault(at, QStringLiteral("the page's text holds more than %1 images").arg(kMaxImages));
             return false;
         }
+        if (name == QLatin1String("style") && ++sheets > kMaxStyleSheets) {
+            setFault(at, QStringLiteral("the page's text holds more than one style sheet (<style>)"));
+            return false;
+        }
         if (kind == eTag::EMPTY) return true;
         // A paragraph or list item opened in one of its kind stands beside it.
         if (!open.empty() && open.back() == name && (name == QLatin1String("p") || name == QLatin1String("li"))) {
@@ -242,8 +247,11 @@ void PageTextDocument::scan()
             open.pop_back();
         }
         open.push_back(name);
-        if (static_cast<int>(open.size()) > kMaxDepth) {
-            setFault(at, QStringLiteral("the page's text nests its elements more than %1 deep").arg(kMaxDepth));
+        int const depth = sheets > 0 ? kMaxStyledDepth : kMaxDepth;
+        if (static_cast<int>(open.size()) > depth) {
+            setFault(at, QStringLiteral("the page's text nests its elements more than %1 deep%2")
+                             .arg(depth)
+                             .arg(sheets > 0 ? QStringLiteral(" after its style sheet") : QString()));
             return false;
         }
         if (++counts[name] > kMaxTableDepth && name == QLatin1String("table")) {

@@ -17,6 +17,8 @@ class PageTextDocument : public QTextDocument {
 public:
     // What a page's text may hold.
     static constexpr int kMaxDepth = 8000;       // elements open at once
+    static constexpr int kMaxStyledDepth = 2000;  // the same after a style sheet, which is matched up every one
+    static constexpr int kMaxStyleSheets = 1;
     static constexpr int kMaxTableDepth = 4;     // tables inside one another
     // Cells of all tables, each cell a span covers counted, and each cell of
     // a table inside others counted twice for every table around it.
