@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include "kit/localization.h"
+#include "kit/screenshot.h"
 #include "orvell/app/first_run.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
@@ -312,6 +313,7 @@ TEST_F(StartupTest, TheHelpMenuOpensThePagesAndTheAboutBoxTheWebSite) {
         auto* box = dynamic_cast<QDialog*>(&dialog);
         ASSERT_NE(box, nullptr);
         box->show();
+        NScreenshot::Save(*box, "about-box");
         offCentre = box->frameGeometry().center() - window->frameGeometry().center();
         auto* web = box->findChild<QPushButton*>(QStringLiteral("WebS0"));
         ASSERT_NE(web, nullptr);
