@@ -43,6 +43,10 @@ int Show(QString const& text, tMessageBoxType type, QString const& explanation) 
     return Show(NMessageBoxRequest{text, explanation, type});
 }
 
+int ShowOver(QWidget* parent, QString const& text, tMessageBoxType type, QString const& explanation) {
+    return Show(NMessageBoxRequest{text, explanation, type, parent});
+}
+
 void Notify(QString const& text, tMessageBoxType type, QString const& explanation) {
     NMessageBoxRequest const request{text, explanation, type};
     if (NMainThread::IsMainThread()) {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "kit/four_char_code.h"
 
 // The kind of a message box: the low four bits choose the icon (2 caution,
@@ -31,6 +33,7 @@ struct NMessageBoxRequest {
     QString text;
     QString explanation;  // the smaller text under the message; may be empty
     tMessageBoxType type = kMessageBoxOK;
+    QWidget* parent = nullptr;  // the window the box belongs to and is centred on; null: the active window
 };
 
 // A file panel: save (with a suggested name) or open, for files of one type.
@@ -74,6 +77,9 @@ NMessageBoxService* SetService(NMessageBoxService* service);
 // any other thread nothing is shown and 0 is returned.
 int Show(NMessageBoxRequest const& request);
 int Show(QString const& text, tMessageBoxType type = kMessageBoxOK, QString const& explanation = QString());
+// The same, over the window it belongs to.
+int ShowOver(QWidget* parent, QString const& text, tMessageBoxType type = kMessageBoxOK,
+             QString const& explanation = QString());
 
 // A message that needs no answer: shown now on the main thread; from any
 // other thread posted to the main thread, which shows it.

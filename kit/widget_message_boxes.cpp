@@ -5,8 +5,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "kit/localization.h"
+
 int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(request.parent != nullptr ? request.parent : QApplication::activeWindow());
     switch (request.type & 0x0F) {
         case kMessageBoxIconCaution: box.setIcon(QMessageBox::Warning); break;
         case kMessageBoxIconStop: box.setIcon(QMessageBox::Critical); break;
@@ -38,7 +40,9 @@ int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
 
 QString NWidgetMessageBoxes::ChooseFile(NFileDialogRequest const& request) {
     QString const label = request.typeName.isEmpty() ? request.fileType : request.typeName;
-    QString const filter = request.extension.isEmpty() ? QString() : QStringLiteral("%1 (*.%2)").arg(label, request.extension);
+    QString filter = request.extension.isEmpty() ? QString() : QStringLiteral("%1 (*.%2)").arg(label, request.extension);
+    // A file kept under another name (or none) can still be opened.
+    if (!request.save && !filter.isEmpty()) filter += QStringLiteral(";;%1 (*)").arg(NBundleString(QStringLiteral("All files")));
     QFileDialog dialog(QApplication::activeWindow(), request.prompt, QString(), filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

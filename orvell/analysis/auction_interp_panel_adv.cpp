@@ -51,9 +51,8 @@ void CAuctionInterpPanelAdv::RegisterControls() {
     for (int seat = NORTH; seat <= WEST; ++seat) {
         Register(m_seatButtons[seat], names[seat]);
         if (m_seatButtons[seat] != nullptr) {
-            QObject::connect(m_seatButtons[seat], &QRadioButton::toggled, this, [this](bool on) {
-                if (on) ProcessCommand(kCommandSeat);
-            });
+            // Every click, also on the seat already chosen, goes back to the first page.
+            QObject::connect(m_seatButtons[seat], &QRadioButton::clicked, this, [this] { ProcessCommand(kCommandSeat); });
         }
     }
 }

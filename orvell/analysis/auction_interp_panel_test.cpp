@@ -195,6 +195,13 @@ TEST_F(InterpPanelFixture, TheAdvancedPanelPagesThroughAlternativesThenDenials) 
     QTest::mouseClick(adv->GetSeatButton(NORTH), Qt::LeftButton);
     QTest::mouseClick(adv->GetSeatButton(EAST), Qt::LeftButton);
     EXPECT_EQ(adv->GetPage(), 0);
+    // So does a click on the seat already chosen.
+    QTest::mouseClick(adv->GetNextButton(), Qt::LeftButton);
+    ASSERT_EQ(adv->GetPage(), 1);
+    QTest::mouseClick(adv->GetSeatButton(EAST), Qt::LeftButton);
+    EXPECT_EQ(adv->GetSeat(), EAST);
+    EXPECT_EQ(adv->GetPage(), 0);
+    EXPECT_EQ(adv->GetDescription()->toPlainText(), lines[0]);
 }
 
 // A person at the table opens the panel from the View menu during a real

@@ -72,6 +72,8 @@ CProcessingPanel* CParContractWindow::GetProcessingSheet(QWidget* parent) {
 }
 
 CParContractWindow* CParContractWindow::uOpen(CTableWindow& gameWindow, QWidget* parent) {
+    // Asked again while an analysis runs: nothing starts, and that analysis keeps its sheet and its cancel.
+    if (gameWindow.GetSession().m_analysisRunning) return nullptr;
     if (parent == nullptr) parent = ParentFor(gameWindow.GetWindow());
     if (CProcessingPanel* sheet = GetProcessingSheet(parent)) {
         sheet->adjustSize();

@@ -47,7 +47,8 @@ public:
     // window (and with it the analysis), the sheet deleted, then the window
     // centred over the game window, just right of its bidding panel when that
     // shows, and brought to the front. The parent defaults to the dialog that
-    // is modal now, else the game window.
+    // is modal now, else the game window. While an analysis runs it starts
+    // nothing and returns null.
     static CParContractWindow* uOpen(CTableWindow& gameWindow, QWidget* parent = nullptr);
 
     // 'ok  ' closes the window; 'prnt' prints it through the application.

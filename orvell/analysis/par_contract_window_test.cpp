@@ -122,16 +122,22 @@ int64_t WaitingClock() {
     return 0;
 }
 
-TEST_F(ParWindowTest, ACancelStopsTheSearchAndTheTableTakesNothingMeanwhile) {
-    Deal(kSacrifice, EAST, true, false);
-    gSearching = false;
-    CParAnalysisThread::SetAnalysis([](CTableSupervisor const& table, CThreadCommunicator& communicator) {
+// The analysis whose search waits so; counted when a count is given.
+CParAnalysisThread::tAnalysis WaitingAnalysis(std::atomic<int>* count = nullptr) {
+    return [count](CTableSupervisor const& table, CThreadCommunicator& communicator) {
+        if (count != nullptr) ++*count;
         gStopping = &communicator;
         SetClockSourceForThisThread(WaitingClock);
         sParContractAnalysis const result = table.mComputeParContract(communicator);
         SetClockSourceForThisThread(nullptr);
         return result;
-    });
+    };
+}
+
+TEST_F(ParWindowTest, ACancelStopsTheSearchAndTheTableTakesNothingMeanwhile) {
+    Deal(kSacrifice, EAST, true, false);
+    gSearching = false;
+    CParAnalysisThread::SetAnalysis(WaitingAnalysis());
     bool cancelled = false;
     QTimer person;
     person.setInterval(5);
@@ -250,6 +256,50 @@ TEST_F(ParWindowTest, OpenedFromTheDuplicateSheetItOutlivesTheSheet) {
     ASSERT_EQ(CParContractWindow::GetExisting(), w);
     EXPECT_EQ(w->parentWidget(), window->GetWindow());
     EXPECT_TRUE(w->isVisible());
+}
+
+// A second press of the sheet's Par Contract while the analysis runs starts
+// nothing: the first analysis keeps its processing sheet, whose cancel still
+// stops it.
+TEST_F(ParWindowTest, ASecondPressWhileAnalysingKeepsTheFirstAnalysisCancellable) {
+    Deal(kSacrifice, EAST, true, false);
+    Table().m_duplicateReplay = true;
+    Session().m_tableState = END_OF_DEAL;
+    gSearching = false;
+    std::atomic<int> analyses{0};
+    CParAnalysisThread::SetAnalysis(WaitingAnalysis(&analyses));
+    std::unique_ptr<CScoreDuplicate> sheet(CScoreDuplicate::Create(Session(), window->GetWindow()));
+    ASSERT_NE(sheet, nullptr);
+    sheet->show();
+    QAbstractButton* par = sheet->GetButton("ParC0");
+    bool cancelled = false;
+    QTimer person;
+    person.setInterval(5);
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        if (!gSearching) return;
+        person.stop();
+        CProcessingPanel* const first = CProcessingPanel::GetExisting();
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(par, Qt::LeftButton);
+        // The same sheet, still showing its cancel button.
+        EXPECT_EQ(CProcessingPanel::GetExisting(), first);
+        EXPECT_EQ(analyses, 1);
+        if (CProcessingPanel::GetExisting() != first) {
+            gStopping.load()->m_stopThinking = true;  // the search let go, the sheet lost
+            return;
+        }
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_TRUE(first->GetCancelButton()->isVisible());
+        QTest::mouseClick(first->GetCancelButton(), Qt::LeftButton);
+        cancelled = true;
+    });
+    person.start();
+    QTest::mouseClick(par, Qt::LeftButton);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(analyses, 1);
+    EXPECT_EQ(CParContractWindow::GetExisting(), nullptr);
+    EXPECT_EQ(CProcessingPanel::GetExisting(), nullptr);
+    EXPECT_FALSE(Session().m_analysisRunning);
 }
 
 // Printed, the page shows the window down to the top of its buttons.

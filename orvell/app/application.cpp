@@ -20,6 +20,7 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "kit/window_controller.h"
+#include "orvell/app/about_box.h"
 #include "orvell/app/first_run.h"
 #include "orvell/shell/main_window_base.h"
 #include "orvell/shell/orvell_sound_utils.h"
@@ -70,6 +71,7 @@ NFileDialogRequest OptionsFileRequest(bool save) {
     if (save) request.suggestedName = QString::fromLatin1(kOptionsFileSuggestedName);
     request.fileType = QString::fromLatin1(kOptionsFileType);
     request.extension = QStringLiteral("borvellopt");
+    request.typeName = NBundleString(QStringLiteral("Bridge Orvell options"));
     return request;
 }
 
@@ -352,6 +354,19 @@ int CApplication::LoadOptions() {
     QString error;
     if (m_options->LoadFromFile(NFile(path), &error) != COrvellOptions::kStatusOK) {
         NMessageBox::Show(Text(9391), kMessageBoxOK | kMessageBoxIconCaution, error);
+        return kCommandHandled;
+    }
+    // The session plays what the options name: both partnerships' profiles,
+    // and the statistics of the seats they keep them for.
+    LoadPairProfiles();
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        auto const player = static_cast<ePlayer>(seat);
+        bool const on = m_options->GetPlayerStatsEnabled(player);
+        if (on && !m_state->m_statistics[seat].m_enabled) {
+            m_state->mLoadStatistics(player);
+        } else if (!on && m_state->m_statistics[seat].m_enabled) {
+            m_state->mStopStatistics(player);
+        }
     }
     return kCommandHandled;
 }
@@ -482,14 +497,22 @@ int CApplication::OpenShippedPage(QString const& name) {
 
 int CApplication::CommandAbout() {
     QString const name = QStringLiteral("Bridge Orvell");
-    QString title = NBundleString(QStringLiteral("AboutTitle"), QString(), QStringLiteral("Vudu"));
-    title.replace(QStringLiteral("%@"), name);
-    QString const description = NBundleString(QStringLiteral("About box description text"));
-    QString const webTitle = NBundleString(QStringLiteral("Web Site"));
-    QString const address = NBundleString(QStringLiteral("httpHome"));
-    QString const version = QStringLiteral("%1 %2").arg(name, QString::fromLatin1(kVersionText));
-    NMessageBox::Show(title, kMessageBoxOK,
-                      QStringLiteral("%1\n\n%2\n%3: %4").arg(version, description, webTitle, address));
+    CAboutBox::sTexts texts;
+    texts.title = NBundleString(QStringLiteral("AboutTitle"), QString(), QStringLiteral("Vudu"));
+    texts.title.replace(QStringLiteral("%@"), name);
+    texts.version = QStringLiteral("%1 %2").arg(name, QString::fromLatin1(kVersionText));
+    texts.description = NBundleString(QStringLiteral("About box description text"));
+    texts.buttonTitle = NBundleString(QStringLiteral("Web Site"));
+    texts.address = NBundleString(QStringLiteral("httpHome"));
+    QWidget* const gameWindow = m_mainWindow ? m_mainWindow->GetWindow() : nullptr;
+    std::unique_ptr<CAboutBox> box(CAboutBox::Create(
+        texts,
+        [](QString const& address) { return PageOpener() ? PageOpener()(address) : QDesktopServices::openUrl(QUrl(address)); },
+        gameWindow));
+    if (!box) return kCommandNoWindow;
+    box->adjustSize();
+    box->CenterOn(gameWindow);
+    box->WaitForCommand();
     return kCommandHandled;
 }
 

@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPainter>
@@ -10,6 +14,7 @@
 #include <QRegularExpression>
 
 #include "kit/localization.h"
+#include "kit/screenshot.h"
 #include "orvell/app/first_run.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
@@ -234,6 +239,99 @@ TEST_F(StartupTest, TheRememberedWindowSizeIsUsedFrom800By600AndTheWindowStaysOn
     }
 }
 
+// Options loaded from a file are played at once: both partnerships' profiles
+// are the ones the file names, and the statistics it switches on run (those
+// it switches off stop).
+TEST_F(StartupTest, LoadedOptionsArePlayedAtOnce) {
+    NString const twoOverOne("Two Over One - Intermediate");
+    NString const acol("Acol (Standard English) - Basic");
+    CApplication& a = App();
+    a.InitializeProperties({"en"});
+    for (char const* key : {kPrefPairProfNameNSKey, kPrefPairProfNameEWKey}) {
+        a.GetPreferences().SetValue(key, twoOverOne.ToQString());
+    }
+    ASSERT_EQ(a.InitializeSelf(), 0);
+    COrvellOptions& options = *a.GetOrvellOptions();
+    COrvellState& session = *CApplication::GetOrvellState();
+    ASSERT_EQ(session.m_pairProfiles[NORTH_SOUTH].m_conventionCard.mValue(BIDDING_SYSTEM), TWO_OVER_ONE);
+    // South's statistics are kept, North's not.
+    ASSERT_TRUE(session.m_statistics[SOUTH].m_enabled);
+    ASSERT_FALSE(session.m_statistics[NORTH].m_enabled);
+    // The file names Acol for both sides and keeps North's statistics, not South's.
+    QString const path = dir.path() + "/Acol.borvellopt";
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) options.SetPairProfileName(side, acol);
+    options.SetPlayerStatsEnabled(NORTH, true);
+    options.SetPlayerStatsEnabled(SOUTH, false);
+    ASSERT_EQ(options.SaveToFile(NFile(path)), COrvellOptions::kStatusOK);
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) options.SetPairProfileName(side, twoOverOne);
+    options.SetPlayerStatsEnabled(NORTH, false);
+    options.SetPlayerStatsEnabled(SOUTH, true);
+
+    boxes.AnswerFile(path);
+    EXPECT_EQ(a.DoEventCommandProcess(NCommand{kLoadOptions}), kCommandHandled);
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+        EXPECT_EQ(options.GetPairProfileName(side), acol);
+        EXPECT_EQ(session.m_pairProfiles[side].m_conventionCard.mValue(BIDDING_SYSTEM), ACOL) << side;
+    }
+    EXPECT_TRUE(session.m_statistics[NORTH].m_enabled);
+    EXPECT_FALSE(session.m_statistics[SOUTH].m_enabled);
+}
+
+// The Help menu ends in the program's own pages (its help and its release
+// notes); the about box, centred on the game window, opens the web site from
+// its first button and stays until OK.
+TEST_F(StartupTest, TheHelpMenuOpensThePagesAndTheAboutBoxTheWebSite) {
+    QFile::link(QStringLiteral(ORVELL_RESOURCES_DIR "/html"), dir.path() + "/resources/html");
+    CApplication& a = Initialized();
+    ASSERT_EQ(CApplication::CreateWindow(), 0);
+    QWidget* const window = a.GetMainWindow()->GetWindow();
+    // Off the screen's centre, inside the screen.
+    window->setGeometry(20, 30, 500, 400);
+    auto* help = window->findChild<QMenu*>(QStringLiteral("menuHelp"));
+    ASSERT_NE(help, nullptr);
+    std::vector<tFourCharCode> codes;
+    for (QAction* action : help->actions()) {
+        if (!action->isSeparator()) codes.push_back(NMenuCommands::GetCode(action));
+    }
+    EXPECT_EQ(codes, (std::vector<tFourCharCode>{kAbout, kWebSite, kReleaseNotes}));
+    std::vector<QString> opened;
+    CApplication::SetPageOpener([&](QString const& path) {
+        opened.push_back(path);
+        return true;
+    });
+    help->actions().back()->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/html/release.html"))) << opened[0].toStdString();
+    QFile page(opened[0]);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("<title>Bridge Orvell"));
+
+    bool stayed = false;
+    QPoint offCentre(-1, -1);
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        auto* box = dynamic_cast<QDialog*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        box->show();
+        NScreenshot::Save(*box, "about-box");
+        offCentre = box->frameGeometry().center() - window->frameGeometry().center();
+        auto* web = box->findChild<QPushButton*>(QStringLiteral("WebS0"));
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->text(), QStringLiteral("Web Site"));
+        QTest::mouseClick(web, Qt::LeftButton);
+        stayed = box->isVisible();
+        QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("ok0")), Qt::LeftButton);
+    });
+    EXPECT_EQ(a.DoEventCommandProcess(NCommand{kAbout}), kCommandHandled);
+    EXPECT_EQ(boxes.GetDialogs(), std::vector<QString>{QStringLiteral("About Box")});
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], QStringLiteral("https://www.bridgeorvell.com/"));
+    EXPECT_TRUE(stayed);
+    // Within the title bar the offscreen frames leave out.
+    EXPECT_LE(offCentre.manhattanLength(), 24) << offCentre.x() << "," << offCentre.y();
+    CApplication::SetPageOpener(nullptr);
+}
+
 TEST_F(StartupTest, UserFoldersAreCreatedWhenFirstAskedFor) {
     CApplication& app = Initialized();
     QString const user = dir.path() + "/user/";
@@ -357,6 +455,9 @@ TEST_F(CommandTest, SavingAndLoadingOptionsReportFailures) {
     EXPECT_TRUE(boxes.GetFileRequests()[0].save);
     EXPECT_EQ(boxes.GetFileRequests()[0].suggestedName, "OrvellOptions.borvellopt");
     EXPECT_EQ(boxes.GetFileRequests()[1].fileType, "com.bridgeorvell.borvell.options");
+    // The panels' filter named for people.
+    EXPECT_EQ(boxes.GetFileRequests()[0].typeName, "Bridge Orvell options");
+    EXPECT_EQ(boxes.GetFileRequests()[1].typeName, "Bridge Orvell options");
 
     // A folder that does not exist cannot take the file: the user hears of it.
     boxes.AnswerFile(dir.path() + "/missing/OrvellOptions.borvellopt");

@@ -347,7 +347,16 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  // The profile chooser's menu and the score files' panels.
                                                  "File", "Close", "Print Profile...", "Bridge Orvell score files",
                                                  // The table's word for a card refused.
-                                                 "You must follow suit"};
+                                                 "You must follow suit",
+                                                 // The questions before an unsaved match is left, the file
+                                                 // panels' filters, why a score file was refused, the toolbar's items.
+                                                 "The match is not saved. Return to the main menu and lose it?",
+                                                 "The match is not saved. Quit Bridge Orvell and lose it?",
+                                                 "Bridge Orvell options", "Bridge Orvell deal lists", "Bridge Orvell matches",
+                                                 "All files", "The file %1 cannot be opened.",
+                                                 "The file %1 is not a score file: its first line names no scoring with a score sheet.",
+                                                 "The score sheet in the file %1 is cut short, malformed or holds values no play can produce.",
+                                                 "Customize Toolbar...", "Separator", "Space", "Flexible Space", "Inset"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

@@ -17,6 +17,17 @@ constexpr tFourCharCode kCommandClose = FourCharCode("clos");
 constexpr char kMatchFileType[] = "com.bridgeorvell.borvell.match";
 }  // namespace
 
+NFileDialogRequest uMatchFileRequest(bool save) {
+    NFileDialogRequest request;
+    request.save = save;
+    request.prompt = NBundleString(save ? QStringLiteral("Save") : QStringLiteral("Open"));
+    if (save) request.suggestedName = QStringLiteral("BridgeMatch");
+    request.fileType = QString::fromLatin1(kMatchFileType);
+    request.extension = QStringLiteral("borvellmatch");
+    request.typeName = NBundleString(QStringLiteral("Bridge Orvell matches"));
+    return request;
+}
+
 CMatchEnd* CMatchEnd::Create(CBridgeMatch const& match, QWidget* parent) {
     std::unique_ptr<CMatchEnd> dialog(new CMatchEnd(match, parent));
     Ui::MatchEnd form;
@@ -146,12 +157,7 @@ void CMatchEnd::DoPanelClosing(CMatchReviewBase* panel) {
 }
 
 void CMatchEnd::OnSave() {
-    NFileDialogRequest request;
-    request.save = true;
-    request.prompt = NBundleString(QStringLiteral("Save"));
-    request.suggestedName = QStringLiteral("BridgeMatch");
-    request.fileType = QString::fromLatin1(kMatchFileType);
-    QString const path = NMessageBox::ChooseFile(request);
+    QString const path = NMessageBox::ChooseFile(uMatchFileRequest(true));
     if (path.isEmpty()) return;
     int const result = m_match.mSaveMatchInfo(path.toStdString());
     if (result != MATCH_FILE_OK) {

@@ -7,12 +7,16 @@
 
 #include <QPointer>
 
+#include "kit/message_box.h"
 #include "kit/window_controller.h"
 
 class CBridgeMatch;
 class CMatchReviewBase;
 class QAbstractButton;
 class QEventLoop;
+
+// The save or open panel of a match file.
+NFileDialogRequest uMatchFileRequest(bool save);
 
 class CMatchEnd : public NCommandDialog {
 public:

@@ -35,6 +35,7 @@ constexpr int kBoardAMatch = 7326;    // "Board-a-Match"
 constexpr int kBoardLine = 7327;      // "Board %d of %d"
 constexpr int kMatchTitle = 7717;     // "Orvell Match"
 constexpr tFourCharCode kCommandClose = FourCharCode("clos");
+constexpr tFourCharCode kNextDealCommand = FourCharCode("Deal");
 
 QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
 
@@ -217,6 +218,14 @@ bool ShowScore(CTableWindow& window) {
     }
 }
 
+// 'Deal' once the match-end window was closed: the score and the end come back.
+bool NextDealAtTheEnd(CTableWindow& window) {
+    COrvellState& s = window.GetSession();
+    if (!s.m_match || !s.m_match->mCurrentPlayerDone()) return false;
+    window.PostCustomEvent(TableEvents::kMatchShowScore);
+    return true;
+}
+
 // The cancel button of the progress sheet stops the replay.
 class CReplayCanceller : public NMsgListener {
 public:
@@ -255,9 +264,7 @@ int uStartMatch(CTableWindow& window) {
     std::string const name = setup->m_playerName.toStdString();
     if (setup->m_loadMatch) {
         setup.reset();
-        NFileDialogRequest request;
-        request.prompt = NBundleString(QStringLiteral("Open"));
-        QString const path = NMessageBox::ChooseFile(request);
+        QString const path = NMessageBox::ChooseFile(uMatchFileRequest(false));
         if (path.isEmpty()) {
             EndSession(window);
             return kCommandHandled;
@@ -357,6 +364,7 @@ void uInstallMatchWindows() {
             case TableEvents::kStartDeal: return StartBoard(window);
             case TableEvents::kScoreDeal: return BoardScored(window);
             case TableEvents::kMatchShowScore: return ShowScore(window);
+            case kNextDealCommand: return NextDealAtTheEnd(window);
             default: return false;
         }
     });

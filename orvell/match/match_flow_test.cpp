@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <fstream>
 
@@ -19,6 +20,7 @@
 #include "orvell/match/match_setup.h"
 #include "orvell/analysis/processing_panel.h"
 #include "orvell/shell/match_road.h"
+#include "orvell/shell/toolbar.h"
 
 namespace {
 
@@ -69,6 +71,11 @@ TEST_F(MatchFlowTest, AMatchFileThatDoesNotLoadEndsTheStart) {
     EXPECT_EQ(window->DoEventCommandProcess(NCommand{FourCharCode("CMat")}), kCommandHandled);
     ASSERT_FALSE(boxes.GetTexts().empty());
     EXPECT_EQ(boxes.GetTexts().back(), QStringLiteral("The match file holds values that cannot be played."));
+    // Said over the game window, centred on it; the open panel names its filter for people.
+    EXPECT_EQ(boxes.GetShown().back().request.parent, window->GetWindow());
+    ASSERT_EQ(boxes.GetFileRequests().size(), 1u);
+    EXPECT_EQ(boxes.GetFileRequests()[0].typeName, QStringLiteral("Bridge Orvell matches"));
+    EXPECT_EQ(boxes.GetFileRequests()[0].extension, QStringLiteral("borvellmatch"));
     EXPECT_EQ(Session().m_match, nullptr);
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
     EXPECT_EQ(Session().m_tableSupervisor, nullptr);
@@ -114,9 +121,10 @@ TEST_F(MatchFlowTest, EveryPlayerIsDealtTheSameBoards) {
 }
 
 // Escape on the match-end window leaves the match in place with its last
-// board at the table; asked for the next deal, the match comes back to its
-// end, where End the Match ends it.
-TEST_F(MatchFlowTest, EscapeAtTheMatchEndKeepsTheMatch) {
+// board at the table. Return to Main Menu and the close box ask before they
+// drop it; Next Deal, from the toolbar as from the Game menu, brings back the
+// score table and the match end, where the match is saved.
+TEST_F(MatchFlowTest, EscapeAtTheMatchEndKeepsTheMatchForTheNextDeal) {
     // A match whose only player has played both boards, at the table.
     window->mEnterFoundDealsMode(GAME_MODE_BRIDGE_MATCH);
     ASSERT_TRUE(Session().mCreateTS());
@@ -135,7 +143,7 @@ TEST_F(MatchFlowTest, EscapeAtTheMatchEndKeepsTheMatch) {
             QTimer::singleShot(0, end, [end] { QTest::keyClick(end, Qt::Key_Escape); });
             dialog.RunModalLoop();
         } else {
-            QTest::mouseClick(end->GetButton("not0"), Qt::LeftButton);
+            QTest::mouseClick(end->GetButton("save0"), Qt::LeftButton);
         }
         endings.push_back(end->GetEndingCommand());
     });
@@ -146,12 +154,40 @@ TEST_F(MatchFlowTest, EscapeAtTheMatchEndKeepsTheMatch) {
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_BRIDGE_MATCH);
     EXPECT_EQ(match->mGetPlayerBoardsPlayed(0), 2);
 
-    window->PostCustomEvent(TableEvents::kStartDeal);
+    // Leaving asks first; No keeps the match.
+    QString const leave = QStringLiteral("The match is not saved. Return to the main menu and lose it?");
+    QString const quit = QStringLiteral("The match is not saved. Quit Bridge Orvell and lose it?");
+    boxes.Answer(kMessageBoxSecondButton);
+    Command(FourCharCode("RtMM"));
+    boxes.Answer(kMessageBoxSecondButton);
+    EXPECT_FALSE(window->GetWindow()->close());
+    EXPECT_EQ(boxes.GetTexts(), (std::vector<QString>{leave, quit}));
+    EXPECT_EQ(Session().m_match.get(), match);
+
+    // Next Deal is offered in the Game menu and on the toolbar.
+    EXPECT_TRUE(NCommands::GetDispatcher().GetState(NCommand{FourCharCode("Deal"), true}).enabled);
+    auto* toolbar = window->GetMainWindow()->findChild<QToolBar*>(CToolbarDocument::kIdentifier);
+    ASSERT_NE(toolbar, nullptr);
+    QAction* next = toolbar->findChild<QAction*>(CToolbarDocument::kIdentifier + QStringLiteral(".zoom.in"));
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 5000));
+    std::string const path = (dir.path() + "/Kept.borvellmatch").toStdString();
+    boxes.AnswerFile(QString::fromStdString(path));
+    QTest::mouseClick(toolbar->widgetForAction(next), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return endings.size() == 2; }, 5000));
     EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[2], QStringLiteral("Match Score"));
     EXPECT_EQ(endings.back(), kCommandCancel);
     EXPECT_EQ(Session().m_match, nullptr);
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+    // Saved whole: the match file reads back with both boards.
+    CBridgeMatch saved;
+    ASSERT_EQ(saved.mLoadMatchInfo(path), MATCH_FILE_OK);
+    EXPECT_EQ(saved.mGetPlayerBoardsPlayed(0), 2);
+    // With the match gone the menu asks nothing.
+    boxes.Clear();
+    Command(FourCharCode("RtMM"));
+    EXPECT_TRUE(boxes.GetTexts().empty());
 }
 
 // The computer's replay in one go: its boards are the match's, played on the worker.

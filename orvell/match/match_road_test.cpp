@@ -6,6 +6,7 @@
 // two; the match ended. The person acts from a timer, as the windows come,
 // so that the steps go on inside the modal loops the program opens.
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 #include "orvell/match/match_score.h"
 #include "orvell/match/match_setup.h"
 #include "orvell/shell/start_view.h"
+#include "orvell/shell/toolbar.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_panels.h"
@@ -103,14 +106,14 @@ protected:
                 QTest::mouseClick(setup->GetNameField(), Qt::LeftButton);
                 QTest::keyClick(setup->GetNameField(), Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(setup->GetNameField(), QStringLiteral("Ann"));
-                Screenshot(setup, "road-match-options");
+                Screenshot(setup, m_pictures + "-options");
                 Click(setup, "ok0");
             };
         }
         if (auto* score = Modal<CMatchScore>()) {
             return [this, score] {
                 ++m_scores;
-                Screenshot(score, QStringLiteral("road-match-score-%1").arg(m_scores));
+                Screenshot(score, m_pictures + QStringLiteral("-score-%1").arg(m_scores));
                 m_scoreTexts.push_back({score->GetLabel("TotH0")->text(), score->GetLabel("TotC0")->text(),
                                         score->GetLabel("NamH0")->text(), score->GetLabel("NamC0")->text()});
                 Click(score, "ok0");
@@ -119,7 +122,17 @@ protected:
         if (auto* end = Modal<CMatchEnd>()) {
             return [this, end] {
                 ++m_ends;
-                Screenshot(end, QStringLiteral("road-match-end-%1").arg(m_ends));
+                Screenshot(end, m_pictures + QStringLiteral("-end-%1").arg(m_ends));
+                if (m_escapeAtTheEnd) {
+                    if (m_ends == 1) {
+                        // The match left open with Escape.
+                        QTest::keyClick(end, Qt::Key_Escape);
+                    } else {
+                        Click(end, "save0");
+                        m_done = true;
+                    }
+                    return;
+                }
                 if (m_ends == 1) {
                     Click(end, "BRpl0");
                 } else {
@@ -130,6 +143,18 @@ protected:
             };
         }
         if (QApplication::activeModalWidget() != nullptr) return nullptr;
+        if (m_escapeAtTheEnd && m_ends == 1 && !m_nextDeal && Idle() && Session().m_match &&
+            Session().m_match->mCurrentPlayerDone()) {
+            QAction* next = NextDealButton();
+            if (next == nullptr || !next->isEnabled()) return nullptr;
+            return [this, next] {
+                // The table after Escape; then Next Deal on the toolbar.
+                m_nextDeal = true;
+                NScreenshot::Save(*window->GetWindow(), m_pictures + "-after-escape");
+                QTest::mouseClick(window->GetMainWindow()->findChild<QToolBar*>(CToolbarDocument::kIdentifier)->widgetForAction(next),
+                                  Qt::LeftButton);
+            };
+        }
         if (Session().m_gameMode == GAME_MODE_NONE && m_scores == 0 && !m_started) {
             return [this] {
                 m_started = true;
@@ -153,7 +178,7 @@ protected:
             return [this] {
                 if (!m_boardShown) {
                     m_boardShown = true;
-                    NScreenshot::Save(*window->GetWindow(), "road-match-board");
+                    NScreenshot::Save(*window->GetWindow(), m_pictures + "-board");
                 }
                 // The person passes, with the keyboard.
                 QTest::keyClick(window->m_auctionPanel, Qt::Key_P);
@@ -168,6 +193,26 @@ protected:
         return nullptr;
     }
 
+    QAction* NextDealButton() const {
+        auto* toolbar = window->GetMainWindow()->findChild<QToolBar*>(CToolbarDocument::kIdentifier);
+        return toolbar != nullptr ? toolbar->findChild<QAction*>(CToolbarDocument::kIdentifier + QStringLiteral(".zoom.in"))
+                                  : nullptr;
+    }
+    // Until the person is done, or the time given runs out.
+    bool Run() {
+        QTimer look;
+        look.setInterval(25);
+        QObject::connect(&look, &QTimer::timeout, [this] { Look(); });
+        look.start();
+        bool const finished = QTest::qWaitFor([this] { return m_done && !m_acting && m_running == 0; }, 180000);
+        look.stop();
+        return finished;
+    }
+
+    QString m_pictures = QStringLiteral("road-match");
+    // Escape at the first match end, then Next Deal, then Save Match.
+    bool m_escapeAtTheEnd = false;
+    bool m_nextDeal = false;
     bool m_acting = false;
     int m_running = 0;
     bool m_done = false;
@@ -184,13 +229,7 @@ protected:
 TEST_F(MatchRoadTest, TwoBoardsPlayedThenReplayedByTheComputer) {
     Session().m_randomSeed = 76 ^ 85001562;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->GetWindow()));
-    QTimer look;
-    look.setInterval(25);
-    QObject::connect(&look, &QTimer::timeout, [this] { Look(); });
-    look.start();
-    bool const finished = QTest::qWaitFor([this] { return m_done && !m_acting && m_running == 0; }, 180000);
-    look.stop();
-    ASSERT_TRUE(finished) << "scores " << m_scores << ", ends " << m_ends;
+    ASSERT_TRUE(Run()) << "scores " << m_scores << ", ends " << m_ends;
 
     // A score after each board, and the comparison after the computer's replay.
     ASSERT_EQ(m_scores, 3);
@@ -202,5 +241,38 @@ TEST_F(MatchRoadTest, TwoBoardsPlayedThenReplayedByTheComputer) {
     EXPECT_EQ(Session().m_match, nullptr);
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
 }
+
+// Escape at the match end leaves the match open at the table; Next Deal on
+// the toolbar brings back its score and its end, where Save Match keeps it.
+// At the smallest window and a large one.
+class MatchEscapeRoadTest : public MatchRoadTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(MatchEscapeRoadTest, EscapeAtTheEndThenNextDealThenSaveMatch) {
+    QSize const size = GetParam();
+    window->GetWindow()->resize(size);
+    m_pictures = QStringLiteral("road-match-escape-%1x%2").arg(size.width()).arg(size.height());
+    m_escapeAtTheEnd = true;
+    QString const path = dir.path() + QStringLiteral("/Kept");
+    boxes.AnswerFile(path);
+    Session().m_randomSeed = 76 ^ 85001562;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->GetWindow()));
+    ASSERT_TRUE(Run()) << "scores " << m_scores << ", ends " << m_ends;
+    EXPECT_TRUE(m_nextDeal);
+    // The score after each board, and again after Next Deal.
+    EXPECT_EQ(m_scores, 3);
+    EXPECT_EQ(m_ends, 2);
+    EXPECT_EQ(Session().m_match, nullptr);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+    // Saved with its extension, whole: both boards read back.
+    CBridgeMatch saved;
+    ASSERT_EQ(saved.mLoadMatchInfo((path + QStringLiteral(".borvellmatch")).toStdString()), MATCH_FILE_OK);
+    EXPECT_EQ(saved.mGetPlayerBoardsPlayed(0), 2);
+    EXPECT_EQ(saved.mGetPlayerName(0), "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MatchEscapeRoadTest, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](::testing::TestParamInfo<QSize> const& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(MatchWindowsTest, TheMatchEndWindowAndItsPanels) {
     end->ProcessCommand(CMatchEnd::kSave);
     EXPECT_TRUE(end->isVisible());
     // A save that cannot be made is said, the window stays, and the saved copy is whole.
-    std::string const path = (dir.path() + "/BridgeMatch").toStdString();
+    std::string const path = (dir.path() + "/BridgeMatch.borvellmatch").toStdString();
     CBridgeMatch old(1, 5, "", false, MATCH_SCORING_IMPS, "Old");
     old.mStoreDealRecord(Board(5, SOUTH, 10), 420);
     ASSERT_EQ(old.mSaveMatchInfo(path), MATCH_FILE_OK);

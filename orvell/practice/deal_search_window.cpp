@@ -109,14 +109,20 @@ void CDealSearchWindow::mSearchEnded() {
     mUpdateButtons();
 }
 
-void CDealSearchWindow::mSave() {
-    if (IsSearching() || m_results.empty()) return;
+NFileDialogRequest uDealListFileRequest(bool save) {
     NFileDialogRequest request;
-    request.save = true;
-    request.prompt = NBundleString(QStringLiteral("Save"));
-    request.suggestedName = m_suggestedFileName;
+    request.save = save;
+    request.prompt = NBundleString(save ? QStringLiteral("Save") : QStringLiteral("Load"));
     request.fileType = QStringLiteral("com.bridgeorvell.borvell.gendeals");
     request.extension = QStringLiteral("dlg");
+    request.typeName = NBundleString(QStringLiteral("Bridge Orvell deal lists"));
+    return request;
+}
+
+void CDealSearchWindow::mSave() {
+    if (IsSearching() || m_results.empty()) return;
+    NFileDialogRequest request = uDealListFileRequest(true);
+    request.suggestedName = m_suggestedFileName;
     QString const path = NMessageBox::ChooseFile(request);
     if (path.isEmpty()) return;
     if (!uWriteDealList(path.toStdString(), m_results)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/generation/deal_generator.h"
+#include "kit/message_box.h"
 #include "kit/window_controller.h"
 #include "orvell/practice/deal_search.h"
 
@@ -16,6 +17,9 @@ class COrvellState;
 class QAbstractButton;
 class QLabel;
 class QProgressBar;
+
+// The save or open panel of a deal-list file.
+NFileDialogRequest uDealListFileRequest(bool save);
 
 class CDealSearchWindow : public NCommandDialog {
 public:

@@ -84,6 +84,7 @@ TEST_F(PracticeTest, ADealListPlaysItsDealsFromTheLastLineToTheFirst) {
     EXPECT_EQ(dealt, (std::vector<long>{7, 12}));
     ASSERT_EQ(boxes.GetFileRequests().size(), 1u);
     EXPECT_EQ(boxes.GetFileRequests()[0].extension, "dlg");
+    EXPECT_EQ(boxes.GetFileRequests()[0].typeName, "Bridge Orvell deal lists");
     // The long sixth line is named; the list ran out after its two deals.
     std::vector<QString> const texts = boxes.GetTexts();
     ASSERT_EQ(texts.size(), 2u);

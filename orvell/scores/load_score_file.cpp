@@ -16,6 +16,18 @@ NFileDialogRequest uScoreFileRequest(bool save) {
     return request;
 }
 
+QString uScoreFileReadFailure(int error, QString const& path) {
+    switch (error) {
+        case SCORE_FILE_CANNOT_OPEN: return NBundleString(QStringLiteral("The file %1 cannot be opened.")).arg(path);
+        case SCORE_FILE_BAD_METHOD:
+            return NBundleString(QStringLiteral("The file %1 is not a score file: its first line names no scoring with a score sheet."))
+                .arg(path);
+        default:
+            return NBundleString(QStringLiteral("The score sheet in the file %1 is cut short, malformed or holds values no play can produce."))
+                .arg(path);
+    }
+}
+
 int uLoadScoreFile(CTableWindow& window) {
     QString const path = NMessageBox::ChooseFile(uScoreFileRequest(false));
     if (path.isEmpty()) return kCommandHandled;
@@ -23,8 +35,9 @@ int uLoadScoreFile(CTableWindow& window) {
     eDealScoreType method = NO_SCORING;
     CRubberScore rubber;
     CDuplicateScore duplicate;
-    if (CScoreFile::mRead(path.toStdString(), method, rubber, duplicate) != SCORE_FILE_OK) {
-        CTableWindow::MessageBox(2558, kMessageBoxOK);
+    if (eScoreFileError const error = CScoreFile::mRead(path.toStdString(), method, rubber, duplicate);
+        error != SCORE_FILE_OK) {
+        CTableWindow::MessageBox(2558, kMessageBoxOK, uScoreFileReadFailure(error, path));
         return kCommandHandled;
     }
     COrvellState& session = window.GetSession();

@@ -9,6 +9,8 @@
 
 class CTableWindow;
 
+// Why a score file could not be read (a code of CScoreFile::mRead), naming the file.
+QString uScoreFileReadFailure(int error, QString const& path);
 int uLoadScoreFile(CTableWindow& window);
 
 // The file panel of score files, for saving (Save Score) or for loading: files

@@ -155,7 +155,8 @@ int CScoreDuplicate::DoEventCommandProcess(NCommand const& command) {
 
 void CScoreDuplicate::mOpenParContract() {
     if (CTableWindow* gameWindow = CTableWindow::GetInstance()) {
-        m_parContract = CParContractWindow::uOpen(*gameWindow, this);
+        // A press while the analysis runs opens nothing; the window it makes is kept.
+        if (CParContractWindow* window = CParContractWindow::uOpen(*gameWindow, this)) m_parContract = window;
     }
 }
 

@@ -296,17 +296,32 @@ TEST_F(ScoreSheetTest, AScoreFileSavedReadBackAndLoaded) {
     window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
     app->GetPreferences().SetValue(kPrefScoringTypeKey, 1u);
     ASSERT_EQ(Session().m_sessionStage, 0);
-    // A file that is not a score file first: refused, nothing changes.
-    QString const bad = dir.path() + "/bad.borvellscore";
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("2\n12\nnot a score\n");
-    file.close();
-    boxes.Clear();
-    boxes.AnswerFile(bad);
-    window->DoEventCommandProcess(NCommand{ScoreCommands::kLoadScore});
-    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{QStringLiteral("Error reading from file!")});
-    EXPECT_EQ(Session().m_sessionStage, 0);
+    // Files that do not load first: refused, saying which file and why; nothing changes.
+    struct sBadFile {
+        char const* name;
+        char const* contents;  // null: no file there
+        char const* reason;
+    } const badFiles[] = {
+        {"bad.borvellscore", "2\n12\nnot a score\n", "is cut short, malformed or holds values no play can produce."},
+        {"notes.borvellscore", "7\nmy notes\n", "is not a score file: its first line names no scoring with a score sheet."},
+        {"gone.borvellscore", nullptr, "cannot be opened."},
+    };
+    for (sBadFile const& c : badFiles) {
+        QString const bad = dir.path() + "/" + c.name;
+        if (c.contents != nullptr) {
+            QFile file(bad);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.contents);
+        }
+        boxes.Clear();
+        boxes.AnswerFile(bad);
+        window->DoEventCommandProcess(NCommand{ScoreCommands::kLoadScore});
+        EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{QStringLiteral("Error reading from file!")}) << c.name;
+        ASSERT_FALSE(boxes.GetShown().empty());
+        QString const explanation = boxes.GetShown().back().request.explanation;
+        EXPECT_TRUE(explanation.contains(bad) && explanation.endsWith(QLatin1String(c.reason))) << explanation.toStdString();
+        EXPECT_EQ(Session().m_sessionStage, 0);
+    }
     // Chosen in the File menu, as a person does.
     auto* load = window->GetWindow()->findChild<QAction*>(QStringLiteral("actionLoadScore"));
     ASSERT_NE(load, nullptr);

@@ -12,7 +12,8 @@ class CTableWindow;
 
 // The window's events of a match: 'StDl' (a board is to start: true when it
 // is dealt and ready for its auction), 'ScDl' (the board was just scored)
-// and 'MShS' (the score after a board, and what follows it).
+// 'MShS' (the score after a board, and what follows it) and 'Deal' (the
+// person asked for the next deal: true when the match took it).
 using tMatchRoad = std::function<bool(CTableWindow& window, tFourCharCode event)>;
 void uSetMatchRoad(tMatchRoad road);
 bool uRunMatchRoad(CTableWindow& window, tFourCharCode event);

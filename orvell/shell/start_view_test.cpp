@@ -1,11 +1,17 @@
 #include "orvell/shell/start_view.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QListWidget>
 #include <QTest>
+#include <QToolBar>
 
 #include "kit/screenshot.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/app/shell_test_support.h"
+#include "orvell/shell/plain_main_window.h"
 #include "orvell/shell/toolbar.h"
+#include "orvell/shell/toolbar_customize.h"
 
 namespace {
 
@@ -148,6 +154,75 @@ TEST_F(StartViewTest, ToolbarButtonsFollowTheirCommandsStatus) {
         EXPECT_FALSE(action->isEnabled()) << FourCharCodeText(code);
     }
     EXPECT_EQ(buttons, 8);
+}
+
+// The person chooses which toolbar items show and in what order, in the
+// sheet the Window menu opens; the choice is kept at once and the next
+// start's toolbar is the same. Cancel changes nothing; Default Set gives the
+// default toolbar back.
+TEST_F(StartViewTest, TheToolbarIsCustomizedAndComesBackSoAtTheNextStart) {
+    auto buttons = [this] {
+        std::vector<std::string> codes;
+        auto* window = dynamic_cast<CPlainMainWindow*>(App().GetMainWindow());
+        for (QAction* action : window->GetToolbar()->GetToolBar()->actions()) {
+            if (tFourCharCode const code = NMenuCommands::GetCode(action)) codes.push_back(FourCharCodeText(code));
+        }
+        return codes;
+    };
+    auto customize = [this](std::function<void(CToolbarCustomize&)> const& person) {
+        boxes.SetDialogScript([&person](NModalDialog& dialog) {
+            auto* sheet = dynamic_cast<CToolbarCustomize*>(&dialog);
+            ASSERT_NE(sheet, nullptr);
+            person(*sheet);
+        });
+        auto* fromMenu = App().GetMainWindow()->GetWindow()->findChild<QAction*>(QStringLiteral("actionCustomizeToolbar"));
+        ASSERT_NE(fromMenu, nullptr);
+        fromMenu->trigger();
+    };
+    auto row = [](CToolbarCustomize& sheet, QString const& name) {
+        QList<QListWidgetItem*> const found = sheet.GetList()->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.front();
+    };
+    std::vector<std::string> const defaults{"Back", "Frwd", "Hint", "AAtP", "Deal", "RtMM", "PlSt", "ClAm"};
+    EXPECT_EQ(buttons(), defaults);
+
+    // Claim left out, Hint moved to the front.
+    customize([&](CToolbarCustomize& sheet) {
+        QListWidget* list = sheet.GetList();
+        ASSERT_EQ(list->count(), 15);
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("Take Back"));
+        row(sheet, QStringLiteral("Claim"))->setCheckState(Qt::Unchecked);
+        list->setCurrentItem(row(sheet, QStringLiteral("Hint")));
+        for (int i = 0; i < 6; ++i) QTest::mouseClick(sheet.findChild<QAbstractButton*>(QStringLiteral("Up0")), Qt::LeftButton);
+        EXPECT_EQ(list->currentRow(), 0);
+        sheet.show();
+        NScreenshot::Save(sheet, "toolbar-customize");
+        QTest::mouseClick(sheet.findChild<QAbstractButton*>(QStringLiteral("ok0")), Qt::LeftButton);
+    });
+    std::vector<std::string> const chosen{"Hint", "Back", "Frwd", "AAtP", "Deal", "RtMM", "PlSt"};
+    EXPECT_EQ(buttons(), chosen);
+    NScreenshot::Save(*App().GetMainWindow()->GetWindow(), "toolbar-customized");
+
+    // The next start.
+    app.reset();
+    Initialized();
+    EXPECT_EQ(buttons(), chosen);
+
+    // Cancel after a change: as it was.
+    customize([&](CToolbarCustomize& sheet) {
+        row(sheet, QStringLiteral("Next Deal"))->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(sheet.findChild<QAbstractButton*>(QStringLiteral("not0")), Qt::LeftButton);
+    });
+    EXPECT_EQ(buttons(), chosen);
+    // Default Set.
+    customize([&](CToolbarCustomize& sheet) {
+        QTest::mouseClick(sheet.findChild<QAbstractButton*>(QStringLiteral("Dflt0")), Qt::LeftButton);
+        QTest::mouseClick(sheet.findChild<QAbstractButton*>(QStringLiteral("ok0")), Qt::LeftButton);
+    });
+    EXPECT_EQ(buttons(), defaults);
+    app.reset();
+    Initialized();
+    EXPECT_EQ(buttons(), defaults);
 }
 
 }  // namespace

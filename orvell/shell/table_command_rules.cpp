@@ -19,7 +19,8 @@ bool ForcePlay(sTableFacts const& f) {
 }
 bool Claim(sTableFacts const& f) { return f.trickIndex <= 12; }
 bool NextDeal(sTableFacts const& f) {
-    return f.hasTable && f.gamePhase >= 2 && f.gameMode != GAME_MODE_BRIDGE_MATCH &&
+    // In a match the boards follow by themselves; once they are all played the next deal brings its end back.
+    return f.hasTable && f.gamePhase >= 2 && (f.gameMode != GAME_MODE_BRIDGE_MATCH || f.matchOver) &&
            f.gameMode != GAME_MODE_TOURNAMENT && f.chicagoDeal == 0;
 }
 bool OpeningScreen(sTableFacts const& f) { return f.gamePhase == 0; }

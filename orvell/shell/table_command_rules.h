@@ -32,6 +32,7 @@ struct sTableFacts {
     int trickIndex = 0;            // completed tricks (the index of the trick in progress)
     bool storedAhead = false;      // stored calls or cards lie beyond the current position
     bool hasCommentary = false;
+    bool matchOver = false;        // a match's player has played every board, its end closed
     CFixedLenVecPlayer4<bool> userShowsHand{false, false, false, false};
 };
 

@@ -1,5 +1,7 @@
 #include "orvell/shell/table_window.h"
 
+#include <QApplication>
+
 #include "kit/message_box.h"
 #include "orvell/base/orvell_string_table.h"
 
@@ -14,10 +16,17 @@ CTableWindow* CTableWindow::GetInstance() { return InstanceSource() ? InstanceSo
 
 void CTableWindow::SetInstanceSource(tInstanceSource source) { InstanceSource() = source; }
 
-int CTableWindow::MessageBox(QString const& text, int type) { return NMessageBox::Show(text, type); }
+int CTableWindow::MessageBox(QString const& text, int type, QString const& explanation) {
+    // Over the dialog that is up, else over the game window: centred on it, not on the screen.
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) {
+        if (CTableWindow* table = GetInstance()) parent = table->GetWindow();
+    }
+    return NMessageBox::ShowOver(parent, text, type, explanation);
+}
 
-int CTableWindow::MessageBox(int stringId, int type) {
-    return MessageBox(OrvellStringTable::GetString(stringId).ToQString(), type);
+int CTableWindow::MessageBox(int stringId, int type, QString const& explanation) {
+    return MessageBox(OrvellStringTable::GetString(stringId).ToQString(), type, explanation);
 }
 
 void uRegisterAllowedWindowCommand(tFourCharCode code, void (*open)(CTableWindow& table)) {

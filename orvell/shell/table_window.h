@@ -36,8 +36,9 @@ public:
     // The program's alert, its text given or taken from the string table:
     // type bits as the kit's message boxes; the button hit is 1 for OK or
     // Yes, 2 for Cancel or No.
-    static int MessageBox(QString const& text, int type);
-    static int MessageBox(int stringId, int type);
+    // Over the dialog that is up, else over the game window; the explanation is the smaller text under it.
+    static int MessageBox(QString const& text, int type, QString const& explanation = QString());
+    static int MessageBox(int stringId, int type, QString const& explanation = QString());
 
     virtual COrvellState& GetSession() const = 0;
     // The facts the enable rules of the table's commands read, as they stand.

@@ -2,13 +2,19 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 #include "kit/localization.h"
+#include "kit/preferences.h"
 #include "kit/window_controller.h"
+#include "orvell/base/orvell_services.h"
+#include "orvell/shell/toolbar_customize.h"
 
 namespace {
 
@@ -118,12 +124,46 @@ QImage CToolbarDocument::uItemPicture(QString const& image, int size) {
     return picture;
 }
 
-QToolBar* CToolbarDocument::Attach(QMainWindow* window) {
+QToolBar* CToolbarDocument::Attach(QMainWindow* window, NPreferences* preferences) {
+    m_window = window;
+    m_preferences = preferences;
+    if (m_preferences == nullptr) {
+        if (COrvellServices* services = COrvellServices::Get()) m_preferences = &services->GetPreferences();
+    }
     m_toolBar = new QToolBar(window);
     m_toolBar->setObjectName(kIdentifier);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolBar->setMovable(false);
-    for (HIToolbarItemInfo const& item : GetToolbarContents()) {
+    mBuild();
+    window->addToolBar(Qt::TopToolBarArea, m_toolBar);
+    // Customized from the toolbar's own context menu, and from the Window menu.
+    m_toolBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(m_toolBar, &QWidget::customContextMenuRequested, m_toolBar, [this](QPoint const& at) {
+        QMenu menu(m_toolBar);
+        QAction* customize = menu.addAction(NBundleString(QStringLiteral("Customize Toolbar...")));
+        customize->setObjectName(QStringLiteral("actionCustomizeToolbarHere"));
+        if (menu.exec(m_toolBar->mapToGlobal(at)) == customize) Customize();
+    });
+    if (auto* fromMenu = window->findChild<QAction*>(QStringLiteral("actionCustomizeToolbar"))) {
+        QObject::connect(fromMenu, &QAction::triggered, m_toolBar, [this] { Customize(); });
+    }
+    // The buttons follow their commands' status as the session changes.
+    auto* timer = new QTimer(m_toolBar);
+    QObject::connect(timer, &QTimer::timeout, m_toolBar, [this] { UpdateStatus(); });
+    timer->start(250);
+    UpdateStatus();
+    // Once the window has joined the command chain.
+    QTimer::singleShot(0, m_toolBar, [this] { UpdateStatus(); });
+    return m_toolBar;
+}
+
+void CToolbarDocument::mBuild() {
+    // The old items go with their spacers.
+    for (QAction* action : m_toolBar->actions()) {
+        m_toolBar->removeAction(action);
+        delete action;
+    }
+    for (HIToolbarItemInfo const& item : GetConfiguration()) {
         if (item.identifier == kSeparator) {
             m_toolBar->addSeparator();
         } else if (item.identifier == kFlexibleSpace) {
@@ -143,15 +183,41 @@ QToolBar* CToolbarDocument::Attach(QMainWindow* window) {
             NMenuCommands::Bind(action, item.command);
         }
     }
-    window->addToolBar(Qt::TopToolBarArea, m_toolBar);
-    // The buttons follow their commands' status as the session changes.
-    auto* timer = new QTimer(m_toolBar);
-    QObject::connect(timer, &QTimer::timeout, m_toolBar, [this] { UpdateStatus(); });
-    timer->start(250);
+}
+
+std::vector<HIToolbarItemInfo> CToolbarDocument::GetConfiguration() const {
+    std::vector<HIToolbarItemInfo> const defaults = GetToolbarContents();
+    QVariant const kept = m_preferences != nullptr ? m_preferences->GetValue(kConfigurationKey) : QVariant();
+    if (!kept.isValid()) return defaults;
+    std::vector<bool> used(defaults.size(), false);
+    std::vector<HIToolbarItemInfo> items;
+    for (QString const& identifier : kept.toStringList()) {
+        for (std::size_t i = 0; i < defaults.size(); ++i) {
+            if (!used[i] && defaults[i].identifier == identifier) {
+                used[i] = true;
+                items.push_back(defaults[i]);
+                break;
+            }
+        }
+    }
+    return items;
+}
+
+void CToolbarDocument::SetConfiguration(std::vector<HIToolbarItemInfo> const& items) {
+    QStringList identifiers;
+    for (HIToolbarItemInfo const& item : items) identifiers.append(item.identifier);
+    if (m_preferences != nullptr) m_preferences->SetValue(kConfigurationKey, identifiers);
+    if (m_toolBar == nullptr) return;
+    mBuild();
     UpdateStatus();
-    // Once the window has joined the command chain.
-    QTimer::singleShot(0, m_toolBar, [this] { UpdateStatus(); });
-    return m_toolBar;
+}
+
+void CToolbarDocument::Customize() {
+    std::unique_ptr<CToolbarCustomize> sheet(CToolbarCustomize::Create(GetToolbarContents(), GetConfiguration(), m_window));
+    if (!sheet) return;
+    sheet->adjustSize();
+    sheet->CenterOn(m_window);
+    if (sheet->WaitForCommand() == kCommandOK) SetConfiguration(sheet->GetConfiguration());
 }
 
 void CToolbarDocument::UpdateStatus() {

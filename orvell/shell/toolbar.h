@@ -1,7 +1,10 @@
 // The game window's toolbar: take back, forward, hint, auto-play, next deal,
 // back to the opening screen, statistics and claim, with separators and
-// spaces, in a fixed default order. Each button posts its four-character
-// command, and is enabled by that command's status.
+// spaces, in a default order. Each button posts its four-character command,
+// and is enabled by that command's status. The person may choose which items
+// show and in what order (from the toolbar's context menu or the Window
+// menu); the choice is kept in the preferences at once and comes back at
+// the next start.
 #pragma once
 
 #include <QString>
@@ -10,6 +13,7 @@
 
 #include "kit/four_char_code.h"
 
+class NPreferences;
 class QMainWindow;
 class QTimer;
 
@@ -38,13 +42,26 @@ public:
     CToolbarDocument() = default;
     virtual ~CToolbarDocument() = default;
 
+    // The preference that keeps the items shown: their identifiers, in order.
+    static inline const QString kConfigurationKey = kIdentifier;
+
     // The items in their default order; a fresh list at every call.
     virtual std::vector<HIToolbarItemInfo> GetToolbarContents() const;
 
-    // Builds the toolbar of the list in the window; the toolbar's buttons post
+    // Builds the toolbar in the window, of the items kept in the preferences
+    // (the default list when none are kept); the toolbar's buttons post
     // their commands, and their enabled state follows the command status.
-    QToolBar* Attach(QMainWindow* window);
+    QToolBar* Attach(QMainWindow* window, NPreferences* preferences = nullptr);
     QToolBar* GetToolBar() const { return m_toolBar; }
+
+    // The items the toolbar shows, in order: those kept (identifiers not of
+    // the default items are passed over, and none of them more often than the
+    // default list holds it), else the default list.
+    std::vector<HIToolbarItemInfo> GetConfiguration() const;
+    // Shows these items, in this order, and keeps them for the next start.
+    void SetConfiguration(std::vector<HIToolbarItemInfo> const& items);
+    // The customizing sheet over the window; OK there changes the toolbar.
+    void Customize();
     // Asks the status of every button's command now.
     void UpdateStatus();
 
@@ -52,5 +69,10 @@ public:
     static QImage uItemPicture(QString const& image, int size);
 
 private:
+    // The toolbar's items made again from the configuration.
+    void mBuild();
+
     QToolBar* m_toolBar = nullptr;
+    QMainWindow* m_window = nullptr;
+    NPreferences* m_preferences = nullptr;
 };

@@ -209,3 +209,39 @@ TEST_F(FirstStartRoadTest, APersonWhoChoosesAcolMeetsAcolAtTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A later start, the window resized by the person, the program quit by the
+// window's close box and started again: it opens at the size it was left at.
+TEST_F(FirstStartRoadTest, TheWindowComesBackAtTheSizeItWasLeftAt) {
+    auto start = [this]() -> QWidget* {
+        CApplication& a = App(false);
+        a.GetPreferences().SetValue(kPrefWhichRunKey, 1);  // the questions were answered at the first start
+        a.GetPreferences().SetValue(kPrefSoundGreetingsKey, false);
+        a.SetMainWindowFactory([] {
+            return CMainWindow::Create(*CApplication::GetOrvellState(), CApplication::GetApp()->GetPreferences());
+        });
+        EXPECT_EQ(a.Run(), 0);
+        QWidget* window = Window().GetWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return window;
+    };
+    QSize const chosen(1200, 780);
+    QWidget* window = start();
+    ASSERT_NE(window->size(), chosen);
+    window->resize(chosen);
+    ASSERT_TRUE(Wait([&] { return window->size() == chosen; }));
+    NScreenshot::Save(*window, "road-window-resized");
+    EXPECT_TRUE(window->close());
+    app.reset();
+
+    window = start();
+    EXPECT_EQ(window->size(), chosen);
+    QVariantList const kept = app->GetPreferences().GetValueArray(kPrefMainWindowSizeKey);
+    ASSERT_EQ(kept.size(), 4);
+    EXPECT_EQ(QSize(kept[2].toInt(), kept[3].toInt()), chosen);
+    NScreenshot::Save(*window, "road-window-restarted");
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "orvell/table/message_feed.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QResizeEvent>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "kit/localization.h"
@@ -177,7 +179,7 @@ void CMainWindow::InitializeSelf() {
     uAddTableMenus(*window);
     for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) NMenuCommands::UpdateBeforeShowing(menu);
     m_toolbar = std::make_unique<CToolbarDocument>();
-    m_toolbar->Attach(window);
+    m_toolbar->Attach(window, m_preferences);
     auto* events = new CWindowEvents(*this, window);
     m_eventReceiver = events;
     window->installEventFilter(events);
@@ -228,15 +230,29 @@ bool CMainWindow::CommandClose() {
         QApplication::beep();
         return false;
     }
+    bool const inMatch = mMatchToLose();
+    if (inMatch && !mMayLeaveMatch(NBundleString(QStringLiteral("The match is not saved. Quit Bridge Orvell and lose it?")))) {
+        return false;
+    }
     // A deal under way (bid, played or awaiting its score) ends only when the person says so.
     int const state = m_session->m_tableState;
-    if (m_session->m_tableSupervisor && state >= START_OF_AUCTION && state <= END_OF_CARDPLAY &&
+    if (!inMatch && m_session->m_tableSupervisor && state >= START_OF_AUCTION && state <= END_OF_CARDPLAY &&
         MessageBox(NBundleString(QStringLiteral("A deal is under way. Quit Bridge Orvell and leave it unscored?")),
                    kMessageBoxButtonsYesNo | kMessageBoxIconCaution) != kMessageBoxFirstButton) {
         return false;
     }
     AbortDeal();
     return true;
+}
+
+bool CMainWindow::mMatchToLose() const {
+    // Saving a match ends it: one still in place holds boards no file has, once its player has played one.
+    CBridgeMatch const* match = m_session->m_match.get();
+    return match != nullptr && match->mGetPlayerBoardsPlayed(match->mCurrentPlayer()) > 0;
+}
+
+bool CMainWindow::mMayLeaveMatch(QString const& question) {
+    return !mMatchToLose() || MessageBox(question, kMessageBoxButtonsYesNo | kMessageBoxIconCaution) == kMessageBoxFirstButton;
 }
 
 void CMainWindow::mShowTable(bool table) {
@@ -273,10 +289,13 @@ QRectF CMainWindow::uTextMessageFrame(QSizeF content, int windowScale) {
 
 void CMainWindow::mScaleTextMessageView() {
     QSize const content = m_content->size();
-    // The window's frame as the start-up gives it back (its content, menus and toolbar included).
-    QRect const frame = GetWindow()->geometry();
-    m_preferences->SetValue(QString::fromLatin1(kPrefMainWindowSizeKey),
-                            QVariantList{frame.x(), frame.y(), frame.width(), frame.height()});
+    // The window's frame as the start-up gives it back (its content, menus and toolbar included),
+    // kept once the window shows: while it is being made its size is not yet the remembered one.
+    if (GetWindow()->isVisible()) {
+        QRect const frame = GetWindow()->geometry();
+        m_preferences->SetValue(QString::fromLatin1(kPrefMainWindowSizeKey),
+                                QVariantList{frame.x(), frame.y(), frame.width(), frame.height()});
+    }
     int const scale = m_session->GetOptions().SetWindowScale(QSizeF(content));
     m_textViewMessage->setGeometry(uTextMessageFrame(QSizeF(content), scale).toRect());
 }
@@ -299,11 +318,22 @@ void CMainWindow::LayoutViews() {
     int const tableHeight = content.height();
     m_orvellView->setGeometry(0, static_cast<int>(std::floor((content.height() - tableHeight) * 0.5)), tableWidth,
                               tableHeight);
-    // Four lines of the window's font.
-    int const lines = 4 * QFontMetrics(m_topLeftTextView->font()).lineSpacing() + 12;
-    m_topLeftTextView->setGeometry(8, 4, std::min(static_cast<int>(260 * GetInterfaceScale()), tableWidth / 3), lines);
+    mPlaceTopLeftText();
     m_startView->setGeometry(0, 0, content.width(), content.height());
     m_clickView->setGeometry(m_content->rect());
+}
+
+void CMainWindow::mPlaceTopLeftText() {
+    int const tableWidth = m_orvellView->width();
+    int const width = std::min(static_cast<int>(260 * GetInterfaceScale()), tableWidth / 3);
+    // Four lines of the window's font at least, and as many as the texts take where a long one wraps.
+    int const frame = 2 * m_topLeftTextView->frameWidth();
+    std::unique_ptr<QTextDocument> const probe(m_topLeftTextView->document()->clone());
+    probe->setDefaultFont(m_topLeftTextView->font());
+    probe->setTextWidth(width - frame);
+    int const needed = static_cast<int>(std::ceil(probe->size().height())) + frame;
+    int const lines = 4 * QFontMetrics(m_topLeftTextView->font()).lineSpacing() + 12;
+    m_topLeftTextView->setGeometry(8, 4, width, std::max(lines, needed));
 }
 
 void CMainWindow::DoEventWindowBoundsChanged() {
@@ -493,6 +523,7 @@ sTableFacts CMainWindow::mTableFacts() const {
     f.showingSheet = IsShowingSheet();
     f.permanentHumans = OrvellUtils::uGetNumberOfPermanentHumans(s);
     f.hasCommentary = !s.m_dealRecord.m_commentary.empty();
+    f.matchOver = s.m_match && s.m_match->mCurrentPlayerDone();
     f.userShowsHand = m_userShowsHand;
     // An analysis window's search holds the table as a worker would.
     if (s.m_analysisRunning) f.busy = true;
@@ -544,7 +575,11 @@ int CMainWindow::mDispatchCommand(tFourCharCode code) {
         case FourCharCode("OVVw"): DoCardPlayed(m_clickedSeat, m_clickedCard); return kCommandHandled;
         case FourCharCode("Clik"): DoUserClicked(); return kCommandHandled;
         case FourCharCode("Now!"): DoRequestStopThinking(false); return kCommandHandled;
-        case FourCharCode("RtMM"): AbortDeal(); return kCommandHandled;
+        case FourCharCode("RtMM"):
+            if (mMayLeaveMatch(NBundleString(QStringLiteral("The match is not saved. Return to the main menu and lose it?")))) {
+                AbortDeal();
+            }
+            return kCommandHandled;
         case FourCharCode("prnt"):
             // The application prints; this window is what it prints.
             if (COrvellServices* app = COrvellServices::Get()) app->SetPrintable(this);
@@ -725,6 +760,7 @@ void CMainWindow::UpdateTopLeftTextView() {
     CFixedLenVec4<NString> const& t = m_session->m_topLeftTexts;
     m_topLeftTextView->setPlainText(t[0].ToQString() + "\n" + t[1].ToQString() + "\n" + t[2].ToQString() + "\n" +
                                     t[3].ToQString());
+    mPlaceTopLeftText();
 }
 
 int CMainWindow::CenterPanel(QWidget* panel) {

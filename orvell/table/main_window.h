@@ -102,6 +102,12 @@ public:
 
     // False when the window refuses to close (a worker or the play-now panel is up).
     bool CommandClose();
+    // The four lines at the top left, as high as their texts take at the table's width.
+    void mPlaceTopLeftText();
+    // A match in place holds boards that would be lost with it.
+    bool mMatchToLose() const;
+    // True when no such match is in place, or the person answers yes to the question.
+    bool mMayLeaveMatch(QString const& question);
 
     // The table's menu items asked for their state again.
     void mUpdateMenus();

@@ -20,6 +20,7 @@
 #include "orvell/practice/conv_practice_window.h"
 #include "orvell/practice/deal_gen_window.h"
 #include "orvell/practice/deal_list_file.h"
+#include "orvell/practice/deal_search_window.h"
 
 namespace {
 
@@ -156,11 +157,7 @@ bool CMainWindow::mDealOfFoundDeals() {
         s.m_dgListFresh = false;
     } else if (file && s.m_dgListFresh) {
         s.m_dgListFresh = false;
-        NFileDialogRequest request;
-        request.prompt = NBundleString(QStringLiteral("Load"));
-        request.fileType = QStringLiteral("com.bridgeorvell.borvell.gendeals");
-        request.extension = QStringLiteral("dlg");
-        QString const path = NMessageBox::ChooseFile(request);
+        QString const path = NMessageBox::ChooseFile(uDealListFileRequest(false));
         if (path.isEmpty() || mLoadDGFile(path) != 0) return false;
     } else {
         s.m_dgListFresh = false;

@@ -302,6 +302,8 @@ void CMainWindow::OnReplayDeal() {
 
 void CMainWindow::OnNextDeal() {
     COrvellState& s = *m_session;
+    // A match whose end was closed takes the next deal back to that end.
+    if (uRunMatchRoad(*this, FourCharCode("Deal"))) return;
     if (MessageBox(2545, kMessageBoxButtonsYesNo) != kMessageBoxFirstButton) {
         bool const panelHidden = m_auctionPanel != nullptr && m_auctionPanel->isHidden();
         switch (uNextDealRefused(s.m_tableState, panelHidden)) {

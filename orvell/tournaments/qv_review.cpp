@@ -12,6 +12,7 @@
 #include "orvell/tournaments/qv_score.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
+#include "orvell/shell/table_window.h"
 #include "ui_qv_review.h"
 
 namespace {
@@ -44,7 +45,7 @@ void CQVReview::InitializeSelf() {
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
-    QObject::connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { mSelectionChanged(); });
+    QObject::connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { mSelectionChanged(); });
     QObject::connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         m_list->setCurrentItem(item);
         ProcessCommand(kCommandOK);
@@ -62,7 +63,7 @@ int CQVReview::SetTournament(QString const& title, NFile const& file) {
     int const result = TournamentLists::uReadSessions(file, m_state.GetOptions().GetLanguage(), sessions);
     if (result != TournamentLists::kRead) return result;
     if (sessions.empty()) {
-        NMessageBox::Show(OrvellStringTable::GetString(kNoSessionsFound).ToQString(), kMessageBoxOK);
+        NMessageBox::ShowOver(this, OrvellStringTable::GetString(kNoSessionsFound).ToQString(), kMessageBoxOK);
         return TournamentLists::kRead;
     }
     for (TournamentLists::sSessionRow const& session : sessions) {
@@ -86,7 +87,9 @@ void CQVReview::mFillList() {
 }
 
 void CQVReview::mSelectionChanged() {
-    m_selected = m_list->currentItem() != nullptr ? m_list->indexOfTopLevelItem(m_list->currentItem()) : -1;
+    // The selected row, not the current one: a row deselected with Ctrl-click is acted on by nothing.
+    QList<QTreeWidgetItem*> const selected = m_list->selectedItems();
+    m_selected = selected.isEmpty() ? -1 : m_list->indexOfTopLevelItem(selected.front());
     bool const saved = m_selected >= 0 && m_selected < static_cast<int>(m_rows.size()) &&
                        m_rows[static_cast<std::size_t>(m_selected)].hasSavedProgress;
     m_showScoreButton->setEnabled(saved);
@@ -126,7 +129,8 @@ void CQVReview::OnTournShowScore() {
         if (score) {
             score->SetCumulativeOnly(true);
             score->adjustSize();
-            score->CenterOn(parentWidget() != nullptr ? parentWidget()->window() : this);
+            CTableWindow* const game = CTableWindow::GetInstance();
+            score->CenterOn(game != nullptr ? game->GetWindow() : this);
             for (;;) {
                 tFourCharCode const ending = score->WaitForCommand();
                 if (TournamentLists::uEndsWait(ending)) break;

@@ -4,15 +4,19 @@
 // and texts of the board-score window, and the tournament and challenge
 // flows at the game window on fixtures in a temporary folder.
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -260,7 +264,12 @@ TEST_F(TournamentTest, ProgressShowsBoardsPlayedAndResetClearsIt) {
     WriteSession("fixb");
     NFile const tournament = Write(Local(), "fixture.ses", "2\nAfternoon\nfixad.ppl\nEvening\nfixbd.ppl\n");
     SaveOneBoard("fixad.ppl");
-    std::unique_ptr<CQVReview> review(CQVReview::Create(Session(), window->GetWindow()));
+    // Opened from the tournament list, which stands off the centre of the game window.
+    window->GetWindow()->setGeometry(0, 0, 800, 600);
+    QDialog tournaments(window->GetWindow());
+    tournaments.setGeometry(10, 10, 160, 120);
+    tournaments.show();
+    std::unique_ptr<CQVReview> review(CQVReview::Create(Session(), &tournaments));
     ASSERT_TRUE(review);
     EXPECT_EQ(review->SetTournament("Fixture Pairs", tournament), kRead);
     ASSERT_EQ(review->GetRows().size(), 2u);
@@ -277,11 +286,27 @@ TEST_F(TournamentTest, ProgressShowsBoardsPlayedAndResetClearsIt) {
     EXPECT_TRUE(review->GetResetButton()->isEnabled());
     EXPECT_TRUE(review->GetShowScoreButton()->isEnabled());
     review->adjustSize();
+    review->show();
     NScreenshot::Save(*review, "tournament_progress");
+    // Deselected with a Ctrl-click: no row is selected, and neither button acts on the current one.
+    QTreeWidget* list = review->GetList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_FALSE(review->GetResetButton()->isEnabled());
+    EXPECT_FALSE(review->GetShowScoreButton()->isEnabled());
+    review->ProcessCommand(CQVReview::kReset);
+    EXPECT_TRUE(SaveFile("fixad.ppl").Exists());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    EXPECT_TRUE(review->GetResetButton()->isEnabled());
 
     // Show Score: the standings of the session as saved, nothing added.
-    Script({{"Board Scores", [](NModalDialog& dialog) {
+    Script({{"Board Scores", [this](NModalDialog& dialog) {
                  auto& scores = dynamic_cast<CQVScore&>(dialog);
+                 // Centred on the game window, not on the progress window over it.
+                 scores.show();
+                 QPoint const off = scores.frameGeometry().center() - window->GetWindow()->frameGeometry().center();
+                 EXPECT_LE(off.manhattanLength(), 24) << off.x() << "," << off.y();
                  EXPECT_TRUE(scores.IsShowingCumulative());
                  EXPECT_TRUE(scores.GetToggleButton()->isHidden());
                  EXPECT_EQ(scores.GetTitleText()->text(), Text(7048) + " 1");
@@ -313,6 +338,7 @@ TEST_F(TournamentTest, ProgressShowsBoardsPlayedAndResetClearsIt) {
     EXPECT_EQ(review->SetTournament("Empty", Write(Local(), "empty.ses", "0\n")), kRead);
     EXPECT_TRUE(review->GetRows().empty());
     EXPECT_EQ(boxes.GetTexts().back(), Text(7020));
+    EXPECT_EQ(boxes.GetShown().back().request.parent, review.get());
     EXPECT_EQ(review->SetTournament("Missing", Local().GetChild(NString("missing.ses"))), kFileNotFound);
 }
 
@@ -599,6 +625,13 @@ TEST_F(TournamentTest, AFinishedSessionKeepsItsProgressUntilThePlayerStartsAgain
     EXPECT_EQ(Session().m_topLeftTexts[0].ToQString(), kSpring);
     EXPECT_EQ(Session().m_topLeftTexts[1].ToQString(), kSpringFirst);
     EXPECT_EQ(Table().m_deal, static_cast<CDeal const&>(ShippedBoard(0)));
+    // At the smallest window all four lines show, "Board 1 of 4" the last.
+    window->GetWindow()->resize(800, 600);
+    QCoreApplication::processEvents();
+    QTextEdit* lines = window->GetTopLeftTextView();
+    EXPECT_EQ(lines->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(lines->viewport()->height(), static_cast<int>(std::ceil(lines->document()->size().height())));
+    NScreenshot::Save(*window->GetWindow(), "tournament_board_line_800x600");
     window->AbortDeal();
 }
 
