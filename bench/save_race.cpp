@@ -53,6 +53,8 @@ bool SameMatch(CBridgeMatch const& a, CBridgeMatch const& b) {
 }
 
 // Saves generation g of writer w at the path; true when the writer says so.
+// What a save writes depends on the writer and on g modulo 8 (24 for
+// tournament progress), so a copy is checked against those few files.
 bool Save(std::string const& kind, std::string const& path, int w, int g) {
     int const n = 1 + g % 8;
     if (kind == "score") {
@@ -94,12 +96,12 @@ bool Save(std::string const& kind, std::string const& path, int w, int g) {
     if (kind == "match") return MatchOf(w, g).mSaveMatchInfo(path) == MATCH_FILE_OK;
     if (kind == "deallist") {
         std::vector<sDGResult> deals;
-        for (int i = 0; i < n * 1000; ++i) deals.push_back(uDealListEntry(1 + w * 1000000L + g * 10000L + i));
+        for (int i = 0; i < n * 1000; ++i) deals.push_back(uDealListEntry(1 + w * 1000000L + n * 10000L + i));
         return uWriteDealList(path, deals);
     }
     if (kind == "nfile") {
         QByteArray bytes;
-        for (int i = 0; i < n * 2000; ++i) bytes += QByteArray::number(w * 1000000 + g) + '\n';
+        for (int i = 0; i < n * 2000; ++i) bytes += QByteArray::number(w * 1000000 + n * 10000 + i) + '\n';
         return NFileUtilities::WriteFile(NFile(std::filesystem::path(path)), bytes, nullptr);
     }
     std::fprintf(stderr, "unknown kind %s\n", kind.c_str());

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Two programs saving one file at once while a third copies it, then saves
 # killed at random moments, for every kind of file:
-#   bench/save_race_loop.sh <orvell_save_race> [saves] [copies] [kills]
+#   bench/save_race_loop.sh <orvell_save_race> [saves] [copies] [kills] [kinds]
 # For each kind: how many of the 2 x saves were reported failed, how many
 # copies were whole, and what each kill left (the old file, the new one, or
 # broken), with the temporary files left beside the file.
@@ -10,7 +10,8 @@ tool=$1
 saves=${2:-150}
 copies=${3:-300}
 kills=${4:-100}
-for kind in score statistics tournament library card match deallist nfile; do
+kinds=${5:-score statistics tournament library card match deallist nfile}
+for kind in $kinds; do
     folder=$(mktemp -d)
     file="$folder/File"
     "$tool" save "$kind" "$file" 0 1 > /dev/null

@@ -50,12 +50,12 @@ ePathKind KindOfPath(std::string const& path)
     return S_ISREG(status.st_mode) ? ePathKind::REGULAR_FILE : ePathKind::OTHER;
 }
 
-int OpenRegularFileForReading(std::string const& path)
+namespace {
+
+// One look at the path and one open; -2 where the file opened is not the one
+// looked at (another was put in its place meanwhile), -1 for anything else.
+int OpenAsLookedAt(std::string const& path)
 {
-    if (path.empty()) return -1;
-    // Looked at before it is opened: opening a device may do something, and
-    // opening a named pipe waits for a writer. A link is followed to the file
-    // it names, which is then opened as a file that is no link itself.
     struct stat seen;
     if (::lstat(path.c_str(), &seen) != 0) return -1;
     std::string opened = path;
@@ -71,14 +71,31 @@ int OpenRegularFileForReading(std::string const& path)
     // was put in the file's place since it was looked at; then it must still
     // be the file that was looked at.
     const int descriptor = ::open(opened.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return -1;
+    if (descriptor < 0) return errno == ELOOP ? -2 : -1;
     struct stat status;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_dev != seen.st_dev ||
         status.st_ino != seen.st_ino) {
         ::close(descriptor);
-        return -1;
+        return -2;
     }
     return descriptor;
+}
+
+}  // namespace
+
+int OpenRegularFileForReading(std::string const& path)
+{
+    if (path.empty()) return -1;
+    // Looked at before it is opened: opening a device may do something, and
+    // opening a named pipe waits for a writer. A link is followed to the file
+    // it names, which is then opened as a file that is no link itself. A file
+    // replaced between the look and the open (another program's save) is
+    // looked at again.
+    for (int look = 0; look < 8; ++look) {
+        const int descriptor = OpenAsLookedAt(path);
+        if (descriptor != -2) return descriptor;
+    }
+    return -1;
 }
 
 eFileRead ReadFileWithin(std::string const& path, std::string& bytes, sFileBounds const& bounds)
