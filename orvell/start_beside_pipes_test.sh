@@ -15,10 +15,10 @@ settings="$home/config/Bridge Orvell"
 mkdir -p "$statistics" "$settings"
 mkfifo "$statistics/South.txt.orvell-save.tmp" "$settings/Bridge Orvell.conf.lock"
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=offscreen
-# The program keeps the shell's process: the pipe stands at the very name
-# of its first save.
-timeout 60 sh -c 'mkfifo "$1/South.txt.orvell-save.$$-1.tmp" && exec "$2" --screenshot "$3" --quit-after 3' \
-    start "$statistics" "$program" "$picture"
+# The program keeps the shell's process: pipes stand at the very names its
+# first twenty saves try first.
+timeout 60 sh -c 'for n in $(seq 1 20); do mkfifo "$1/South.txt.orvell-save.$$-$n.tmp" || exit 1; done
+                  exec "$2" --screenshot "$3" --quit-after 3' start "$statistics" "$program" "$picture"
 code=$?
 status=0
 if [ "$code" -ne 0 ]; then
