@@ -7,42 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/model/deal.h"
-#include "engine/scoring/bridge_match.h"
-
-namespace {
-
-// Generation g: its own number of boards and players, scores and deals.
-CBridgeMatch Generation(int g) {
-    int const boards = 1 + g % CBridgeMatch::kMaxBoards;
-    int const players = 1 + g % 5;
-    CBridgeMatch match(boards, 1, "", false, MATCH_SCORING_IMPS, "Player 0");
-    for (int p = 0; p < players; ++p) {
-        if (p > 0) match.mAddPlayer("Player " + std::to_string(p));
-        for (int b = 0; b < boards; ++b) {
-            sDealRecord record;
-            static_cast<CDeal&>(record) = CDeal(1L + g * 100L + b);
-            match.mStoreDealRecord(record, (g % 1000) * 10 + p);
-        }
-    }
-    match.m_info.m_comment = std::to_string(g);
-    return match;
-}
-
-bool Same(CBridgeMatch const& a, CBridgeMatch const& b) {
-    if (a.m_info.m_numBoards != b.m_info.m_numBoards || a.m_info.m_numPlayers != b.m_info.m_numPlayers) return false;
-    for (int p = 0; p < a.m_info.m_numPlayers; ++p) {
-        for (int bd = 0; bd < a.m_info.m_numBoards; ++bd) {
-            if (a.mGetPlayerBoardScore(p, bd) != b.mGetPlayerBoardScore(p, bd) ||
-                !(static_cast<CDeal const&>(a.mGetPlayerBoardDealRecord(p, bd)) ==
-                  static_cast<CDeal const&>(b.mGetPlayerBoardDealRecord(p, bd))))
-                return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
+#include "bench/match_generations.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -53,7 +18,7 @@ int main(int argc, char** argv) {
     std::string const path = argv[2];
     if (mode == "save") {
         for (int g = 1;; ++g) {
-            CBridgeMatch const match = Generation(g);
+            CBridgeMatch const match = MatchGeneration(g, std::to_string(g));
             std::printf("begin %d\n", g);
             std::fflush(stdout);
             if (match.mSaveMatchInfo(path) != MATCH_FILE_OK) return 1;
@@ -68,6 +33,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     int const g = std::stoi(loaded.m_info.m_comment);
-    std::printf("%s %d\n", Same(loaded, Generation(g)) ? "loaded" : "mixed", g);
+    std::printf("%s %d\n", SameMatchBoards(loaded, MatchGeneration(g, "")) ? "loaded" : "mixed", g);
     return 0;
 }

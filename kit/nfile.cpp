@@ -187,24 +187,12 @@ bool ReadFile(NFile const& file, QByteArray& contents, QString* error, std::int6
 }
 
 bool WriteFile(NFile const& file, QByteArray const& contents, QString* error) {
-    std::string path = file.GetPath().string();
+    std::string const path = file.GetPath().string();
     QString const name = QString::fromStdString(path);
-    switch (KindOfPath(path)) {
-        case ePathKind::OTHER:
-            // A folder, pipe or device (or a link to one) is never replaced.
-            if (error) *error = QStringLiteral("Cannot write %1: it is not a regular file").arg(name);
-            return false;
-        case ePathKind::REGULAR_FILE: {
-            // A link to a regular file is written through: the file it names is replaced.
-            std::error_code ec;
-            if (fs::is_symlink(fs::symlink_status(path, ec))) {
-                fs::path const target = fs::canonical(path, ec);
-                if (!ec) path = target.string();
-            }
-            break;
-        }
-        case ePathKind::MISSING:
-            break;
+    if (KindOfPath(path) == ePathKind::OTHER) {
+        // A folder, pipe or device (or a link to one) is never replaced.
+        if (error) *error = QStringLiteral("Cannot write %1: it is not a regular file").arg(name);
+        return false;
     }
     bool const written = WriteFileReplacing(path, [&contents](std::ostream& out) {
         out.write(contents.constData(), static_cast<std::streamsize>(contents.size()));

@@ -79,12 +79,12 @@ void SetResourcesFolder(NFile const& folder);
 // Reads a whole regular file of at most maxBytes (anything else, a named pipe
 // or a device included, is refused unopened). On failure returns false and a message.
 bool ReadFile(NFile const& file, QByteArray& contents, QString* error, std::int64_t maxBytes = 64 << 20);
-// Writes through a temporary file beside the target, renamed over it once
-// complete; the temporary file has one name per target, so one a killed save
-// left is removed by the next (see WriteFileReplacing). A link to a regular
-// file is written through; a target that is, or links to, anything but a
-// regular file is refused. On failure the old file is untouched; returns
-// false and a message.
+// Writes through a temporary file of this save's own beside the target,
+// renamed over it once complete and on the disk (see WriteFileReplacing): a
+// link to a regular file is written through, the permissions of the file
+// replaced are kept, and a target that is, or links to, anything but a
+// regular file, or that the user may not write, is refused. On failure the
+// old file is untouched; returns false and a message.
 bool WriteFile(NFile const& file, QByteArray const& contents, QString* error);
 
 }  // namespace NFileUtilities

@@ -24,6 +24,14 @@ QString NativeSettingsPath() {
 // Why the settings file at `path` may not be read or written, or empty when it may.
 QString RefusalOf(QString const& path) {
     std::string const name = path.toStdString();
+    // QSettings locks the file by a lock file beside it, already as it is
+    // built, and creates it or, when one is there, reads it: a pipe there
+    // would keep it waiting for ever, a device would be opened. Only nothing
+    // or a regular file is let through (one left by a program no longer
+    // running is removed by QSettings).
+    QString const lock = path + QStringLiteral(".lock");
+    if (KindOfPath(lock.toStdString()) == ePathKind::OTHER)
+        return QStringLiteral("its lock file %1 is not a regular file").arg(lock);
     switch (KindOfPath(name)) {
         case ePathKind::MISSING:
             return QString();
@@ -48,6 +56,7 @@ NPreferences::NPreferences(QString const& settingsFile, QObject* parent)
     // waiting, a device or a huge file would fill the memory, and a save
     // would put a file in the place of what is there. Such a file is neither
     // read nor written: the settings of this run are kept in memory only.
+    // So is one whose lock file is anything but a regular file.
     m_refusal = RefusalOf(m_fileName);
     if (!m_refusal.isEmpty()) {
         m_fileUnreadable = true;

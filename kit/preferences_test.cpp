@@ -3,6 +3,8 @@
 #include "kit/nfile.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -182,6 +184,98 @@ TEST_F(PreferencesTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorReplaced
     EXPECT_EQ(std::filesystem::file_size(folder + "/huge.ini"), std::uintmax_t(1) << 30);
 }
 
+// The lock file QSettings takes beside the settings file is looked at as the
+// file is: where anything but nothing or a regular file stands there, the
+// file is neither read nor written (the run keeps its settings in memory),
+// and the store neither waits nor touches what is there. Once the lock's
+// place is free again, the settings read and save as before.
+TEST_F(PreferencesTest, ALockFileThatIsNoRegularFileRefusesTheSavesWithoutWaiting) {
+    std::string const folder = dir.path().toStdString();
+    std::string const lock = file.toStdString() + ".lock";
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    const struct {
+        const char* why;
+        void (*make)(std::string const& lock, std::string const& folder);
+        bool saves;
+    } cases[] = {
+        {"nothing", [](auto&, auto&) {}, true},
+        // One left by a program that was killed: QSettings removes it.
+        {"a regular file",
+         [](auto& l, auto&) {
+             pid_t const ended = fork();
+             if (ended == 0) _exit(0);
+             ASSERT_GT(ended, 0);
+             waitpid(ended, nullptr, 0);
+             std::ofstream(l) << ended << "\nBridge Orvell\n\n";
+         },
+         true},
+        {"a named pipe", [](auto& l, auto&) { ASSERT_EQ(mkfifo(l.c_str(), 0600), 0); }, false},
+        {"a link to a named pipe", [](auto& l, auto& f) { std::filesystem::create_symlink(f + "/pipe", l); }, false},
+        // A device: the tests may not make one, so a link to the machine's own.
+        {"a link to a device", [](auto& l, auto&) { std::filesystem::create_symlink("/dev/null", l); }, false},
+        {"a folder", [](auto& l, auto&) { std::filesystem::create_directory(l); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove_all(lock);
+        {
+            NPreferences store(file);
+            store.SetValue("Delay", 2u);
+            ASSERT_TRUE(store.Synchronize());
+        }
+        std::filesystem::remove_all(lock);
+        c.make(lock, folder);
+        std::filesystem::file_type const before = std::filesystem::symlink_status(lock).type();
+        {
+            NPreferences store(file);
+            EXPECT_EQ(store.FileUnreadable(), !c.saves);
+            EXPECT_EQ(store.GetValueUInt32("Delay"), c.saves ? 2u : 0u);
+            store.SetValue("Delay", 3u);
+            QCoreApplication::sendPostedEvents();
+            QString error;
+            EXPECT_EQ(store.Synchronize(&error), c.saves) << error.toStdString();
+            if (!c.saves) {
+                EXPECT_TRUE(error.contains(QString::fromStdString(lock))) << error.toStdString();
+            }
+        }
+        if (!c.saves) {
+            EXPECT_EQ(std::filesystem::symlink_status(lock).type(), before);
+        }
+        std::filesystem::remove_all(lock);
+        NPreferences reopened(file);
+        EXPECT_EQ(reopened.GetValueUInt32("Delay"), c.saves ? 3u : 2u);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder + "/pipe"));
+}
+
+// The settings are saved by the rule of every writer: a link to a regular
+// file is written through and stays, the file keeps its permissions, and a
+// file the user may not write is not replaced.
+TEST_F(PreferencesTest, SavesWriteThroughALinkAndKeepThePermissions) {
+    for (mode_t const mode : {mode_t(0600), mode_t(0640)}) {
+        SCOPED_TRACE(mode);
+        // Files of their own: QSettings keeps what it read of a file for
+        // the run, by its name.
+        std::string const real = dir.path().toStdString() + "/real" + std::to_string(mode) + ".ini";
+        std::string const link = dir.path().toStdString() + "/link" + std::to_string(mode) + ".ini";
+        QString const file = QString::fromStdString(link);
+        std::ofstream(real) << "[General]\nDelay=1\n";
+        ASSERT_EQ(chmod(real.c_str(), mode), 0);
+        std::filesystem::create_symlink(real, link);
+        {
+            NPreferences store(file);
+            EXPECT_EQ(store.GetValueUInt32("Delay"), 1u);
+            store.SetValue("Delay", 2u);
+            EXPECT_TRUE(store.Synchronize());
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        struct stat status;
+        ASSERT_EQ(stat(real.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(NPreferences(file).GetValueUInt32("Delay"), 2u);
+    }
+}
+
 // A settings file replaced by a pipe while the program runs: neither the
 // saves QSettings makes by itself nor the last one on closing touch it.
 TEST_F(PreferencesTest, ASettingsFileReplacedByAPipeMeanwhileIsLeftAlone) {
@@ -218,6 +312,15 @@ TEST_F(PreferencesTest, TheUsersOwnSettingsFileIsCheckedToo) {
     }
     EXPECT_TRUE(std::filesystem::is_fifo(path));
     std::filesystem::remove(path);
+    // Its lock file too.
+    ASSERT_EQ(mkfifo((path + ".lock").c_str(), 0600), 0);
+    {
+        NPreferences store;
+        store.SetValue("Delay", 3u);
+        EXPECT_FALSE(store.Synchronize());
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(path + ".lock"));
+    std::filesystem::remove(path + ".lock");
     {
         NPreferences store;
         EXPECT_EQ(store.GetFileName().toStdString(), path);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <utility>
@@ -49,20 +50,64 @@ ePathKind KindOfPath(std::string const& path)
     return S_ISREG(status.st_mode) ? ePathKind::REGULAR_FILE : ePathKind::OTHER;
 }
 
+namespace {
+
+// One look at the path and one open; -2 where the file opened is not the one
+// looked at (another was put in its place meanwhile), -1 for anything else.
+int OpenAsLookedAt(std::string const& path)
+{
+    struct stat seen;
+    if (::lstat(path.c_str(), &seen) != 0) return -1;
+    std::string opened = path;
+    if (S_ISLNK(seen.st_mode)) {
+        char* const resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) return -1;
+        opened = resolved;
+        std::free(resolved);
+        if (::lstat(opened.c_str(), &seen) != 0) return -1;
+    }
+    if (!S_ISREG(seen.st_mode)) return -1;
+    // Without waiting and without following a link, in case something else
+    // was put in the file's place since it was looked at; then it must still
+    // be the file that was looked at.
+    const int descriptor = ::open(opened.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return errno == ELOOP ? -2 : -1;
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_dev != seen.st_dev ||
+        status.st_ino != seen.st_ino) {
+        ::close(descriptor);
+        return -2;
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+int OpenRegularFileForReading(std::string const& path)
+{
+    if (path.empty()) return -1;
+    // Looked at before it is opened: opening a device may do something, and
+    // opening a named pipe waits for a writer. A link is followed to the file
+    // it names, which is then opened as a file that is no link itself. A file
+    // replaced between the look and the open (another program's save) is
+    // looked at again.
+    for (int look = 0; look < 8; ++look) {
+        const int descriptor = OpenAsLookedAt(path);
+        if (descriptor != -2) return descriptor;
+    }
+    return -1;
+}
+
 eFileRead ReadFileWithin(std::string const& path, std::string& bytes, sFileBounds const& bounds)
 {
-    if (path.empty()) return eFileRead::CANNOT_READ;
-    // Opening a named pipe waits for a writer unless asked not to: opened
-    // without waiting, anything but a regular file is seen and refused before
-    // a byte is read. A regular file ignores the flag.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = OpenRegularFileForReading(path);
     if (descriptor < 0) return eFileRead::CANNOT_READ;
     const struct sDescriptorCloser {
         int m_descriptor;
         ~sDescriptorCloser() { ::close(m_descriptor); }
     } closer{descriptor};
     struct stat status;
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return eFileRead::CANNOT_READ;
+    if (::fstat(descriptor, &status) != 0) return eFileRead::CANNOT_READ;
     // A file larger than the bound (a sparse one included) is refused unread.
     if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > bounds.m_maxBytes)
         return eFileRead::TOO_LARGE;

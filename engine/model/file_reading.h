@@ -1,6 +1,7 @@
 // Reading an outside file whole. Only a regular file is read: a folder, a
 // named pipe, a device, or a path that opens but cannot be read, is refused
-// like a missing file, without waiting on a pipe: the readers of outside
+// like a missing file, looked at before it is opened, so a pipe is never
+// waited on and a device never opened: the readers of outside
 // files return their own error code for it instead of hanging, reading
 // nothing or throwing.
 //
@@ -40,6 +41,12 @@ inline constexpr sFileBounds kTextFileBounds{.m_maxLineLength = std::size_t(1) <
 // path that cannot be looked at).
 enum class ePathKind { MISSING, REGULAR_FILE, OTHER };
 ePathKind KindOfPath(std::string const& path);
+
+// A descriptor open for reading on the regular file the path names (a link
+// to one is followed), or -1 for anything else. What the path names is looked
+// at first; the file is opened without following a link or waiting, and
+// only when it is still the file that was looked at.
+int OpenRegularFileForReading(std::string const& path);
 
 // True when ReadFileWithin reads the file.
 bool ReadWholeFile(std::string const& path, std::string& bytes, sFileBounds const& bounds = {});

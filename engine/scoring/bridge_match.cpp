@@ -150,6 +150,8 @@ std::string CBridgeMatch::uCutUtf8(std::string const& text, std::size_t n) {
 }
 
 int CBridgeMatch::mLoadMatchInfo(std::string const& path) {
+    // Not while another program saves a match in the folder.
+    CSaveLock const lock(path, true);
     std::string companionPath;
     return mLoadMatchInfo(path, companionPath);
 }
@@ -286,18 +288,32 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
     }
     auto passed = [](eSaveStep step) { return m_saveStepPassed == nullptr || m_saveStepPassed(step); };
 
+    // Both files are written through where they are links, and neither is
+    // replaced where the user may not write it. One save of a match at a
+    // time in its folder: a second program's save waits for this one.
+    if (!MayReplaceFile(path) || !MayReplaceFile(uCompanionPath(path))) return MATCH_FILE_CANNOT_WRITE;
+    CSaveLock const lock(path);
     // The saved pair's companion is kept aside first, wherever it is (a save
     // cut short may have kept it already): until the new match file is in
-    // place, the old one reads with it. Only a regular file is ever put aside
-    // over or removed at the kept companion's place.
+    // place, the old one reads with it. The kept companion is a copy of the
+    // companion with its permissions, so the companion itself (a link
+    // included) stays where it is; only a regular file is ever written over
+    // or removed at the kept companion's place.
     if (!MayReplace(uPreviousCompanionPath(path))) return MATCH_FILE_CANNOT_WRITE;
     {
         CBridgeMatch saved;
         std::string savedCompanion;
         if (saved.mLoadMatchInfo(path, savedCompanion) == MATCH_FILE_OK && savedCompanion == uCompanionPath(path)) {
-            std::error_code error;
-            std::filesystem::rename(savedCompanion, uPreviousCompanionPath(path), error);
-            if (error) return MATCH_FILE_CANNOT_WRITE;
+            std::string kept;
+            if (ReadRegularFile(savedCompanion, kept, kMaxCompanionBytes) != eFileRead::READ) return MATCH_FILE_CANNOT_WRITE;
+            bool const keptAside = WriteFileReplacing(
+                uPreviousCompanionPath(path),
+                [&](std::ostream& out) {
+                    out.write(kept.data(), static_cast<std::streamsize>(kept.size()));
+                    return static_cast<bool>(out);
+                },
+                savedCompanion);
+            if (!keptAside) return MATCH_FILE_CANNOT_WRITE;
         }
     }
     if (!passed(SAVE_KEPT_PREVIOUS)) return MATCH_FILE_CANNOT_WRITE;

@@ -10,8 +10,8 @@
 // Failures are result codes; nothing here throws on outside input.
 //
 // The two files are one pair: the match file ends with a line naming the
-// digest of its companion, and a save keeps the companion of the saved pair
-// (renamed with ".previous" appended) until the new match file is in place,
+// digest of its companion, and a save keeps a copy of the companion of the
+// saved pair (named with ".previous" appended) until the new match file is in place,
 // so that a save cut short at any moment leaves the old match or the new one
 // whole, and the loader finds it. A match file without that line (written
 // before there was one) reads with its companion as it always did.

@@ -190,12 +190,13 @@ TEST_F(BridgeMatchFile, AFailedSaveLeavesTheOldFiles) {
     std::string const match = Bytes(path);
     std::string const companion = Bytes(CBridgeMatch::uCompanionPath(path));
     EXPECT_EQ(Match({{1}}).mSaveMatchInfo(Path("no folder/Match")), MATCH_FILE_CANNOT_WRITE);
-    // A folder where either temporary file goes makes the save fail.
+    // Either file read-only makes the save fail before anything is written.
     for (std::string const& target : {CBridgeMatch::uCompanionPath(path), path}) {
         SCOPED_TRACE(target);
-        std::filesystem::create_directory(TemporaryPathFor(target));
+        ASSERT_EQ(chmod(target.c_str(), 0444), 0);
         EXPECT_EQ(Match({{30, 40}, {50, 60}}).mSaveMatchInfo(path), MATCH_FILE_CANNOT_WRITE);
-        std::filesystem::remove(TemporaryPathFor(target));
+        EXPECT_FALSE(std::filesystem::exists(CBridgeMatch::uPreviousCompanionPath(path)));
+        ASSERT_EQ(chmod(target.c_str(), 0644), 0);
         EXPECT_EQ(Bytes(path), match);
         CBridgeMatch loaded;
         EXPECT_EQ(loaded.mLoadMatchInfo(path), MATCH_FILE_OK);

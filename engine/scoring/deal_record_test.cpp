@@ -1,5 +1,6 @@
 #include "engine/scoring/deal_record.h"
 
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -398,13 +399,10 @@ TEST_F(DealLibrary, ForeignFilesAndFailedWritesAreLeftAlone)
     foreign[0] = 1;
     foreign[1] = 4;
     Write(path, foreign);
-    // A folder in the way of the temporary file makes every write fail.
-    auto blocked = [&] { std::filesystem::create_directory(TemporaryPathFor(path)); };
-    blocked();
+    // A library that may not be written makes every write fail.
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     EXPECT_EQ(record.mAppendToPPLFile(path), DEAL_RECORD_CANNOT_WRITE);
-    blocked();
     EXPECT_EQ(record.mReplaceDealInPPLFile(path, 0), DEAL_RECORD_CANNOT_WRITE);
-    blocked();
     EXPECT_EQ(sDealRecord::mDeleteDealFromPPLFile(path, 0), DEAL_RECORD_CANNOT_WRITE);
     EXPECT_EQ(Bytes(path), foreign);
     // A folder is no library to add to (a missing file is made anew).

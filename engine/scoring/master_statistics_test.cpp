@@ -299,15 +299,15 @@ TEST_F(StatisticsFile, FailedWriteKeepsTheOldFile)
     auto statistics = Statistics(5);
     ASSERT_TRUE(statistics->mStartNewFileName(m_path));
     const std::string old = Read(m_path);
-    // The temporary file cannot be made: a folder stands in its place.
-    std::filesystem::create_directory(TemporaryPathFor(m_path));
+    // The file may not be written: it is read-only.
+    ASSERT_EQ(chmod(m_path.c_str(), 0444), 0);
     statistics->m_autoWrite = true;
     EXPECT_FALSE(statistics->mAddDealStatistic(NthRecord(6)));
     EXPECT_TRUE(statistics->m_writeError);
     EXPECT_EQ(Read(m_path), old);
     EXPECT_EQ(statistics->mDealsRecorded(), 6);  // memory keeps the deal for the next write
 
-    std::filesystem::remove(TemporaryPathFor(m_path));
+    ASSERT_EQ(chmod(m_path.c_str(), 0644), 0);
     EXPECT_TRUE(statistics->mForceWriteToFile());
     EXPECT_FALSE(statistics->m_writeError);
 

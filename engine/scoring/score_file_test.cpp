@@ -1,5 +1,6 @@
 #include "engine/scoring/score_file.h"
 
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -107,7 +108,7 @@ TEST_F(ScoreFile, FailedWriteKeepsTheOldFile)
 {
     const std::string path = Path("Match.borvellscore");
     ASSERT_EQ(CScoreFile::mWrite(path, SomeDuplicate()), SCORE_FILE_OK);
-    std::filesystem::create_directory(TemporaryPathFor(path));
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     EXPECT_EQ(CScoreFile::mWrite(path, CDuplicateScore()), SCORE_FILE_CANNOT_WRITE);
     eDealScoreType type = NO_SCORING;
     CRubberScore rubber;

@@ -1,5 +1,6 @@
 #include "engine/scoring/tournament_session.h"
 
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,7 +307,7 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
     // A save file that cannot be written is reported; the old one stays.
     const std::string oneBoard = "1\n1\n0\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n0\n";
     Write(savePath, oneBoard);
-    std::filesystem::create_directory(TemporaryPathFor(savePath));
+    ASSERT_EQ(chmod(savePath.c_str(), 0444), 0);
     CTournamentSession session(scorePath, savePath, TOURNAMENT_MATCHPOINTS, m_statistics);
     EXPECT_EQ(session.mPutNewHumanScore(420), TOURNAMENT_SAVE_FAILED);
     EXPECT_EQ(session.m_boardsPlayed, 2);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/file_replacement.h"
+#include "engine/model/scratch_folder_test_support.h"
 #include "kit/property_list.h"
 #include "orvell/base/preference_keys.h"
 
@@ -353,7 +354,7 @@ TEST_F(OptionsTest, OnlyARegularFileIsReadOrReplacedAndNoSaveLeavesAFileBehind) 
     EXPECT_EQ(Encoded(), before);
 
     std::string const target = folder + "/O.borvellopt";
-    std::ofstream(TemporaryPathFor(target)) << "<plist";
+    std::ofstream(TemporaryPathOf(target, EndedProcess(), 1)) << "<plist";
     ASSERT_EQ(options.SaveToFile(File("saves/O.borvellopt"), &error), COrvellOptions::kStatusOK) << error.toStdString();
     ASSERT_EQ(options.SaveToFile(File("saves/O.borvellopt"), &error), COrvellOptions::kStatusOK) << error.toStdString();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);

@@ -1,4 +1,5 @@
 // The match score table, the match-end window and its review panels.
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QFile>
 #include <QPageSize>
@@ -312,7 +313,7 @@ TEST_F(MatchWindowsTest, TheMatchEndWindowAndItsPanels) {
     CBridgeMatch old(1, 5, "", false, MATCH_SCORING_IMPS, "Old");
     old.mStoreDealRecord(Board(5, SOUTH, 10), 420);
     ASSERT_EQ(old.mSaveMatchInfo(path), MATCH_FILE_OK);
-    std::filesystem::create_directory(TemporaryPathFor(path));
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     boxes.AnswerFile(QString::fromStdString(path));
     end->ProcessCommand(CMatchEnd::kSave);
     EXPECT_TRUE(end->isVisible());
@@ -323,7 +324,7 @@ TEST_F(MatchWindowsTest, TheMatchEndWindowAndItsPanels) {
     EXPECT_EQ(kept.mLoadMatchInfo(path), MATCH_FILE_OK);
     EXPECT_EQ(kept.mGetPlayerName(0), "Old");
     // Saved: the match ends.
-    std::filesystem::remove(TemporaryPathFor(path));
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
     boxes.AnswerFile(QString::fromStdString(path));
     end->ProcessCommand(CMatchEnd::kSave);
     EXPECT_EQ(end->GetEndingCommand(), kCommandCancel);

@@ -1,5 +1,6 @@
 // The duplicate and rubber score sheets, the score files they write and the
 // load-score command that reads them, and the IMP table.
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -276,13 +277,13 @@ TEST_F(ScoreSheetTest, AScoreFileSavedReadBackAndLoaded) {
     // A save that cannot be written: said, and the old file stays.
     QByteArray const old = Bytes(path);
     Table().m_duplicateScore.mResetScore();
-    std::filesystem::create_directory(TemporaryPathFor(path.toStdString()));
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0444), 0);
     boxes.Clear();
     boxes.AnswerFile(path);
     sheet->DoEventCommandProcess(NCommand{CScoreSheet::kSave, true});
     EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{QStringLiteral("Error saving file!")});
     EXPECT_EQ(Bytes(path), old);
-    std::filesystem::remove(TemporaryPathFor(path.toStdString()));
+    ASSERT_EQ(chmod(path.toLocal8Bit().constData(), 0644), 0);
     // The session scores rubber: the duplicate sheet saves nothing.
     Session().m_scoreType = RUBBER_SCORING;
     boxes.Clear();

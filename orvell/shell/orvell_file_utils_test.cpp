@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/file_replacement.h"
+#include "engine/model/scratch_folder_test_support.h"
 #include "engine/profiles/convention_card_enums.h"
 #include "kit/file_size_limit.h"
 #include "kit/nfile.h"
@@ -192,11 +193,12 @@ TEST_F(ProfileFilesTest, ASaveThatFailsIsReportedAndTheOldFileStays) {
     EXPECT_EQ(Read(User("Mine-ns.ovl")), levels);
 }
 
-// A save killed half way leaves its temporary file under one name, which the
-// next save of that file removes: the folder never fills with them.
+// A save killed half way leaves its temporary file, named after its process,
+// which the next save of that file removes once that process has ended: the
+// folder never fills with them.
 TEST_F(ProfileFilesTest, ASaveRemovesWhatAKilledSaveLeft) {
     for (const char* name : {"Mine.ovp", "Mine-ns.ovl"})
-        Write(QString::fromStdString(TemporaryPathFor(User(name).toStdString())), "half a fi");
+        Write(QString::fromStdString(TemporaryPathOf(User(name).toStdString(), EndedProcess(), 1)), "half a fi");
     SaveMine("Mine", Sample());
     SaveMine("Mine", Sample());
     EXPECT_EQ(QDir(User("")).entryList(QDir::Files | QDir::Hidden | QDir::System),
