@@ -352,7 +352,9 @@ bool CPairProfileBase::uSaveEditedAgreements(NFile const& file, sPairProfile con
         return false;
     }
     QString error;
-    if (!OrvellFileUtils::SavePairProfile(file, edited, &error)) {
+    // A shipped profile file is never written.
+    bool const shipped = file == NFileUtilities::FindResource("PairProfiles", name, "ovp");
+    if (shipped || !OrvellFileUtils::SavePairProfile(file, edited, &error)) {
         NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
         return false;
     }

@@ -104,7 +104,13 @@ int CPairProfileWindow::uOpen(int partnership) {
     }
     ePartnership const side = partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST;
     chooser->SetVisibleProfile(side);
+    // The file of the profile the partnership plays, as the chooser found it; none, no editor.
     NFile const file = chooser->GetSelectedFile();
+    COrvellOptions const* const played = COrvellServices::GetOrvellOptions();
+    if (!file.IsValid() || played == nullptr ||
+        NString(file.GetPath().stem().string()) != played->GetPairProfileName(side)) {
+        return kCommandNoWindow;
+    }
     if (CPairProfileWindow* const open = GetExisting(); open != nullptr && open->m_profileSet) {
         // The card being edited stays with its changes, unless the person lets them go.
         if ((open->m_side == side && open->m_file == file) ||
