@@ -46,6 +46,8 @@ namespace {
 CPairProfileWindow* gEditor = nullptr;
 // Said when the card is to be edited while a game is under way.
 constexpr int kNotDuringAGame = 9461;
+// Asked before the card being edited gives way to another.
+constexpr int kSaveBeforeAnother = 9462;
 CPairProfileWindow::tSignalsEditor gSignalsEditor;
 
 QString Title(char const* text) { return NBundleString(QString::fromUtf8(text)); }
@@ -114,7 +116,7 @@ int CPairProfileWindow::uOpen(int partnership) {
     if (CPairProfileWindow* const open = GetExisting(); open != nullptr && open->m_profileSet) {
         // The card being edited stays with its changes, unless the person lets them go.
         if ((open->m_side == side && open->m_file == file) ||
-            !open->SettleChanges(Title("Save the changes to this convention card before another card is edited?"))) {
+            !open->SettleChanges(OrvellStringTable::GetString(kSaveBeforeAnother).ToQString())) {
             open->Select();
             chooser->hide();
             return kCommandHandled;
