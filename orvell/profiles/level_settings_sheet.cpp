@@ -74,7 +74,8 @@ CProfileLevelSettingsSheet* CProfileLevelSettingsSheet::Create(QWidget* parent) 
 
 CProfileLevelSettingsSheet::CProfileLevelSettingsSheet(QWidget* parent)
     : NCommandDialog(QStringLiteral("Level Settings"), parent),
-      m_levels(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1) {}
+      m_levels(1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+      m_ownLevels(m_levels) {}
 
 CProfileLevelSettingsSheet::~CProfileLevelSettingsSheet() = default;
 
@@ -104,6 +105,7 @@ void CProfileLevelSettingsSheet::SetProfile(sPairProfile* profile) {
     m_profile = profile;
     if (profile == nullptr) return;
     m_levels = uLevelsOf(profile->m_playingLevel);
+    m_ownLevels = m_levels;
     UpdateSliders();
     if (profile->m_playingLevel.mGetAllSame()) m_uniformLevel = profile->m_playingLevel.m_openingLeadLevel;
     ShowPresetItem();
@@ -112,6 +114,9 @@ void CProfileLevelSettingsSheet::SetProfile(sPairProfile* profile) {
 void CProfileLevelSettingsSheet::SetPredefinedSettings(int item) {
     if (item == kUniformItem && m_uniformLevel >= 0) {
         for (int i = 0; i < 14; ++i) m_levels[i] = m_uniformLevel;
+    } else if (item == kNoPresetItem) {
+        // The person's own levels: those the profile had, or set on the sliders since.
+        m_levels = m_ownLevels;
     } else {
         m_levels = uPreset(item >= 3 && item <= 7 ? item : 2);
     }
@@ -139,6 +144,7 @@ void CProfileLevelSettingsSheet::ShowPresetItem() {
 
 void CProfileLevelSettingsSheet::DoSliderMoved(int position, int value) {
     m_levels[position] = value - 1;
+    m_ownLevels = m_levels;
     SetBidPlayTime(position);
     ShowPresetItem();
 }

@@ -1,7 +1,8 @@
 // The level-settings sheet: the fourteen playing levels of a pair profile
 // one by one (tricks 1 to 12, the bidding, the opening lead), each on its
 // slider (position = level + 1) with the thinking time it allows, and six
-// presets from instant play to slow, careful play. OK writes the levels into
+// presets from instant play to slow, careful play; "Levels of your own"
+// returns to the person's own levels. OK writes the levels into
 // the profile; Default writes the profile's own uniform level (or instant
 // play when it had none); Cancel writes nothing.
 #pragma once
@@ -68,6 +69,9 @@ private:
     QAbstractButton* m_okButton = nullptr;
     QAbstractButton* m_cancelButton = nullptr;
     tLevels m_levels;
+    // The levels the profile came with, or last set on the sliders: what
+    // "Levels of your own" gives back after a preset.
+    tLevels m_ownLevels;
     sPairProfile* m_profile = nullptr;
     int m_uniformLevel = -1;
 };

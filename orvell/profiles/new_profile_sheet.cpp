@@ -48,8 +48,9 @@ void CNewProfileSheet::SetProfileNameRef(NString& name) {
 
 void CNewProfileSheet::DoTextDidChange() {
     NString const name(m_nameField->text());
-    // No path is made of a name that is not a plain file name.
-    bool const plain = NFileUtilities::IsPlainFileName(name);
+    // No path is made of a name its files cannot have (too long a file name,
+    // a "/" or ".." in it).
+    bool const plain = OrvellFileUtils::IsPairProfileName(name);
     bool const taken = plain && OrvellFileUtils::GetPairProfileFile(name, false).Exists();
     m_badName->setVisible(!plain);
     m_warning->setVisible(taken);

@@ -1,8 +1,9 @@
 // The new-profile-name sheet: proposes a free name for a copy of the profile
 // shown ("X copy", "X copy 1", ...; the user's profiles only), lets the user
 // edit it, and keeps OK disabled, with a warning, while the typed name is
-// that of an existing profile (shipped or the user's) or is no file name at
-// all (empty, too long, a "/" or ".." in it). OK hands the name back.
+// that of an existing profile (shipped or the user's) or is a name its files
+// cannot have (empty, a profile or levels file name over 255 bytes, a "/" or
+// ".." in it). OK hands the name back.
 #pragma once
 
 #include "kit/nstring.h"

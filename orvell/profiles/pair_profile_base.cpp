@@ -34,15 +34,67 @@ QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
 // A profile file's name: its file name without ".ovp".
 NString ProfileName(NFile const& file) { return NString(file.GetPath().stem().string()); }
 
+// Texts of the profile windows' own messages.
+constexpr int kCannotSaveNewProfile = 9460;
+constexpr int kNotDuringAGame = 9461;
+
+// The profile windows open, in the order they were made.
+std::vector<CPairProfileBase*>& OpenWindows() {
+    static std::vector<CPairProfileBase*> windows;
+    return windows;
+}
+
 }  // namespace
 
 CPairProfileBase::CPairProfileBase() {
-    COrvellState const* const state = COrvellServices::GetOrvellState();
-    m_windowMayEdit = state == nullptr || state->m_sessionStage == 0 ||
-                      (OrvellUtils::uInBridgeMatch(*state) && state->m_tableState == READY_FOR_ANY_DEAL);
+    m_windowMayEdit = uMayEditNow();
+    OpenWindows().push_back(this);
 }
 
-CPairProfileBase::~CPairProfileBase() = default;
+CPairProfileBase::~CPairProfileBase() { std::erase(OpenWindows(), this); }
+
+bool CPairProfileBase::uMayEditNow() {
+    COrvellState const* const state = COrvellServices::GetOrvellState();
+    return state == nullptr || state->m_sessionStage == 0 ||
+           (OrvellUtils::uInBridgeMatch(*state) && state->m_tableState == READY_FOR_ANY_DEAL);
+}
+
+std::vector<CPairProfileBase*> CPairProfileBase::OtherWindows() const {
+    std::vector<CPairProfileBase*> others;
+    for (CPairProfileBase* window : OpenWindows()) {
+        if (window != this) others.push_back(window);
+    }
+    return others;
+}
+
+bool CPairProfileBase::AnyModified() const {
+    if (m_modified) return true;
+    for (CPairProfileBase const* other : OtherWindows()) {
+        if (other->m_profile != nullptr && other->m_profile == m_profile && other->m_modified) return true;
+    }
+    return false;
+}
+
+void CPairProfileBase::TakeOverOthersChanges() {
+    for (CPairProfileBase* other : OtherWindows()) {
+        if (other->m_profile == nullptr || other->m_profile != m_profile || !other->m_modified) continue;
+        m_modified = true;
+        m_agreementsModified = m_agreementsModified || other->m_agreementsModified;
+        other->ClearModified();
+    }
+}
+
+void CPairProfileBase::RefreshOtherWindows() {
+    for (CPairProfileBase* other : OtherWindows()) {
+        other->UpdateProfileList();
+        other->UpdateDisplay();
+    }
+}
+
+NFile CPairProfileBase::GetSelectedFile() const {
+    if (m_selected < 0 || m_selected >= static_cast<int>(m_profileFiles.size())) return NFile();
+    return m_profileFiles[static_cast<std::size_t>(m_selected)];
+}
 
 QString CPairProfileBase::uBiddingSystemName(CBiddingConventionCard const& card) {
     eBiddingConventionCardValue const system = card.mValue(BIDDING_SYSTEM);
@@ -134,8 +186,14 @@ void CPairProfileBase::SetVisibleProfile(ePartnership side) {
 }
 
 int CPairProfileBase::ShowProfileOf(int partnership) {
+    // Whether the profile may be changed is asked again each time the window
+    // is called up: a game may have begun, or ended, since it was made.
+    m_windowMayEdit = uMayEditNow();
     uShowOverMainWindow(*this);
-    SetVisibleProfile(partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST);
+    ePartnership const side = partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST;
+    bool const shown = m_profile != nullptr && side == m_side;
+    SetVisibleProfile(side);
+    if (shown) UpdateDisplay();
     return kCommandHandled;
 }
 
@@ -159,15 +217,18 @@ void CPairProfileBase::UpdateDisplay() {
     if (m_profile == nullptr) return;
     m_biddingSystemText->setText(uBiddingSystemName(m_profile->m_conventionCard));
     NString const name = ShownName();
-    for (std::size_t i = 0; i < m_profileFiles.size(); ++i) {
+    bool found = false;
+    for (std::size_t i = 0; i < m_profileFiles.size() && !found; ++i) {
         if (ProfileName(m_profileFiles[i]) != name) continue;
+        found = true;
         SetProfileEditable(m_profileFiles[i] != OrvellFileUtils::GetPairProfileFile(name, false) ||
                            !OrvellFileUtils::IsShippedPairProfile(name));
         m_selected = static_cast<int>(i);
         QSignalBlocker const quiet(m_profilePopup);
         m_profilePopup->setCurrentIndex(m_selected);
-        break;
     }
+    // The controls follow whether the window may edit now, also for a name the list lacks.
+    if (!found) SetProfileEditable(m_editable);
     m_profilePopup->setEnabled(m_windowMayEdit);
     sPlayingLevel const& levels = m_profile->m_playingLevel;
     bool const uniform = levels.mGetAllSame();
@@ -215,16 +276,19 @@ bool CPairProfileBase::ChangeCard(std::function<void(CBiddingConventionCard&)> c
     return m_profile != nullptr && uChangeCard(m_profile->m_conventionCard, change);
 }
 
-bool CPairProfileBase::SaveLevels(NFile const& profileFile) {
+bool CPairProfileBase::SaveLevels(NFile const& profileFile, int failureText) {
     QString error;
     NFile const levels = OrvellFileUtils::GetLevelsFile(profileFile, m_side, true);
     if (OrvellFileUtils::SavePairProfileLevels(levels, *m_profile, &error)) return true;
-    NMessageBox::Show(Text(9422).arg(ProfileName(profileFile).ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+    NMessageBox::Show(Text(failureText).arg(ProfileName(profileFile).ToQString()), kMessageBoxOK | kMessageBoxIconCaution,
+                      error);
     return false;
 }
 
 bool CPairProfileBase::SavePairProfile() {
     if (m_profile == nullptr || m_selected < 0 || m_selected >= static_cast<int>(m_profileFiles.size())) return false;
+    // What the other windows changed in this profile is saved with it.
+    TakeOverOthersChanges();
     if (m_agreementsModified && !m_editable) return SaveAsOwnProfile();
     NFile const file = m_profileFiles[static_cast<std::size_t>(m_selected)];
     if (m_editable && m_agreementsModified) {
@@ -251,22 +315,85 @@ bool CPairProfileBase::SaveAsOwnProfile() {
         LoadPairProfile();
         return false;
     }
-    COrvellState* const state = COrvellServices::GetOrvellState();
-    NFile const file = COrvellServices::Get() != nullptr
+    return SaveNewProfile(name);
+}
+
+bool CPairProfileBase::SaveNewProfile(NString const& name) {
+    TakeOverOthersChanges();
+    // The sheet hands back names its files can have; a path is never made of another.
+    NFile const file = COrvellServices::Get() != nullptr && OrvellFileUtils::IsPairProfileName(name)
                            ? COrvellServices::Get()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"))
                            : OrvellFileUtils::GetPairProfileFile(name, true);
     QString error;
-    if (!OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
-        NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+    if (!OrvellFileUtils::IsPairProfileName(name) || !OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
+        NMessageBox::Show(Text(kCannotSaveNewProfile).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
         return false;
     }
-    if (!SaveLevels(file)) return false;
+    if (!SaveLevels(file, kCannotSaveNewProfile)) {
+        // Without its levels the profile is not made: its profile file goes again.
+        std::error_code ec;
+        std::filesystem::remove(file.GetPath(), ec);
+        return false;
+    }
     m_modified = false;
     m_agreementsModified = false;
     SetShownName(name);
     UpdateProfileList();
-    if (state != nullptr) UpdateDisplay();
+    UpdateDisplay();
+    RefreshOtherWindows();
     return true;
+}
+
+bool CPairProfileBase::uSaveEditedAgreements(NFile const& file, sPairProfile const& edited, sPairProfile const& opened) {
+    NString const name = ProfileName(file);
+    if (!uMayEditNow()) {
+        // The profile being played does not change in the middle of a game.
+        NMessageBox::Show(Text(kNotDuringAGame), kMessageBoxOK | kMessageBoxIconCaution);
+        return false;
+    }
+    QString error;
+    // A shipped profile file is never written.
+    bool const shipped = file == NFileUtilities::FindResource("PairProfiles", name, "ovp");
+    if (shipped || !OrvellFileUtils::SavePairProfile(file, edited, &error)) {
+        NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+        return false;
+    }
+    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
+    COrvellState* const state = COrvellServices::GetOrvellState();
+    bool saved = true;
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+        // A partnership plays the file when its profile's name finds that very file.
+        if (options == nullptr || state == nullptr || options->GetPairProfileName(side) != name ||
+            OrvellFileUtils::GetPairProfileFile(name, false) != file) {
+            continue;
+        }
+        sPairProfile& played = state->m_pairProfiles[side];
+        sPairProfile merged = edited;
+        merged.m_playingLevel = played.m_playingLevel;
+        merged.m_doubleDummyCardplay = played.m_doubleDummyCardplay;
+        eBiddingConventionCardValue const method = edited.m_conventionCard.mValue(POINT_COUNTING_METHOD);
+        if (method == opened.m_conventionCard.mValue(POINT_COUNTING_METHOD)) {
+            CBiddingConventionCard card = merged.m_conventionCard;
+            try {
+                card.mSet(POINT_COUNTING_METHOD, played.m_conventionCard.mValue(POINT_COUNTING_METHOD), false);
+                merged.m_conventionCard = card;
+            } catch (char const*) {
+                // The edited card's rules keep their own method.
+            }
+        }
+        // The levels file holds the point-counting method.
+        if (!OrvellFileUtils::SavePairProfileLevels(OrvellFileUtils::GetLevelsFile(file, side, true), merged, &error)) {
+            NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
+            saved = false;
+            continue;
+        }
+        played = merged;
+    }
+    for (CPairProfileBase* window : OpenWindows()) {
+        window->UpdateProfileList();
+        window->UpdateDisplay();
+    }
+    return saved;
 }
 
 bool CPairProfileBase::LoadPairProfile() {
@@ -283,6 +410,7 @@ bool CPairProfileBase::LoadPairProfile() {
     m_agreementsModified = false;
     SetShownName(ProfileName(file));
     UpdateDisplay();
+    RefreshOtherWindows();
     return true;
 }
 
@@ -296,21 +424,7 @@ void CPairProfileBase::UpdateProfileList() {
 void CPairProfileBase::DoNewProfile() {
     if (m_profile == nullptr || !m_windowMayEdit) return;
     NString name = ShownName();
-    if (!CNewProfileSheet::uRun(this, name)) return;
-    // The sheet hands back plain file names only; a path is never made of another.
-    if (!NFileUtilities::IsPlainFileName(name) || COrvellServices::Get() == nullptr) return;
-    NFile const file = COrvellServices::Get()->GetUserPairProfilesDir().GetChild(name + NString(".ovp"));
-    QString error;
-    if (!OrvellFileUtils::SavePairProfile(file, *m_profile, &error)) {
-        NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
-        return;
-    }
-    if (!SaveLevels(file)) return;
-    m_modified = false;
-    m_agreementsModified = false;
-    UpdateProfileList();
-    SetShownName(name);
-    UpdateDisplay();
+    if (CNewProfileSheet::uRun(this, name)) SaveNewProfile(name);
 }
 
 void CPairProfileBase::DoDeleteProfile() {
@@ -333,21 +447,27 @@ void CPairProfileBase::DoDeleteProfile() {
     m_selected = std::max(0, deleted - 1);
     m_modified = false;
     m_agreementsModified = false;
+    // Changes of the deleted profile in the other windows go with it.
+    ePartnership const other = m_side == NORTH_SOUTH ? EAST_WEST : NORTH_SOUTH;
+    COrvellOptions* const options = COrvellServices::GetOrvellOptions();
+    bool const otherPlaysIt = options != nullptr && options->GetPairProfileName(other) == name;
+    for (CPairProfileBase* window : OtherWindows()) {
+        if (window->m_side == m_side || otherPlaysIt) window->ClearModified();
+    }
     if (!LoadPairProfile()) {
         // The deleted profile is gone: the first of the list takes its place.
         m_selected = 0;
         LoadPairProfile();
     }
     // The other partnership moves off the deleted profile too, and plays what it is told.
-    ePartnership const other = m_side == NORTH_SOUTH ? EAST_WEST : NORTH_SOUTH;
-    COrvellOptions* const options = COrvellServices::GetOrvellOptions();
     COrvellState* const state = COrvellServices::GetOrvellState();
-    if (options != nullptr && state != nullptr && options->GetPairProfileName(other) == name) {
+    if (otherPlaysIt && state != nullptr) {
         options->SetPairProfileName(other, ShownName());
         state->m_pairProfiles[other] = *m_profile;
         OrvellFileUtils::LoadPairProfile(ShownName(), other, &state->m_pairProfiles[other]);
     }
     UpdateDisplay();
+    RefreshOtherWindows();
 }
 
 void CPairProfileBase::DoDetailedSettings() {
@@ -383,10 +503,11 @@ int CPairProfileBase::DoEventCommandProcess(NCommand const& command) {
             if (chosen < 0 || chosen >= static_cast<int>(m_profileFiles.size()) || chosen == m_selected) {
                 return kCommandHandled;
             }
-            // The changes of the profile shown are saved first (a shipped one's
-            // as the user's own, which adds it to the list).
+            // The changes of the profile shown, made here or in another window
+            // that shows it, are saved first (a shipped one's as the user's
+            // own, which adds it to the list).
             NFile const wanted = m_profileFiles[static_cast<std::size_t>(chosen)];
-            if (m_modified && !SavePairProfile() && m_modified) {
+            if (AnyModified() && !SavePairProfile() && m_modified) {
                 UpdateDisplay();  // not saved: the profile stays shown
                 return kCommandHandled;
             }

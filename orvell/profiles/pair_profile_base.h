@@ -78,6 +78,22 @@ public:
     QAbstractButton* GetDeleteButton() const { return m_deleteButton; }
     QAbstractButton* GetPartnershipButton(ePartnership side) const;
 
+    // The profile file at the selected place of the list (invalid when none).
+    NFile GetSelectedFile() const;
+
+    // Whether the profiles may be changed now: no game is under way, or a
+    // bridge match waits between its deals.
+    static bool uMayEditNow();
+    // The convention-card editor's result: its agreements (the card, the
+    // riskiness, the carding) written to the profile file it was opened on,
+    // and played by every partnership that plays that profile, each keeping
+    // its own levels. False, and said why, when a game is under way or the
+    // file cannot be written; nothing is changed then.
+    // The point-counting method, which the levels files hold, is the
+    // editor's where its card's rules changed it since opened, else the
+    // partnership's own.
+    static bool uSaveEditedAgreements(NFile const& file, sPairProfile const& edited, sPairProfile const& opened);
+
     // The name the bidding system of the card goes by.
     static QString uBiddingSystemName(CBiddingConventionCard const& card);
     // A change of the card through its rules, made on a copy: a change the
@@ -120,8 +136,21 @@ private:
     // A changed shipped profile: saved as the user's own under a confirmed
     // name, or the change is undone. False when nothing could be saved.
     bool SaveAsOwnProfile();
-    bool SaveLevels(NFile const& profileFile);
+    // The profile shown, saved as a new profile of the user's under the
+    // name: its profile file and this partnership's levels file, or (said
+    // why) neither of them.
+    bool SaveNewProfile(NString const& name);
+    bool SaveLevels(NFile const& profileFile, int failureText = 9422);
     void ShowSliderMode(bool slider);
+    // The other profile windows open. Those that show the same partnership
+    // share its session profile with this one: a save of it takes their
+    // unsaved changes along (they are changes of the same profile), and
+    // every window shows the profiles again once one of them changed.
+    std::vector<CPairProfileBase*> OtherWindows() const;
+    bool AnyModified() const;
+    void TakeOverOthersChanges();
+    void RefreshOtherWindows();
+    void ClearModified() { m_modified = m_agreementsModified = false; }
 
     QGroupBox* m_groupBox = nullptr;
     QButtonGroup* m_partnershipGroup = nullptr;

@@ -127,14 +127,6 @@ void CPairProfileChooser::SetProfileEditable(bool editable) {
     CPairProfileBase::SetProfileEditable(editable);
 }
 
-void CPairProfileChooser::UpdateVisibleProfile(sPairProfile const* profile) {
-    if (profile == nullptr || GetProfile() == nullptr) return;
-    *GetProfile() = *profile;
-    SetModified(true);
-    SavePairProfile();
-    UpdateDisplay();
-}
-
 int CPairProfileChooser::DoEventCommandProcess(NCommand const& command) {
     if (command.code == kEditProfile) {
         // The convention-card editor: the application's edit-card command of the partnership shown.

@@ -2,8 +2,8 @@
 // the user picks either partnership's pair profile and reads what it plays,
 // as rows of text in ten categories, and prints it. Its Edit button asks the
 // application for the convention-card editor of the partnership shown (the
-// application's edit-card command); the editor hands its result back
-// through UpdateVisibleProfile.
+// application's edit-card command); the editor saves its result to the
+// profile it was opened on, and the chooser shows it again.
 #pragma once
 
 #include <QPointer>
@@ -28,8 +28,6 @@ public:
 
     // A window to show again when the chooser closes.
     void SetParent(QWidget* window) { m_parentWindow = window; }
-    // The convention-card editor's result: becomes the profile shown, and is saved.
-    void UpdateVisibleProfile(sPairProfile const* profile);
 
     QTreeWidget* GetConventionBrowser() const { return m_browser; }
     QAbstractButton* GetEditButton() const { return m_editButton; }

@@ -21,6 +21,7 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "orvell/base/orvell_services.h"
+#include "orvell/base/orvell_string_table.h"
 #include "orvell/profiles/convention_card_pages.h"
 #include "orvell/profiles/pair_profile_base.h"
 #include "orvell/profiles/pair_profile_chooser.h"
@@ -43,6 +44,10 @@ struct CPairProfileWindow::sBuiltControl {
 namespace {
 
 CPairProfileWindow* gEditor = nullptr;
+// Said when the card is to be edited while a game is under way.
+constexpr int kNotDuringAGame = 9461;
+// Asked before the card being edited gives way to another.
+constexpr int kSaveBeforeAnother = 9462;
 CPairProfileWindow::tSignalsEditor gSignalsEditor;
 
 QString Title(char const* text) { return NBundleString(QString::fromUtf8(text)); }
@@ -94,10 +99,32 @@ CPairProfileWindow* CPairProfileWindow::GetInstance() {
 int CPairProfileWindow::uOpen(int partnership) {
     CPairProfileChooser* const chooser = CPairProfileChooser::GetExisting();
     if (chooser == nullptr || chooser->GetProfile() == nullptr) return kCommandNoWindow;
+    if (!CPairProfileBase::uMayEditNow()) {
+        // The profile being played is not edited during a game: the chooser shows it as it stands.
+        NMessageBox::Show(OrvellStringTable::GetString(kNotDuringAGame).ToQString(), kMessageBoxOK | kMessageBoxIconCaution);
+        return kCommandHandled;
+    }
+    ePartnership const side = partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST;
+    chooser->SetVisibleProfile(side);
+    // The file of the profile the partnership plays, as the chooser found it; none, no editor.
+    NFile const file = chooser->GetSelectedFile();
+    COrvellOptions const* const played = COrvellServices::GetOrvellOptions();
+    if (!file.IsValid() || played == nullptr ||
+        NString(file.GetPath().stem().string()) != played->GetPairProfileName(side)) {
+        return kCommandNoWindow;
+    }
+    if (CPairProfileWindow* const open = GetExisting(); open != nullptr && open->m_profileSet) {
+        // The card being edited stays with its changes, unless the person lets them go.
+        if ((open->m_side == side && open->m_file == file) ||
+            !open->SettleChanges(OrvellStringTable::GetString(kSaveBeforeAnother).ToQString())) {
+            open->Select();
+            chooser->hide();
+            return kCommandHandled;
+        }
+    }
     CPairProfileWindow* const window = GetInstance();
     if (window == nullptr) return kCommandNoWindow;
-    ePartnership const side = partnership == NORTH_SOUTH ? NORTH_SOUTH : EAST_WEST;
-    window->SetProfile(chooser->GetProfile(), side);
+    window->SetProfile(chooser->GetProfile(), side, file);
     COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
     window->setWindowTitle((options != nullptr ? options->GetPairProfileName(side).ToQString() : QString()) +
                            QStringLiteral("[*]"));
@@ -299,9 +326,11 @@ std::vector<QAbstractButton*> CPairProfileWindow::GetRadioButtons(int panel, cha
     return {};
 }
 
-void CPairProfileWindow::SetProfile(sPairProfile const* profile, ePartnership side) {
+void CPairProfileWindow::SetProfile(sPairProfile const* profile, ePartnership side, NFile const& file) {
     if (profile == nullptr) return;
     m_profile = *profile;
+    m_opened = *profile;
+    m_file = file;
     m_side = side;
     m_profileSet = true;
     m_modified = false;
@@ -474,42 +503,54 @@ int CPairProfileWindow::DoEventCommandProcess(NCommand const& command) {
         return kCommandHandled;
     }
     if (code == kCommandOK || code == kCommandCancel) {
-        // OK saves without asking; Cancel asks before dropping changes.
-        if (code == kCommandCancel && m_modified &&
-            NMessageBox::Show(Title("Close without saving? The changes made to this profile will be lost."),
-                              kMessageBoxButtonsOKCancel | kMessageBoxIconCaution) != kMessageBoxFirstButton) {
-            return kCommandHandled;
-        }
-        HandBack(code == kCommandOK);
+        // OK saves without asking (a save that fails keeps the window); Cancel
+        // asks before dropping changes.
+        if (code == kCommandOK ? m_modified && !Save() : m_modified && !ConfirmDrop()) return kCommandHandled;
         m_closing = true;
+        ShowChooser();
         close();
         return kCommandHandled;
     }
     return kEventNotHandled;
 }
 
-void CPairProfileWindow::HandBack(bool save) {
-    CPairProfileChooser* const chooser = CPairProfileChooser::GetExisting();
-    if (chooser == nullptr) return;
-    if (save && m_profileSet) chooser->UpdateVisibleProfile(&m_profile);
-    chooser->Select();
+bool CPairProfileWindow::Save() {
+    if (!m_profileSet) return true;
+    // The file the editor was opened on, whatever the chooser shows now or whether it is open.
+    if (!CPairProfileBase::uSaveEditedAgreements(m_file, m_profile, m_opened)) return false;
+    m_opened = m_profile;
+    m_modified = false;
+    setWindowModified(false);
+    return true;
+}
+
+bool CPairProfileWindow::ConfirmDrop() {
+    return NMessageBox::Show(Title("Close without saving? The changes made to this profile will be lost."),
+                             kMessageBoxButtonsOKCancel | kMessageBoxIconCaution) == kMessageBoxFirstButton;
+}
+
+bool CPairProfileWindow::SettleChanges(QString const& question) {
+    if (!m_modified) return true;
+    if (NMessageBox::Show(question, kMessageBoxButtonsYesNo | kMessageBoxIconCaution) == kMessageBoxFirstButton && Save()) {
+        return true;
+    }
+    // Not saved (not wanted, or it could not be): dropped only when the person confirms it.
+    return ConfirmDrop();
+}
+
+void CPairProfileWindow::ShowChooser() {
+    if (CPairProfileChooser* const chooser = CPairProfileChooser::GetExisting()) chooser->Select();
 }
 
 void CPairProfileWindow::closeEvent(QCloseEvent* event) {
     if (!m_closing) {
-        bool save = false;
-        if (m_modified) {
-            save = NMessageBox::Show(Title("Save changes to profile before closing?"),
-                                     kMessageBoxButtonsYesNo | kMessageBoxIconCaution) == kMessageBoxFirstButton;
-            if (!save && NMessageBox::Show(Title("Close without saving? The changes made to this profile will be lost."),
-                                           kMessageBoxButtonsOKCancel | kMessageBoxIconCaution) != kMessageBoxFirstButton) {
-                // The user keeps the window and the changes.
-                event->ignore();
-                return;
-            }
+        if (!SettleChanges(Title("Save changes to profile before closing?"))) {
+            // The user keeps the window and the changes.
+            event->ignore();
+            return;
         }
         m_closing = true;
-        HandBack(save);
+        ShowChooser();
     }
     event->accept();
 }

@@ -2,7 +2,11 @@
 // on twelve pages of check boxes, radio groups and popups, each bound to one
 // slot of the card, with the profile's three riskiness values and the play
 // signals. It edits a copy of the profile the pair-profile chooser hands it
-// and gives the copy back when the user saves on closing.
+// and, when the user saves on closing, writes it to the profile file it was
+// opened on, whatever the chooser shows by then; the partnerships that play
+// that profile then play the saved card. Changes are never dropped without
+// a question: not on closing, and not when another card is to be edited.
+// While a game is under way it does not open.
 //
 // Every change goes through the card's own rules, and after each change the
 // page is drawn again from the card, so that the values the rules force,
@@ -19,6 +23,7 @@
 
 #include "engine/model/seats.h"
 #include "engine/profiles/pair_profile.h"
+#include "kit/nfile.h"
 #include "kit/window_controller.h"
 
 class QAbstractButton;
@@ -46,13 +51,17 @@ public:
     static CPairProfileWindow* GetInstance();
     static CPairProfileWindow* GetExisting();
     // The application's edit-card command: the chooser's profile of the
-    // partnership in the editor, which takes the chooser's place.
+    // partnership in the editor, which takes the chooser's place. An editor
+    // with changes to another card asks first what becomes of them.
     static int uOpen(int partnership);
     ~CPairProfileWindow() override;
 
-    // A copy of the profile to edit; the page on view is drawn from it.
-    void SetProfile(sPairProfile const* profile, ePartnership side);
+    // A copy of the profile to edit, and the file it is saved to; the page on
+    // view is drawn from it.
+    void SetProfile(sPairProfile const* profile, ePartnership side, NFile const& file = NFile());
     sPairProfile const& GetEditedProfile() const { return m_profile; }
+    ePartnership GetPartnership() const { return m_side; }
+    NFile const& GetProfileFile() const { return m_file; }
     bool IsModified() const { return m_modified; }
 
     int DoEventCommandProcess(NCommand const& command) override;
@@ -87,8 +96,15 @@ private:
     void ChangeSlot(sBuiltControl const& built);
     bool IsPrecision() const;
     void SetModified() { m_modified = true; setWindowModified(true); }
-    // Gives the edited profile to the chooser (true) and shows the chooser again.
-    void HandBack(bool save);
+    // Writes the edited profile to its file; false (said why) when it could not be.
+    bool Save();
+    // Before the changes are let go: asked the question, the person saves
+    // them or confirms they are dropped (true), or keeps the window with
+    // them (false).
+    bool SettleChanges(QString const& question);
+    bool ConfirmDrop();
+    // The chooser in front again.
+    void ShowChooser();
 
     QComboBox* m_popup = nullptr;
     QAbstractButton* m_nextButton = nullptr;
@@ -96,6 +112,9 @@ private:
     QStackedWidget* m_stack = nullptr;
 
     sPairProfile m_profile;
+    // The profile as it was opened, and the file it came from.
+    sPairProfile m_opened;
+    NFile m_file;
     ePartnership m_side = NORTH_SOUTH;
     bool m_profileSet = false;
     bool m_modified = false;

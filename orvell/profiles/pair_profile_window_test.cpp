@@ -6,6 +6,7 @@
 // answers on closing. Every page is pictured at the window's smallest size.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -432,6 +433,198 @@ TEST_F(CardEditorTest, OpenedFromTheChooserItSavesKeepsOrDropsTheChanges) {
     EXPECT_EQ(read.m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
     EXPECT_EQ(read.m_overcallingRiskiness, -1);
     EXPECT_TRUE(chooser.isVisible());
+}
+
+// The chooser with two profiles of the user's: North-South plays the first, East-West the second.
+class CardEditorAndChooserTest : public CardEditorTest {
+protected:
+    CardEditorAndChooserTest() {
+        CPairProfileChooser& chooser = Chooser(OrvellCommands::kPairProfileNS);
+        boxes.SetDialogScript([](NModalDialog& dialog) {
+            if (auto* sheet = dynamic_cast<CNewProfileSheet*>(&dialog)) sheet->ProcessCommand(kCommandOK);
+            else dialog.EndWithCommand(kCommandOK);
+        });
+        QTest::mouseClick(chooser.GetNewButton(), Qt::LeftButton);
+        QTest::mouseClick(chooser.GetPartnershipButton(EAST_WEST), Qt::LeftButton);
+        QTest::mouseClick(chooser.GetNewButton(), Qt::LeftButton);
+        QTest::mouseClick(chooser.GetPartnershipButton(NORTH_SOUTH), Qt::LeftButton);
+        mine[NORTH_SOUTH] = Options().GetPairProfileName(NORTH_SOUTH);
+        mine[EAST_WEST] = Options().GetPairProfileName(EAST_WEST);
+        EXPECT_NE(mine[NORTH_SOUTH], mine[EAST_WEST]);
+        EXPECT_FALSE(OrvellFileUtils::IsShippedPairProfile(mine[EAST_WEST]));
+        boxes.Clear();
+    }
+    static COrvellOptions& Options() { return *CApplication::GetOrvellOptions(); }
+    static sPairProfile& Session(ePartnership side) { return CApplication::GetOrvellState()->m_pairProfiles[side]; }
+    // The application's command brings the chooser up, as the Profiles menu does.
+    static CPairProfileChooser& Chooser(tFourCharCode command) {
+        EXPECT_EQ(NWindowController::PostCommand(command), kCommandHandled);
+        return *CPairProfileChooser::GetExisting();
+    }
+    NFile File(ePartnership side) const { return OrvellFileUtils::GetPairProfileFile(mine[side], true); }
+    static QByteArray Read(NFile const& file) {
+        QFile in(file.GetPath().c_str());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    sPairProfile Saved(ePartnership side) const {
+        sPairProfile read;
+        EXPECT_TRUE(OrvellFileUtils::LoadPairProfile(File(side), side, &read));
+        return read;
+    }
+    static bool Closed() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return CPairProfileWindow::GetExisting() == nullptr;
+    }
+    // Profiles > Edit North-South (East-West) Convention Card...
+    static CPairProfileWindow* EditCard(ePartnership side) {
+        NWindowController::PostCommand(side == NORTH_SOUTH ? OrvellCommands::kEditCardNS : OrvellCommands::kEditCardEW);
+        return CPairProfileWindow::GetExisting();
+    }
+
+    NString mine[2];
+};
+
+// The editor writes the profile it was opened on, whatever the chooser shows
+// by then, and also when the chooser has been closed.
+TEST_F(CardEditorAndChooserTest, TheEditorSavesTheProfileItWasOpenedOnWhateverTheChooserShows) {
+    CPairProfileChooser& chooser = *CPairProfileChooser::GetExisting();
+    QByteArray const eastWestFile = Read(File(EAST_WEST));
+    sPairProfile const eastWest = Session(EAST_WEST);
+    QTest::mouseClick(chooser.GetEditButton(), Qt::LeftButton);
+    CPairProfileWindow* editor = CPairProfileWindow::GetExisting();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(chooser.isVisible());
+    // Profiles > East-West Pair Profile... while the editor is open: the chooser shows East-West.
+    ASSERT_EQ(&Chooser(OrvellCommands::kPairProfileEW), &chooser);
+    EXPECT_TRUE(chooser.isVisible() && editor->isVisible());
+    EXPECT_EQ(chooser.GetVisiblePartnership(), EAST_WEST);
+    ShowPanel(*editor, 8);
+    Use(*editor, 8, "rkc", 2);
+    boxes.Answer(kMessageBoxFirstButton);  // "Save"
+    editor->close();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{"Save changes to profile before closing?"});
+    EXPECT_EQ(Saved(NORTH_SOUTH).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    EXPECT_EQ(Session(NORTH_SOUTH).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    EXPECT_EQ(Read(File(EAST_WEST)), eastWestFile);
+    EXPECT_EQ(Session(EAST_WEST), eastWest);
+    EXPECT_EQ(chooser.GetVisiblePartnership(), EAST_WEST);
+
+    // Opened again; the chooser is closed before the editor saves.
+    editor = EditCard(NORTH_SOUTH);
+    ASSERT_NE(editor, nullptr);
+    CPairProfileChooser::GetExisting()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(CPairProfileChooser::GetExisting(), nullptr);
+    int const overcalling = Session(NORTH_SOUTH).m_overcallingRiskiness;
+    QTest::keyClick(editor->findChild<QSlider*>("AgrOvercallSlider"), overcalling > -2 ? Qt::Key_Left : Qt::Key_Right);
+    int const changed = editor->GetEditedProfile().m_overcallingRiskiness;
+    ASSERT_NE(changed, overcalling);
+    boxes.Clear();
+    boxes.Answer(kMessageBoxFirstButton);
+    editor->close();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(Saved(NORTH_SOUTH).m_overcallingRiskiness, changed);
+    EXPECT_EQ(Session(NORTH_SOUTH).m_overcallingRiskiness, changed);
+    EXPECT_EQ(Saved(NORTH_SOUTH).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+}
+
+// With changes to one card, calling up another asks first: the changes are
+// saved, or dropped once the person confirms it, or kept with their card.
+TEST_F(CardEditorAndChooserTest, EditingAnotherCardAsksFirstWhatBecomesOfTheChanges) {
+    CPairProfileWindow* editor = EditCard(NORTH_SOUTH);
+    ASSERT_NE(editor, nullptr);
+    ShowPanel(*editor, 8);
+    Use(*editor, 8, "rkc", 2);
+    ASSERT_TRUE(editor->isWindowModified());
+    NScreenshot::Save(*editor, "card_editor_changed");
+    // The same card called up again: it stays as it is, changes and all.
+    EXPECT_EQ(EditCard(NORTH_SOUTH), editor);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(Card(*editor).mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    // East-West's card: "No", then "Cancel" keeps North-South's card with its change, in front.
+    boxes.Answer(kMessageBoxSecondButton);
+    boxes.Answer(kMessageBoxSecondButton);
+    EXPECT_EQ(EditCard(EAST_WEST), editor);
+    EXPECT_EQ(boxes.GetTexts(), (std::vector<QString>{"Save the changes to this convention card before another card is edited?",
+                                                      "Close without saving? The changes made to this profile will be lost."}));
+    EXPECT_EQ(editor->GetPartnership(), NORTH_SOUTH);
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_EQ(Card(*editor).mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(CPairProfileChooser::GetExisting()->isVisible());
+    // "Save": North-South's card is written, then East-West's is edited.
+    boxes.Clear();
+    boxes.Answer(kMessageBoxFirstButton);
+    EXPECT_EQ(EditCard(EAST_WEST), editor);
+    EXPECT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(Saved(NORTH_SOUTH).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    EXPECT_EQ(editor->GetPartnership(), EAST_WEST);
+    EXPECT_EQ(editor->GetProfileFile(), File(EAST_WEST));
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(editor->GetEditedProfile(), Session(EAST_WEST));
+    EXPECT_TRUE(editor->windowTitle().startsWith(mine[EAST_WEST].ToQString()));
+    // Back to North-South after "No" and "OK": East-West's change is dropped.
+    Use(*editor, 8, "rkc", 2);
+    ASSERT_TRUE(editor->IsModified());
+    boxes.Clear();
+    boxes.Answer(kMessageBoxSecondButton);
+    boxes.Answer(kMessageBoxFirstButton);
+    EXPECT_EQ(EditCard(NORTH_SOUTH), editor);
+    EXPECT_EQ(editor->GetPartnership(), NORTH_SOUTH);
+    EXPECT_NE(Saved(EAST_WEST).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    EXPECT_NE(Session(EAST_WEST).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+}
+
+// While a game is under way outside a match, the card of the profile being
+// played is not edited: the Edit button is disabled, the editor does not
+// open, and an editor opened before cannot save until the game allows it.
+TEST_F(CardEditorAndChooserTest, DuringAGameTheCardIsNotEdited) {
+    COrvellState& state = *CApplication::GetOrvellState();
+    QString const notNow = OrvellStringTable::GetString(9461).ToQString();
+    state.m_gameMode = GAME_MODE_PLAY_BRIDGE;
+    state.m_sessionStage = 3;
+    state.m_tableState = DURING_AUCTION;
+    EXPECT_EQ(EditCard(NORTH_SOUTH), nullptr);
+    CPairProfileChooser& chooser = *CPairProfileChooser::GetExisting();
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_FALSE(chooser.GetEditButton()->isEnabled());
+    EXPECT_FALSE(chooser.GetNewButton()->isEnabled());
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{notNow});
+    NScreenshot::Save(chooser, "profile_chooser_during_a_game");
+
+    // Between the deals of a bridge match the card may be changed.
+    state.m_gameMode = GAME_MODE_BRIDGE_MATCH;
+    state.m_tableState = READY_FOR_ANY_DEAL;
+    CPairProfileWindow* editor = EditCard(NORTH_SOUTH);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    ShowPanel(*editor, 8);
+    Use(*editor, 8, "rkc", 2);
+    // The next deal begins before the editor is closed: "Save" is refused, and "Cancel" keeps the change.
+    state.m_tableState = DURING_CARDPLAY;
+    sPairProfile const played = Session(NORTH_SOUTH);
+    QByteArray const file = Read(File(NORTH_SOUTH));
+    boxes.Clear();
+    boxes.Answer(kMessageBoxFirstButton);
+    boxes.Answer(kMessageBoxFirstButton);
+    boxes.Answer(kMessageBoxSecondButton);
+    editor->close();
+    ASSERT_FALSE(Closed());
+    EXPECT_EQ(boxes.GetTexts(), (std::vector<QString>{"Save changes to profile before closing?", notNow,
+                                                      "Close without saving? The changes made to this profile will be lost."}));
+    EXPECT_EQ(Session(NORTH_SOUTH), played);
+    EXPECT_EQ(Read(File(NORTH_SOUTH)), file);
+    EXPECT_TRUE(editor->IsModified());
+    // After the deal the change is saved.
+    state.m_tableState = READY_FOR_ANY_DEAL;
+    boxes.Clear();
+    boxes.Answer(kMessageBoxFirstButton);
+    editor->close();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(Saved(NORTH_SOUTH).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
 }
 
 // The keyboard changes the card as the mouse does: an arrow key in a radio group and in a popup.

@@ -1,5 +1,7 @@
 // The new-profile-name sheet and the level-settings sheet, driven through
 // their controls.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
@@ -36,8 +38,13 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
     sheet->show();
     NScreenshot::Save(*sheet, "profile_new_name_sheet");
 
+    // The longest file of a profile is a levels file, "-ns.ovl" after the
+    // name: 255 bytes of UTF-8 at the most.
+    std::string const longest(248, 'x');
+    std::string accents;
+    for (int i = 0; i < 124; ++i) accents += "\u00e9";  // two bytes each
     struct sCase {
-        char const* typed;
+        std::string typed;
         bool taken, impossible;
     } const cases[] = {
         {"SAYC - Basic", true, false},  // a shipped profile
@@ -46,6 +53,10 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
         {"a/b", false, true},
         {"", false, true},
         {"..", false, true},
+        {longest, false, false},
+        {longest + "x", false, true},
+        {accents, false, false},
+        {accents + "\u00e9", false, true},
         {"Fresh", false, false},
     };
     for (sCase const& c : cases) {
@@ -53,7 +64,13 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
         QLineEdit* field = sheet->GetNameField();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        QString const typed = QString::fromStdString(c.typed);
+        // Letters beyond ASCII come as the desktop's input method gives them: inserted whole.
+        if (std::all_of(c.typed.begin(), c.typed.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+            QTest::keyClicks(field, typed);
+        } else {
+            field->insert(typed);
+        }
         EXPECT_EQ(sheet->GetWarning()->isVisible(), c.taken);
         EXPECT_EQ(sheet->GetBadNameWarning()->isVisible(), c.impossible);
         EXPECT_EQ(sheet->GetOKButton()->isEnabled(), !c.taken && !c.impossible);

@@ -268,6 +268,111 @@ TEST_F(ProfileWindowTest, AChangedShippedProfileBecomesOneOfTheUsers) {
     }
 }
 
+// The simple window and the chooser both show North-South's session profile.
+// A change made in the simple window goes into the profile it was made on
+// when the chooser picks another, and closing the simple window afterwards
+// writes nothing over either profile.
+TEST_F(ProfileWindowTest, TheSimpleWindowSavesIntoTheProfileItShowsWhenTheChooserPicksAnother) {
+    CSimpleProfileWindow& simple = Simple();
+    Pick(simple, "Std Am with Weak Two Bids");
+    AnswerTheNameSheet(true);
+    QTest::mouseClick(simple.GetNewButton(), Qt::LeftButton);
+    NString const mine("Std Am with Weak Two Bids copy");
+    ASSERT_EQ(Options().GetPairProfileName(NORTH_SOUTH), mine);
+    // The person moves the Overcalling slider.
+    QSlider* const overcall = simple.GetRiskinessSlider(0);
+    int const before = overcall->value();
+    QTest::keyClick(overcall, before < overcall->maximum() ? Qt::Key_Right : Qt::Key_Left);
+    int const moved = overcall->value();
+    ASSERT_NE(moved, before);
+    ASSERT_EQ(Session(NORTH_SOUTH).m_overcallingRiskiness, moved);
+    // The chooser, open beside it, picks a shipped profile; both windows show it.
+    CPairProfileChooser& chooser = Chooser();
+    EXPECT_TRUE(simple.isVisible() && chooser.isVisible());
+    Pick(chooser, "Precision - Advanced");
+    EXPECT_EQ(simple.GetProfilePopup()->currentText(), "Precision - Advanced");
+    EXPECT_EQ(simple.GetBiddingSystemText()->text(), Text(7850));
+    NScreenshot::Save(simple, "profile_simple_window_after_the_chooser");
+    simple.close();
+    sPairProfile kept;
+    ASSERT_TRUE(OrvellFileUtils::LoadPairProfile(OrvellFileUtils::GetPairProfileFile(mine, true), NORTH_SOUTH, &kept));
+    EXPECT_EQ(kept.m_conventionCard.mValue(BIDDING_SYSTEM), STANDARD_AMERICAN);
+    EXPECT_EQ(kept.m_overcallingRiskiness, moved);
+    EXPECT_EQ(Session(NORTH_SOUTH).m_conventionCard.mValue(BIDDING_SYSTEM), PRECISION);
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), NString("Precision - Advanced"));
+    EXPECT_TRUE(boxes.GetTexts().empty());
+}
+
+// "Levels of your own" gives back the levels the person set, also after a
+// preset was tried; OK saves them.
+TEST_F(ProfileWindowTest, LevelsOfYourOwnKeepTheLevelsThePersonSet) {
+    using tLevels = CProfileLevelSettingsSheet::tLevels;
+    CPairProfileChooser& chooser = Chooser();
+    auto const choose = [](CProfileLevelSettingsSheet& sheet, int item) {
+        QComboBox* const popup = sheet.GetPresetPopup();
+        popup->setCurrentIndex(item - 1);
+        emit popup->activated(item - 1);
+    };
+    // The bidding one level above the rest, on its slider: levels of the person's own.
+    boxes.SetDialogScript([](NModalDialog& dialog) {
+        auto& sheet = dynamic_cast<CProfileLevelSettingsSheet&>(dialog);
+        QTest::keyClick(sheet.GetSlider(12), Qt::Key_Right);
+        EXPECT_EQ(sheet.GetPredefinedSettingsIndex(), CProfileLevelSettingsSheet::kNoPresetItem);
+        sheet.ProcessCommand(kCommandOK);
+    });
+    QTest::mouseClick(chooser.GetDetailedLevelsBox(), Qt::LeftButton, {}, QPoint(6, chooser.GetDetailedLevelsBox()->height() / 2));
+    tLevels const own = CProfileLevelSettingsSheet::uLevelsOf(Session(NORTH_SOUTH).m_playingLevel);
+    ASSERT_FALSE(Session(NORTH_SOUTH).m_playingLevel.mGetAllSame());
+    // Again: the popup shows "Levels of your own"; taking it, a preset, and it again.
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        auto& sheet = dynamic_cast<CProfileLevelSettingsSheet&>(dialog);
+        EXPECT_EQ(sheet.GetPresetPopup()->currentIndex() + 1, CProfileLevelSettingsSheet::kNoPresetItem);
+        choose(sheet, CProfileLevelSettingsSheet::kNoPresetItem);
+        EXPECT_EQ(sheet.GetLevels(), own);
+        choose(sheet, 3);
+        EXPECT_EQ(sheet.GetLevels(), CProfileLevelSettingsSheet::uPreset(3));
+        choose(sheet, CProfileLevelSettingsSheet::kNoPresetItem);
+        EXPECT_EQ(sheet.GetLevels(), own);
+        EXPECT_EQ(sheet.GetSlider(12)->value(), own[12] + 1);
+        sheet.ProcessCommand(kCommandOK);
+    });
+    QTest::mouseClick(chooser.GetDetailedSettingsButton(), Qt::LeftButton);
+    EXPECT_EQ(boxes.GetDialogs().size(), 2u);
+    EXPECT_EQ(CProfileLevelSettingsSheet::uLevelsOf(Session(NORTH_SOUTH).m_playingLevel), own);
+    sPairProfile read;
+    ASSERT_TRUE(OrvellFileUtils::LoadPairProfile(Options().GetPairProfileName(NORTH_SOUTH), NORTH_SOUTH, &read));
+    EXPECT_EQ(CProfileLevelSettingsSheet::uLevelsOf(read.m_playingLevel), own);
+}
+
+// A new profile whose levels file cannot be written is not made: no file of
+// it stays behind, the person is told, and the profile in use stays.
+TEST_F(ProfileWindowTest, ANewProfileThatCannotBeSavedLeavesNothingBehind) {
+    CPairProfileChooser& chooser = Chooser();
+    NString const name("Std Am with Strong Two Bids copy");
+    // A folder stands where its levels file would go.
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/user/PairProfiles/" + name.ToQString() + "-ns.ovl"));
+    AnswerTheNameSheet(true);
+    boxes.Clear();
+    QTest::mouseClick(chooser.GetNewButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.GetTexts().size(), 1u);
+    EXPECT_EQ(boxes.GetTexts()[0], Text(9460).arg(name.ToQString()));
+    EXPECT_FALSE(OrvellFileUtils::GetPairProfileFile(name, true).Exists());
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), NString("Std Am with Strong Two Bids"));
+    EXPECT_EQ(chooser.GetProfilePopup()->findText(name.ToQString()), -1);
+    EXPECT_EQ(chooser.GetProfilePopup()->currentText(), "Std Am with Strong Two Bids");
+}
+
+// A profile in a sub-folder of the user's folder is not listed: the windows
+// know a profile by its name, and a name finds only the files at the top.
+TEST_F(ProfileWindowTest, ProfilesInSubFoldersAreNotListed) {
+    QString const deep = dir.path() + "/user/PairProfiles/Old/Deep.ovp";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(deep).path()));
+    ASSERT_TRUE(OrvellFileUtils::SavePairProfile(NFile(deep), sPairProfile()));
+    CPairProfileChooser& chooser = Chooser();
+    EXPECT_EQ(chooser.GetProfilePopup()->findText("Deep"), -1);
+    EXPECT_EQ(chooser.GetProfilePopup()->findText("Old/Deep"), -1);
+}
+
 // A profile that cannot be read is reported and the one in use stays; a save
 // that fails is reported and the file stays as it was; a change the card
 // refuses is shown with the card's own text and changes nothing.

@@ -82,14 +82,19 @@ bool IsShippedPairProfile(NString const& name) {
     return NFileUtilities::FindResource("PairProfiles", name, "ovp").IsValid();
 }
 
+bool IsPairProfileName(NString const& name) {
+    // The levels files' names ("-ns.ovl", "-ew.ovl") are the longest of the three.
+    return NFileUtilities::IsPlainFileName(name) && NFileUtilities::IsPlainFileName(name + NString("-ns.ovl"));
+}
+
 namespace {
 
 void AddProfileFiles(NFile const& folder, std::vector<NFile>& files) {
     std::vector<NFile> found;
     std::error_code ec;
     if (!folder.IsValid() || !folder.IsDirectory()) return;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder.GetPath(), ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(folder.GetPath(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (it->path().extension() == ".ovp" && it->is_regular_file(ec)) found.emplace_back(it->path());
     }
     std::sort(found.begin(), found.end(), [](NFile const& a, NFile const& b) { return a.GetPath() < b.GetPath(); });

@@ -24,8 +24,13 @@ namespace OrvellFileUtils {
 NFile GetPairProfileFile(NString const& name, bool userOnly);
 // True when a shipped profile has that name.
 bool IsShippedPairProfile(NString const& name);
+// True when a profile can be saved under the name: its profile file and both
+// its levels files have names a folder entry can hold (255 bytes of UTF-8 at
+// the most, no "/" or "..").
+bool IsPairProfileName(NString const& name);
 // Every profile file: the shipped ones, then the user's (a name may appear in
-// both), each folder's sorted by name, sub-folders included.
+// both), each folder's sorted by name. Only the files at the top of each
+// folder: a profile is known by its name alone, which names a file there.
 std::vector<NFile> GetPairProfileList();
 // The user's profile files alone.
 std::vector<NFile> GetUserPairProfileList();

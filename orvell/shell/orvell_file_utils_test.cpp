@@ -106,6 +106,9 @@ TEST_F(ProfileFilesTest, TheLookupOrderOfProfilesAndLevels) {
     EXPECT_EQ(loaded.m_conventionCard.mValue(BIDDING_SYSTEM), SAYC);
     EXPECT_EQ(loaded.m_playingLevel.m_biddingLevel, 9);
 
+    // A profile in a sub-folder cannot be named, so it is not listed.
+    QDir().mkpath(User("Old"));
+    Write(User("Old/Deep.ovp"), Read(User("Mine.ovp")));
     std::vector<NFile> const list = OrvellFileUtils::GetPairProfileList();
     std::vector<NFile> const expected{NFile(Shipped("Same.ovp")), NFile(User("Mine.ovp")), NFile(User("Same.ovp"))};
     EXPECT_EQ(list, expected);
