@@ -125,7 +125,9 @@ int CPlayTableView::mCardsBackTo(QPoint at, CTableSupervisor const& table) const
 }
 
 void CPlayTableView::mousePressEvent(QMouseEvent* event) {
-    CTableSupervisor const* table = m_session != nullptr ? m_session->m_tableSupervisor.get() : nullptr;
+    // Nothing of the table is read while a worker steps it.
+    if (m_session == nullptr || m_session->m_workerStepping) return;
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
     if (table == nullptr) return;
     m_value = mCardsBackTo(event->position().toPoint(), *table);
     if (m_hit) m_hit(m_value);
