@@ -147,7 +147,8 @@ void COrvellState::mPreStep() {
 
     int const state = m_tableState;
     eCommandVariety const command = m_command.m_variety;
-    bool const playOrStep = command == CV_PLAY || command == CV_STEP_FORWARD;
+    bool const playOrStep =
+        command == CV_PLAY || command == CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE || command == CV_STEP_FORWARD;
     if (InCardPlay(state) && playOrStep) m_updateHands = m_updateCenter = true;
     if (state == START_OF_CARDPLAY && playOrStep) m_updateVisibilityAfterStep = true;
     switch (command) {

@@ -16,6 +16,7 @@
 #include "orvell/practice/ppl_windows.h"
 #include "orvell/views/call_button.h"
 #include "orvell/practice/practice_test_support.h"
+#include "orvell/shell/table_command_rules.h"
 
 namespace {
 
@@ -50,6 +51,29 @@ protected:
     }
     bool Done() { return m_next == m_answers.size(); }
     std::string Path(char const* name) { return (dir.path() + "/" + name).toStdString(); }
+    // The stored deal saved in a library of its own, chosen to play as
+    // stored, up to South's first call.
+    void ReplayStoredDeal(sDealRecord const& record, char const* name) {
+        std::string const library = Path(name);
+        ASSERT_EQ(record.mAppendToPPLFile(library), DEAL_RECORD_OK);
+        boxes.AnswerFile(QString::fromStdString(library));
+        Script({{"PPL Start", End(PplCommands::kPlay)}, {"List PPL Deals", End(kCommandOK)}});
+        window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+        ASSERT_TRUE(Done());
+        ASSERT_EQ(Session().m_pplReplayMode, 5);
+        ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel && Table().m_playerToAct == SOUTH; }));
+    }
+    // South deals and opens 7NT, a call no computer would suggest, and all pass; the play starts.
+    static void SouthBidsSevenNotrump(sDealRecord& record) {
+        record.m_dealer = SOUTH;
+        record.m_numberOfCalls = 4;
+        record.m_calls[0] = BID(7, NOTRUMP);
+        for (int i = 1; i < 4; ++i) record.m_calls[i] = PASS;
+        record.m_contract = BID(7, NOTRUMP);
+        record.m_trumpSuit = NOTRUMP;
+        record.m_declarer = SOUTH;
+        record.mStartPlay();
+    }
 
     std::vector<std::pair<QString, tAnswer>> m_answers;
     std::size_t m_next = 0;
@@ -243,14 +267,7 @@ TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
     // trick is stored, each card the lowest that follows suit.
     sDealRecord record;
     static_cast<CDeal&>(record) = CDeal(7L);
-    record.m_dealer = SOUTH;
-    record.m_numberOfCalls = 4;
-    record.m_calls[0] = BID(7, NOTRUMP);
-    for (int i = 1; i < 4; ++i) record.m_calls[i] = PASS;
-    record.m_contract = BID(7, NOTRUMP);
-    record.m_trumpSuit = NOTRUMP;
-    record.m_declarer = SOUTH;
-    record.mStartPlay();
+    SouthBidsSevenNotrump(record);
     CDeal remaining = record;
     std::vector<sCard> trick;
     for (int i = 0; i < 4; ++i) {
@@ -263,16 +280,10 @@ TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
         ASSERT_TRUE(record.mPlayCard(remaining, card));
     }
     record.m_dealName = "Grand";
-    std::string const library = Path("grand.ppl");
-    ASSERT_EQ(record.mAppendToPPLFile(library), DEAL_RECORD_OK);
-    boxes.AnswerFile(QString::fromStdString(library));
-    Script({{"PPL Start", End(PplCommands::kPlay)}, {"List PPL Deals", End(kCommandOK)}});
-    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
-    ASSERT_TRUE(Done());
-    ASSERT_EQ(Session().m_pplReplayMode, 5);
+    ReplayStoredDeal(record, "grand.ppl");
+    if (HasFatalFailure()) return;
 
     // The hint in the auction is the stored call; the computer was not asked.
-    ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel && Table().m_playerToAct == SOUTH; }));
     int const supervisorsCall = Table().mGetHintCall();
     window->mAskHint();
     ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel->GetHintButton() != nullptr; }));
@@ -302,6 +313,65 @@ TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
     }
     window->DoCardPlayed(NORTH, trick[1]);
     EXPECT_TRUE(Wait([&] { return Table().m_cardsInTrick != 1; }));
+}
+
+// A card equal to the stored one (touching it in the same hand) is played in
+// its place and the rest of the stored play stands: the computer's next card
+// is still the stored one and Forward still offers the person's.
+TEST_F(LibraryTest, ACardEqualToTheStoredOneKeepsTheStoredPlay) {
+    // A deal where North holds two touching cards of a suit West holds.
+    sDealRecord record;
+    eSuit suit = NO_SUIT;
+    int lower = 0;
+    for (long number = 1; suit == NO_SUIT; ++number) {
+        ASSERT_LT(number, 500);
+        static_cast<CDeal&>(record) = CDeal(number);
+        for (int s = CLUBS; s <= SPADES && suit == NO_SUIT; ++s) {
+            int const north = record.m_hands[NORTH].m_holdings[s];
+            int const touching = north & (north >> 1);
+            if (touching != 0 && record.m_hands[WEST].m_holdings[s] != 0) {
+                suit = static_cast<eSuit>(s);
+                lower = touching & -touching;
+            }
+        }
+    }
+    // South opens 7NT; the first trick is stored with North's lower card of the two.
+    SouthBidsSevenNotrump(record);
+    CDeal remaining = record;
+    std::vector<sCard> trick;
+    for (int i = 0; i < 4; ++i) {
+        tHand const& hand = remaining.m_hands[record.m_playerToAct];
+        // The suit followed where the hand holds it, else its first suit; the lowest card.
+        int s = hand.m_holdings[suit] != 0 ? suit : CLUBS;
+        while (hand.m_holdings[s] == 0) ++s;
+        int const rank = i == 1 ? lower : hand.m_holdings[s] & -hand.m_holdings[s];
+        sCard const card(static_cast<eSuit>(s), rank);
+        trick.push_back(card);
+        ASSERT_TRUE(record.mPlayCard(remaining, card));
+    }
+    ReplayStoredDeal(record, "equal.ppl");
+    if (HasFatalFailure()) return;
+    window->mMakeCall(BID(7, NOTRUMP));
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionOverPanel; }));
+    QTest::mouseClick(window->m_auctionOverPanel->findChild<QAbstractButton*>("SPly"), Qt::LeftButton);
+
+    // West's stored lead; North's card, played by South: the higher of the two.
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_cardsInTrick == 1 && Table().m_playerToAct == NORTH; }));
+    sCard const equal(suit, lower << 1);
+    ASSERT_TRUE(Table().mIsCardEquivalentToSavedCard(equal));
+    boxes.Clear();
+    window->DoCardPlayed(NORTH, equal);
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    // East's stored card follows; then South is to play the stored card, which Forward offers.
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_cardsInTrick == 3; }));
+    EXPECT_EQ(Table().mGetPlayArray(0, 1), equal);
+    EXPECT_EQ(Table().mGetPlayArray(0, 2), trick[2]);
+    EXPECT_EQ(Session().m_pplReplayMode, 5);
+    EXPECT_EQ(Table().m_savedTrick * 4 + Table().m_savedCardsInTrick, 4);
+    EXPECT_TRUE(uCommandEnabled(FourCharCode("Frwd"), window->mTableFacts()));
+    window->DoEventCommandProcess(NCommand{FourCharCode("Frwd")});
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_trick == 1; }));
+    EXPECT_EQ(Table().mGetPlayArray(0, 3), trick[3]);
 }
 
 TEST(PplWindows, FootnotesAndTheLastCriticalTrick) {

@@ -1016,6 +1016,7 @@ TEST_F(DealFlowFixture, TheKeyboardInTheAuction) {
     window->AbortDeal();
     ClickPlayBridge(11);
     ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    panel = window->m_auctionPanel;  // each deal has a bidding box of its own
     type(Qt::Key_B, Qt::ControlModifier);
     ASSERT_TRUE(Wait([&] { return Idle() && (window->m_auctionOverPanel || window->m_dealCompletePanel); }))
         << "Ctrl+B did not bid";
@@ -1201,6 +1202,153 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
         EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), hint);
         ++cards;
     }
+}
+
+// A deal left by Next Deal, or by Return to Main Menu and Play Bridge again,
+// leaves nothing to the next: a suggestion of its own comes at the new deal's
+// first turn and Return makes it; the hands the person turned up are down
+// again; the review it had open is gone.
+TEST_F(DealFlowFixture, NothingOfADealLeftReachesTheNextDeal) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
+    app->GetPreferences().SetValue(kPrefSoundHintsKey, true);
+    ClickPlayBridge(6);
+    for (bool const toMainMenu : {false, true}) {
+        SCOPED_TRACE(toMainMenu ? "Return to Main Menu" : "Next Deal");
+        ASSERT_TRUE(Wait([&] { return PersonToCall() && window->m_auctionPanel->HasHint(); }));
+        Choose("AVis");
+        for (ePlayer seat : {NORTH, EAST, WEST}) ASSERT_TRUE(window->GetOrvellView()->IsHandVisible(seat));
+        // The review of the bidding, once there is a call to review.
+        if (Table().m_numCalls > 0) {
+            Choose("RvBd");
+            ASSERT_NE(CReviewBiddingPanel::GetExisting(), nullptr);
+        }
+        long const left = Table().m_dealNumber;
+        std::size_t const hints = sounds.Of("Sounds/Hints").size();
+        if (toMainMenu) {
+            Choose("RtMM");
+            ASSERT_EQ(Session().m_tableSupervisor, nullptr);
+            ClickPlayBridge(7);
+        } else {
+            boxes.Answer(kMessageBoxFirstButton);
+            Choose("Deal");
+        }
+        ASSERT_TRUE(Wait([&] {
+            return Session().m_tableSupervisor && Table().m_dealNumber != left && PersonToCall() &&
+                   window->m_auctionPanel && window->m_auctionPanel->HasHint();
+        }));
+        EXPECT_GT(sounds.Of("Sounds/Hints").size(), hints) << "no suggestion was worked out for the new deal";
+        int const hint = Table().mGetHintCall();
+        CAuctionPanel* panel = window->m_auctionPanel;
+        EXPECT_EQ(panel->GetHintButton(), panel->GetButtons()->GetButton(hint == REDOUBLE ? DBL : hint));
+        for (ePlayer seat : {NORTH, EAST, WEST}) {
+            EXPECT_FALSE(window->m_userShowsHand[seat]) << seat;
+            EXPECT_FALSE(window->GetOrvellView()->IsHandVisible(seat)) << seat;
+        }
+        EXPECT_EQ(CReviewBiddingPanel::GetExisting(), nullptr);
+    }
+    // Return makes this deal's suggestion.
+    int const hint = Table().mGetHintCall();
+    int const calls = Table().m_numCalls;
+    QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    ASSERT_GT(Table().m_numCalls, calls);
+    EXPECT_EQ(Table().mGetCallArray(calls), hint);
+}
+
+// The play grid shows the play as it stands whenever it is shown; Change
+// Play counts from the table's own play, so a card played after the grid
+// was opened can be picked, and taking back stops at the card picked, never
+// in the auction.
+TEST_F(DealFlowFixture, ChangePlayTakesTheCardPickedBack) {
+    PlayDealOf(6);
+    for (int i = 0; i < 13; ++i) boxes.Answer(kMessageBoxSecondButton);  // no claims
+    // The person's cards played until the condition holds at the person's turn.
+    auto playUntil = [&](std::function<bool()> const& until) {
+        for (;;) {
+            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+            if (PersonToPlay() && until()) return;
+            ASSERT_TRUE(NextPlayStep());
+        }
+    };
+    playUntil([&] { return CardsPlayed() >= 1; });
+    Choose("RvPl");
+    CReviewPlayPanel* review = CReviewPlayPanel::GetExisting();
+    ASSERT_NE(review, nullptr);
+    int const opened = CardsPlayed();
+    ASSERT_LT(opened, 4);
+    EXPECT_EQ(review->GetPlayTable()->GetTrickCount() * 4 + review->GetPlayTable()->GetCardsInProgress(), opened);
+    playUntil([&] { return Table().m_trick >= 2; });
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(CReviewPlayPanel::GetExisting(), review);  // left open, as the person left it
+    Choose("ChPl");
+    ASSERT_EQ(CReviewPlayPanel::GetExisting(), review);
+    CPlayTableView* grid = review->GetPlayTable();
+    EXPECT_EQ(grid->GetTrickCount(), Table().m_trick);
+    EXPECT_EQ(grid->GetCardsInProgress(), Table().m_cardsInTrick);
+    // The lead picked: every card is taken back, the auction stays as it was.
+    ePlayer const leader = Table().m_leaders[0];
+    int const calls = Table().m_numCalls;
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->GetCellRect(0, leader).center());
+    EXPECT_EQ(CardsPlayed(), 0);
+    EXPECT_EQ(Session().m_tableState, START_OF_CARDPLAY);
+    EXPECT_EQ(Table().m_playerToAct, leader);
+    EXPECT_EQ(Table().m_numCalls, calls);
+    EXPECT_EQ(CReviewPlayPanel::GetExisting(), nullptr);
+    // Asked to go back further than the play goes, it stops at the first card.
+    ClickACard();
+    ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+    Choose("ChPl");
+    review = CReviewPlayPanel::GetExisting();
+    ASSERT_NE(review, nullptr);
+    review->DidHitCallTableCell(CardsPlayed() + 4);
+    EXPECT_EQ(CardsPlayed(), 0);
+    EXPECT_EQ(Session().m_tableState, START_OF_CARDPLAY);
+    EXPECT_EQ(Table().m_numCalls, calls);
+}
+
+// At the smallest window, every hand turned up in the auction: the table is
+// drawn again wherever a seat's name now stands (not only where the hands
+// were and are), and the bidding box, with less room, keeps each of its
+// grid's columns under its seat's name in the header.
+TEST_F(DealFlowFixture, EveryHandTurnedUpRedrawsTheNamesAndKeepsTheGridUnderItsHeader) {
+    window->GetWindow()->resize(800, 600);
+    QCoreApplication::processEvents();
+    ClickPlayBridge(6);
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    QCoreApplication::processEvents();
+    // What the table draws from here on.
+    class CPainted : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QRegion region;
+    } painted;
+    COrvellView* view = window->GetOrvellView();
+    view->installEventFilter(&painted);
+    CAuctionPanel* panel = window->m_auctionPanel;
+    CCallTableView* grid = panel->GetGrid();
+    QSize const before = grid->size();
+    Choose("AVis");
+    QCoreApplication::processEvents();
+    EXPECT_NE(grid->size(), before) << "the box kept its room";
+    view->mLayoutAll();
+    for (int s = NORTH; s <= WEST; ++s) {
+        QRect const name = view->GetSeatNameRect(static_cast<ePlayer>(s));
+        EXPECT_TRUE((QRegion(name) - painted.region).isEmpty()) << "the name of seat " << s << " was not drawn again";
+    }
+    view->removeEventFilter(&painted);
+    // The header's names in the grid's order, each over its own column.
+    QList<QLabel*> const names = panel->findChild<QWidget*>(QStringLiteral("AuctionHeader"))->findChildren<QLabel*>();
+    ASSERT_EQ(names.size(), 4);
+    int const column = grid->width() / 4;
+    for (int i = 0; i < 4; ++i) {
+        int const centre = grid->mapFromGlobal(names[i]->mapToGlobal(names[i]->rect().center())).x();
+        EXPECT_GE(centre, i * column) << names[i]->text().toStdString();
+        EXPECT_LT(centre, (i + 1) * column) << names[i]->text().toStdString();
+    }
+    NScreenshot::Save(*window->GetWindow(), "deal-every-hand-800x600");
 }
 
 // ---------------------------------------------------------------- announcements

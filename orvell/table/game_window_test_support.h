@@ -127,6 +127,16 @@ protected:
         return enabled;
     }
 
+    // The window shown at a size on the display, ready for a person's clicks.
+    void ShowAtSize(QSize size) {
+        QWidget* frame = window->GetWindow();
+        frame->resize(size);
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame->size(), size);
+    }
+
     // Both partnerships of the session's table at playing level 0.
     void ThinkQuickly() {
         for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {

@@ -167,6 +167,13 @@ public:
     void DoRequestStopThinking(bool wait);
     bool IsCalculatingCall() const;
     void AbortDeal() override;
+    // Everything that belongs to one deal cleared, for a deal starting or
+    // left: its panels (the bidding box, the auction-over and deal-complete
+    // panels, the reviews and the last trick), the suggestion or marked card
+    // and any comparison with the computer's choice, the person's choice of
+    // hands to see, the table's turn and the deal's flags. The deal record is
+    // not touched: a mode that keeps it across deals keeps it.
+    void mResetDealData();
     bool IsShowingSheet() const override;
     // The next thing on the road of the deal: a worker for the computer, a
     // panel, or nothing while a person is to act or a trick waits for a click.

@@ -175,9 +175,12 @@ void CMainWindow::mPlayCard(sCard card, bool spoken) {
         return;
     }
     if (mRefusedByStoredPlay(card)) return;
+    // A card that follows the stored play (the stored card or its equal)
+    // keeps the rest of the stored play, so that it can still be followed.
+    bool const followsStoredPlay = mStoredCardAhead(nullptr) && table->mIsCardEquivalentToSavedCard(card);
     m_orvellView->SetMessage(QString());
     mHintReset();
-    m_session->m_command.m_variety = CV_PLAY;
+    m_session->m_command.m_variety = followsStoredPlay ? CV_PLAY_AND_KEEP_SAVED_PLAYS_IF_POSSIBLE : CV_PLAY;
     m_session->m_command.m_card = card;
     m_session->mStep(true);
     if (spoken && m_session->m_lastErrorCode == TS_NO_ERROR) mSoundOfCard(card);

@@ -156,21 +156,15 @@ void CMainWindow::mPlaceAuctionPanel() {
 
 void CMainWindow::OnStartDeal() {
     if (m_playThread || m_hintThread) return;
-    mClosePanels();
-    mHintReset();
-    m_orvellView->SetMessage(QString());
     COrvellState& s = *m_session;
     if (s.m_gameMode == GAME_MODE_NONE) s.m_gameMode = GAME_MODE_PLAY_BRIDGE;
     mRestoreSwappedSeat();
-    m_claimOffered = s.m_pauseAfterEachTrick = false;
-    s.m_forceBidPending = s.m_forcePlayPending = false;
-    if (m_auctionPanel != nullptr) m_auctionPanel->SetCellPicked(false);
+    mResetDealData();
     if (!s.mCreateTS()) {
         AbortDeal();
         return;
     }
     s.m_sessionStage = 3;
-    s.m_handRotation = 0;
     m_drivingDeal = true;
     mShowTable(true);
     // The deal before is closed, then the next one is dealt.
@@ -211,6 +205,38 @@ void CMainWindow::OnStartDeal() {
         return;
     }
     mContinueDeal();
+}
+
+void CMainWindow::mResetDealData() {
+    COrvellState& s = *m_session;
+    mResetDealOfGame();
+    s.m_handRotation = 0;
+    m_claimOffered = false;
+    // The hands the person asked to see were for that deal only.
+    for (int seat = NORTH; seat <= WEST; ++seat) m_userShowsHand[static_cast<ePlayer>(seat)] = false;
+    // No suggestion, marked card or comparison with the computer's choice is left over.
+    m_hintRequested = false;
+    m_userCard = m_lastDifferentCard = kNoCard;
+    m_differsSeen = false;
+    m_userCall = m_lastDifferentCall = INVALID_BID;
+    m_callDiffersSeen = false;
+    m_footnotesShownAt = -1;
+    mHintReset();
+    m_orvellView->SetMessage(QString());
+    mFinishWaitingForClick();
+    // The deal's panels go; a review asked for again shows the next deal.
+    mClosePanels();
+    for (CTitledPanel* panel : std::initializer_list<CTitledPanel*>{
+             CReviewBiddingPanel::GetExisting(), CReviewPlayPanel::GetExisting(), CLastTrickPanel::GetExisting()}) {
+        if (panel != nullptr) panel->CommandClose();
+    }
+    // The bidding box with its suggestion, typed call and announcement is made afresh for the next auction.
+    if (m_auctionPanel != nullptr) {
+        m_auctionPanel->hide();
+        m_auctionPanel->deleteLater();
+        m_auctionPanel = nullptr;
+    }
+    UpdateVisibility();
 }
 
 bool CMainWindow::mStepNow(eCommandVariety variety) {
@@ -1029,21 +1055,18 @@ bool CMainWindow::IsShowingSheet() const {
 void CMainWindow::AbortDeal() {
     DoRequestStopThinking(true);
     m_drivingDeal = false;
-    mClosePanels();
+    mResetDealData();
     mEndGameOfDeals();
-    mHintReset();
-    m_orvellView->SetMessage(QString());
-    mFinishWaitingForClick();
     mEndFoundDeals();
+    // The stored deal of the mode left (its commentary among it) goes with the mode.
+    m_session->mInitDealRec();
     m_session->mKillTS();
     m_session->m_match.reset();
     m_session->m_tournamentPreview.reset();
     m_session->EndTournamentSession();
     m_session->m_sessionStage = 0;
     m_session->m_gameMode = GAME_MODE_NONE;
-    m_session->m_handRotation = 0;
     m_preferences->SetValue(QString::fromLatin1(kSUBridgeOrvellKey), false);
-    for (int seat = NORTH; seat <= WEST; ++seat) m_userShowsHand[static_cast<ePlayer>(seat)] = false;
     mShowTable(false);
     m_startView->ResetState();
     m_startView->update();

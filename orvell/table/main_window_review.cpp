@@ -181,10 +181,6 @@ void CMainWindow::mEndGameOfDeals() {
     s.m_chicagoDeal = 0;
     for (int line = 0; line < 4; ++line) s.m_topLeftTexts[line] = NString();
     UpdateTopLeftTextView();
-    for (CTitledPanel* panel : std::initializer_list<CTitledPanel*>{
-             CReviewBiddingPanel::GetExisting(), CReviewPlayPanel::GetExisting(), CLastTrickPanel::GetExisting()}) {
-        if (panel != nullptr) panel->CommandClose();
-    }
     mResetDealOfGame();
 }
 
@@ -290,10 +286,8 @@ void CMainWindow::OnScoreDeal() {
 
 void CMainWindow::OnReplayDeal() {
     if (m_session->m_tableSupervisor == nullptr || !mStepNow(CV_START_DEAL_OVER)) return;
-    mHintReset();
-    mFinishWaitingForClick();
-    mResetDealOfGame();
-    m_session->m_handRotation = 0;
+    mRestoreSwappedSeat();
+    mResetDealData();
     UpdateAllHands();
     UpdateVisibility();
     UpdateTextView();
@@ -325,7 +319,12 @@ void CMainWindow::OnNextDeal() {
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
     if (s.m_tableSupervisor == nullptr) return;
     mStepNow(CV_SKIP_TO_NEXT_DEAL);
-    if (s.m_pplReplayMode != 5 && s.m_pplReplayMode != 6) PostCustomEvent(TableEvents::kStartDeal);
+    if (s.m_pplReplayMode != 5 && s.m_pplReplayMode != 6) {
+        PostCustomEvent(TableEvents::kStartDeal);
+    } else if (s.m_gameMode == GAME_MODE_CHALLENGES) {
+        // A challenge deal left: the set's list offers the next one, once this question has gone.
+        QTimer::singleShot(0, GetWindow(), [this] { mNextChallenge(); });
+    }
 }
 
 // ---------------------------------------------------------------- review panels

@@ -47,17 +47,20 @@ COrvellView::eHandType COrvellView::GetHandType(int state, bool waitingForClick)
 }
 
 void COrvellView::SetHandVisible(ePlayer seat, bool faceUp) {
+    bool turned = false;
     for (int s = NORTH; s <= WEST; ++s) {
         if (seat != NO_PLAYER && seat != s) continue;
         ePlayer const p = static_cast<ePlayer>(s);
         if (seat != NO_PLAYER && m_faceUp[p] == faceUp) continue;
+        turned = true;
         m_faceUp[p] = faceUp;
-        update(m_layouts[p].handRect);
         if (m_session != nullptr && GetHandType(m_session->m_tableState, m_windowFacts.waitingForClick) != HANDS_NONE) {
             CalculateCardData(p, GetHandType(m_session->m_tableState, m_windowFacts.waitingForClick));
-            update(m_layouts[p].handRect);
         }
     }
+    // A hand turned takes another shape: the seats' names and the room between
+    // the hands move with it, so the whole table is drawn again.
+    if (turned) update();
 }
 
 void COrvellView::SetHandNeedsDisplay(ePlayer seat, bool needs) {

@@ -109,8 +109,7 @@ CReviewPlayPanel::CReviewPlayPanel(CMainWindow& window, QWidget* parent)
     GetBody()->addWidget(m_header);
     m_playTable = new CPlayTableView(this);
     m_playTable->setObjectName(QStringLiteral("PlTb"));
-    m_playTable->InitializeView(window.GetSession());
-    m_playTable->SetTableForHits(window.GetSession().m_tableSupervisor.get());
+    m_playTable->SetSessionForHits(&window.GetSession());
     m_playTable->SetHitHandler([this](int n) { DidHitCallTableCell(n); });
     GetBody()->addWidget(m_playTable);
     adjustSize();
@@ -119,6 +118,8 @@ CReviewPlayPanel::CReviewPlayPanel(CMainWindow& window, QWidget* parent)
 CReviewPlayPanel* CReviewPlayPanel::GetInstance(CMainWindow& window) {
     if (!gReviewPlay) gReviewPlay = new CReviewPlayPanel(window, window.GetContent());
     gReviewPlay->mSetScale(window.GetInterfaceScale());
+    // The play as it stands each time the panel is asked for, the open one too.
+    gReviewPlay->GetPlayTable()->InitializeView(window.GetSession());
     return gReviewPlay;
 }
 
@@ -134,10 +135,17 @@ void CReviewPlayPanel::DidHitCallTableCell(int n) {
     COrvellState& session = m_window.GetSession();
     // Looking at the play changes nothing; only the choice of a card to change takes it back.
     if (!session.m_forcePlayPending || session.m_tableSupervisor == nullptr) return;
-    for (int i = 0; i < n; ++i) {
+    // Back card by card to the one clicked, and no further: never into the auction.
+    CTableSupervisor const& table = *session.m_tableSupervisor;
+    auto played = [&table] { return table.m_trick * 4 + table.m_cardsInTrick; };
+    int const target = played() - (n > 0 ? n : 0);
+    while (played() > target && (session.m_tableState == DURING_CARDPLAY || session.m_tableState == END_OF_CARDPLAY)) {
+        int const before = played();
+        int const stateBefore = session.m_tableState;
         session.m_command.m_variety = CV_STEP_BACK;
         session.mStep(true);
-        if (session.m_lastErrorCode != TS_NO_ERROR) break;
+        // A claim is undone by a step of its own; a step that changes nothing ends the loop.
+        if (session.m_lastErrorCode != TS_NO_ERROR || (played() >= before && session.m_tableState == stateBefore)) break;
     }
     m_window.mForcePlayPicked();
     ePlayer const seat = session.m_tableSupervisor->m_playerToAct;

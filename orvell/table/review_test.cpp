@@ -306,10 +306,10 @@ TEST_F(ReviewFixture, DealCompleteReviewPanelsAndTheCloseBox) {
     ePlayer const lastLeader = Table().m_leaders[12];
     ePlayer const lastSeat = static_cast<ePlayer>((lastLeader + 3) & 3);
     ePlayer const openingLeader = Table().m_leaders[0];
-    EXPECT_EQ(grid->mCardsBackTo(grid->GetCellRect(12, lastSeat).center(), Table().m_declarer), 1);
-    EXPECT_EQ(grid->mCardsBackTo(grid->GetCellRect(0, openingLeader).center(), Table().m_declarer), 52);
-    EXPECT_EQ(grid->mCardsBackTo(QPoint(5, 5), Table().m_declarer), 0);
-    EXPECT_EQ(grid->mCardsBackTo(QPoint(grid->width() - 2, 13 * 20 + 5), Table().m_declarer), 0);
+    EXPECT_EQ(grid->mCardsBackTo(grid->GetCellRect(12, lastSeat).center(), Table()), 1);
+    EXPECT_EQ(grid->mCardsBackTo(grid->GetCellRect(0, openingLeader).center(), Table()), 52);
+    EXPECT_EQ(grid->mCardsBackTo(QPoint(5, 5), Table()), 0);
+    EXPECT_EQ(grid->mCardsBackTo(QPoint(grid->width() - 2, 13 * 20 + 5), Table()), 0);
 
     // The last trick: each card at the place of the seat that played it.
     window->DoEventCommandProcess(NCommand{FourCharCode("LTrk")});

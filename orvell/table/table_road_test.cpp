@@ -168,14 +168,7 @@ protected:
         ClickButton(complete->GetButton(kCommandOK));
     }
     // The window shown at the size of the test.
-    void ShowAtTheSize() {
-        QWidget* frame = window->GetWindow();
-        frame->resize(GetParam());
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(frame->size(), GetParam());
-    }
+    void ShowAtTheSize() { ShowAtSize(GetParam()); }
 };
 
 TEST_P(TableRoad, APersonPlaysADealAndItsReplayAndGoesOnToTheNext) {

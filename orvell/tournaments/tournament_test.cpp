@@ -34,6 +34,8 @@
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/practice/ppl_windows.h"
 #include "orvell/practice/practice_test_support.h"
+#include "orvell/shell/table_command_rules.h"
+#include "orvell/table/orvell_view.h"
 
 namespace {
 
@@ -719,6 +721,52 @@ TEST_F(TournamentTest, AChallengeDealIsMarkedPlayedAndTheNextIsOffered) {
              }}});
     PlayTheDealAsThePerson();
     ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }));
+}
+
+// Next Deal in the middle of a challenge deal offers the set's deals again
+// and deals the one chosen; leaving the challenges for the opening screen
+// takes the deal's commentary with them.
+TEST_F(TournamentTest, NextDealInAChallengeOffersTheSetAndLeavingForgetsTheCommentary) {
+    auto chooseDeal = [](int row) {
+        return [row](NModalDialog& dialog) {
+            auto& deals = dynamic_cast<CPplListDeals&>(dialog);
+            ASSERT_GT(deals.GetList()->count(), row);
+            deals.GetList()->setCurrentRow(row);
+            deals.ProcessCommand(kCommandOK);
+        };
+    };
+    Script({{"Tournaments",
+             [](NModalDialog& dialog) {
+                 auto& list = dynamic_cast<CQVList&>(dialog);
+                 list.GetList()->setCurrentRow(0);
+                 list.ProcessCommand(kCommandOK);
+             }},
+            {"List PPL Deals", chooseDeal(0)}});
+    window->DoEventCommandProcess(NCommand{FourCharCode("LCha")});
+    ASSERT_TRUE(Done());
+    ThinkQuickly();
+    ASSERT_TRUE(Wait([&] { return Idle() && (PersonToAct() || window->m_auctionOverPanel); }));
+    CDeal const first = Table().m_deal;
+    Script({{"List PPL Deals", chooseDeal(1)}});
+    boxes.Answer(kMessageBoxFirstButton);  // yes, skip it
+    window->DoEventCommandProcess(NCommand{FourCharCode("Deal")});
+    ASSERT_TRUE(Wait([&] {
+        return Done() && Idle() && Session().m_tableState >= START_OF_AUCTION && Session().m_tableState <= DURING_AUCTION;
+    })) << "no deal after Next Deal";
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_CHALLENGES);
+    EXPECT_EQ(Session().m_pplDealIndex, 1);
+    EXPECT_FALSE(Table().m_deal == first);
+    COrvellView* view = window->GetOrvellView();
+    EXPECT_FALSE(view->isHidden());
+    view->mLayoutAll();
+    EXPECT_EQ(view->GetHandLayout(SOUTH).count, 13);
+    ASSERT_FALSE(Session().m_dealRecord.m_commentary.empty());
+    EXPECT_TRUE(uCommandEnabled(FourCharCode("RCom"), window->mTableFacts()));
+
+    window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+    EXPECT_TRUE(Session().m_dealRecord.m_commentary.empty());
+    EXPECT_FALSE(uCommandEnabled(FourCharCode("RCom"), window->mTableFacts()));
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ CAuctionPanel::CAuctionPanel(COrvellState& session, QWidget* parent) : QFrame(pa
     mSetScale(1);
 }
 
+CAuctionPanel::~CAuctionPanel() {
+    if (m_announcementTag != nullptr && m_announcementTag->parent() != this) delete m_announcementTag;
+}
+
 void CAuctionPanel::mSetScale(double scale) {
     if (scale <= 0 || scale == m_scale) return;
     m_scale = scale;

@@ -21,6 +21,8 @@ class COrvellState;
 class CAuctionPanel : public QFrame {
 public:
     CAuctionPanel(COrvellState& session, QWidget* parent);
+    // The announcement tag stands over the table beside the panel: it goes with the panel.
+    ~CAuctionPanel() override;
 
     // Follows the table: the grid, the legal calls, whose turn it is.
     void mUpdate();

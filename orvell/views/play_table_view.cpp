@@ -107,22 +107,28 @@ void CPlayTableView::paintEvent(QPaintEvent*) {
     }
 }
 
-int CPlayTableView::mCardsBackTo(QPoint at, ePlayer declarer) const {
+int CPlayTableView::mCardsBackTo(QPoint at, CTableSupervisor const& table) const {
     QPoint const point = (QPointF(at) / m_scale).toPoint();
     if (point.x() < kMargin || point.y() < 0 || GetColumnWidth() <= 0) return 0;
+    int const tricks = table.m_trick < 0 ? 0 : table.m_trick > 13 ? 13 : table.m_trick;
+    int const cards = tricks <= 12 ? table.m_cardsInTrick : 0;
     int const row = point.y() / kRowHeight;
     int const column = (point.x() - kMargin) / GetColumnWidth();
-    if (row > m_trickCount || row > 12 || column >= kColumns) return 0;
+    if (row > tricks || row > 12 || column >= kColumns) return 0;
     ePlayer const seat = SeatOfColumn(column);
-    ePlayer leader = row == 0 && declarer != NO_PLAYER ? static_cast<ePlayer>((declarer + 1) & 3) : m_leaders[row];
+    ePlayer const declarer = table.m_declarer;
+    ePlayer const leader = row == 0 && declarer != NO_PLAYER ? static_cast<ePlayer>((declarer + 1) & 3) : table.m_leaders[row];
     if (leader == NO_PLAYER) return 0;
     int const position = (seat - leader + 4) & 3;
-    int const value = (m_trickCount * 4 + m_cardsInProgress) - (row * 4 + position);
+    int const value = (tricks * 4 + cards) - (row * 4 + position);
     return value < 0 ? 0 : value;
 }
 
 void CPlayTableView::mousePressEvent(QMouseEvent* event) {
-    if (m_table == nullptr) return;
-    m_value = mCardsBackTo(event->position().toPoint(), m_table->m_declarer);
+    // Nothing of the table is read while a worker steps it.
+    if (m_session == nullptr || m_session->m_workerStepping) return;
+    CTableSupervisor const* table = m_session->m_tableSupervisor.get();
+    if (table == nullptr) return;
+    m_value = mCardsBackTo(event->position().toPoint(), *table);
     if (m_hit) m_hit(m_value);
 }

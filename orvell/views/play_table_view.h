@@ -1,9 +1,9 @@
 // The play grid: the play of a deal trick by trick, one row a trick, the
 // columns West, North, East and South after a margin holding the trick
 // numbers; the winner of each completed trick is highlighted. It takes its
-// content once, from the session's table or from a stored deal, and does not
-// follow later plays. A click names a card: the number of cards from it to
-// the last one played, inclusive (0 for no card).
+// content when told, from the session's table or from a stored deal, and does
+// not follow later plays by itself. A click names a card of the table's play:
+// the number of cards from it to the last one played, inclusive (0 for no card).
 #pragma once
 
 #include <functional>
@@ -42,15 +42,17 @@ public:
     void SetScale(double scale);
     double GetScale() const { return m_scale; }
 
-    // The number of cards from the one at the point to the last one played
-    // (0 off the cards); the declarer leads to the first trick through the
-    // seat after it when the first trick's leader is not known.
-    int mCardsBackTo(QPoint point, ePlayer declarer) const;
+    // The number of cards of the table's play from the one at the point to the
+    // last one played (0 off the cards, or below the trick in progress); the
+    // trick leaders and the count are the table's as it stands, whatever the
+    // grid was last filled with. The seat after the declarer leads the first trick.
+    int mCardsBackTo(QPoint point, CTableSupervisor const& table) const;
     // The value of the last click (0-52) and the handler told of each click.
     int GetValue() const { return m_value; }
     void SetHitHandler(std::function<void(int)> handler) { m_hit = std::move(handler); }
-    // Only a view with a table to take back on answers clicks.
-    void SetTableForHits(CTableSupervisor const* table) { m_table = table; }
+    // Only a view with a session whose table is taken back answers clicks;
+    // the session's table at the time of the click is the one counted.
+    void SetSessionForHits(COrvellState const* session) { m_session = session; }
 
     QSize sizeHint() const override;
 
@@ -65,7 +67,7 @@ private:
     CFixedLenVec13By4<sCard> m_cards;
     int m_value = 0;
     std::function<void(int)> m_hit;
-    CTableSupervisor const* m_table = nullptr;
+    COrvellState const* m_session = nullptr;
     double m_scale = 1;
     // A cell before the scale.
     QRect mCell(int trick, ePlayer seat) const;
