@@ -347,7 +347,9 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  // The profile chooser's menu and the score files' panels.
                                                  "File", "Close", "Print Profile...", "Bridge Orvell score files",
                                                  // The table's word for a card refused.
-                                                 "You must follow suit"};
+                                                 "You must follow suit",
+                                                 // The deal library's save panel.
+                                                 "Bridge Orvell deal library"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,
