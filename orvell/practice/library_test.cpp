@@ -165,6 +165,7 @@ TEST_F(LibraryTest, ADealEnteredIsSavedReopenedAndReplayedAsStored) {
 // whose file panel is dismissed brings the editor back with all it offered.
 TEST_F(LibraryTest, TheWayBackToTheEditorStaysAndADismissedSaveKeepsTheDeal) {
     std::string const library = Path("entered.ppl");
+    app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);  // every card is played here
     boxes.AnswerFile(QString());  // the first save panel is dismissed
     boxes.AnswerFile(QString::fromStdString(library));
     std::vector<std::vector<bool>> offered;  // each editor's five editing buttons, enabled or not

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -107,8 +108,10 @@ protected:
         window.installEventFilter(&closeSeen);
         xcb_flush(connection);
         // The request comes back from the display as an event of the window.
+        QPointer<QWidget> const asked(&window);
         bool const seen = QTest::qWaitFor([&] { return closeSeen.seen; }, 5000);
-        window.removeEventFilter(&closeSeen);
+        // A window that took the request may be gone by now.
+        if (asked) asked->removeEventFilter(&closeSeen);
         return seen;
     }
     // The screen where the windows stand, as the person sees it; without a
@@ -306,6 +309,8 @@ TEST_F(PracticeRoad, ADealEnteredIntoANewLibraryAndAPbnGamePlayed) {
 // deal's hands edited again, its texts kept, and the record read back.
 TEST_F(PracticeRoad, ADealEnteredEditedAndItsHandsEditedKeepingItsTexts) {
     uInstallAnalysisWindows();
+    // Every card of the play is the person's own click.
+    app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);
     std::string const library = (dir.path() + "/Edited.ppl").toStdString();
     widgets.files = {QString(), QString::fromStdString(library)};
     QWidget* stop = nullptr;
@@ -330,7 +335,7 @@ TEST_F(PracticeRoad, ADealEnteredEditedAndItsHandsEditedKeepingItsTexts) {
         // Escape and the close box leave it where it is.
         QTest::keyClick(stop, Qt::Key_Escape);
         EXPECT_TRUE(PressTheCloseBox(*stop));
-        EXPECT_TRUE(stopShown());
+        ASSERT_TRUE(stopShown());
         SaveTheScreen("road_ppl_stop_beside_table", {window->GetWindow(), stop});
         Click(*stop, "stopButton");
     });
