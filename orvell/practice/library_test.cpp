@@ -483,7 +483,8 @@ TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
         EXPECT_EQ(Table().m_cardsInTrick, 1);
     }
     window->DoCardPlayed(NORTH, trick[1]);
-    EXPECT_TRUE(Wait([&] { return Table().m_cardsInTrick != 1; }));
+    // Read once the computer seats after North have played (the worker holds the table meanwhile).
+    EXPECT_TRUE(Wait([&] { return Idle() && Table().m_cardsInTrick != 1; }));
 }
 
 // Keys typed as a person types them, each character with its text (any character, not only Latin-1).
