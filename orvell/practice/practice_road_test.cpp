@@ -399,7 +399,10 @@ TEST_F(PracticeRoad, ADealEnteredEditedAndItsHandsEditedKeepingItsTexts) {
     EXPECT_EQ(entered.m_contract, BID(1, NOTRUMP));
     EXPECT_EQ(entered.m_currentTrick * 4 + entered.m_cardsInCurrentTrick, 3);
 
-    // The stored deal edited: its hands entered again, its texts kept.
+    // The stored deal edited, in the smallest window: its hands entered again, its texts kept.
+    QWidget* table = window->GetWindow();
+    table->resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
     widgets.files = {QString::fromStdString(library)};
     person.OnModal<CPplStart>("the library's start", [](CPplStart& start) { Click(start, "editButton"); });
     person.OnModal<CPplListDeals>("the list of deals", [](CPplListDeals& list) { Click(list, "okButton"); });
@@ -411,7 +414,11 @@ TEST_F(PracticeRoad, ADealEnteredEditedAndItsHandsEditedKeepingItsTexts) {
         Click(hands, "DealRestButton");
         Click(hands, "okButton");
     });
-    person.Then("the way back after the hands", stopShown, [&] { Click(*stop, "stopButton"); });
+    person.Then("the way back after the hands", stopShown, [&] {
+        EXPECT_TRUE(table->frameGeometry().contains(stop->frameGeometry()));
+        SaveTheScreen("road_ppl_stop_800x600", {table, stop});
+        Click(*stop, "stopButton");
+    });
     person.OnModal<CPplMain>("the editor with the new hands", [](CPplMain& editor) {
         EXPECT_EQ(editor.GetTitleField()->text(), "Entered");
         EXPECT_EQ(editor.GetDescriptionField()->text(), "1NT all pass");
