@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libpcre2-dev
   espeak-ng xvfb xauth fonts-dejavu-core poppler-utils libssl-dev
+  libxcb1-dev
 )
 
 missing=()

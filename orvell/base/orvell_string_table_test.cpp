@@ -356,7 +356,9 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "All files", "The file %1 cannot be opened.",
                                                  "The file %1 is not a score file: its first line names no scoring with a score sheet.",
                                                  "The score sheet in the file %1 is cut short, malformed or holds values no play can produce.",
-                                                 "Customize Toolbar...", "Separator", "Space", "Flexible Space", "Inset"};
+                                                 "Customize Toolbar...", "Separator", "Space", "Flexible Space", "Inset",
+                                                 // The deal library's save panel.
+                                                 "Bridge Orvell deal library"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

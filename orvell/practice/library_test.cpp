@@ -50,6 +50,24 @@ protected:
         };
     }
     bool Done() { return m_next == m_answers.size(); }
+    // The dealer's bid passed out, its play not begun.
+    static void PassOut(sDealRecord& record, ePlayer dealer, int bid) {
+        record.m_dealer = dealer;
+        record.m_numberOfCalls = 4;
+        record.m_calls[0] = bid;
+        for (int i = 1; i < 4; ++i) record.m_calls[i] = PASS;
+        record.m_contract = bid;
+        record.m_trumpSuit = static_cast<eSuit>(BID_STRAIN(bid));
+        record.m_declarer = dealer;
+        record.mStartPlay();
+    }
+    // Deal number 7 with the dealer's bid passed out, its play not begun.
+    static sDealRecord BidAndPassedOut(ePlayer dealer, int bid) {
+        sDealRecord record;
+        static_cast<CDeal&>(record) = CDeal(7L);
+        PassOut(record, dealer, bid);
+        return record;
+    }
     std::string Path(char const* name) { return (dir.path() + "/" + name).toStdString(); }
     // The stored deal saved in a library of its own, chosen to play as
     // stored, up to South's first call.
@@ -62,17 +80,6 @@ protected:
         ASSERT_TRUE(Done());
         ASSERT_EQ(Session().m_pplReplayMode, 5);
         ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel && Table().m_playerToAct == SOUTH; }));
-    }
-    // South deals and opens 7NT, a call no computer would suggest, and all pass; the play starts.
-    static void SouthBidsSevenNotrump(sDealRecord& record) {
-        record.m_dealer = SOUTH;
-        record.m_numberOfCalls = 4;
-        record.m_calls[0] = BID(7, NOTRUMP);
-        for (int i = 1; i < 4; ++i) record.m_calls[i] = PASS;
-        record.m_contract = BID(7, NOTRUMP);
-        record.m_trumpSuit = NOTRUMP;
-        record.m_declarer = SOUTH;
-        record.mStartPlay();
     }
 
     std::vector<std::pair<QString, tAnswer>> m_answers;
@@ -170,7 +177,157 @@ TEST_F(LibraryTest, ADealEnteredIsSavedReopenedAndReplayedAsStored) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](QString const& t) { return t.startsWith("Your score"); }));
 }
 
-TEST_F(LibraryTest, APbnFilesGamesAreListedAndOneIsPlayed) {
+// The way back to the editor through the entry of a deal: "PPL Stop" stays
+// through Escape, comes back with the bidding and with the play, and a save
+// whose file panel is dismissed brings the editor back with all it offered.
+TEST_F(LibraryTest, TheWayBackToTheEditorStaysAndADismissedSaveKeepsTheDeal) {
+    std::string const library = Path("entered.ppl");
+    app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);  // every card is played here
+    boxes.AnswerFile(QString());  // the first save panel is dismissed
+    boxes.AnswerFile(QString::fromStdString(library));
+    std::vector<std::vector<bool>> offered;  // each editor's five editing buttons, enabled or not
+    auto editor = [&](tFourCharCode code) {
+        return [&offered, code](NModalDialog& dialog) {
+            auto& main = dynamic_cast<CPplMain&>(dialog);
+            std::vector<bool> enabled;
+            for (char const* name : {"handsButton", "bidsButton", "playButton", "footnotesButton", "lastTrickButton"}) {
+                enabled.push_back(main.findChild<QAbstractButton*>(name)->isEnabled());
+            }
+            offered.push_back(enabled);
+            main.ProcessCommand(code);
+        };
+    };
+    Script({
+        {"PPL Start", End(PplCommands::kEnter)},
+        {"Enter Hand", DealTheHands()},
+        {"PPL Main", editor(PplCommands::kEnterBids)},
+        {"PPL Main", editor(PplCommands::kEnterPlay)},
+        {"PPL Main", editor(kCommandOK)},
+        {"PPL Main", editor(kCommandOK)},
+    });
+    auto stopShown = [&] {
+        // A window closed for good is gone once its deletion has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window->m_pplStopPanel && window->m_pplStopPanel->isVisible();
+    };
+    auto backToTheEditor = [&] {
+        QTest::mouseClick(window->m_pplStopPanel->findChild<QAbstractButton*>("stopButton"), Qt::LeftButton);
+    };
+    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+    ASSERT_TRUE(Wait(stopShown));
+    // Escape leaves it, and it asks the desktop for no close box.
+    QTest::keyClick(window->m_pplStopPanel, Qt::Key_Escape);
+    EXPECT_TRUE(stopShown());
+    EXPECT_FALSE(window->m_pplStopPanel->windowFlags() & Qt::WindowCloseButtonHint);
+
+    // Enter Bids: the auction is entered with the way back shown.
+    backToTheEditor();
+    ASSERT_TRUE(Wait([&] { return offered.size() == 1 && window->m_auctionPanel && !window->m_auctionPanel->isHidden(); }));
+    EXPECT_TRUE(stopShown());
+    for (int call : {BID(1, NOTRUMP), PASS, PASS, PASS}) window->mMakeCall(call);
+    ASSERT_EQ(Table().m_contract, BID(1, NOTRUMP));
+
+    // Enter Play: the play is entered with the way back shown; three cards.
+    backToTheEditor();
+    ASSERT_TRUE(Wait([&] { return offered.size() == 2 && Session().m_pplReplayMode == 3 && Idle(); }));
+    EXPECT_TRUE(stopShown());
+    for (int card = 0; card < 3; ++card) {
+        ASSERT_TRUE(Wait([&] { return Idle() && PersonToAct() && Session().m_tableState >= START_OF_CARDPLAY; }));
+        Session().m_command.m_variety = CV_HINT_PLAY;
+        Session().mStep(false);
+        window->mPlayCard(Table().mGetHintCard());
+    }
+    ASSERT_EQ(Table().m_cardsInTrick, 3);
+
+    // Saved: the panel dismissed, the editor back with everything it offered; then saved.
+    ASSERT_TRUE(stopShown());
+    backToTheEditor();
+    ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }));
+    ASSERT_EQ(offered.size(), 4u);
+    EXPECT_EQ(offered[3], std::vector<bool>(5, true));
+    EXPECT_EQ(offered[3], offered[2]);
+    ASSERT_EQ(boxes.GetFileRequests().size(), 2u);
+    EXPECT_TRUE(boxes.GetFileRequests()[0].save);
+    EXPECT_EQ(boxes.GetFileRequests()[0].typeName, "Bridge Orvell deal library");
+    sDealRecord stored;
+    ASSERT_EQ(stored.mReadFromPPLFile(library, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(stored.m_numberOfCalls, 4);
+    EXPECT_EQ(stored.m_contract, BID(1, NOTRUMP));
+    EXPECT_EQ(stored.m_currentTrick * 4 + stored.m_cardsInCurrentTrick, 3);
+}
+
+// Edit Hands on a stored deal: the hands are entered anew, and the title,
+// description and commentary stay with the deal through to the file.
+TEST_F(LibraryTest, EditingTheHandsKeepsTheDealsTexts) {
+    sDealRecord record = BidAndPassedOut(NORTH, BID(1, NOTRUMP));
+    record.m_footnotes = {{0, "15-17"}};
+    record.m_dealName = "Kept";
+    record.m_description = "Its texts stay";
+    record.m_commentary = "Written once, kept when the hands change.";
+    std::string const library = Path("texts.ppl");
+    ASSERT_EQ(record.mAppendToPPLFile(library), DEAL_RECORD_OK);
+    boxes.AnswerFile(QString::fromStdString(library));
+    QStringList shown;
+    Script({
+        {"PPL Start", End(PplCommands::kEdit)},
+        {"List PPL Deals", End(kCommandOK)},
+        {"PPL Main", End(PplCommands::kEditHands)},
+        {"Enter Hand", DealTheHands()},
+        {"PPL Main",
+         [&](NModalDialog& dialog) {
+             auto& editor = dynamic_cast<CPplMain&>(dialog);
+             shown << editor.GetTitleField()->text() << editor.GetDescriptionField()->text()
+                   << editor.GetCommentaryField()->toPlainText();
+             editor.ProcessCommand(kCommandOK);
+         }},
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+    ASSERT_TRUE(Wait([&] { return window->m_pplStopPanel && window->m_pplStopPanel->isVisible(); }));
+    QTest::mouseClick(window->m_pplStopPanel->findChild<QAbstractButton*>("stopButton"), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }));
+    EXPECT_EQ(shown, (QStringList{"Kept", "Its texts stay", "Written once, kept when the hands change."}));
+    ASSERT_EQ(sDealRecord::mNumDealsInPPLFile(library), 1);
+    sDealRecord stored;
+    ASSERT_EQ(stored.mReadFromPPLFile(library, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(stored.m_dealName, record.m_dealName);
+    EXPECT_EQ(stored.m_description, record.m_description);
+    EXPECT_EQ(stored.m_commentary, record.m_commentary);
+    // The auction is bid again: it and its footnotes went with the old hands.
+    EXPECT_EQ(stored.m_numberOfCalls, 0);
+    EXPECT_TRUE(stored.m_footnotes.empty());
+    EXPECT_NE(static_cast<CDeal const&>(stored), static_cast<CDeal const&>(record));
+}
+
+// "Library Editor" while the computer is thinking about its call: its
+// thinking is ended and the editor opens (for saving: a deal of Play Bridge).
+TEST_F(LibraryTest, TheEditorOpensWhileTheComputerThinks) {
+    window->m_holdBack = [](CWorkerStop& stop) { stop.mWait([] { return false; }); };
+    bool saveOnly = false;
+    Script({
+        {"Start Bidding", End(kCommandOK)},
+        {"PPL Main",
+         [&](NModalDialog& dialog) {
+             saveOnly = !dynamic_cast<QWidget&>(dialog).findChild<QAbstractButton*>("bidsButton")->isEnabled();
+             dialog.EndWithCommand(kCommandCancel);
+         }},
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("PBri")});
+    ASSERT_TRUE(Wait([&] { return window->m_playThread || (Idle() && PersonToAct()); }));
+    if (!window->m_playThread) {
+        window->mMakeCall(PASS);
+        ASSERT_TRUE(window->m_playThread);
+    }
+    window->DoEventCommandProcess(NCommand{FourCharCode("PplS")});
+    ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }, 10000))
+        << m_seen.size() << " " << m_next << " " << Session().m_gameMode << " " << window->m_playThread;
+    EXPECT_TRUE(saveOnly);
+    EXPECT_TRUE(Idle());
+}
+
+// A PBN file's games listed and played freely, each by the start-bidding
+// dialog: the one with an auction when the person will not follow it, and
+// the one without an auction.
+TEST_F(LibraryTest, APbnFilesGamesAreListedAndPlayedFreely) {
     std::string const games =
         "% PBN 1.0\n"
         "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
@@ -178,9 +335,34 @@ TEST_F(LibraryTest, APbnFilesGamesAreListedAndOneIsPlayed) {
         "[Declarer \"N\"]\n[Contract \"2S\"]\n[Auction \"N\"]\n2S Pass Pass Pass\n\n"
         "[Event \"Club\"]\n[Board \"2\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n"
         "[Deal \"E:T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765 AKQJ.T98.765.432\"]\n\n";
+    bool anotherDealOffered = true;
+    auto startBidding = [&](NModalDialog& dialog) {
+        anotherDealOffered = !dynamic_cast<QWidget&>(dialog).findChild<QWidget*>("dealButton")->isHidden();
+        dialog.EndWithCommand(kCommandOK);
+    };
+    // The game with an auction, not followed ("No"): bid from the start.
     QString const path = WriteFile("club.PBN", games);
     boxes.AnswerFile(path);
+    boxes.Answer(kMessageBoxSecondButton);
+    Script({
+        {"PPL Start", End(PplCommands::kPlay)},
+        {"List PPL Deals", End(kCommandOK)},
+        {"Start Bidding", startBidding},
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+    ASSERT_TRUE(Wait([&] { return Done() && Idle() && window->m_auctionPanel && !window->m_auctionPanel->isHidden(); }));
+    EXPECT_TRUE(HasText(Text(7014)));
+    EXPECT_EQ(Session().m_pplReplayMode, 6);
+    EXPECT_EQ(Table().m_dealer, NORTH);
+    EXPECT_FALSE(anotherDealOffered);
+    window->DoEventCommandProcess(NCommand{FourCharCode("RtMM")});
+
+    // The game without an auction: said, and the deal is bid and played freely.
+    boxes.Clear();
+    boxes.AnswerFile(path);
     int listed = 0;
+    m_next = 0;
+    anotherDealOffered = true;
     Script({
         {"PPL Start", End(PplCommands::kPlay)},
         {"List PPL Deals",
@@ -192,12 +374,14 @@ TEST_F(LibraryTest, APbnFilesGamesAreListedAndOneIsPlayed) {
              list.GetList()->setCurrentRow(1);
              list.ProcessCommand(kCommandOK);
          }},
+        {"Start Bidding", startBidding},
     });
     window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
     EXPECT_EQ(listed, 2);
-    // The second game has no auction: said, and the deal is bid and played freely.
+    ASSERT_TRUE(Wait([&] { return Done(); }));
     EXPECT_TRUE(HasText(Text(7015)));
     EXPECT_EQ(Session().m_pplReplayMode, 6);
+    EXPECT_FALSE(anotherDealOffered);
     EXPECT_EQ(Table().m_dealer, EAST);
     EXPECT_EQ(Table().m_deal.m_hands[SOUTH].m_holdings[SPADES], 32 | 16 | 8);  // 765
     PlayTheDealAsThePerson();
@@ -265,9 +449,7 @@ TEST_F(LibraryTest, EnteringThePlayOfAPassedOutDealStopsAndSaysSo) {
 TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
     // South deals and opens 7NT, a call no computer would suggest; the first
     // trick is stored, each card the lowest that follows suit.
-    sDealRecord record;
-    static_cast<CDeal&>(record) = CDeal(7L);
-    SouthBidsSevenNotrump(record);
+    sDealRecord record = BidAndPassedOut(SOUTH, BID(7, NOTRUMP));
     CDeal remaining = record;
     std::vector<sCard> trick;
     for (int i = 0; i < 4; ++i) {
@@ -312,7 +494,84 @@ TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
         EXPECT_EQ(Table().m_cardsInTrick, 1);
     }
     window->DoCardPlayed(NORTH, trick[1]);
-    EXPECT_TRUE(Wait([&] { return Table().m_cardsInTrick != 1; }));
+    // Read once the computer seats after North have played (the worker holds the table meanwhile).
+    EXPECT_TRUE(Wait([&] { return Idle() && Table().m_cardsInTrick != 1; }));
+}
+
+// Keys typed as a person types them, each character with its text (any character, not only Latin-1).
+void Type(QWidget* field, QString const& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype const n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
+}
+
+// Each text field of the editor and of the footnotes takes no more than the
+// record keeps, in UTF-8 bytes and whole characters: what is typed past that
+// is refused where it is typed, so the field shows what is stored.
+TEST(PplWindows, EachTextTakesWhatTheRecordKeepsInWholeCharacters) {
+    std::unique_ptr<CPplMain> editor(CPplMain::Create(nullptr));
+    ASSERT_NE(editor, nullptr);
+    struct Case {
+        char const* field;
+        QString typed;
+        QString kept;
+    };
+    QString const spades = QString::fromUtf8("Slam 7\u2660\u2660");
+    Case const cases[] = {
+        {"title", QString::fromUtf8("Schlemm \u00fcber alles"), QString::fromUtf8("Schlemm \u00fc")},  // 10 bytes
+        {"title", spades, spades.left(7)},                                                          // a 3-byte character whole or not at all
+        {"description", QString(20, QChar(0xe9)), QString(17, QChar(0xe9))},                       // 35 bytes
+        {"commentary", QString(300, QChar(0xe4)), QString(270, QChar(0xe4))},                      // 540 bytes
+    };
+    for (Case const& c : cases) {
+        editor->SetInfoFromDealRecord(sDealRecord());
+        QWidget* field = c.field == std::string("title")         ? static_cast<QWidget*>(editor->GetTitleField())
+                         : c.field == std::string("description") ? static_cast<QWidget*>(editor->GetDescriptionField())
+                                                                 : static_cast<QWidget*>(editor->GetCommentaryField());
+        Type(field, c.typed);
+        sDealRecord record;
+        static_cast<CDeal&>(record) = CDeal(7L);
+        editor->CopyInfoIntoDealRecord(record);
+        std::string bytes;
+        ASSERT_TRUE(record.mEncode(bytes));
+        sDealRecord stored;
+        ASSERT_EQ(stored.mDecode(bytes), DEAL_RECORD_OK);
+        QString const shown = c.field == std::string("title")         ? editor->GetTitleField()->text()
+                              : c.field == std::string("description") ? editor->GetDescriptionField()->text()
+                                                                      : editor->GetCommentaryField()->toPlainText();
+        std::string const& kept = c.field == std::string("title")         ? stored.m_dealName
+                                  : c.field == std::string("description") ? stored.m_description
+                                                                          : stored.m_commentary;
+        EXPECT_EQ(shown, c.kept) << c.field;
+        EXPECT_EQ(QString::fromStdString(kept), shown) << c.field;
+    }
+    // Typed in front of a full title: refused there, and nothing at its end is lost.
+    QLineEdit* title = editor->GetTitleField();
+    title->setText(spades.left(7));
+    title->setCursorPosition(0);
+    Type(title, QStringLiteral("XY"));
+    EXPECT_EQ(title->text(), QStringLiteral("X") + spades.left(7));
+    // Pasted: what fits, in whole characters (two of three 4-byte ones).
+    title->clear();
+    title->insert(QString::fromUtf8("\U0001F0A1\U0001F0A1\U0001F0A1"));
+    EXPECT_EQ(title->text(), QString::fromUtf8("\U0001F0A1\U0001F0A1"));
+    // A stored text longer than its field is shown as a file keeps it.
+    sDealRecord longer;
+    longer.m_dealName = "\xc3\x9c" "berraschung";  // "Überraschung"
+    editor->SetInfoFromDealRecord(longer);
+    EXPECT_EQ(title->text(), QString::fromUtf8("\u00dcberrasch"));
+    NScreenshot::Save(*editor, "ppl_main_limits");
+
+    // A footnote's text: 18 bytes.
+    std::unique_ptr<CFootnotes> footnotes(CFootnotes::Create(2, nullptr));
+    ASSERT_NE(footnotes, nullptr);
+    footnotes->GetBidNumber(0)->setValue(1);
+    Type(footnotes->GetText(0), QString::fromUtf8("Stayman \u2013 fr\u00e4gt nach Oberfarben"));
+    EXPECT_EQ(footnotes->GetText(0)->text(), QString::fromUtf8("Stayman \u2013 fr\u00e4gt"));
+    ASSERT_EQ(footnotes->GetFootnotes().size(), 1u);
+    EXPECT_EQ(footnotes->GetFootnotes()[0].m_string, "Stayman \xe2\x80\x93 fr\xc3\xa4gt");
 }
 
 // A card equal to the stored one (touching it in the same hand) is played in
@@ -336,7 +595,7 @@ TEST_F(LibraryTest, ACardEqualToTheStoredOneKeepsTheStoredPlay) {
         }
     }
     // South opens 7NT; the first trick is stored with North's lower card of the two.
-    SouthBidsSevenNotrump(record);
+    PassOut(record, SOUTH, BID(7, NOTRUMP));
     CDeal remaining = record;
     std::vector<sCard> trick;
     for (int i = 0; i < 4; ++i) {

@@ -1,13 +1,19 @@
 #include "orvell/practice/ppl_windows.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
@@ -32,6 +38,65 @@ Dialog* Build(Dialog* made) {
 }
 
 QString Utf8(std::string const& text) { return QString::fromUtf8(text.c_str()); }
+
+// The texts of the record are kept as UTF-8 in fields of fixed byte sizes;
+// the description's last byte ends its text.
+constexpr int kDescriptionTextBytes = sDealRecord::kDescriptionBytes - 1;
+
+// Where the text from start to end is to be cut, from its end and in whole
+// characters, for the whole text to take no more than bytes as UTF-8 (start
+// when even that is not enough).
+qsizetype FittingEnd(QStringView text, qsizetype start, qsizetype end, int bytes) {
+    qsizetype total = text.toUtf8().size();
+    while (total > bytes && end > start) {
+        qsizetype const n = end - start >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
+        total -= text.mid(end - n, n).toUtf8().size();
+        end -= n;
+    }
+    return end;
+}
+
+// The text as a field of so many bytes keeps it.
+QString Fitting(QString const& text, int bytes) { return text.left(FittingEnd(text, 0, text.size(), bytes)); }
+
+// A line field takes no more than its record field keeps: what is typed or
+// pasted past that is dropped where it was put in, so the field shows what is stored.
+class CUtf8BytesValidator : public QValidator {
+public:
+    CUtf8BytesValidator(int bytes, QObject* parent) : QValidator(parent), m_bytes(bytes) {}
+    State validate(QString& input, int& pos) const override {
+        qsizetype const end = FittingEnd(input, 0, pos, m_bytes);
+        input.remove(end, pos - end);
+        pos = static_cast<int>(end);
+        return input.toUtf8().size() <= m_bytes ? Acceptable : Invalid;
+    }
+
+private:
+    int m_bytes;
+};
+
+void LimitBytes(QLineEdit* field, int bytes) { field->setValidator(new CUtf8BytesValidator(bytes, field)); }
+
+// The same for a text area: what was just put in is cut from its end, once
+// the document has finished the change.
+void LimitBytes(QPlainTextEdit* field, int bytes) {
+    auto added = std::make_shared<std::pair<int, int>>(0, 0);
+    QTextDocument* document = field->document();
+    QObject::connect(document, &QTextDocument::contentsChange, field,
+                     [added](int at, int, int length) { *added = {at, length}; });
+    QObject::connect(document, &QTextDocument::contentsChanged, field, [field, added, bytes] {
+        auto const [at, length] = std::exchange(*added, {0, 0});
+        QString const text = field->toPlainText();
+        if (text.toUtf8().size() <= bytes) return;
+        qsizetype const end = std::clamp<qsizetype>(at + length, 0, text.size());
+        qsizetype const start = std::clamp<qsizetype>(at, 0, end);
+        qsizetype const cut = FittingEnd(text, start, end, bytes);
+        QTextCursor cursor(field->document());
+        cursor.setPosition(static_cast<int>(cut));
+        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+}
 
 }  // namespace
 
@@ -59,6 +124,20 @@ CPplStop* CPplStop::Create(QWidget* parent) {
 }
 
 void CPplStop::RegisterControls() { RegisterCommandButton(m_button, "stopButton", PplCommands::kBackToEditor); }
+
+CPplStop::CPplStop(QWidget* parent) : NCommandDialog(QStringLiteral("PPL Stop"), parent) {
+    setModal(false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void CPplStop::closeEvent(QCloseEvent* event) {
+    // The program's own close (the session ending, quitting) goes through; the desktop's does not.
+    if (event->spontaneous()) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}
 
 // ---------------------------------------------------------------- the list of deals
 
@@ -166,6 +245,9 @@ void CPplMain::RegisterControls() {
     Register(DescriptionField, "DescriptionField");
     Register(CommentaryField, "CommentaryField");
     Register(ContractText, "ContractText");
+    if (TitleField != nullptr) LimitBytes(TitleField, sDealRecord::kNameBytes);
+    if (DescriptionField != nullptr) LimitBytes(DescriptionField, kDescriptionTextBytes);
+    if (CommentaryField != nullptr) LimitBytes(CommentaryField, sDealRecord::kCommentaryBytes);
     RegisterDialogButton(m_editButtons[0], "handsButton", kEditHands);
     RegisterDialogButton(m_editButtons[1], "bidsButton", kEnterBids);
     RegisterDialogButton(m_editButtons[2], "playButton", kEnterPlay);
@@ -176,9 +258,10 @@ void CPplMain::RegisterControls() {
 }
 
 void CPplMain::SetInfoFromDealRecord(sDealRecord const& record) {
-    TitleField->setText(Utf8(record.m_dealName));
-    DescriptionField->setText(Utf8(record.m_description));
-    CommentaryField->setPlainText(Utf8(record.m_commentary));
+    // Shown as a library file keeps them.
+    TitleField->setText(Fitting(Utf8(record.m_dealName), sDealRecord::kNameBytes));
+    DescriptionField->setText(Fitting(Utf8(record.m_description), kDescriptionTextBytes));
+    CommentaryField->setPlainText(Fitting(Utf8(record.m_commentary), sDealRecord::kCommentaryBytes));
     QString contract = NBundleString(QStringLiteral("No contract yet"));
     if (record.m_contract != 0 && record.m_contract != INVALID_BID && record.m_declarer <= WEST) {
         contract = OrvellUtils::ContractToString(record.m_contract, record.m_declarer, record.m_doubling, DOUBLING_WORDS, false)
@@ -216,6 +299,9 @@ void CFootnotes::RegisterControls() {
     Register(m_texts[0], "F1Text");
     Register(m_texts[1], "F2Text");
     Register(m_texts[2], "F3Text");
+    for (QLineEdit* text : m_texts) {
+        if (text != nullptr) LimitBytes(text, sDealRecord::kFootnoteBytes);
+    }
     RegisterDialogButton(m_okButton, "okButton", kCommandOK);
     RegisterDialogButton(m_cancelButton, "cancelButton", kCommandCancel);
 }
@@ -224,7 +310,8 @@ void CFootnotes::SetFootnotes(std::vector<sIntAndString> const& footnotes) {
     for (int i = 0; i < 3; ++i) {
         bool const present = i < static_cast<int>(footnotes.size());
         m_numbers[i]->setValue(present ? footnotes[static_cast<std::size_t>(i)].m_int + 1 : 0);
-        m_texts[i]->setText(present ? Utf8(footnotes[static_cast<std::size_t>(i)].m_string) : QString());
+        m_texts[i]->setText(
+            present ? Fitting(Utf8(footnotes[static_cast<std::size_t>(i)].m_string), sDealRecord::kFootnoteBytes) : QString());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "orvell/base/orvell_options.h"
 
 class QAbstractButton;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -51,13 +52,19 @@ private:
     QAbstractButton* m_buttons[5] = {};
 };
 
-// "PPL Stop": modeless; its button posts 'PplS' to the program.
+// "PPL Stop": modeless; its button posts 'PplS' to the program. Nothing else
+// leads back to the editor, so it stays until the program removes it: it
+// asks for no close box, and Escape and a close from the desktop leave it up.
 class CPplStop : public NCommandDialog {
 public:
     static CPplStop* Create(QWidget* parent);
 
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    explicit CPplStop(QWidget* parent) : NCommandDialog(QStringLiteral("PPL Stop"), parent) { setModal(false); }
+    explicit CPplStop(QWidget* parent);
     void RegisterControls() override;
     void InitializeSelf() override { LocalizeForm(); }
     QAbstractButton* m_button = nullptr;

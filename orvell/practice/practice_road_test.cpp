@@ -10,11 +10,18 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
 
 #include "kit/screenshot.h"
 #include "orvell/base/orvell_string_table.h"
@@ -30,6 +37,8 @@
 #include "orvell/practice/deal_list_file.h"
 #include "orvell/practice/ppl_windows.h"
 #include "orvell/practice/practice_test_support.h"
+#include "orvell/table/orvell_view.h"
+#include "orvell/table/start_bidding.h"
 #include "orvell/views/call_button.h"
 
 namespace {
@@ -66,6 +75,83 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, QString::number(value));
         QTest::keyClick(box, Qt::Key_Tab);
+    }
+    // The window's close box pressed: the desktop asks the window to close
+    // (what a window manager sends when its close box is clicked); true once
+    // the window has had the request, false where there is no X display.
+    static bool PressTheCloseBox(QWidget& window) {
+        struct CCloseSeen : QObject {
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Close) seen = true;
+                return false;
+            }
+            bool seen = false;
+        } closeSeen;
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr || x11->connection() == nullptr) return false;
+        xcb_connection_t* connection = x11->connection();
+        auto atom = [connection](char const* name) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+            xcb_atom_t const found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            std::free(reply);
+            return found;
+        };
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(window.winId());
+        message.type = atom("WM_PROTOCOLS");
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<char const*>(&message));
+        window.installEventFilter(&closeSeen);
+        xcb_flush(connection);
+        // The request comes back from the display as an event of the window.
+        QPointer<QWidget> const asked(&window);
+        bool const seen = QTest::qWaitFor([&] { return closeSeen.seen; }, 5000);
+        // A window that took the request may be gone by now.
+        if (asked) asked->removeEventFilter(&closeSeen);
+        return seen;
+    }
+    // The screen where the windows stand, as the person sees it; without a
+    // screen to read, their pictures laid over each other in their places.
+    static void SaveTheScreen(char const* name, std::vector<QWidget*> const& windows) {
+        QRect area;
+        for (QWidget* shown : windows) {
+            // Drawn as they stand now, not as last painted.
+            shown->repaint();
+            area = area.united(shown->frameGeometry());
+        }
+        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        if (shot.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            shot = QImage(area.size(), QImage::Format_RGB32);
+            shot.fill(Qt::white);
+            QPainter painter(&shot);
+            for (QWidget* shown : windows) painter.drawPixmap(shown->frameGeometry().topLeft() - area.topLeft(), shown->grab());
+        }
+        NScreenshot::Save(shot, name);
+    }
+    // The library's road as the person takes it, back to the opening screen;
+    // then the one deal of the library file, read back.
+    void RunTheLibraryAndReadItsDeal(std::string const& library, sDealRecord& stored) {
+        person.Then("the opening screen", [this] { return Session().m_gameMode == GAME_MODE_NONE; }, [] {});
+        Choose(FourCharCode("DLib"));
+        ASSERT_TRUE(person.Run());
+        ASSERT_EQ(sDealRecord::mNumDealsInPPLFile(library), 1);
+        ASSERT_EQ(stored.mReadFromPPLFile(library, 0), DEAL_RECORD_OK);
+    }
+    // A card of the seat on turn that may be played, clicked on the table.
+    void ClickACard() {
+        COrvellView* view = window->GetOrvellView();
+        view->mLayoutAll();
+        sHandLayout const hand = view->GetHandLayout(Table().m_playerToAct);
+        for (int j = 0; j < hand.count; ++j) {
+            if (!Table().mValidPlay(hand.cards[j])) continue;
+            QTest::mouseClick(view, Qt::LeftButton, {}, hand.rects[j].topLeft() + QPoint(3, 3));
+            return;
+        }
+        ADD_FAILURE() << "no card to play";
     }
     CRoadBoxes widgets;
     CPerson person;
@@ -200,6 +286,10 @@ TEST_F(PracticeRoad, ADealEnteredIntoANewLibraryAndAPbnGamePlayed) {
         Click(list, "okButton");
     });
     person.OnModal<QMessageBox>("no auction saved", [](QMessageBox& box) { CPerson::Answer(box, QMessageBox::Ok); });
+    person.OnModal<CStartBidding>("the start of the bidding", [](CStartBidding& start) {
+        NScreenshot::Save(start, "road_ppl_start_bidding");
+        Click(start, "bidButton");
+    });
     person.Then(
         "the auction of the game", [this] { return Idle() && PersonToAct(); },
         [this] {
@@ -211,6 +301,139 @@ TEST_F(PracticeRoad, ADealEnteredIntoANewLibraryAndAPbnGamePlayed) {
     Choose(FourCharCode("DLib"));
     ASSERT_TRUE(person.Run());
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+// A deal entered into the library and edited as a person does: "PPL Stop"
+// through the bidding (with its interpretation open), through the play,
+// Escape and its close box; a save whose panel is dismissed; then the stored
+// deal's hands edited again, its texts kept, and the record read back.
+TEST_F(PracticeRoad, ADealEnteredEditedAndItsHandsEditedKeepingItsTexts) {
+    uInstallAnalysisWindows();
+    // Every card of the play is the person's own click.
+    app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);
+    std::string const library = (dir.path() + "/Edited.ppl").toStdString();
+    widgets.files = {QString(), QString::fromStdString(library)};
+    QWidget* stop = nullptr;
+    auto stopShown = [this, &stop] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stop = window->m_pplStopPanel;
+        return stop != nullptr && stop->isVisible();
+    };
+    auto editorButtons = [](CPplMain& editor) {
+        int enabled = 0;
+        for (char const* name : {"handsButton", "bidsButton", "playButton", "footnotesButton", "lastTrickButton"}) {
+            enabled += editor.findChild<QAbstractButton*>(name)->isEnabled() ? 1 : 0;
+        }
+        return enabled;
+    };
+    person.OnModal<CPplStart>("the library's start", [](CPplStart& start) { Click(start, "enterButton"); });
+    person.OnModal<CEnterHand>("the hand entry", [](CEnterHand& hands) {
+        Click(hands, "DealRestButton");
+        Click(hands, "okButton");
+    });
+    person.Then("the way back to the editor", stopShown, [&] {
+        // Escape and the close box leave it where it is.
+        QTest::keyClick(stop, Qt::Key_Escape);
+        EXPECT_TRUE(PressTheCloseBox(*stop));
+        ASSERT_TRUE(stopShown());
+        SaveTheScreen("road_ppl_stop_beside_table", {window->GetWindow(), stop});
+        Click(*stop, "stopButton");
+    });
+    person.OnModal<CPplMain>("the editor, for the bids", [&](CPplMain& editor) {
+        EXPECT_EQ(editorButtons(editor), 5);
+        editor.GetTitleField()->setFocus();
+        QTest::keyClicks(editor.GetTitleField(), "Entered");
+        editor.GetDescriptionField()->setFocus();
+        QTest::keyClicks(editor.GetDescriptionField(), "1NT all pass");
+        editor.GetCommentaryField()->setFocus();
+        QTest::keyClicks(editor.GetCommentaryField(), "A quiet partscore.");
+        Click(editor, "bidsButton");
+    });
+    // North-South's 1NT, with the interpretation open; back to the editor in the middle of the auction.
+    person.Then("the auction, the way back shown", [&] { return Idle() && PersonToAct() && stopShown(); }, [&] {
+        QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(BID(1, NOTRUMP)), Qt::LeftButton);
+        ASSERT_TRUE(ChooseFromViewMenu("AInt"));
+        ASSERT_NE(CAuctionInterpPanel::GetOpen(), nullptr);
+        Click(*stop, "stopButton");
+    });
+    person.OnModal<CPplMain>("the editor, in the middle of the auction", [&](CPplMain& editor) {
+        EXPECT_EQ(CAuctionInterpPanel::GetOpen(), nullptr) << "the interpretation stayed open";
+        Click(editor, "bidsButton");
+    });
+    person.Then("the auction again, the way back shown", [&] { return Idle() && PersonToAct() && stopShown(); }, [&] {
+        EXPECT_EQ(Table().m_numCalls, 0);
+        for (int call : {BID(1, NOTRUMP), PASS, PASS, PASS}) {
+            QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(call), Qt::LeftButton);
+        }
+        ASSERT_EQ(Table().m_contract, BID(1, NOTRUMP));
+        ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionOverPanel && stopShown(); }));
+        SaveTheScreen("road_ppl_bids_entered", {window->GetWindow(), stop});
+        Click(*stop, "stopButton");
+    });
+    person.OnModal<CPplMain>("the editor, for the play", [](CPplMain& editor) { Click(editor, "playButton"); });
+    person.Then("the play, the way back shown",
+                [&] { return Idle() && PersonToAct() && Session().m_tableState >= START_OF_CARDPLAY && stopShown(); },
+                [&] {
+                    for (int card = 0; card < 3; ++card) {
+                        ClickACard();
+                        ASSERT_TRUE(Wait([&] { return Idle() && Table().m_cardsInTrick == card + 1; }));
+                    }
+                    QTest::keyClick(stop, Qt::Key_Escape);
+                    ASSERT_TRUE(stopShown());
+                    SaveTheScreen("road_ppl_play_entered", {window->GetWindow(), stop});
+                    Click(*stop, "stopButton");
+                });
+    person.OnModal<CPplMain>("the editor, to save", [](CPplMain& editor) { Click(editor, "okButton"); });
+    // The save panel is dismissed: the editor is back with all it offered.
+    person.OnModal<CPplMain>("the editor after the dismissed save", [&](CPplMain& editor) {
+        EXPECT_EQ(editorButtons(editor), 5);
+        EXPECT_EQ(editor.GetTitleField()->text(), "Entered");
+        NScreenshot::Save(editor, "road_ppl_main_after_dismissed_save");
+        Click(editor, "okButton");
+    });
+    sDealRecord entered;
+    RunTheLibraryAndReadItsDeal(library, entered);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(entered.m_dealName, "Entered");
+    EXPECT_EQ(entered.m_numberOfCalls, 4);
+    EXPECT_EQ(entered.m_contract, BID(1, NOTRUMP));
+    EXPECT_EQ(entered.m_currentTrick * 4 + entered.m_cardsInCurrentTrick, 3);
+
+    // The stored deal edited, in the smallest window: its hands entered again, its texts kept.
+    QWidget* table = window->GetWindow();
+    table->resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
+    widgets.files = {QString::fromStdString(library)};
+    person.OnModal<CPplStart>("the library's start", [](CPplStart& start) { Click(start, "editButton"); });
+    person.OnModal<CPplListDeals>("the list of deals", [](CPplListDeals& list) { Click(list, "okButton"); });
+    person.OnModal<CPplMain>("the editor of the stored deal", [](CPplMain& editor) {
+        EXPECT_EQ(editor.GetDescriptionField()->text(), "1NT all pass");
+        Click(editor, "handsButton");
+    });
+    person.OnModal<CEnterHand>("the hand entry again", [](CEnterHand& hands) {
+        Click(hands, "DealRestButton");
+        Click(hands, "okButton");
+    });
+    person.Then("the way back after the hands", stopShown, [&] {
+        EXPECT_TRUE(table->frameGeometry().contains(stop->frameGeometry()));
+        SaveTheScreen("road_ppl_stop_800x600", {table, stop});
+        Click(*stop, "stopButton");
+    });
+    person.OnModal<CPplMain>("the editor with the new hands", [](CPplMain& editor) {
+        EXPECT_EQ(editor.GetTitleField()->text(), "Entered");
+        EXPECT_EQ(editor.GetDescriptionField()->text(), "1NT all pass");
+        EXPECT_EQ(editor.GetCommentaryField()->toPlainText(), "A quiet partscore.");
+        NScreenshot::Save(editor, "road_ppl_main_new_hands");
+        Click(editor, "okButton");
+    });
+    sDealRecord edited;
+    RunTheLibraryAndReadItsDeal(library, edited);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(edited.m_dealName, "Entered");
+    EXPECT_EQ(edited.m_description, "1NT all pass");
+    EXPECT_EQ(edited.m_commentary, "A quiet partscore.");
+    EXPECT_EQ(edited.m_numberOfCalls, 0);
+    EXPECT_NE(static_cast<CDeal const&>(edited), static_cast<CDeal const&>(entered));
 }
 
 // Two deals of a file bid at the table with the auction interpretation open
@@ -230,21 +453,7 @@ TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
     auto panel = [] { return CAuctionInterpPanel::GetOpen(); };
     auto lines = [&](int seat) { return panel()->GetInterpretation(seat)->toPlainText(); };
     auto convention = [&](int seat) { return panel()->GetConvention(seat)->text(); };
-    auto picture = [this, panel](char const* name) {
-        // The screen where the table and the panel stand, as the person sees it;
-        // without a screen to read, the two pictures laid over each other.
-        QWidget* table = window->GetWindow();
-        QRect const area = table->frameGeometry().united(panel()->frameGeometry());
-        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-        if (shot.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-            shot = QImage(area.size(), QImage::Format_RGB32);
-            shot.fill(Qt::white);
-            QPainter painter(&shot);
-            painter.drawPixmap(table->frameGeometry().topLeft() - area.topLeft(), table->grab());
-            painter.drawPixmap(panel()->frameGeometry().topLeft() - area.topLeft(), panel()->grab());
-        }
-        NScreenshot::Save(shot, name);
-    };
+    auto picture = [this, panel](char const* name) { SaveTheScreen(name, {window->GetWindow(), panel()}); };
     auto personCalls = [this] {
         return Idle() && PersonToAct() && (Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION);
     };
@@ -256,6 +465,7 @@ TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
             Click(list, "okButton");
         });
         person.OnModal<QMessageBox>("no auction saved", [](QMessageBox& box) { CPerson::Answer(box, QMessageBox::Ok); });
+        person.OnModal<CStartBidding>("the start of the bidding", [](CStartBidding& start) { Click(start, "bidButton"); });
         Choose(FourCharCode("DLib"));
     };
 

@@ -554,10 +554,11 @@ int CMainWindow::DoEventCommandProcess(NCommand const& command) {
 
 int CMainWindow::mDispatchCommand(tFourCharCode code) {
     // While the play-now panel is up only the request to stop thinking goes through;
-    // while a worker steps the session no table command reads it.
-    if (m_playNowPanel && code != FourCharCode("Now!")) return kCommandHandled;
+    // while a worker steps the session no table command reads it. The library
+    // editor ('PplS') is only scheduled here; it ends the thinking itself.
+    if (m_playNowPanel && code != FourCharCode("Now!") && code != FourCharCode("PplS")) return kCommandHandled;
     if (mTableBusy() && code != FourCharCode("Now!") && code != FourCharCode("clos") &&
-        code != FourCharCode("quit") &&
+        code != FourCharCode("quit") && code != FourCharCode("PplS") &&
         (uFindCommandRule(code) != nullptr || uFindWindowCommand(code) != nullptr || code == FourCharCode("OVVw") ||
          code == FourCharCode("Clik"))) {
         return kCommandHandled;

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -156,6 +158,9 @@ public:
 
     // The deal flow and the game modes.
     void OnStartDeal();
+    // The start-bidding dialog where the deal asks for it, then the auction
+    // (or the play of a contract specified there, another deal, or the end).
+    void mStartAuction();
     void mStartPlay();
     void OnEndOfPlay();
     void OnScoreDeal();
@@ -275,7 +280,8 @@ public:
     // A deal-record operation's failure said, with what failed; true when it succeeded.
     bool mPplReport(int result, QString const& what);
     void mPplEndSession();
-    void mPplSave();
+    // Saves the deal; a save not made brings the editor back as it was before (stageBefore).
+    void mPplSave(int stageBefore);
     // The play taken back card by card to the state; a step that fails or
     // changes nothing stops it, said.
     bool mPplStepBackTo(int state);
@@ -283,6 +289,13 @@ public:
     bool mLibraryDealOfTheDealSource();
     void mShowPplStop();
     QPointer<QWidget> m_pplStopPanel;
+    // The texts of a stored deal whose hands are entered again ("Edit Hands"), kept for it.
+    struct sPplTexts {
+        std::string title;
+        std::string description;
+        std::string commentary;
+    };
+    std::optional<sPplTexts> m_pplTextsOfNewHands;
     // A stored deal replayed: the computer's step becomes the stored call or
     // card; a person's other call or card is refused; the footnote of a call
     // is shown once the call is made.

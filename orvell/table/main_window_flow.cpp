@@ -172,6 +172,11 @@ void CMainWindow::OnStartDeal() {
     UpdateAllHands();
     UpdateVisibility();
     UpdateTextView();
+    mStartAuction();
+}
+
+void CMainWindow::mStartAuction() {
+    COrvellState& s = *m_session;
     // Bid this deal, deal another, or leave the game.
     tFourCharCode answer = kCommandOK;
     sStartBiddingFacts start;
@@ -182,6 +187,10 @@ void CMainWindow::OnStartDeal() {
     start.pplStage = s.m_pplReplayMode;
     if (!uSkipStartBidding(start)) {
         std::unique_ptr<CStartBidding> dialog(CStartBidding::Create(GetWindow(), m_session, this));
+        // A stored deal of the library is played as it was chosen: there is no other deal to deal.
+        if (dialog && s.m_gameMode == GAME_MODE_DEAL_LIBRARY) {
+            if (auto* another = dialog->findChild<QWidget*>(QStringLiteral("dealButton"))) another->hide();
+        }
         if (dialog) answer = dialog->WaitForCommand();
         // The keyboard comes back to the table with the sheet gone: its shortcuts
         // (Ctrl+H at once) and the keys of the calls reach it.

@@ -7,6 +7,8 @@
 #include "orvell/table/main_window.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <QFileInfo>
 #include <QTextEdit>
@@ -70,6 +72,7 @@ int CMainWindow::OnButtonPpl() {
     m_textViewMessage->hide();
     s.mInitDealRec();
     s.m_pplReplayMode = 0;
+    m_pplTextsOfNewHands.reset();
     std::unique_ptr<CPplStart> start(CPplStart::Create(GetWindow()));
     if (!start) {
         AbortDeal();
@@ -178,7 +181,7 @@ void CMainWindow::mPplShowTable() {
 
 void CMainWindow::mPplStartAuction() {
     m_drivingDeal = true;
-    QTimer::singleShot(0, GetWindow(), [this] { mContinueDeal(); });
+    QTimer::singleShot(0, GetWindow(), [this] { mStartAuction(); });
 }
 
 // ---------------------------------------------------------------- play, edit, enter, delete
@@ -277,8 +280,14 @@ void CMainWindow::OnPplDeleteDeal() {
 
 bool CMainWindow::mLibraryDealOfTheDealSource() {
     COrvellState& s = *m_session;
+    std::optional<sPplTexts> const kept = std::exchange(m_pplTextsOfNewHands, std::nullopt);
     s.mInitDealRec();
     if (!mEnterHands()) return false;
+    if (kept) {
+        s.m_dealRecord.m_dealName = kept->title;
+        s.m_dealRecord.m_description = kept->description;
+        s.m_dealRecord.m_commentary = kept->commentary;
+    }
     // The person sees every hand while entering the auction and the play.
     ToggleAllVisible();
     mShowPplStop();
@@ -323,11 +332,22 @@ void CMainWindow::mCallOnHandlePpl() {
 
 void CMainWindow::OnHandlePpl() {
     COrvellState& s = *m_session;
-    if (s.m_tableSupervisor == nullptr || m_worker.joinable()) return;
+    if (s.m_tableSupervisor == nullptr) return;
+    // The computer's thinking ends first (its step is left unseen: the table
+    // shows the deal as recorded), and the deal waits while the editor is up.
+    DoRequestStopThinking(true);
+    m_drivingDeal = false;
     int const previous = s.m_pplReplayMode;
     s.m_pplReplayMode = kLibraryStageEditor;
-    if (m_auctionPanel != nullptr) m_auctionPanel->hide();
-    if (m_pplStopPanel) m_pplStopPanel->close();
+    mClosePanels();
+    // The auction's interpretation beside the table goes with the auction.
+    for (char const* name : {"Auction Interpretation", "Advanced Interp"}) {
+        for (QWidget* panel : GetWindow()->findChildren<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+            delete panel;
+        }
+    }
+    // Gone at once: the way back is made anew when the deal is entered again.
+    mDropPanel(m_pplStopPanel);
     sDealRecord& record = s.m_dealRecord;
     record.mWriteToTableSupervisor(*s.m_tableSupervisor);
     s.m_tableState = s.m_tableSupervisor->mGetState();
@@ -387,6 +407,8 @@ void CMainWindow::OnHandlePpl() {
             mPplStartAuction();
             return;
         case kEditHands:
+            // The hands are entered anew; the deal's texts stay with it.
+            m_pplTextsOfNewHands = sPplTexts{record.m_dealName, record.m_description, record.m_commentary};
             s.m_pplReplayMode = kLibraryStageHands;
             mStepNow(CV_SKIP_TO_NEXT_DEAL);
             PostCustomEvent(TableEvents::kStartDeal);
@@ -409,12 +431,12 @@ void CMainWindow::OnHandlePpl() {
             PostCustomEvent(TableEvents::kStartPlay);
             return;
         }
-        case kCommandOK: mPplSave(); return;
+        case kCommandOK: mPplSave(previous); return;
         default: return;
     }
 }
 
-void CMainWindow::mPplSave() {
+void CMainWindow::mPplSave(int stageBefore) {
     COrvellState& s = *m_session;
     sDealRecord& record = s.m_dealRecord;
     if (record.m_contract == INVALID_BID) record.m_contract = 0;
@@ -426,8 +448,11 @@ void CMainWindow::mPplSave() {
         request.suggestedName = QStringLiteral("BridgeLibrary.ppl");
         request.fileType = QStringLiteral("com.bridgeorvell.borvell.ppl");
         request.extension = QStringLiteral("ppl");
+        request.typeName = NBundleString(QStringLiteral("Bridge Orvell deal library"));
         QString const path = NMessageBox::ChooseFile(request);
         if (path.isEmpty()) {
+            // Not saved: the editor comes back as it was, every button with it.
+            s.m_pplReplayMode = stageBefore;
             mCallOnHandlePpl();
             return;
         }
@@ -435,9 +460,9 @@ void CMainWindow::mPplSave() {
     } else {
         result = record.mReplaceDealInPPLFile(s.m_pplPath, s.m_pplDealIndex);
     }
-    // A failed save keeps the session and the deal: the editor comes back.
+    // A failed save keeps the session and the deal: the editor comes back as it was.
     if (!mPplReport(result, NBundleString(QStringLiteral("The deal could not be saved.")))) {
-        s.m_pplReplayMode = kLibraryStageAuctionOrPlay;
+        s.m_pplReplayMode = stageBefore;
         mCallOnHandlePpl();
         return;
     }
