@@ -1127,6 +1127,8 @@ TEST_F(DealFlowFixture, EveryCallAndCardOfADealIsSpokenInTheOrderMade) {
     while (NextPlayStep()) {
     }
     ASSERT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+    ASSERT_TRUE(sounds.PlayOut());
+    EXPECT_EQ(sounds.overlaps, 0);
     std::vector<std::string> const calls = sounds.Of("Sounds/Bids");
     ASSERT_EQ(static_cast<int>(calls.size()), Table().m_numCalls);
     for (int i = 0; i < Table().m_numCalls; ++i) {
@@ -1160,6 +1162,8 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
         ASSERT_NE(lit, nullptr);
         EXPECT_TRUE(lit->isDown());
         EXPECT_EQ(lit, panel->GetButtons()->GetButton(hint == REDOUBLE ? DBL : hint));
+        // The hint's word, then its call, each heard whole.
+        ASSERT_TRUE(sounds.PlayOut());
         ASSERT_GE(sounds.heard.size(), 2u);
         EXPECT_EQ(sounds.heard[sounds.heard.size() - 2].first, "Sounds/Hints");
         EXPECT_EQ(sounds.heard.back(), std::make_pair(std::string("Sounds/Bids"),
@@ -1171,6 +1175,7 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
             window->DoEventCommandProcess(NCommand{FourCharCode("Back")});
             ASSERT_TRUE(Wait([&] { return PersonToCall() && window->m_auctionPanel->HasHint(); }));
             EXPECT_LT(Table().m_numCalls, calls);
+            ASSERT_TRUE(sounds.PlayOut());
             EXPECT_EQ(sounds.Of("Sounds/Hints").size(), hints + 1);
             tookBack = true;
             continue;
@@ -1193,6 +1198,7 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
         }
         sCard const hint = window->m_hintCard;
         EXPECT_TRUE(Table().mValidPlay(hint));
+        ASSERT_TRUE(sounds.PlayOut());
         EXPECT_EQ(sounds.heard.back(), std::make_pair(std::string("Sounds/Cards"),
                                                       OrvellSoundUtils::uCardSoundName(hint).GetUTF8()));
         int const before = CardsPlayed();

@@ -246,7 +246,9 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
         Session().m_randomSeed = seed ^ 85001562;
         ASSERT_TRUE(Session().mCreateTS());
         ThinkQuickly();
+        ASSERT_TRUE(sounds.PlayOut());
         sounds.heard.clear();
+        sounds.ended = 0;
         turns = 0;
         CStartView* start = window->GetStartView();
         Click(start, StartViewButtonPoint(*start, 1));
@@ -306,8 +308,12 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
         ++turns;
     }
     EXPECT_TRUE(pictured);
-    // Heard: each call and card made, and each suggestion with its call or card.
+    // Heard: each call and card made, and each suggestion with its call or
+    // card, every sound whole: each starts only after the one before it ended.
     ASSERT_EQ(State(), END_OF_CARDPLAY);
+    ASSERT_TRUE(sounds.PlayOut());
+    EXPECT_EQ(sounds.overlaps, 0);
+    EXPECT_EQ(sounds.ended, static_cast<int>(sounds.heard.size()));
     int const cardTurns = turns - callTurns;
     EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Bids").size()), Table().m_numCalls + callTurns);
     EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Cards").size()), 52 + cardTurns);
