@@ -1209,6 +1209,40 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
     }
 }
 
+// The bidding panel names the seat on turn in bold, and the suggested call
+// blinks in the grid's next cell, drawn in every other step of its 0.3 s timer.
+TEST_F(DealFlowFixture, TheSeatOnTurnIsBoldAndTheSuggestionBlinks) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
+    ClickPlayBridge(6);
+    ASSERT_TRUE(Wait([&] { return PersonToCall() && window->m_auctionPanel->HasHint(); }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    for (ePlayer seat : {NORTH, EAST, SOUTH, WEST}) {
+        EXPECT_EQ(panel->IsSeatMarked(seat), seat == Table().m_playerToAct) << seat;
+    }
+    auto* blink = panel->findChild<QTimer*>(QStringLiteral("CallFlash"));
+    ASSERT_NE(blink, nullptr);
+    EXPECT_TRUE(blink->isActive());
+    EXPECT_EQ(blink->interval(), CAuctionPanel::kBlinkMilliseconds);
+    // The blink is stepped here, not waited for.
+    blink->stop();
+    CCallTableView const* grid = panel->GetGrid();
+    EXPECT_TRUE(grid->IsPendingCallShown());
+    NScreenshot::Save(*window->GetWindow(), "bidding-seat-bold-hint-on");
+    panel->mCheckForHint();
+    EXPECT_FALSE(grid->IsPendingCallShown());
+    NScreenshot::Save(*panel, "bidding-hint-blink-off");
+    panel->mCheckForHint();
+    EXPECT_TRUE(grid->IsPendingCallShown());
+    NScreenshot::Save(*panel, "bidding-hint-blink-on");
+    // Return makes the suggestion in either phase of the blink.
+    panel->mCheckForHint();
+    int const hint = Table().mGetHintCall();
+    int const calls = Table().m_numCalls;
+    QTest::keyClick(panel, Qt::Key_Return);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    EXPECT_EQ(Table().mGetCallArray(calls), hint);
+}
+
 // ---------------------------------------------------------------- announcements
 
 TEST(Announcements, TheWordsOfEachKind) {
@@ -1258,16 +1292,15 @@ TEST_F(DealFlowFixture, AnOpeningNotrumpIsAnnouncedWithItsRange) {
     EXPECT_FALSE(tag->isHidden());
     EXPECT_EQ(tag->text(), QStringLiteral("Announcement: %1 HCP").arg(QLatin1String(kRanges[range - ONE_NT_10_12])));
     QRect const placed = tag->geometry();
-    // Under the cell of the call, clear of it, and over the grid; the grid's
-    // cells are read once the computer's call is made (the table is its worker's until then).
+    // Under the cell of the call, one cell lower, left-aligned with it (moved
+    // left only to stay in the window); the grid's cells are read once the
+    // computer's call is made (the table is its worker's until then).
     ASSERT_TRUE(Wait([&] { return Idle(); }));
     QRect const cell = panel->GetGrid()->GetBidRect(calls);
     QPoint const cellBottom = panel->GetGrid()->mapTo(window->GetContent(), cell.bottomLeft());
-    QRect const grid(panel->GetGrid()->mapTo(window->GetContent(), QPoint(0, 0)), panel->GetGrid()->size());
-    EXPECT_GT(placed.top(), cellBottom.y());
-    EXPECT_LE(placed.left(), cellBottom.x());
-    EXPECT_GE(placed.left(), grid.left());
-    EXPECT_LE(placed.right(), grid.right());
+    EXPECT_EQ(placed.top(), cellBottom.y() + cell.height() + 1);
+    EXPECT_EQ(placed.left(), std::min(cellBottom.x(), window->GetContent()->width() - placed.width()));
+    EXPECT_TRUE(window->GetContent()->rect().contains(placed));
     if (Table().m_numCalls > calls + 1 && Table().mGetAuctionInterp(Table().m_numCalls - 1).m_announcement == 0) {
         EXPECT_TRUE(tag->isHidden());
     }

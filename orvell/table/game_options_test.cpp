@@ -106,7 +106,7 @@ TEST_F(OptionsWindowFixture, PopupsRadioGroupAndPlayerTypesStoreTheirValueLessOn
     // Each popup offers the stored values in order.
     Case const cases[] = {{"DealSourcePopup", kPrefDealSourceKey, 8}, {"DealBestHandPopup", kPrefPreferredBestHandKey, 7},
                           {"DealerPopup", kPrefPreferredDealerKey, 5}, {"GameTypePopup", kPrefScoringTypeKey, 4},
-                          {"HintDisplayPopup", kPrefHintDisplayKey, 3}};
+                          {"HintDisplayPopup", kPrefHintDisplayKey, 4}};
     Open();
     for (Case const& c : cases) {
         EXPECT_EQ(Control<QComboBox>(c.popup)->count(), c.items) << c.popup;
@@ -117,6 +117,9 @@ TEST_F(OptionsWindowFixture, PopupsRadioGroupAndPlayerTypesStoreTheirValueLessOn
         EXPECT_EQ(Stored(c.key), before) << c.popup;
         prefs.SetValue(QString::fromLatin1(c.key), 1u);
         EXPECT_EQ(Control<QComboBox>(c.popup)->currentIndex(), 1) << c.popup;
+        // The highest value stored shows as the last item.
+        prefs.SetValue(QString::fromLatin1(c.key), static_cast<unsigned>(c.items - 1));
+        EXPECT_EQ(Control<QComboBox>(c.popup)->currentIndex(), c.items - 1) << c.popup;
     }
 
     window->GetTabbedView()->setCurrentIndex(CGameOptionsWindow::kDisplayTab);

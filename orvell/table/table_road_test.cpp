@@ -17,6 +17,7 @@
 #include "orvell/shell/start_view.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/views/call_button.h"
+#include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
@@ -261,6 +262,16 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
                 ExpectClearOfTheHands(panel);
                 EXPECT_TRUE(window->GetContent()->rect().contains(tag->geometry()));
                 EXPECT_TRUE(tag->text().startsWith(QStringLiteral("Announcement: "))) << tag->text().toStdString();
+                // Under the announced call's cell, one cell lower, left-aligned with it
+                // (moved left only to stay inside the window).
+                CCallTableView const* grid = panel->GetGrid();
+                QRect const cell = grid->GetBidRect(Table().m_numCalls - 1);
+                QPoint const under = grid->mapTo(tag->parentWidget(), cell.bottomLeft() + QPoint(0, cell.height() + 1));
+                EXPECT_EQ(tag->y(), under.y());
+                EXPECT_EQ(tag->x(), std::min(under.x(), tag->parentWidget()->width() - tag->width()));
+                if (cell.left() > 0) {
+                    EXPECT_GT(tag->x(), grid->mapTo(tag->parentWidget(), QPoint(0, 0)).x()) << "not the grid's left edge";
+                }
                 NScreenshot::Save(*frame, Picture("announcement"));
                 announced = true;
             }
