@@ -833,6 +833,81 @@ TEST_F(DealFlowFixture, ACardUnlikeTheComputersIsRefusedOnceThenPlayed) {
     }
 }
 
+// The person's card is compared with the computer's where a call would be:
+// in ordinary play and in a tournament's free play, not in the free play
+// after a stored deal.
+TEST_F(DealFlowFixture, ACardIsComparedOnlyWhereACallWouldBe) {
+    app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);
+    PlayDealOf(6);
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 1u);
+    struct sCase {
+        eGameMode mode;
+        int replayMode;
+        bool compared;
+    };
+    sCase const cases[] = {{GAME_MODE_PLAY_BRIDGE, 6, false}, {GAME_MODE_PLAY_BRIDGE, 0, true},
+                           {GAME_MODE_TOURNAMENT, 6, true}};
+    for (sCase const& c : cases) {
+        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+        while (window->IsWaitingForClick()) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+        }
+        sCard card;
+        for (int suit = CLUBS; suit <= SPADES && card.suit == NO_SUIT; ++suit) {
+            for (int rank = DEUCE; rank <= ACE; rank <<= 1) {
+                sCard const candidate(static_cast<eSuit>(suit), rank);
+                if ((Table().m_hands.m_hands[Table().m_playerToAct].m_holdings[suit] & rank) && Table().mValidPlay(candidate)) {
+                    card = candidate;
+                    break;
+                }
+            }
+        }
+        Session().m_gameMode = c.mode;
+        Session().m_pplReplayMode = c.replayMode;
+        boxes.Clear();
+        window->DoCardPlayed(Table().m_playerToAct, card);
+        EXPECT_EQ(static_cast<bool>(window->m_hintThread), c.compared) << c.mode << " " << c.replayMode;
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        Session().m_gameMode = GAME_MODE_PLAY_BRIDGE;
+        Session().m_pplReplayMode = 0;
+        if (!c.compared) {
+            EXPECT_TRUE(boxes.GetShown().empty());
+        }
+        // A refused card is played when chosen again.
+        if (!boxes.GetShown().empty()) {
+            window->DoCardPlayed(Table().m_playerToAct, card);
+            ASSERT_TRUE(Wait([&] { return Idle(); }));
+        }
+    }
+}
+
+// In the last trick the person's one card left is played for them.
+TEST_F(DealFlowFixture, ThePersonsLastCardIsPlayedForThem) {
+    app->GetPreferences().SetValue(kPrefSoundBidsAndPlaysKey, true);
+    PlayDealOf(6);
+    window->m_claimOffered = true;  // no claim by the computer: the play reaches the last trick
+    for (;;) {
+        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
+        ASSERT_FALSE(window->m_dealCompletePanel) << "the person never played to the last trick";
+        if (window->IsWaitingForClick()) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            continue;
+        }
+        if (Table().m_trick == 12) break;
+        ClickACard();
+    }
+    sCard const last = OrvellUtils::uGetLastCardInHand(Session(), Table().m_playerToAct);
+    int const before = CardsPlayed();
+    // Nothing clicked: the card goes by itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle() && (Session().m_tableState == END_OF_CARDPLAY || CardsPlayed() > before); },
+                                5000));
+    EXPECT_EQ(Table().mGetPlayArray(12, before % 4), last);
+    ASSERT_TRUE(sounds.PlayOut());
+    std::vector<std::string> const cards = sounds.Of("Sounds/Cards");
+    EXPECT_NE(std::find(cards.begin(), cards.end(), OrvellSoundUtils::uCardSoundName(last).GetUTF8()), cards.end());
+}
+
 // With the comparison on, a call other than the computer's is refused: said
 // in words (1) or with the computer's call flashing in the grid (2). The same
 // call chosen again is made.
