@@ -12,6 +12,8 @@
 
 #include "kit/four_char_code.h"
 
+class QWidget;
+
 // The kind of a message box: the low four bits choose the icon (2 caution,
 // 3 stop, any other value the note icon), the high four bits the buttons
 // (1 OK, 2 OK and Cancel, 3 Yes and No).
@@ -31,6 +33,7 @@ struct NMessageBoxRequest {
     QString text;
     QString explanation;  // the smaller text under the message; may be empty
     tMessageBoxType type = kMessageBoxOK;
+    QWidget* over = nullptr;  // the window the box stands over; null: the front window
 };
 
 // A file panel: save (with a suggested name) or open, for files of one type.

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(request.over != nullptr ? request.over : QApplication::activeWindow());
     switch (request.type & 0x0F) {
         case kMessageBoxIconCaution: box.setIcon(QMessageBox::Warning); break;
         case kMessageBoxIconStop: box.setIcon(QMessageBox::Critical); break;

@@ -1,5 +1,8 @@
 #include "orvell/shell/table_window.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "kit/message_box.h"
 #include "orvell/base/orvell_string_table.h"
 
@@ -14,7 +17,14 @@ CTableWindow* CTableWindow::GetInstance() { return InstanceSource() ? InstanceSo
 
 void CTableWindow::SetInstanceSource(tInstanceSource source) { InstanceSource() = source; }
 
-int CTableWindow::MessageBox(QString const& text, int type) { return NMessageBox::Show(text, type); }
+int CTableWindow::MessageBox(QString const& text, int type) {
+    NMessageBoxRequest request{text, QString(), type};
+    // The program's alerts stand over its main window, whichever window is in front.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("MainWindow") && window->isVisible()) request.over = window;
+    }
+    return NMessageBox::Show(request);
+}
 
 int CTableWindow::MessageBox(int stringId, int type) {
     return MessageBox(OrvellStringTable::GetString(stringId).ToQString(), type);

@@ -788,6 +788,14 @@ TEST_F(DealFlowFixture, ABiddingHintLightsItsButtonAndAutomaticPlayFinishesTheDe
     if (Table().m_contract != 0) {
         EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
     }
+    // The deal-complete panel stays centred over the table as the window is resized.
+    for (QSize const size : {QSize(1920, 1080), QSize(800, 600)}) {
+        window->GetWindow()->resize(size);
+        QCoreApplication::processEvents();
+        QPoint const off = window->m_dealCompletePanel->geometry().center() - window->GetOrvellView()->geometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << size.width();
+    }
+    NScreenshot::Save(*window->GetWindow(), "deal-complete-800x600");
 }
 
 // With the comparison on, a card other than the computer's is refused once
