@@ -1,6 +1,7 @@
 #include "orvell/shell/orvell_sound_utils.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "engine/model/calls.h"
 #include "engine/scoring/bridge_match.h"
@@ -29,6 +30,7 @@ TEST(SoundNames, CardsAndCalls) {
 class SoundTest : public ShellFixture {
 protected:
     SoundTest() { Initialized(); }
+    QString CardFile() const { return dir.path() + "/resources/Sounds/Cards/T-of-H.wav"; }
 };
 
 TEST_F(SoundTest, PlayingByNameAndAMissingSoundIsSilent) {
@@ -82,6 +84,36 @@ TEST_F(SoundTest, EachSoundWaitsForTheOneBeforeItToEnd) {
     EXPECT_EQ(names[0].rfind("hint-", 0), 0u);
     EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()),
               (std::vector<std::string>{"1-S", "Double", "Pass", "1-NT", "Pass"}));
+}
+
+// The program's own player goes on to the next sound once a recording has
+// had its length, even where the desktop never tells its end (a test
+// machine without a sound device).
+TEST_F(SoundTest, TheProgramsPlayerGoesOnOnceASoundHasHadItsLength) {
+    OrvellSoundUtils::SetPlayer(nullptr);
+    // A tenth of a second of silence (8 kHz, 8-bit, mono) in place of the card's word.
+    QByteArray wav("RIFF");
+    auto const append32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i) wav.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    append32(36 + 800);
+    wav.append("WAVEfmt ");
+    append32(16);
+    wav.append(QByteArray::fromHex("01000100"));  // PCM, one channel
+    append32(8000);
+    append32(8000);
+    wav.append(QByteArray::fromHex("01000800"));  // one byte a frame, 8 bits
+    wav.append("data");
+    append32(800);
+    wav.append(QByteArray(800, static_cast<char>(0x80)));
+    QFile card(CardFile());
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    card.write(wav);
+    card.close();
+    EXPECT_EQ(PlaySound("T-of-H", "Sounds/Cards"), 0);
+    EXPECT_EQ(PlaySound("T-of-H", "Sounds/Cards"), 0);
+    EXPECT_GE(uSoundsPending(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return uSoundsPending() == 0; }, 20000));
 }
 
 // No congratulation while the computer replays a bridge match for its next player.
