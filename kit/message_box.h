@@ -14,6 +14,8 @@ class QWidget;
 
 #include "kit/four_char_code.h"
 
+class QWidget;
+
 // The kind of a message box: the low four bits choose the icon (2 caution,
 // 3 stop, any other value the note icon), the high four bits the buttons
 // (1 OK, 2 OK and Cancel, 3 Yes and No).

@@ -1,5 +1,6 @@
 // The desktop's message boxes behind the message-box service: a modal alert
-// with the icon and buttons of the request, centred on the front window.
+// with the icon and buttons of the request, centred on the window it names
+// or else on the front window.
 #pragma once
 
 #include "kit/message_box.h"

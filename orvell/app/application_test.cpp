@@ -19,6 +19,7 @@
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/app/shell_test_support.h"
+#include "orvell/shell/sound_listener_test_support.h"
 #include "orvell/shell/orvell_file_utils.h"
 
 namespace {
@@ -578,6 +579,19 @@ TEST_F(CommandTest, QuittingTwicePlaysTheGoodbyeOnce) {
     App().CommandQuit();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].rfind("bye-", 0), 0u);
+}
+
+// The goodbye is heard to its end before the quit goes on; announcements
+// still waiting are not said.
+TEST_F(CommandTest, TheGoodbyeEndsBeforeTheProgramDoes) {
+    CSoundListener sounds;
+    for (int call : {BID(1, SPADES), DBL, PASS}) OrvellSoundUtils::mPlayBid(call);
+    App().CommandQuit();
+    ASSERT_EQ(sounds.heard.size(), 2u);
+    EXPECT_EQ(sounds.heard[0].second, "1-S");
+    EXPECT_EQ(sounds.heard[1].first, "Sounds/Goodbye");
+    EXPECT_EQ(sounds.ended, 2);
+    EXPECT_EQ(sounds.overlaps, 0);
 }
 
 // A printable of three numbered pages that asks for pages 2 to 3.

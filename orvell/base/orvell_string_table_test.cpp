@@ -246,6 +246,9 @@ TEST(StringTable, TranslationsByLanguageAndEnglishForAMissingKey) {
     // A proper name has no entry and shows in English.
     EXPECT_EQ(OrvellStringTable::GetString(2759 + 49, GUI_LANG_FRENCH).GetUTF8(), "Stayman");
 
+    // The play-as-declarer button names the seat in German through the text's placeholder.
+    EXPECT_EQ(OrvellStringTable::GetString(7060, GUI_LANG_GERMAN).ToQString().replace(QStringLiteral("%1"), QStringLiteral("Ost")),
+              QStringLiteral("Für Ost spielen"));
     NLocalization::SetLanguage("de");
     EXPECT_EQ(OrvellStringTable::GetString(7009).GetUTF8(), "Ihre Einstellungen wurden auf die Standardwerte zurückgesetzt!");
     NLocalization::SetLanguage("en");
@@ -271,6 +274,12 @@ TEST(StringTable, TranslationsKeepTheFormatArguments) {
         QString error;
         ASSERT_TRUE(NLocalization::ParseTable(bytes, entries, &error)) << error.toStdString();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
+            // The play-as-declarer title: English and French put the seat after
+            // the text, German puts it in place of its placeholder.
+            if (it.key() == QLatin1String("Play for") && QLatin1String(language) == QLatin1String("de")) {
+                EXPECT_EQ(arguments(it.value()), QStringList{QStringLiteral("%1")});
+                continue;
+            }
             EXPECT_EQ(arguments(it.key()), arguments(it.value())) << language << ": " << it.key().toStdString();
         }
     }

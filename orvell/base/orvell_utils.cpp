@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/model/calls.h"
+#include "engine/scoring/bridge_match.h"
 #include "engine/supervisor/table_supervisor.h"
 #include "kit/localization.h"
 #include "orvell/base/orvell_state.h"
@@ -77,6 +78,11 @@ bool uInAutoPlay(COrvellState const& state) {
 bool uInDuplicateReplay(COrvellState const& state) {
     return HasTable(state) && state.m_tableSupervisor->m_scoreType == DUPLICATE_SCORING &&
            state.m_tableSupervisor->m_duplicateScore.m_secondTableNext;
+}
+
+bool uInBMOrvellReplay(COrvellState const& state) {
+    return state.m_match != nullptr && state.m_match->mCurrentPlayer() >= 1 && HasTable(state) &&
+           !state.m_tableSupervisor->m_permanentHumanSeats[SOUTH];
 }
 
 int uGetNumberOfPermanentHumans(COrvellState const& state) {

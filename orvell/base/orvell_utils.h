@@ -54,6 +54,9 @@ bool IsSingleDeal(COrvellState const& state);
 bool uInAutoPlay(COrvellState const& state);
 // The deal is being replayed at the second table of a duplicate pair.
 bool uInDuplicateReplay(COrvellState const& state);
+// A bridge match is replayed by another player than its first, and South is
+// not played by a person for good (the computer replays the boards).
+bool uInBMOrvellReplay(COrvellState const& state);
 // The seats that a person plays for good (0 without a table).
 int uGetNumberOfPermanentHumans(COrvellState const& state);
 

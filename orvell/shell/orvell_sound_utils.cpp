@@ -1,10 +1,16 @@
 #include "orvell/shell/orvell_sound_utils.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QEventLoop>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include "engine/model/calls.h"
@@ -27,17 +33,94 @@ tListener& Listener() {
     return listener;
 }
 
+struct sSound {
+    NString name;
+    NString folder;
+    NFile file;
+};
+
+// The sounds asked for and not yet started, and whether one is playing.
+struct sSoundQueue {
+    std::deque<sSound> waiting;
+    bool playing = false;
+    // The serial number of the sound playing: a device's late word about an
+    // earlier sound ends nothing.
+    unsigned serial = 0;
+};
+
+sSoundQueue& Queue() {
+    static sSoundQueue queue;
+    return queue;
+}
+
+// The longest a sound is waited for when its length cannot be read.
+constexpr int kLongestSoundMilliseconds = 8000;
+
+// How long a recording plays, from its WAV header (bytes a second at offset
+// 28), with a margin: a device that never tells a sound's end holds up the
+// sounds after it no longer than this.
+int WaitLimitMilliseconds(NFile const& file) {
+    QFile wav(QString::fromStdString(file.GetPath().string()));
+    if (!wav.open(QIODevice::ReadOnly)) return kLongestSoundMilliseconds;
+    QByteArray const header = wav.read(44);
+    if (header.size() < 44 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE") return kLongestSoundMilliseconds;
+    auto const byte = [&header](int at) { return static_cast<quint32>(static_cast<unsigned char>(header[at])); };
+    quint32 const bytesPerSecond = byte(28) | byte(29) << 8 | byte(30) << 16 | byte(31) << 24;
+    if (bytesPerSecond == 0) return kLongestSoundMilliseconds;
+    qint64 const milliseconds = (wav.size() - 44) * 1000 / bytesPerSecond;
+    return static_cast<int>(std::min<qint64>(milliseconds, kLongestSoundMilliseconds)) + 500;
+}
+
+void StartNext();
+
+void EndSound(unsigned serial) {
+    sSoundQueue& queue = Queue();
+    if (!queue.playing || serial != queue.serial) return;
+    queue.playing = false;
+    StartNext();
+}
+
 // The program's own player: one sound at a time, kept alive while it plays.
 // It belongs to the application, so that it goes before the application's
-// media layer does (a player left to the end of the run crashes it).
-void PlayFile(NFile const& file) {
+// media layer does (a player left to the end of the run crashes it). False
+// when nothing can be played.
+bool PlayFile(NFile const& file, unsigned serial) {
     static QPointer<QSoundEffect> effect;
     QCoreApplication* const application = QCoreApplication::instance();
-    if (application == nullptr) return;
-    delete effect.data();
+    if (application == nullptr) return false;
+    if (effect) effect->deleteLater();
     effect = new QSoundEffect(application);
-    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(file.GetPath().string())));
-    effect->play();
+    QSoundEffect* const playing = effect.data();
+    auto ended = [serial] { EndSound(serial); };
+    QObject::connect(playing, &QSoundEffect::playingChanged, playing, [playing, ended] {
+        if (!playing->isPlaying()) ended();
+    });
+    QObject::connect(playing, &QSoundEffect::statusChanged, playing, [playing, ended] {
+        if (playing->status() == QSoundEffect::Error) ended();
+    });
+    QTimer::singleShot(WaitLimitMilliseconds(file), playing, ended);
+    playing->setSource(QUrl::fromLocalFile(QString::fromStdString(file.GetPath().string())));
+    playing->play();
+    return true;
+}
+
+void StartNext() {
+    sSoundQueue& queue = Queue();
+    while (!queue.playing && !queue.waiting.empty()) {
+        sSound const sound = queue.waiting.front();
+        queue.waiting.pop_front();
+        queue.playing = true;
+        unsigned const serial = ++queue.serial;
+        if (Listener()) {
+            // The listener stands in for the audio device and ends the sound itself.
+            Listener()(sound.name, sound.folder);
+        } else if (Player()) {
+            Player()(sound.file);
+            EndSound(serial);
+        } else if (!PlayFile(sound.file, serial)) {
+            EndSound(serial);
+        }
+    }
 }
 
 NString Numbered(char const* stem, int count) {
@@ -68,24 +151,43 @@ NFile uSoundFile(NString const& name, NString const& folder) {
 
 int PlaySound(NString const& name, NString const& folder) {
     NFile const file = uSoundFile(name, folder);
-    if (Listener()) {
-        // The listener stands in for the audio device: nothing is played.
-        Listener()(name, folder);
-        return file.IsValid() ? 0 : kSoundNotFound;
-    }
-    if (!file.IsValid()) {
+    // A listener hears every sound asked for; a device only those recorded.
+    if (!Listener() && !file.IsValid()) {
         return kSoundNotFound;
     }
-    if (Player()) {
-        Player()(file);
-    } else {
-        PlayFile(file);
-    }
-    return 0;
+    Queue().waiting.push_back(sSound{name, folder, file});
+    StartNext();
+    return file.IsValid() ? 0 : kSoundNotFound;
 }
 
+int uSoundsPending() {
+    sSoundQueue const& queue = Queue();
+    return static_cast<int>(queue.waiting.size()) + (queue.playing ? 1 : 0);
+}
+
+void uWaitForSounds(int maxMilliseconds) {
+    if (uSoundsPending() == 0 || QCoreApplication::instance() == nullptr) return;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (uSoundsPending() == 0 || clock.elapsed() >= maxMilliseconds) loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void uSoundEnded() { EndSound(Queue().serial); }
+
+void uDropWaitingSounds() { Queue().waiting.clear(); }
+
 void SetPlayer(tPlayer player) { Player() = std::move(player); }
-void SetListener(tListener listener) { Listener() = std::move(listener); }
+
+void SetListener(tListener listener) {
+    Listener() = std::move(listener);
+    Queue() = sSoundQueue{{}, false, Queue().serial};
+}
 
 NString uCardSoundName(sCard const& card) {
     static char const* const ranks[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K", "A"};
@@ -124,13 +226,22 @@ void mPlayWelcome() {
 }
 
 void mPlayExit() {
-    if (Greetings()) PlaySound(Numbered("bye-", 3), "Sounds/Goodbye");
+    if (!Greetings()) return;
+    // The announcements still waiting are not said at quit; the goodbye follows the word being said.
+    uDropWaitingSounds();
+    PlaySound(Numbered("bye-", 3), "Sounds/Goodbye");
+    // The program ends once the goodbye has been said (a device that never
+    // tells its end holds it up no longer than the sounds' lengths).
+    uWaitForSounds(2 * kLongestSoundMilliseconds + 1000);
 }
 
 void mPlayCongrats() {
     COrvellState const* state = COrvellServices::GetOrvellState();
     if (!Greetings() || state == nullptr) return;
-    if (OrvellUtils::uInDuplicateReplay(*state) || state->m_pplReplayMode == 2 || state->m_pplReplayMode == 3) return;
+    if (OrvellUtils::uInDuplicateReplay(*state) || OrvellUtils::uInBMOrvellReplay(*state) ||
+        state->m_pplReplayMode == 2 || state->m_pplReplayMode == 3) {
+        return;
+    }
     PlaySound(Numbered("congr-", 3), "Sounds/Approvals");
 }
 

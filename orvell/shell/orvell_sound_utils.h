@@ -4,6 +4,11 @@
 // saying each word) into the sounds folder beside the shipped resources, one
 // WAV file per name in the sub-folders of "Sounds". A missing file plays
 // nothing and is no error.
+//
+// Every sound is heard whole and in the order asked for: a sound asked for
+// while another plays waits for it to end. The window does not wait (it would
+// stop drawing and answering while a word is said); the sounds follow one
+// another behind it.
 #pragma once
 
 #include <functional>
@@ -25,16 +30,29 @@ NFile uSoundsFolder();
 // The file of a sound: <folder>/<name>.wav under the sounds folder; empty when it does not exist.
 NFile uSoundFile(NString const& name, NString const& folder);
 
-// Plays the sound (without waiting for it to end); 0, or kSoundNotFound.
+// Plays the sound once those asked for before it have ended (the caller goes
+// on at once); 0, or kSoundNotFound.
 int PlaySound(NString const& name, NString const& folder);
+// The sounds not yet ended: the one playing and those waiting for it.
+int uSoundsPending();
+// Runs the event loop (without user input) until every sound asked for has
+// ended, for at most the time given; the goodbye is heard whole this way.
+void uWaitForSounds(int maxMilliseconds);
+// The audio device, or the listener standing in for it, tells that the sound
+// it was playing has ended; the next one waiting starts.
+void uSoundEnded();
+// The sounds waiting are dropped (the one playing ends as it would).
+void uDropWaitingSounds();
 
-// The player behind PlaySound; tests replace it to hear what is played.
-// Null restores the program's own player.
+// The player behind PlaySound; tests replace it to hear what is played (a
+// replaced player's sound has ended when it returns). Null restores the
+// program's own player.
 using tPlayer = std::function<void(NFile const& file)>;
 void SetPlayer(tPlayer player);
 // A listener in place of the audio device: it hears every sound asked for,
-// by name and folder, whether or not its recording exists, and nothing is
-// played while it is set (tests). Null removes it.
+// by name and folder, as it starts, whether or not its recording exists, and
+// nothing is played while it is set (tests). The sound lasts until the
+// listener calls uSoundEnded. Null removes it (and forgets the sounds).
 using tListener = std::function<void(NString const& name, NString const& folder)>;
 void SetListener(tListener listener);
 

@@ -1,10 +1,15 @@
 #include "orvell/shell/orvell_sound_utils.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "engine/model/calls.h"
+#include "engine/scoring/bridge_match.h"
+#include "engine/supervisor/table_supervisor.h"
 #include "orvell/base/orvell_state.h"
+#include "orvell/base/orvell_utils.h"
 #include "orvell/app/shell_test_support.h"
+#include "orvell/shell/sound_listener_test_support.h"
 
 namespace {
 
@@ -25,6 +30,7 @@ TEST(SoundNames, CardsAndCalls) {
 class SoundTest : public ShellFixture {
 protected:
     SoundTest() { Initialized(); }
+    QString CardFile() const { return dir.path() + "/resources/Sounds/Cards/T-of-H.wav"; }
 };
 
 TEST_F(SoundTest, PlayingByNameAndAMissingSoundIsSilent) {
@@ -57,6 +63,75 @@ TEST_F(SoundTest, GreetingsFollowTheirPreferenceAndHintsDoNot) {
     mPlayCongrats();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[1].rfind("congr-", 0), 0u);
+}
+
+// A hint's word and its call, and a burst of calls, are each heard whole,
+// in the order asked: a sound starts only once the one before it has ended,
+// and the caller does not wait for them.
+TEST_F(SoundTest, EachSoundWaitsForTheOneBeforeItToEnd) {
+    CSoundListener sounds;
+    mPlayHint();
+    mPlayBid(BID(1, SPADES));
+    for (int call : {DBL, PASS, BID(1, NOTRUMP), PASS}) mPlayBid(call);
+    ASSERT_EQ(sounds.heard.size(), 1u);
+    EXPECT_EQ(uSoundsPending(), 6);
+    ASSERT_TRUE(sounds.PlayOut());
+    EXPECT_EQ(sounds.overlaps, 0);
+    EXPECT_EQ(sounds.ended, 6);
+    std::vector<std::string> names;
+    for (auto const& [folder, name] : sounds.heard) names.push_back(name);
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[0].rfind("hint-", 0), 0u);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()),
+              (std::vector<std::string>{"1-S", "Double", "Pass", "1-NT", "Pass"}));
+}
+
+// The program's own player goes on to the next sound once a recording has
+// had its length, even where the desktop never tells its end (a test
+// machine without a sound device).
+TEST_F(SoundTest, TheProgramsPlayerGoesOnOnceASoundHasHadItsLength) {
+    OrvellSoundUtils::SetPlayer(nullptr);
+    // A tenth of a second of silence (8 kHz, 8-bit, mono) in place of the card's word.
+    QByteArray wav("RIFF");
+    auto const append32 = [&wav](quint32 v) {
+        for (int i = 0; i < 4; ++i) wav.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    append32(36 + 800);
+    wav.append("WAVEfmt ");
+    append32(16);
+    wav.append(QByteArray::fromHex("01000100"));  // PCM, one channel
+    append32(8000);
+    append32(8000);
+    wav.append(QByteArray::fromHex("01000800"));  // one byte a frame, 8 bits
+    wav.append("data");
+    append32(800);
+    wav.append(QByteArray(800, static_cast<char>(0x80)));
+    QFile card(CardFile());
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    card.write(wav);
+    card.close();
+    EXPECT_EQ(PlaySound("T-of-H", "Sounds/Cards"), 0);
+    EXPECT_EQ(PlaySound("T-of-H", "Sounds/Cards"), 0);
+    EXPECT_GE(uSoundsPending(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return uSoundsPending() == 0; }, 20000));
+}
+
+// No congratulation while the computer replays a bridge match for its next player.
+TEST_F(SoundTest, NoCongratulationInTheMatchReplay) {
+    COrvellState& session = *CApplication::GetOrvellState();
+    ASSERT_TRUE(session.mCreateTS());
+    session.m_match = std::make_unique<CBridgeMatch>();
+    session.m_match->mAddPlayer("Ann");
+    session.m_match->mAddPlayer("Ben");
+    session.m_tableSupervisor->m_permanentHumanSeats[SOUTH] = false;
+    EXPECT_TRUE(OrvellUtils::uInBMOrvellReplay(session));
+    played.clear();
+    mPlayCongrats();
+    EXPECT_TRUE(played.empty());
+    session.m_tableSupervisor->m_permanentHumanSeats[SOUTH] = true;
+    EXPECT_FALSE(OrvellUtils::uInBMOrvellReplay(session));
+    mPlayCongrats();
+    EXPECT_EQ(played.size(), 1u);
 }
 
 #ifdef ORVELL_SOUNDS_FOLDER

@@ -788,6 +788,14 @@ TEST_F(DealFlowFixture, ABiddingHintLightsItsButtonAndAutomaticPlayFinishesTheDe
     if (Table().m_contract != 0) {
         EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
     }
+    // The deal-complete panel stays centred over the table as the window is resized.
+    for (QSize const size : {QSize(1920, 1080), QSize(800, 600)}) {
+        window->GetWindow()->resize(size);
+        QCoreApplication::processEvents();
+        QPoint const off = window->m_dealCompletePanel->geometry().center() - window->GetOrvellView()->geometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << size.width();
+    }
+    NScreenshot::Save(*window->GetWindow(), "deal-complete-800x600");
 }
 
 // With the comparison on, a card other than the computer's is refused once
@@ -831,6 +839,81 @@ TEST_F(DealFlowFixture, ACardUnlikeTheComputersIsRefusedOnceThenPlayed) {
         ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > before; }));
         EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), choice);
     }
+}
+
+// The person's card is compared with the computer's where a call would be:
+// in ordinary play and in a tournament's free play, not in the free play
+// after a stored deal.
+TEST_F(DealFlowFixture, ACardIsComparedOnlyWhereACallWouldBe) {
+    app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);
+    PlayDealOf(6);
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 1u);
+    struct sCase {
+        eGameMode mode;
+        int replayMode;
+        bool compared;
+    };
+    sCase const cases[] = {{GAME_MODE_PLAY_BRIDGE, 6, false}, {GAME_MODE_PLAY_BRIDGE, 0, true},
+                           {GAME_MODE_TOURNAMENT, 6, true}};
+    for (sCase const& c : cases) {
+        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+        while (window->IsWaitingForClick()) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+        }
+        sCard card;
+        for (int suit = CLUBS; suit <= SPADES && card.suit == NO_SUIT; ++suit) {
+            for (int rank = DEUCE; rank <= ACE; rank <<= 1) {
+                sCard const candidate(static_cast<eSuit>(suit), rank);
+                if ((Table().m_hands.m_hands[Table().m_playerToAct].m_holdings[suit] & rank) && Table().mValidPlay(candidate)) {
+                    card = candidate;
+                    break;
+                }
+            }
+        }
+        Session().m_gameMode = c.mode;
+        Session().m_pplReplayMode = c.replayMode;
+        boxes.Clear();
+        window->DoCardPlayed(Table().m_playerToAct, card);
+        EXPECT_EQ(static_cast<bool>(window->m_hintThread), c.compared) << c.mode << " " << c.replayMode;
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        Session().m_gameMode = GAME_MODE_PLAY_BRIDGE;
+        Session().m_pplReplayMode = 0;
+        if (!c.compared) {
+            EXPECT_TRUE(boxes.GetShown().empty());
+        }
+        // A refused card is played when chosen again.
+        if (!boxes.GetShown().empty()) {
+            window->DoCardPlayed(Table().m_playerToAct, card);
+            ASSERT_TRUE(Wait([&] { return Idle(); }));
+        }
+    }
+}
+
+// In the last trick the person's one card left is played for them.
+TEST_F(DealFlowFixture, ThePersonsLastCardIsPlayedForThem) {
+    app->GetPreferences().SetValue(kPrefSoundBidsAndPlaysKey, true);
+    PlayDealOf(6);
+    window->m_claimOffered = true;  // no claim by the computer: the play reaches the last trick
+    for (;;) {
+        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
+        ASSERT_FALSE(window->m_dealCompletePanel) << "the person never played to the last trick";
+        if (window->IsWaitingForClick()) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+            continue;
+        }
+        if (Table().m_trick == 12) break;
+        ClickACard();
+    }
+    sCard const last = OrvellUtils::uGetLastCardInHand(Session(), Table().m_playerToAct);
+    int const before = CardsPlayed();
+    // Nothing clicked: the card goes by itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle() && (Session().m_tableState == END_OF_CARDPLAY || CardsPlayed() > before); },
+                                5000));
+    EXPECT_EQ(Table().mGetPlayArray(12, before % 4), last);
+    ASSERT_TRUE(sounds.PlayOut());
+    std::vector<std::string> const cards = sounds.Of("Sounds/Cards");
+    EXPECT_NE(std::find(cards.begin(), cards.end(), OrvellSoundUtils::uCardSoundName(last).GetUTF8()), cards.end());
 }
 
 // With the comparison on, a call other than the computer's is refused: said
@@ -1128,6 +1211,8 @@ TEST_F(DealFlowFixture, EveryCallAndCardOfADealIsSpokenInTheOrderMade) {
     while (NextPlayStep()) {
     }
     ASSERT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+    ASSERT_TRUE(sounds.PlayOut());
+    EXPECT_EQ(sounds.overlaps, 0);
     std::vector<std::string> const calls = sounds.Of("Sounds/Bids");
     ASSERT_EQ(static_cast<int>(calls.size()), Table().m_numCalls);
     for (int i = 0; i < Table().m_numCalls; ++i) {
@@ -1161,6 +1246,8 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
         ASSERT_NE(lit, nullptr);
         EXPECT_TRUE(lit->isDown());
         EXPECT_EQ(lit, panel->GetButtons()->GetButton(hint == REDOUBLE ? DBL : hint));
+        // The hint's word, then its call, each heard whole.
+        ASSERT_TRUE(sounds.PlayOut());
         ASSERT_GE(sounds.heard.size(), 2u);
         EXPECT_EQ(sounds.heard[sounds.heard.size() - 2].first, "Sounds/Hints");
         EXPECT_EQ(sounds.heard.back(), std::make_pair(std::string("Sounds/Bids"),
@@ -1172,6 +1259,7 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
             window->DoEventCommandProcess(NCommand{FourCharCode("Back")});
             ASSERT_TRUE(Wait([&] { return PersonToCall() && window->m_auctionPanel->HasHint(); }));
             EXPECT_LT(Table().m_numCalls, calls);
+            ASSERT_TRUE(sounds.PlayOut());
             EXPECT_EQ(sounds.Of("Sounds/Hints").size(), hints + 1);
             tookBack = true;
             continue;
@@ -1194,6 +1282,7 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
         }
         sCard const hint = window->m_hintCard;
         EXPECT_TRUE(Table().mValidPlay(hint));
+        ASSERT_TRUE(sounds.PlayOut());
         EXPECT_EQ(sounds.heard.back(), std::make_pair(std::string("Sounds/Cards"),
                                                       OrvellSoundUtils::uCardSoundName(hint).GetUTF8()));
         int const before = CardsPlayed();
@@ -1351,6 +1440,40 @@ TEST_F(DealFlowFixture, EveryHandTurnedUpRedrawsTheNamesAndKeepsTheGridUnderItsH
     NScreenshot::Save(*window->GetWindow(), "deal-every-hand-800x600");
 }
 
+// The bidding panel names the seat on turn in bold, and the suggested call
+// blinks in the grid's next cell, drawn in every other step of its 0.3 s timer.
+TEST_F(DealFlowFixture, TheSeatOnTurnIsBoldAndTheSuggestionBlinks) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
+    ClickPlayBridge(6);
+    ASSERT_TRUE(Wait([&] { return PersonToCall() && window->m_auctionPanel->HasHint(); }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    for (ePlayer seat : {NORTH, EAST, SOUTH, WEST}) {
+        EXPECT_EQ(panel->IsSeatMarked(seat), seat == Table().m_playerToAct) << seat;
+    }
+    auto* blink = panel->findChild<QTimer*>(QStringLiteral("CallFlash"));
+    ASSERT_NE(blink, nullptr);
+    EXPECT_TRUE(blink->isActive());
+    EXPECT_EQ(blink->interval(), CAuctionPanel::kBlinkMilliseconds);
+    // The blink is stepped here, not waited for.
+    blink->stop();
+    CCallTableView const* grid = panel->GetGrid();
+    EXPECT_TRUE(grid->IsPendingCallShown());
+    NScreenshot::Save(*window->GetWindow(), "bidding-seat-bold-hint-on");
+    panel->mCheckForHint();
+    EXPECT_FALSE(grid->IsPendingCallShown());
+    NScreenshot::Save(*panel, "bidding-hint-blink-off");
+    panel->mCheckForHint();
+    EXPECT_TRUE(grid->IsPendingCallShown());
+    NScreenshot::Save(*panel, "bidding-hint-blink-on");
+    // Return makes the suggestion in either phase of the blink.
+    panel->mCheckForHint();
+    int const hint = Table().mGetHintCall();
+    int const calls = Table().m_numCalls;
+    QTest::keyClick(panel, Qt::Key_Return);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    EXPECT_EQ(Table().mGetCallArray(calls), hint);
+}
+
 // ---------------------------------------------------------------- announcements
 
 TEST(Announcements, TheWordsOfEachKind) {
@@ -1400,16 +1523,15 @@ TEST_F(DealFlowFixture, AnOpeningNotrumpIsAnnouncedWithItsRange) {
     EXPECT_FALSE(tag->isHidden());
     EXPECT_EQ(tag->text(), QStringLiteral("Announcement: %1 HCP").arg(QLatin1String(kRanges[range - ONE_NT_10_12])));
     QRect const placed = tag->geometry();
-    // Under the cell of the call, clear of it, and over the grid; the grid's
-    // cells are read once the computer's call is made (the table is its worker's until then).
+    // Under the cell of the call, one cell lower, left-aligned with it (moved
+    // left only to stay in the window); the grid's cells are read once the
+    // computer's call is made (the table is its worker's until then).
     ASSERT_TRUE(Wait([&] { return Idle(); }));
     QRect const cell = panel->GetGrid()->GetBidRect(calls);
     QPoint const cellBottom = panel->GetGrid()->mapTo(window->GetContent(), cell.bottomLeft());
-    QRect const grid(panel->GetGrid()->mapTo(window->GetContent(), QPoint(0, 0)), panel->GetGrid()->size());
-    EXPECT_GT(placed.top(), cellBottom.y());
-    EXPECT_LE(placed.left(), cellBottom.x());
-    EXPECT_GE(placed.left(), grid.left());
-    EXPECT_LE(placed.right(), grid.right());
+    EXPECT_EQ(placed.top(), cellBottom.y() + cell.height() + 1);
+    EXPECT_EQ(placed.left(), std::min(cellBottom.x(), window->GetContent()->width() - placed.width()));
+    EXPECT_TRUE(window->GetContent()->rect().contains(placed));
     if (Table().m_numCalls > calls + 1 && Table().mGetAuctionInterp(Table().m_numCalls - 1).m_announcement == 0) {
         EXPECT_TRUE(tag->isHidden());
     }

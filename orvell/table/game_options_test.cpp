@@ -5,6 +5,8 @@
 // every tab and of the levels dialog.
 #include <memory>
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,11 +16,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "kit/message_box.h"
+#include "kit/widget_message_boxes.h"
 #include "kit/preferences.h"
 #include "kit/screenshot.h"
 #include "orvell/base/orvell_options.h"
@@ -106,7 +110,7 @@ TEST_F(OptionsWindowFixture, PopupsRadioGroupAndPlayerTypesStoreTheirValueLessOn
     // Each popup offers the stored values in order.
     Case const cases[] = {{"DealSourcePopup", kPrefDealSourceKey, 8}, {"DealBestHandPopup", kPrefPreferredBestHandKey, 7},
                           {"DealerPopup", kPrefPreferredDealerKey, 5}, {"GameTypePopup", kPrefScoringTypeKey, 4},
-                          {"HintDisplayPopup", kPrefHintDisplayKey, 3}};
+                          {"HintDisplayPopup", kPrefHintDisplayKey, 4}};
     Open();
     for (Case const& c : cases) {
         EXPECT_EQ(Control<QComboBox>(c.popup)->count(), c.items) << c.popup;
@@ -117,6 +121,9 @@ TEST_F(OptionsWindowFixture, PopupsRadioGroupAndPlayerTypesStoreTheirValueLessOn
         EXPECT_EQ(Stored(c.key), before) << c.popup;
         prefs.SetValue(QString::fromLatin1(c.key), 1u);
         EXPECT_EQ(Control<QComboBox>(c.popup)->currentIndex(), 1) << c.popup;
+        // The highest value stored shows as the last item.
+        prefs.SetValue(QString::fromLatin1(c.key), static_cast<unsigned>(c.items - 1));
+        EXPECT_EQ(Control<QComboBox>(c.popup)->currentIndex(), c.items - 1) << c.popup;
     }
 
     window->GetTabbedView()->setCurrentIndex(CGameOptionsWindow::kDisplayTab);
@@ -293,6 +300,31 @@ TEST_F(OptionsAppFixture, ColourCommandOpensTheWindowAtItsPickerAndTheTabIsRemem
     EXPECT_EQ(Command(OrvellCommands::kGameOptions), kCommandHandled);
     ASSERT_NE(CGameOptionsWindow::GetExisting(), nullptr);
     EXPECT_EQ(CGameOptionsWindow::GetExisting()->GetTabbedView()->currentIndex(), 3);
+}
+
+// An alert of the table stands over the main window, not over the options
+// window in front of it.
+TEST_F(OptionsAppFixture, AnAlertStandsOverTheMainWindowWhileTheOptionsAreInFront) {
+    EXPECT_EQ(Command(OrvellCommands::kGameOptions), kCommandHandled);
+    CGameOptionsWindow* options = CGameOptionsWindow::GetExisting();
+    ASSERT_NE(options, nullptr);
+    options->activateWindow();
+    QApplication::setActiveWindow(options);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), options);
+    NWidgetMessageBoxes desktop;
+    NMessageBoxService* const scripted = NMessageBox::SetService(&desktop);
+    QWidget* over = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* alert = QApplication::activeModalWidget()) {
+            over = alert->parentWidget();
+            NScreenshot::Save(*alert, QStringLiteral("alert-over-the-table"));
+            alert->close();
+        }
+    });
+    window->MessageBox(QStringLiteral("Your options have been reset to defaults!"), kMessageBoxOK);
+    NMessageBox::SetService(scripted);
+    EXPECT_EQ(over, window->GetWindow());
 }
 
 TEST(LevelsTimeText, ThreeSecondsALevelAndOneAtLevelZero) {

@@ -23,6 +23,7 @@
 #include "kit/preferences.h"
 #include "orvell/app/application.h"
 #include "orvell/shell/orvell_sound_utils.h"
+#include "orvell/shell/sound_listener_test_support.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/preference_keys.h"
 #include "orvell/shell/start_view.h"
@@ -39,29 +40,6 @@ inline QPoint StartViewButtonPoint(CStartView const& start, int area) {
     }
     return QPoint();
 }
-
-// Stands in for the audio device: every sound the program asks for, by
-// folder and name, in the order asked, whether or not its recording exists.
-class CSoundListener {
-public:
-    CSoundListener() {
-        OrvellSoundUtils::SetListener([this](NString const& name, NString const& folder) {
-            heard.emplace_back(folder.GetUTF8(), name.GetUTF8());
-        });
-    }
-    ~CSoundListener() { OrvellSoundUtils::SetListener(nullptr); }
-    CSoundListener(CSoundListener const&) = delete;
-    CSoundListener& operator=(CSoundListener const&) = delete;
-    // The names heard from one folder ("Sounds/Bids", "Sounds/Cards", ...).
-    std::vector<std::string> Of(char const* folder) const {
-        std::vector<std::string> names;
-        for (auto const& [from, name] : heard) {
-            if (from == folder) names.push_back(name);
-        }
-        return names;
-    }
-    std::vector<std::pair<std::string, std::string>> heard;
-};
 
 class CGameWindowFixture : public ::testing::Test {
 protected:

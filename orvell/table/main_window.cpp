@@ -356,6 +356,7 @@ void CMainWindow::DoEventWindowBoundsChanged() {
     mPlaceAuctionPanel();
     mPlacePlayNowPanel();
     if (m_dealNumberPanel) CenterPanel(m_dealNumberPanel);
+    if (m_dealCompletePanel && !m_dealCompletePanel->isHidden()) mPlacePanel(m_dealCompletePanel);
 }
 
 void CMainWindow::mApplyInterfaceScale() {

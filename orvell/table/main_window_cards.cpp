@@ -116,9 +116,10 @@ void CMainWindow::DoCardPlayed(ePlayer seat, sCard card) {
         return;
     }
     unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
-    if ((display == 1 || display == 2) && !mStoredCardAhead(nullptr)) {
-        // The person's card is compared with the computer's before it is played
-        // (a stored play ahead has its own rule: the stored card or its equal).
+    if ((display == 1 || display == 2) && mComparesWithComputer() && !mStoredCardAhead(nullptr)) {
+        // The person's card is compared with the computer's before it is played,
+        // where a call would be (a stored play ahead has its own rule: the
+        // stored card or its equal).
         m_userCard = card;
         m_hintRequested = false;
         mStartWorker(CV_HINT_PLAY, true);

@@ -297,9 +297,11 @@ void CMainWindow::mContinueDeal() {
                 if (!mOfferComputerClaim()) mStartWorker(CV_STEP_FORWARD, false);
                 return;
             }
-            // A person's only card of the suit led goes a moment after the card before it.
-            if (mTakeBackFacts().singletonInSuitLed &&
-                m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey))) {
+            // A person's only card of the suit led goes a moment after the card
+            // before it, and so does the person's last card.
+            if ((mTakeBackFacts().singletonInSuitLed &&
+                 m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey))) ||
+                (table->m_trick == 12 && s.m_nextCommandVariety == CV_PLAY)) {
                 QTimer::singleShot(kSingletonMilliseconds, m_eventReceiver, [this] {
                     if (mCheckForSingleton()) mContinueDeal();
                 });
@@ -800,12 +802,15 @@ bool CMainWindow::mOfferComputerClaim() {
 bool CMainWindow::mCheckForSingleton() {
     COrvellState& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (table == nullptr || mTableBusy() || IsWaitingForClick() || s.m_nextCommandVariety != CV_PLAY ||
-        !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey))) {
-        return false;
-    }
+    if (table == nullptr || mTableBusy() || IsWaitingForClick() || s.m_nextCommandVariety != CV_PLAY) return false;
     sTakeBackFacts const f = mTakeBackFacts();
-    if (!f.personToAct || f.cardsInTrick == 0 || !f.singletonInSuitLed) return false;
+    if (!f.personToAct) return false;
+    if (table->m_trick == 12) {
+        // The last trick: the person's one card left is played for them.
+        mPlayCard(OrvellUtils::uGetLastCardInHand(s, table->m_playerToAct));
+        return true;
+    }
+    if (!f.autoPlaySingletons || f.cardsInTrick == 0 || !f.singletonInSuitLed) return false;
     eSuit const led = table->mGetPlayArray(table->m_trick, 0).suit;
     sCard const card(led, table->m_hands.m_hands[table->m_playerToAct].m_holdings[led]);
     if (!table->mValidPlay(card)) return false;

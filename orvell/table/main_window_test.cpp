@@ -674,19 +674,33 @@ TEST_F(TableWindowFixture, CallButtonsFollowWhatIsLegal) {
     EXPECT_EQ(box.GetButtonCount(), 37);
     std::vector<int> pressed;
     box.SetCallHandler([&](int call) { pressed.push_back(call); });
-    box.mUpdate(sCallLegality{TWO_SPADES, false, true});
+    // The doubling button: its title and whether it takes a call, by what is
+    // legal and whether the box is open.
+    struct sCase {
+        bool doubleLegal, redoubleLegal, open;
+        char const* title;
+        bool enabled;
+    };
+    for (sCase const c : {sCase{true, false, true, "Double", true}, sCase{false, true, true, "Redouble", true},
+                          sCase{false, false, true, "Double", false}, sCase{true, false, false, "Double", false},
+                          sCase{false, true, false, "Double", false}}) {
+        box.mUpdate(sCallLegality{TWO_SPADES, c.doubleLegal, c.redoubleLegal}, c.open);
+        EXPECT_EQ(box.GetButton(1)->text().toStdString(), c.title) << c.doubleLegal << c.redoubleLegal << c.open;
+        EXPECT_EQ(box.GetButton(1)->isEnabled(), c.enabled) << c.doubleLegal << c.redoubleLegal << c.open;
+        EXPECT_EQ(box.GetButton(TWO_SPADES)->isEnabled(), c.open);
+        EXPECT_EQ(box.GetButton(0)->isEnabled(), c.open);
+    }
+    box.mUpdate(sCallLegality{TWO_SPADES, false, true}, true);
     EXPECT_FALSE(box.GetButton(TWO_HEARTS)->isEnabled());
     EXPECT_TRUE(box.GetButton(TWO_SPADES)->isEnabled());
     EXPECT_TRUE(box.GetButton(SEVEN_NOTRUMPS)->isEnabled());
-    EXPECT_EQ(box.GetButton(1)->text(), "Rdbl");
     box.GetButton(1)->click();
     box.GetButton(TWO_SPADES)->click();
     box.GetButton(ONE_CLUB)->click();  // disabled: nothing
     box.GetButton(0)->click();
     EXPECT_EQ(pressed, (std::vector<int>{REDOUBLE, TWO_SPADES, PASS}));
-    box.mUpdate(sCallLegality{SEVEN_NOTRUMPS + 1, false, false});
+    box.mUpdate(sCallLegality{SEVEN_NOTRUMPS + 1, false, false}, true);
     EXPECT_FALSE(box.GetButton(1)->isEnabled());
-    EXPECT_EQ(box.GetButton(1)->text(), "Dbl");
     // A disabled bid's picture is drawn at half strength.
     auto* button = static_cast<CCallButton*>(box.GetButton(ONE_NOTRUMP));
     button->resize(48, 32);
@@ -734,7 +748,7 @@ TEST_F(TableWindowFixture, PicturesOfTheWindowThroughADeal) {
     grid->SetPendingCall(Table().m_lowestLegalBid, true);
     auto* buttons = new CCallButtonBox(box);
     buttons->setGeometry(10, 160, 240, 250);
-    buttons->mUpdate(sCallLegality{Table().m_lowestLegalBid, Table().m_doubleLegal, Table().m_redoubleLegal});
+    buttons->mUpdate(sCallLegality{Table().m_lowestLegalBid, Table().m_doubleLegal, Table().m_redoubleLegal}, true);
     QRect const table = window->GetOrvellView()->geometry();
     box->move(table.center() - QPoint(130, 210));
     box->show();

@@ -17,6 +17,7 @@
 #include "orvell/shell/start_view.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/views/call_button.h"
+#include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
@@ -239,7 +240,9 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
         Session().m_randomSeed = seed ^ 85001562;
         ASSERT_TRUE(Session().mCreateTS());
         ThinkQuickly();
+        ASSERT_TRUE(sounds.PlayOut());
         sounds.heard.clear();
+        sounds.ended = 0;
         turns = 0;
         CStartView* start = window->GetStartView();
         Click(start, StartViewButtonPoint(*start, 1));
@@ -252,6 +255,16 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
                 ExpectClearOfTheHands(panel);
                 EXPECT_TRUE(window->GetContent()->rect().contains(tag->geometry()));
                 EXPECT_TRUE(tag->text().startsWith(QStringLiteral("Announcement: "))) << tag->text().toStdString();
+                // Under the announced call's cell, one cell lower, left-aligned with it
+                // (moved left only to stay inside the window).
+                CCallTableView const* grid = panel->GetGrid();
+                QRect const cell = grid->GetBidRect(Table().m_numCalls - 1);
+                QPoint const under = grid->mapTo(tag->parentWidget(), cell.bottomLeft() + QPoint(0, cell.height() + 1));
+                EXPECT_EQ(tag->y(), under.y());
+                EXPECT_EQ(tag->x(), std::min(under.x(), tag->parentWidget()->width() - tag->width()));
+                if (cell.left() > 0) {
+                    EXPECT_GT(tag->x(), grid->mapTo(tag->parentWidget(), QPoint(0, 0)).x()) << "not the grid's left edge";
+                }
                 NScreenshot::Save(*frame, Picture("announcement"));
                 announced = true;
             }
@@ -299,8 +312,12 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
         ++turns;
     }
     EXPECT_TRUE(pictured);
-    // Heard: each call and card made, and each suggestion with its call or card.
+    // Heard: each call and card made, and each suggestion with its call or
+    // card, every sound whole: each starts only after the one before it ended.
     ASSERT_EQ(State(), END_OF_CARDPLAY);
+    ASSERT_TRUE(sounds.PlayOut());
+    EXPECT_EQ(sounds.overlaps, 0);
+    EXPECT_EQ(sounds.ended, static_cast<int>(sounds.heard.size()));
     int const cardTurns = turns - callTurns;
     EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Bids").size()), Table().m_numCalls + callTurns);
     EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Cards").size()), 52 + cardTurns);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVariant>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +30,7 @@ CAuctionPanel::CAuctionPanel(COrvellState& session, QWidget* parent) : QFrame(pa
     // (No layout of layouts: a scale change must reach the panel's size at once.)
     auto* layout = new QHBoxLayout(this);
     auto* auction = new CCallTableBox(&session, QStringLiteral("AuctionHeader"), this);
+    m_header = auction->GetHeader();
     m_grid = auction->GetGrid();
     layout->addWidget(auction, 0, Qt::AlignTop);
     m_grid->SetClickHandler([this](int cell) {
@@ -92,10 +94,36 @@ void CAuctionPanel::mUpdate() {
     if (m_frozen) return;
     mShowAnnouncement();
     bool const person = mBoxOpen();
-    m_buttons->mUpdate(uLegality(m_session));
+    mMarkSeatOnTurn();
+    m_buttons->mUpdate(uLegality(m_session), person);
     m_buttons->setEnabled(person);
     m_grid->update();
     if (person) setFocus();
+}
+
+void CAuctionPanel::mMarkSeatOnTurn() {
+    // The seat on turn's name stands in bold while the auction lasts.
+    CTableSupervisor const* table = m_session.m_tableSupervisor.get();
+    int const state = m_session.m_tableState;
+    int const onTurn = table != nullptr && state >= START_OF_AUCTION && state <= COMPUTER_CONDUCTED_AUCTION
+                           ? table->m_playerToAct
+                           : NO_PLAYER;
+    for (QLabel* name : m_header->findChildren<QLabel*>()) {
+        QVariant const seat = name->property(kSeatProperty);
+        if (!seat.isValid()) continue;
+        QFont font;  // only the weight is set: the rest follows the panel's font
+        font.setBold(seat.toInt() == onTurn);
+        name->setFont(font);
+    }
+}
+
+bool CAuctionPanel::IsSeatMarked(ePlayer seat) const {
+    for (QLabel const* name : m_header->findChildren<QLabel*>()) {
+        if (name->property(kSeatProperty).toInt() == seat && name->property(kSeatProperty).isValid()) {
+            return name->font().bold();
+        }
+    }
+    return false;
 }
 
 QString CAuctionPanel::uAnnouncementText(int kind, int oneNotrumpRange) {
@@ -148,12 +176,13 @@ void CAuctionPanel::mPlaceAnnouncement() {
         return;
     }
     // Left-aligned under the last call's cell, one cell lower; moved left
-    // where that keeps it over the grid rather than over the call buttons.
-    QPoint below = cell.bottomLeft() + QPoint(0, cell.height() + 1);
-    below.setX(std::max(0, std::min(below.x(), m_grid->width() - m_announcementTag->width())));
+    // only where it would reach past the right edge of what it stands over.
+    QPoint const below = cell.bottomLeft() + QPoint(0, cell.height() + 1);
     QWidget* const over = m_announcementTag->parentWidget();
-    QPoint const at = m_grid->mapTo(over == this ? this : window(), below);
-    m_announcementTag->move(over == this ? at : over->mapFrom(window(), at));
+    QPoint at = m_grid->mapTo(over == this ? this : window(), below);
+    if (over != this) at = over->mapFrom(window(), at);
+    at.setX(std::max(0, std::min(at.x(), over->width() - m_announcementTag->width())));
+    m_announcementTag->move(at);
     m_announcementTag->raise();
 }
 
@@ -173,29 +202,32 @@ void CAuctionPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void CAuctionPanel::mShowHint(int call) {
-    mClearHint();
-    m_hintCall = call;
-    m_grid->SetPendingCall(call, true);
+    mBlink(call);
     m_hintButton = m_buttons->GetButton(call == REDOUBLE ? DBL : call);
     if (m_hintButton != nullptr) m_hintButton->setDown(true);
 }
 
-void CAuctionPanel::mFlashCall(int call) {
+void CAuctionPanel::mFlashCall(int call) { mBlink(call); }
+
+void CAuctionPanel::mBlink(int call) {
     mClearHint();
     if (m_flashTimer == nullptr) {
         m_flashTimer = new QTimer(this);
         m_flashTimer->setObjectName(QStringLiteral("CallFlash"));
-        m_flashTimer->setInterval(300);
-        connect(m_flashTimer, &QTimer::timeout, this, [this] {
-            m_flashOn = !m_flashOn;
-            m_grid->SetPendingCall(m_flashCall, m_flashOn);
-        });
+        m_flashTimer->setInterval(kBlinkMilliseconds);
+        connect(m_flashTimer, &QTimer::timeout, this, [this] { mCheckForHint(); });
     }
-    m_flashCall = call;
     m_hintCall = call;
     m_flashOn = true;
     m_grid->SetPendingCall(call, true);
     m_flashTimer->start();
+}
+
+void CAuctionPanel::mCheckForHint() {
+    if (m_hintCall == INVALID_BID) return;
+    m_flashOn = !m_flashOn;
+    m_grid->SetPendingCall(m_hintCall, m_flashOn);
+    m_grid->repaint();
 }
 
 void CAuctionPanel::mHintReset() {
@@ -235,6 +267,8 @@ int CAuctionPanel::mKey(char16_t key) {
             m_grid->SetPendingCall(INVALID_BID, false);
             return kCommandHandled;
         case KEY_USED:
+            // The typed call takes the place of the one on show (and blinks as it did).
+            if (m_hintCall != INVALID_BID) m_hintCall = m_keys.m_typedCall;
             m_grid->SetPendingCall(m_keys.m_typedCall, true);
             return kCommandHandled;
         default:

@@ -9,6 +9,7 @@
 
 #include <QFrame>
 
+#include "engine/model/seats.h"
 #include "orvell/views/keyboard_entry.h"
 
 class CCallButtonBox;
@@ -44,14 +45,21 @@ public:
     // While a worker steps the session the panel reads nothing of it: the
     // grid keeps its picture and calls, keys and updates wait.
     void SetFrozen(bool frozen);
-    // The computer's suggestion: pending in the grid's next cell and its
+    // The computer's suggestion: blinking in the grid's next cell and its
     // call button lit, until a call is made.
     void mShowHint(int call);
     QAbstractButton* GetHintButton() const { return m_hintButton; }
     // The computer's call flashing in the grid's next cell, its button left
     // alone, until a call is made (the person's call was not the computer's).
     void mFlashCall(int call);
+    // The call on show blinks (suggested or flashing).
     bool IsFlashing() const;
+    // One step of the blink (the blink timer's, every 0.3 s): the call on
+    // show is drawn in every other step.
+    void mCheckForHint();
+    static constexpr int kBlinkMilliseconds = 300;
+    // The seat's name in the header row stands in bold (the seat on turn).
+    bool IsSeatMarked(ePlayer seat) const;
 
     // The call suggested or flashing is on show.
     bool HasHint() const { return m_hintCall != INVALID_BID; }
@@ -84,12 +92,15 @@ protected:
 private:
     // The box takes a call: a person is to call, or a call is being changed.
     bool mBoxOpen() const;
+    void mMarkSeatOnTurn();
+    void mBlink(int call);
     void mShowAnnouncement();
     void mPlaceAnnouncement();
     void mCall(int call);
 
     COrvellState& m_session;
     CCallTableView* m_grid = nullptr;
+    QWidget* m_header = nullptr;
     CCallButtonBox* m_buttons = nullptr;
     CKeyboardCallEntry m_keys;
     std::function<void(int)> m_handler;
@@ -99,7 +110,6 @@ private:
     double m_scale = 0;
     QAbstractButton* m_hintButton = nullptr;
     QTimer* m_flashTimer = nullptr;
-    int m_flashCall = 0;
     // The computer's call on show (suggested or flashing), made by Return when nothing is typed.
     int m_hintCall = INVALID_BID;
     bool m_flashOn = false;

@@ -25,8 +25,8 @@ void CCallButton::paintEvent(QPaintEvent* event) {
 namespace {
 
 constexpr int kPassText = 8045;
-constexpr int kDoubleText = 8046;
-constexpr int kRedoubleText = 8047;
+constexpr int kDoubleText = 7095;
+constexpr int kRedoubleText = 7096;
 // The least size of a bid's button, and the least height of Pass and Double, before the scale.
 constexpr QSize kBidButton(40, 28);
 
@@ -90,12 +90,12 @@ QAbstractButton* CCallButtonBox::GetButton(int id) const {
     return found == m_buttons.end() ? nullptr : found->second;
 }
 
-void CCallButtonBox::mUpdate(sCallLegality const& legal) {
+void CCallButtonBox::mUpdate(sCallLegality const& legal, bool open) {
     for (auto const& [id, button] : m_buttons) {
-        if (id >= ONE_CLUB) button->setEnabled(legal.mBidLegal(id));
+        if (id >= ONE_CLUB) button->setEnabled(open && legal.mBidLegal(id));
     }
-    m_buttons[0]->setEnabled(true);
-    m_redouble = legal.redoubleLegal;
+    m_buttons[0]->setEnabled(open);
+    m_redouble = open && !legal.doubleLegal && legal.redoubleLegal;
     m_buttons[1]->setText(OrvellStringTable::GetString(m_redouble ? kRedoubleText : kDoubleText).ToQString());
-    m_buttons[1]->setEnabled(legal.doubleLegal || legal.redoubleLegal);
+    m_buttons[1]->setEnabled(open && (legal.doubleLegal || legal.redoubleLegal));
 }

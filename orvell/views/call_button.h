@@ -46,8 +46,10 @@ class CCallButtonBox : public QWidget {
 public:
     explicit CCallButtonBox(QWidget* parent = nullptr);
 
-    // Enables the legal calls and titles the doubling button.
-    void mUpdate(sCallLegality const& legal);
+    // Enables the legal calls and titles the doubling button: "Double", or
+    // "Redouble" where that is legal; while the box is closed "Double" and
+    // disabled.
+    void mUpdate(sCallLegality const& legal, bool open);
     // Called with the call of a button pressed.
     void SetCallHandler(std::function<void(int)> handler) { m_handler = std::move(handler); }
     QAbstractButton* GetButton(int id) const;

@@ -109,6 +109,7 @@ QWidget* uSeatHeaderRow(int leftMargin, QString const& objectName, QWidget* pare
     for (int seat : {WEST, NORTH, EAST, SOUTH}) {
         auto* label = new QLabel(OrvellStringTable::GetString(OrvellUtils::kSeatNames + seat).ToQString(), header);
         label->setAlignment(Qt::AlignCenter);
+        label->setProperty(kSeatProperty, seat);
         row->addWidget(label, 1);
     }
     return header;

@@ -28,6 +28,8 @@ public:
     bool IsHoldingAuction() const { return m_heldCalls != nullptr; }
     // The call the bidding panel shows pending (133: none) and its blink phase.
     void SetPendingCall(int call, bool blinkOn);
+    // The pending call is drawn now (on, in its blink).
+    bool IsPendingCallShown() const { return m_pendingCall != INVALID_BID && m_pendingBlink; }
     // Rows, columns and calls drawn larger (or smaller) by this factor; its
     // least height follows (seven rows).
     void SetScale(double scale);
@@ -66,7 +68,9 @@ private:
 };
 
 // The seat names over the four columns of a grid (West, North, East, South),
-// after a left margin; each name stands over its column.
+// after a left margin; each name stands over its column and carries its
+// seat in the property kSeatProperty.
+inline constexpr char kSeatProperty[] = "seat";
 QWidget* uSeatHeaderRow(int leftMargin, QString const& objectName, QWidget* parent);
 
 // The auction grid under its header row of seat names: the bidding box's,
