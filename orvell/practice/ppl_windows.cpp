@@ -11,6 +11,7 @@
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "ui_ppl_footnotes.h"
@@ -165,6 +166,9 @@ void CPplMain::RegisterControls() {
     Register(TitleField, "TitleField");
     Register(DescriptionField, "DescriptionField");
     Register(CommentaryField, "CommentaryField");
+    // The fields hold what the library file keeps of them.
+    LimitToUtf8Bytes(TitleField, sDealRecord::kNameBytes);
+    LimitToUtf8Bytes(DescriptionField, sDealRecord::kDescriptionBytes - 1);
     Register(ContractText, "ContractText");
     RegisterDialogButton(m_editButtons[0], "handsButton", kEditHands);
     RegisterDialogButton(m_editButtons[1], "bidsButton", kEnterBids);
@@ -216,6 +220,7 @@ void CFootnotes::RegisterControls() {
     Register(m_texts[0], "F1Text");
     Register(m_texts[1], "F2Text");
     Register(m_texts[2], "F3Text");
+    for (QLineEdit* text : m_texts) LimitToUtf8Bytes(text, sDealRecord::kFootnoteBytes);
     RegisterDialogButton(m_okButton, "okButton", kCommandOK);
     RegisterDialogButton(m_cancelButton, "cancelButton", kCommandCancel);
 }
