@@ -364,6 +364,59 @@ TEST_F(PbnImport, AGameCutAtARepeatedTagNeedsItsOwnDealerAndVulnerability)
     }
 }
 
+// A game's tags and sections are kept within a bound: a game past it is
+// refused with its reason, the games around it read, and a game within it
+// (an auction section of many short lines) reads as before.
+TEST_F(PbnImport, AGameLargerThanAnyGameIsRefusedAndTheRestRead)
+{
+    const std::string deal = kDealFromNorth;
+    const std::string fourSpades = Contract("4S", "N") + "[Auction \"N\"]\n4S Pass Pass Pass\n";
+    auto dashes = [](std::size_t bytes) {
+        std::string lines;
+        while (lines.size() < bytes) lines += "-\n";
+        return lines;
+    };
+    std::string notes;
+    while (notes.size() < CPbnFile::kMostGameBytes / 8) notes += "[Note \"1:a\"]\n";
+    const struct {
+        const char* why;
+        std::string game;
+        bool read;
+    } cases[] = {
+        {"an auction section of half the bound", Game(deal, fourSpades + dashes(CPbnFile::kMostGameBytes / 2)), true},
+        {"an auction section past the bound", Game(deal, fourSpades + dashes(CPbnFile::kMostGameBytes + 1)), false},
+        {"a play section past the bound", Game(deal, fourSpades + "[Play \"E\"]\n" + dashes(CPbnFile::kMostGameBytes + 1)), false},
+        {"tags past the bound", Game(deal, fourSpades + notes), false},
+    };
+    const std::string path = Path("large.pbn");
+    const std::string good = Game(deal, Contract("4S", "N"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Write(path, good + "\n" + c.game + "\n" + good);
+        CPbnFile pbn;
+        ASSERT_TRUE(pbn.mOpen(path));
+        ASSERT_EQ(pbn.mNumberOfGames(), 3);
+        sDealRecord record;
+        std::string why;
+        EXPECT_EQ(pbn.mReadGame(1, record, why), c.read ? DEAL_RECORD_OK : DEAL_RECORD_BAD_DATA) << why;
+        if (c.read) {
+            EXPECT_EQ(record.m_numberOfCalls, 4);
+        } else {
+            EXPECT_NE(why.find("no game does"), std::string::npos) << why;
+        }
+        EXPECT_EQ(pbn.mReadGame(0, record, why), DEAL_RECORD_OK) << why;
+        EXPECT_EQ(pbn.mReadGame(2, record, why), DEAL_RECORD_OK) << why;
+        int taken = 0;
+        EXPECT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                      path, [&](int const& i, int const& result, std::string const&, sDealRecord const&) {
+                          EXPECT_EQ(result == DEAL_RECORD_OK, i != 1 || c.read) << i;
+                          ++taken;
+                      }),
+                  DEAL_RECORD_OK);
+        EXPECT_EQ(taken, 3);
+    }
+}
+
 TEST_F(PbnImport, AFileIsReadOnceForAllItsGames)
 {
     // Games that begin within a line, after a comment over two lines, and
