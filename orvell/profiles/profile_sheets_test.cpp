@@ -12,6 +12,7 @@
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/level_settings_sheet.h"
 #include "orvell/profiles/new_profile_sheet.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
             EXPECT_LE(warning->geometry().bottom(), sheet->height());
         }
         if (c.taken) NScreenshot::Save(*sheet, "profile_new_name_sheet_taken");
+    }
+    // The box holds the longest name a profile file can have, cut at a whole character.
+    {
+        QLineEdit* field = sheet->GetNameField();
+        field->selectAll();
+        field->insert(QString(200, QChar(0x00E9)));  // two bytes each
+        EXPECT_EQ(field->text().toUtf8().size(), OrvellFileUtils::kMostProfileNameBytes / 2 * 2);
+        EXPECT_TRUE(sheet->GetOKButton()->isEnabled());
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Fresh"));
     }
     // OK hands "Fresh" back.
     boxes.SetDialogScript([](NModalDialog& dialog) { dynamic_cast<CNewProfileSheet&>(dialog).ProcessCommand(kCommandOK); });
