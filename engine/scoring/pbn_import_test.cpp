@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -415,6 +420,42 @@ TEST_F(PbnImport, AGameLargerThanAnyGameIsRefusedAndTheRestRead)
                   DEAL_RECORD_OK);
         EXPECT_EQ(taken, 3);
     }
+}
+
+// The memory this process has mapped, in bytes.
+std::size_t MappedBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A file the memory cannot hold is refused as one that cannot be read, by
+// both ways of reading it; the program goes on.
+TEST_F(PbnImport, AFileTheMemoryCannotHoldIsRefused)
+{
+    const std::string path = Path("huge.pbn");
+    {
+        const std::string game = Game(kDealFromNorth, Contract("4S", "N")) + "\n";
+        std::string block;
+        while (block.size() < (std::size_t(1) << 20)) block += game;
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 32; ++i) out << block;
+    }
+    EXPECT_EXIT(
+        {
+            // What is mapped now and 8 MB more: the file's 32 MB do not fit.
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = MappedBytes() + (std::size_t(8) << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            CPbnFile pbn;
+            const bool opened = pbn.mOpen(path);
+            const int all = sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                path, [](int const&, int const&, std::string const&, sDealRecord const&) {});
+            std::_Exit(!opened && all == DEAL_RECORD_CANNOT_OPEN ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PbnImport, AFileIsReadOnceForAllItsGames)
