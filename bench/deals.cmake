@@ -17,6 +17,9 @@ if(ORVELL_BUILD_TESTS)
   add_test(NAME orvell_deals.bad_line
     COMMAND sh -c "out=$(printf '1\\nhello\\n53644737765488792839237440001\\n00000000000000000000000000001\\n' | \"$1\" 2>/dev/null); rc=$?; test $rc -eq 1 && test $(printf '%s\\n' \"$out\" | grep -c '^ *North$') -eq 2 && printf '%s\\n' \"$out\" | grep -qx 00000000000000000000000000001"
             sh $<TARGET_FILE:orvell_deals>)
+  # Lines are read within a bound: a longer one is refused, in little memory.
+  add_test(NAME orvell_deals.long_lines
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/long_lines.sh $<TARGET_FILE:orvell_deals> 1 131072)
   # Every number printed reads back as the same deal.
   add_test(NAME orvell_deals.numbers_read_back
     COMMAND sh -c "a=$( (cat \"$1\"; printf '1\\n00000000000000000000000000001\\n2147483647\\n') | \"$0\" 2>/dev/null); \

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/arguments.h"
+#include "bench/input_lines.h"
 #include "engine/supervisor/call_text.h"
 #include "engine/model/card.h"
 #include "engine/model/deal_text.h"
@@ -227,8 +228,10 @@ int main(int argc, char** argv)
 
     bool anyBad = false;
     std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-        if (line.size() > kMaxLineLength) {
+    for (long number = 1;; ++number) {
+        const eLineRead read = ReadInputLine(std::cin, line, kMaxLineLength);
+        if (read == eLineRead::END_OF_INPUT) break;
+        if (read == eLineRead::TOO_LONG) {
             std::cerr << "line " << number << ": longer than " << kMaxLineLength << " characters\n";
             anyBad = true;
             continue;

@@ -1,7 +1,8 @@
 // orvell_dd: double-dummy tables of deals read from standard input.
 //
 // Input: one PBN deal string per line ("N:AKQ2.K4.J32.Q32 ..."; a line may
-// also be a PBN tag such as [Deal "N:..."]). Output: per deal one line of 20
+// also be a PBN tag such as [Deal "N:..."]; a line longer than 4000
+// characters is refused). Output: per deal one line of 20
 // trick counts, for declarer N, E, S, W in each strain in the order NT, S,
 // H, D, C. At the end, on standard error: the number of deals, the processor
 // seconds and the main solver's search figures (nodes, nodes per table,
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "bench/arguments.h"
+#include "bench/input_lines.h"
 #include "engine/model/clock.h"
 #include "engine/model/deal_text.h"
 #include "engine/search/double_dummy_table.h"
@@ -26,6 +28,9 @@
 #include "engine/search/zolt_solver.h"
 
 namespace {
+
+// Longer lines are refused rather than read on.
+constexpr std::size_t kMaxLineLength = 4000;
 
 int Agreement(long count, int maxTricks)
 {
@@ -76,8 +81,15 @@ int main(int argc, char** argv)
     int lineNumber = 0;
     bool faults = false;
     const int64_t start = ClockTicks();
-    while (std::getline(std::cin, line)) {
+    for (;;) {
+        const eLineRead read = ReadInputLine(std::cin, line, kMaxLineLength);
+        if (read == eLineRead::END_OF_INPUT) break;
         ++lineNumber;
+        if (read == eLineRead::TOO_LONG) {
+            std::cerr << "line " << lineNumber << ": longer than " << kMaxLineLength << " characters\n";
+            faults = true;
+            continue;
+        }
         const size_t colon = line.find(':');
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         // Accept a bare deal string or one inside quotes on a tag line.

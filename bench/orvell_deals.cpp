@@ -9,17 +9,22 @@
 //     (so 00000000000000000000000000001 is the 29-digit number 1); blanks and
 //     dashes between the digits are allowed;
 //   - a PBN deal string with four full hands, "N:AKQ2.K4.J32.Q32 ...".
-// Blank lines are skipped. A bad line is reported on standard error and the
-// program goes on; the exit status is 1 when any line was bad.
+// Blank lines are skipped. A bad line, or one longer than 4000 characters,
+// is reported on standard error and the program goes on; the exit status is
+// 1 when any line was bad.
 #include <cctype>
 #include <iostream>
 #include <string>
 
+#include "bench/input_lines.h"
 #include "engine/model/deal.h"
 #include "engine/model/deal_text.h"
 #include "engine/model/vector_of_digits.h"
 
 namespace {
+
+// Longer lines are refused rather than read on.
+constexpr std::size_t kMaxLineLength = 4000;
 
 std::string Trimmed(const std::string& line)
 {
@@ -82,7 +87,15 @@ int main()
     std::ios::sync_with_stdio(false);
     bool anyBad = false;
     std::string line;
-    for (int lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+    for (int lineNumber = 1;; ++lineNumber) {
+        const eLineRead read = ReadInputLine(std::cin, line, kMaxLineLength);
+        if (read == eLineRead::END_OF_INPUT) break;
+        if (read == eLineRead::TOO_LONG) {
+            std::cout.flush();
+            std::cerr << "line " << lineNumber << ": longer than " << kMaxLineLength << " characters" << std::endl;
+            anyBad = true;
+            continue;
+        }
         const std::string text = Trimmed(line);
         if (text.empty()) continue;
         CDeal deal;

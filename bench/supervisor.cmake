@@ -45,6 +45,9 @@ if(ORVELL_BUILD_TESTS)
   add_test(NAME orvell_bid.explain_constructive
     COMMAND sh -c "out=$(printf 'AQ2.K32.KJ32.K32 N None 1C P 1D P 1H P 1S P\\n' | \"$1\" --explain) && test $(printf '%s\\n' \"$out\" | wc -l) -eq 9 && printf '%s\\n' \"$out\" | sed -n 3p | grep -qx '1D: shows D; TP 5+; S 0-3; H 0-3; D 4 | shows D; TP 5+; S 0-4; H 0-4; D 5+ | shows D; TP 5+; S 0-5; H 0-5; D 6+ | shows D; TP 19+; S 0-3; H 0-3 / forcing / type 2' && printf '%s\\n' \"$out\" | sed -n 7p | grep -q '^1S: shows S; S 4+;.* / type 11$'"
             sh $<TARGET_FILE:orvell_bid>)
+  # Lines are read within a bound: a longer one is refused.
+  add_test(NAME orvell_bid.long_lines
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/long_lines.sh $<TARGET_FILE:orvell_bid> "AQ2.K32.K32.K432 N None")
   # Bad lines are reported with their numbers; the good ones are still answered.
   add_test(NAME orvell_bid.bad_lines
     COMMAND sh -c "out=$(printf 'AQ2.K32.K32.K432 N None\\nAQ2.K32.K32.K43 N None\\nAQ2.K32.K32.K432 N None 1C 1C\\nAQ2.K32.K32.K432 N Love\\nAQ2.K32.K32.KK32 N None\\n32.KQJ432.32.432 E NS\\n' | \"$1\" 2>orvell_bid_bad_lines.err); rc=$?; test $rc -eq 1 && test \"$out\" = \"$(printf '1N Opening y\\n2H Opening nnnnnnny')\" && test $(grep -c '^line [2345]: ' orvell_bid_bad_lines.err) -eq 4"

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
                                    CApplication::GetVersion());
     app.SetUpdateChecker([&softwareUpdate](bool background) { return softwareUpdate.CheckForUpdates(background); });
     uRegisterTournamentCommands();
-    CMainWindow::uSetPlayerNameAsker(&CPlayerName::uAskPlayerName);
+    CMainWindow::uSetPlayerNameAsker(&CPlayerName::uAskTournamentPlayerName);
     uRegisterWindowCommand(FourCharCode("Flow"), &CFlowchartIntroWindow::uShowForTable);
     if (app.Run() != 0) {
         NMessageBox::SetService(nullptr);

@@ -15,6 +15,7 @@
 #include <iosfwd>
 #include <limits>
 #include <string>
+#include <string_view>
 
 // What a reader accepts of a file: its size, and the bytes of one line (the
 // bytes before a line feed, a carriage return included).
@@ -35,6 +36,22 @@ eFileRead ReadFileWithin(std::string const& path, std::string& bytes, sFileBound
 // The bounds of the project's own text files (statistics, score sheets,
 // tournament scores and saves, practice data): lines of at most 64 KiB.
 inline constexpr sFileBounds kTextFileBounds{.m_maxLineLength = std::size_t(1) << 16};
+
+// True when a reader with these bounds takes the text: no larger than its
+// bytes, no line longer than its line. Writers check what they write with
+// the bounds their reader uses, so a file saved is a file read back.
+inline bool TextWithinBounds(std::string_view text, sFileBounds const& bounds)
+{
+    if (text.size() > bounds.m_maxBytes) return false;
+    if (bounds.m_maxLineLength == sFileBounds::kAnyLineLength) return true;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end - start > bounds.m_maxLineLength) return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 // What a path names, links followed, found without opening it: nothing,
 // a regular file, or anything else (a folder, pipe, device, socket, or a

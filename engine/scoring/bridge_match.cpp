@@ -278,6 +278,8 @@ int CBridgeMatch::mLoadMatchInfo(std::string const& path, std::string& companion
 }
 
 int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
+    // Saved, it would never load again: the old files stay.
+    if (m_info.m_numPlayers < 1 || m_info.m_numPlayers > kMaxPlayers) return MATCH_FILE_BAD_VALUE;
     std::string companion(reinterpret_cast<char const*>("\x01\x04"), sDealRecord::kSignatureSize);
     for (sMatchPlayerInfo const& player : m_info.m_players) {
         for (sDealRecord const& record : player.m_dealRecords) {

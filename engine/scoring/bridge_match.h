@@ -136,7 +136,8 @@ public:
     // A file whose counts the match could not be played with is refused.
     int mLoadMatchInfo(std::string const& path);
     // Writes both files, each to a temporary file renamed over the old one, so
-    // that a failed save leaves the saved match as it was; a code.
+    // that a failed save leaves the saved match as it was; a code. A match of
+    // more players than the loader takes is not saved (MATCH_FILE_BAD_VALUE).
     int mSaveMatchInfo(std::string const& path) const;
     static std::string uCompanionPath(std::string const& path) { return path + kCompanionSuffix; }
     static std::string uPreviousCompanionPath(std::string const& path) { return path + kPreviousCompanionSuffix; }

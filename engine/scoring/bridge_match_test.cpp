@@ -112,6 +112,38 @@ TEST_F(BridgeMatchFile, ASavedMatchReadsBackAsItWas) {
     EXPECT_EQ(static_cast<CDeal const&>(stored), CDeal(79L));
 }
 
+// A match is saved with as many players as the loader takes; one more is
+// refused before anything is written, the saved pair left as it was.
+TEST_F(BridgeMatchFile, ASaveStopsAtTheMostPlayersTheLoaderTakes) {
+    std::string const path = Path("Crowded");
+    CBridgeMatch match = Match({{420}});
+    while (match.m_info.m_numPlayers < CBridgeMatch::kMaxPlayers) {
+        match.mAddPlayer("Next");
+        match.mStoreDealRecord(Board(77), 100);
+    }
+    struct Case {
+        int players;
+        int result;
+    };
+    for (Case const c : {Case{CBridgeMatch::kMaxPlayers, MATCH_FILE_OK}, Case{CBridgeMatch::kMaxPlayers + 1, MATCH_FILE_BAD_VALUE}}) {
+        SCOPED_TRACE(c.players);
+        if (match.m_info.m_numPlayers < c.players) {
+            match.mAddPlayer("One too many");
+            match.mStoreDealRecord(Board(77), 100);
+        }
+        std::string const before = Bytes(path);
+        std::string const companionBefore = Bytes(CBridgeMatch::uCompanionPath(path));
+        EXPECT_EQ(match.mSaveMatchInfo(path), c.result);
+        CBridgeMatch loaded;
+        ASSERT_EQ(loaded.mLoadMatchInfo(path), MATCH_FILE_OK);
+        EXPECT_EQ(loaded.m_info.m_numPlayers, CBridgeMatch::kMaxPlayers);
+        if (c.result != MATCH_FILE_OK) {
+            EXPECT_EQ(Bytes(path), before);
+            EXPECT_EQ(Bytes(CBridgeMatch::uCompanionPath(path)), companionBefore);
+        }
+    }
+}
+
 // Each file the loader refuses, with the code it gives and what it keeps.
 TEST_F(BridgeMatchFile, TheLoaderRefusesFilesItCannotPlay) {
     std::string const path = Path("Crafted");

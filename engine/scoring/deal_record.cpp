@@ -79,9 +79,9 @@ std::string RecordBytesAt(std::string const& file, int index)
 
 const std::string kSignatureBytes("\x01\x04", 2);
 
-// A library holds at most 65536 deals: a larger file, or an endless one, is refused.
-constexpr sFileBounds kLibraryBounds{
-    .m_maxBytes = sDealRecord::kSignatureSize + std::size_t(sDealRecord::kRecordSize) * 65536};
+// A library holds at most kMostLibraryDeals deals: a larger file, or an endless one, is refused.
+constexpr sFileBounds kLibraryBounds{.m_maxBytes = sDealRecord::kSignatureSize + std::size_t(sDealRecord::kRecordSize) *
+                                                                                    sDealRecord::kMostLibraryDeals};
 
 // The number of whole records in a library file of `size` bytes.
 int RecordCount(std::size_t size)
@@ -389,6 +389,8 @@ int sDealRecord::mAppendToPPLFile(std::string const& fileName) const
         file = kSignatureBytes;
     else if (file.size() % kRecordSize != kSignatureSize)
         return DEAL_RECORD_BAD_DATA;
+    // One deal more would make a file the readers refuse: the whole library lost.
+    if (file.size() + bytes.size() > kLibraryBounds.m_maxBytes) return DEAL_RECORD_LIBRARY_FULL;
     return WriteBytes(fileName, file + bytes) ? DEAL_RECORD_OK : DEAL_RECORD_CANNOT_WRITE;
 }
 

@@ -42,13 +42,19 @@ enum eDealRecordResult : int {
     DEAL_RECORD_BAD_DATA = 4,
     DEAL_RECORD_CANNOT_WRITE = 5,
     // The supervisor's deal is not a valid full deal, or its dealer is not a seat.
-    DEAL_RECORD_BAD_SUPERVISOR = 6
+    DEAL_RECORD_BAD_SUPERVISOR = 6,
+    // The library already holds as many deals as a library file can
+    // (sDealRecord::kMostLibraryDeals): nothing is added.
+    DEAL_RECORD_LIBRARY_FULL = 7
 };
 
 struct sDealRecord : public CDeal {
     static constexpr uint16_t m_pplFileSignature = 0x0401;
     static constexpr int kRecordSize = 772;
     static constexpr int kSignatureSize = 2;
+    // The most deals a library file holds; its readers refuse a larger file,
+    // so an append to a full library is refused.
+    static constexpr int kMostLibraryDeals = 65536;
     // Calls, footnotes and text lengths a file keeps.
     static constexpr int kStoredCalls = 32;
     static constexpr int kStoredFootnotes = 3;

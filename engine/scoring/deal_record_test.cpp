@@ -383,6 +383,37 @@ TEST_F(DealLibrary, AppendListReplaceDelete)
     EXPECT_EQ(Bytes(path), three.substr(0, 2) + record(0));
 }
 
+// A library holds as many deals as its readers take and no more: the append
+// that would make a file they refuse is itself refused, the library as it was.
+TEST_F(DealLibrary, AppendStopsAtTheMostDealsTheReadersTake)
+{
+    const std::string path = Path("full.borvelldeals");
+    const sDealRecord record = MakeRecord(kShortAuction, 0);
+    std::string one;
+    ASSERT_TRUE(record.mEncode(one));
+    std::string file("\x01\x04", 2);
+    file.reserve(file.size() + one.size() * sDealRecord::kMostLibraryDeals);
+    for (int i = 1; i < sDealRecord::kMostLibraryDeals; ++i) file += one;
+    Write(path, file);
+
+    // deals in the file before the append, result, deals after it
+    const struct {
+        int before;
+        int result;
+        int after;
+    } cases[] = {{sDealRecord::kMostLibraryDeals - 1, DEAL_RECORD_OK, sDealRecord::kMostLibraryDeals},
+                 {sDealRecord::kMostLibraryDeals, DEAL_RECORD_LIBRARY_FULL, sDealRecord::kMostLibraryDeals}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(sDealRecord::mNumDealsInPPLFile(path), c.before);
+        const std::string before = Bytes(path);
+        EXPECT_EQ(record.mAppendToPPLFile(path), c.result) << c.before;
+        EXPECT_EQ(sDealRecord::mNumDealsInPPLFile(path), c.after) << c.before;
+        if (c.result != DEAL_RECORD_OK) EXPECT_EQ(Bytes(path), before);
+        sDealRecord last;
+        EXPECT_EQ(last.mReadFromPPLFile(path, c.after - 1), DEAL_RECORD_OK) << c.before;
+    }
+}
+
 TEST_F(DealLibrary, ForeignFilesAndFailedWritesAreLeftAlone)
 {
     const std::string path = Path("lib.borvelldeals");

@@ -18,7 +18,9 @@
 #include <cctype>
 #include <iterator>
 #include <map>
+#include <new>
 #include <sstream>
+#include <string_view>
 
 #include "engine/model/deal_text.h"
 #include "engine/model/file_reading.h"
@@ -34,8 +36,10 @@ struct sPbnTag {
     std::string m_value;
     // The tag as it stands in the file, "[Name "value"]".
     std::string m_line;
-    // The lines that follow the tag up to the next tag (auction and play).
-    std::vector<std::string> m_section;
+    // The lines that follow the tag up to the next tag (auction and play),
+    // each ended by a line feed: one text, so that many short lines take no
+    // more memory than their bytes.
+    std::string m_section;
     // A line begun with "[" that is no well-formed tag is kept as a tag named
     // "?": the name it was written with and what is wrong with it.
     std::string m_unreadName;
@@ -47,7 +51,42 @@ struct sPbnGame {
     // The Event or Board tag whose second coming cut this game from the one
     // before or after it; empty when the game stands whole.
     std::string m_cutAt;
+    // The memory the game's tags and sections take; past kMostGameBytes the
+    // rest of the game is not kept and the game is refused.
+    std::size_t m_bytes = 0;
+    bool m_tooLarge = false;
+    bool m_hasEvent = false;
+    bool m_hasBoard = false;
 };
+
+constexpr std::size_t kMostGameBytes = CPbnFile::kMostGameBytes;
+
+std::size_t TagBytes(sPbnTag const& tag)
+{
+    return sizeof(sPbnTag) + tag.m_name.size() + tag.m_value.size() + tag.m_line.size() + tag.m_unreadName.size() +
+           tag.m_fault.size();
+}
+
+// Keeps `bytes` more of the game when they fit its bound; false, and the game
+// marked too large, when they do not.
+bool Keep(sPbnGame& game, std::size_t bytes)
+{
+    if (game.m_tooLarge || bytes > kMostGameBytes - game.m_bytes) {
+        game.m_tooLarge = true;
+        return false;
+    }
+    game.m_bytes += bytes;
+    return true;
+}
+
+// A line of the text after the last tag of the game.
+void AddSectionLine(sPbnGame& game, std::string_view line)
+{
+    if (game.m_tags.empty() || !Keep(game, line.size() + 1)) return;
+    std::string& section = game.m_tags.back().m_section;
+    section += line;
+    section += '\n';
+}
 
 // Reads one tag at `at` (a "["); false when the line holds no well-formed tag
 // there, with what is wrong in the tag's m_fault.
@@ -84,8 +123,6 @@ const sPbnTag* FindTag(sPbnGame const& game, std::string const& name)
         if (tag.m_name == name) return &tag;
     return nullptr;
 }
-
-bool HasTag(sPbnGame const& game, std::string const& name) { return FindTag(game, name) != nullptr; }
 
 // The game's name in the deal list: its Board tag as it stands, or one made
 // from its place in the file (counted from 1) when it has none.
@@ -129,17 +166,18 @@ public:
         game.m_cutAt = m_cutBefore;
         start.m_cutAt = m_cutBefore;
         m_cutBefore.clear();
+        m_begun = false;
         for (;;) {
             if (!m_inLine) {
                 if (!mReadLine()) break;
                 if (m_blank) {
-                    if (!game.m_tags.empty()) return true;
+                    if (m_begun) return true;
                     continue;
                 }
                 const std::size_t at = m_line.find_first_not_of(" \t");
                 if (at == std::string::npos) continue;
                 if (m_line[at] != '[') {
-                    if (!game.m_tags.empty()) game.m_tags.back().m_section.push_back(m_line);
+                    if (m_begun) AddSectionLine(game, m_line);
                     continue;
                 }
                 m_at = at;
@@ -155,7 +193,8 @@ public:
                     tag.m_name = "?";
                     tag.m_line = m_line.substr(m_line.find_first_not_of(" \t"));
                     at = m_line.size();
-                } else if (m_skip == 0 && (tag.m_name == "Event" || tag.m_name == "Board") && HasTag(game, tag.m_name)) {
+                } else if (m_skip == 0 && ((tag.m_name == "Event" && game.m_hasEvent) ||
+                                           (tag.m_name == "Board" && game.m_hasBoard))) {
                     // The tag begins the next game.
                     game.m_cutAt = m_cutBefore = tag.m_name;
                     return true;
@@ -163,21 +202,24 @@ public:
                 if (m_skip > 0) {
                     --m_skip;
                 } else {
-                    if (game.m_tags.empty()) {
+                    if (!m_begun) {
                         start.m_line = m_lineStart;
                         start.m_tagsBefore = m_tagsRead;
                         start.m_inComment = m_lineInComment;
+                        m_begun = true;
                     }
-                    game.m_tags.push_back(tag);
+                    game.m_hasEvent = game.m_hasEvent || tag.m_name == "Event";
+                    game.m_hasBoard = game.m_hasBoard || tag.m_name == "Board";
+                    if (Keep(game, TagBytes(tag))) game.m_tags.push_back(std::move(tag));
                 }
                 ++m_tagsRead;
                 m_at = m_line.find_first_not_of(" \t", at);
                 if (m_at == std::string::npos) m_at = m_line.size();
             }
-            if (m_at < m_line.size() && !game.m_tags.empty()) game.m_tags.back().m_section.push_back(m_line.substr(m_at));
+            if (m_at < m_line.size() && m_begun) AddSectionLine(game, std::string_view(m_line).substr(m_at));
             m_inLine = false;
         }
-        return !game.m_tags.empty();
+        return m_begun;
     }
 
 private:
@@ -198,6 +240,8 @@ private:
     bool m_inLine = false;
     std::size_t m_at = 0;
     int m_tagsRead = 0;
+    // The game being read has its first tag.
+    bool m_begun = false;
 
     // The next line that is no escape line ("%"), without its comments.
     bool mReadLine()
@@ -380,6 +424,8 @@ public:
 
     bool mRead(std::string& why)
     {
+        if (m_game.m_tooLarge)
+            return mFail(why, "the game takes more than " + std::to_string(kMostGameBytes) + " bytes, which no game does");
         m_record.m_numberOfCalls = 0;
         m_record.mStartPlay();
         for (const char* name : {"Board", "Deal", "Dealer", "Vulnerable", "Contract", "Declarer", "Result", "North",
@@ -615,32 +661,34 @@ private:
             m_record.m_calls[auction.mNumberOfCalls() - 1] = call;
             return true;
         };
-        for (const std::string& line : tag.m_section)
-            for (const std::string& token : Tokens(line)) {
-                if (!stopped && auction.mNumberOfCalls() > 0 && token.size() >= 3 && token.front() == '=' &&
-                    token.back() == '=')
-                    m_callNotes.emplace_back(token.substr(1, token.size() - 2), auction.mNumberOfCalls() - 1);
-                if (stopped || IsAnnotation(token)) continue;
-                if (token == "-") {
-                    blanks = std::max(blanks - 1, 0);
-                    continue;
-                }
-                if (blanks > 0)
-                    return mFail(why, std::string("the Auction tag starts with ") + kSeatLetters[first] +
-                                          " and does not fill the turns before the dealer " +
-                                          kSeatLetters[m_record.m_dealer] + " with -");
-                if (token == "*") {
-                    stopped = true;
-                } else if (Upper(token) == "AP") {
-                    if (auction.mEnded()) return mFail(why, "an illegal call in the auction");
-                    for (int n = auction.mPassesToEnd(); n > 0; --n)
-                        if (!add(PASS)) return false;
-                } else {
-                    const int call = CallOfToken(token);
-                    if (call < 0) return mFail(why, "the auction holds " + token + ", which is not a call");
-                    if (!add(call)) return false;
-                }
+        // Calls are read across the section's lines as one run of tokens,
+        // one token at a time.
+        std::istringstream calls(tag.m_section);
+        for (std::string token; calls >> token;) {
+            if (!stopped && auction.mNumberOfCalls() > 0 && token.size() >= 3 && token.front() == '=' &&
+                token.back() == '=')
+                m_callNotes.emplace_back(token.substr(1, token.size() - 2), auction.mNumberOfCalls() - 1);
+            if (stopped || IsAnnotation(token)) continue;
+            if (token == "-") {
+                blanks = std::max(blanks - 1, 0);
+                continue;
             }
+            if (blanks > 0)
+                return mFail(why, std::string("the Auction tag starts with ") + kSeatLetters[first] +
+                                      " and does not fill the turns before the dealer " +
+                                      kSeatLetters[m_record.m_dealer] + " with -");
+            if (token == "*") {
+                stopped = true;
+            } else if (Upper(token) == "AP") {
+                if (auction.mEnded()) return mFail(why, "an illegal call in the auction");
+                for (int n = auction.mPassesToEnd(); n > 0; --n)
+                    if (!add(PASS)) return false;
+            } else {
+                const int call = CallOfToken(token);
+                if (call < 0) return mFail(why, "the auction holds " + token + ", which is not a call");
+                if (!add(call)) return false;
+            }
+        }
         m_record.m_numberOfCalls = auction.mNumberOfCalls();
         return true;
     }
@@ -651,10 +699,12 @@ private:
         if (firstColumn < 0) return mFail(why, "the play does not name the seat of its first column");
         CDeal remaining = m_record;
         bool ended = false;
-        for (const std::string& line : tag.m_section) {
+        for (std::size_t start = 0, end; start < tag.m_section.size(); start = end + 1) {
+            end = std::min(tag.m_section.find('\n', start), tag.m_section.size());
+            std::istringstream line(tag.m_section.substr(start, end - start));
             std::vector<std::string> columns;
             bool stop = false;
-            for (const std::string& token : Tokens(line)) {
+            for (std::string token; line >> token;) {
                 if (IsAnnotation(token)) continue;
                 if (token == "*") {
                     stop = true;
@@ -709,22 +759,31 @@ int ReadGame(sPbnGame const& game, int place, sDealRecord& record, std::string& 
 
 bool CPbnFile::mOpen(std::string const& fileName)
 {
-    m_text.clear();
-    m_starts.clear();
-    m_names.clear();
-    m_copies.clear();
-    if (!ReadPbnText(fileName, m_text)) return false;
-    CPbnScanner scanner(m_text, {});
-    sPbnGame game;
-    sPbnGameStart start;
-    std::map<std::string, std::string> previous;
-    while (scanner.mNext(game, start)) {
-        const int index = mNumberOfGames();
-        std::vector<std::pair<std::size_t, std::string>> copies;
-        CopyValues(game, previous, copies);
-        if (!copies.empty()) m_copies[index] = std::move(copies);
-        m_names.push_back(BoardLine(game, index + 1));
-        m_starts.push_back(start);
+    auto clear = [this] {
+        m_text = std::string();
+        m_starts = {};
+        m_names = {};
+        m_copies.clear();
+    };
+    clear();
+    // A file the memory cannot hold is refused like one that cannot be read.
+    try {
+        if (!ReadPbnText(fileName, m_text)) return false;
+        CPbnScanner scanner(m_text, {});
+        sPbnGame game;
+        sPbnGameStart start;
+        std::map<std::string, std::string> previous;
+        while (scanner.mNext(game, start)) {
+            const int index = mNumberOfGames();
+            std::vector<std::pair<std::size_t, std::string>> copies;
+            CopyValues(game, previous, copies);
+            if (!copies.empty()) m_copies[index] = std::move(copies);
+            m_names.push_back(BoardLine(game, index + 1));
+            m_starts.push_back(start);
+        }
+    } catch (std::bad_alloc const&) {
+        clear();
+        return false;
     }
     return true;
 }
@@ -735,34 +794,45 @@ int CPbnFile::mReadGame(int index, sDealRecord& record, std::string& why) const
         why = "the file has no such game";
         return DEAL_RECORD_NO_SUCH_DEAL;
     }
-    CPbnScanner scanner(m_text, m_starts[static_cast<std::size_t>(index)]);
-    sPbnGame game;
-    sPbnGameStart start;
-    scanner.mNext(game, start);
-    if (const auto copies = m_copies.find(index); copies != m_copies.end())
-        for (const auto& [place, value] : copies->second) SetTagValue(game.m_tags[place], value);
-    sDealRecord read;
-    const int result = ReadGame(game, index + 1, read, why);
-    if (result == DEAL_RECORD_OK) record = read;
-    return result;
+    try {
+        CPbnScanner scanner(m_text, m_starts[static_cast<std::size_t>(index)]);
+        sPbnGame game;
+        sPbnGameStart start;
+        scanner.mNext(game, start);
+        if (const auto copies = m_copies.find(index); copies != m_copies.end())
+            for (const auto& [place, value] : copies->second) SetTagValue(game.m_tags[place], value);
+        sDealRecord read;
+        const int result = ReadGame(game, index + 1, read, why);
+        if (result == DEAL_RECORD_OK) record = read;
+        return result;
+    } catch (std::bad_alloc const&) {
+        why = "the game cannot be read: there is not memory enough";
+        return DEAL_RECORD_BAD_DATA;
+    }
 }
 
 int CPbnFile::uReadAll(std::string const& fileName, sDealRecord::tPbnGameTaker const& take)
 {
-    std::string text;
-    if (!ReadPbnText(fileName, text)) return DEAL_RECORD_CANNOT_OPEN;
-    CPbnScanner scanner(text, {});
-    sPbnGame game;
-    sPbnGameStart start;
-    std::map<std::string, std::string> previous;
-    std::vector<std::pair<std::size_t, std::string>> copies;
-    for (int index = 0; scanner.mNext(game, start); ++index) {
-        copies.clear();
-        CopyValues(game, previous, copies);
-        sDealRecord record;
-        std::string why;
-        const int result = ReadGame(game, index + 1, record, why);
-        take(index, result, why, record);
+    // A file the memory cannot hold is refused like one that cannot be read;
+    // the games taken before stay taken.
+    try {
+        std::string text;
+        if (!ReadPbnText(fileName, text)) return DEAL_RECORD_CANNOT_OPEN;
+        CPbnScanner scanner(text, {});
+        sPbnGame game;
+        sPbnGameStart start;
+        std::map<std::string, std::string> previous;
+        std::vector<std::pair<std::size_t, std::string>> copies;
+        for (int index = 0; scanner.mNext(game, start); ++index) {
+            copies.clear();
+            CopyValues(game, previous, copies);
+            sDealRecord record;
+            std::string why;
+            const int result = ReadGame(game, index + 1, record, why);
+            take(index, result, why, record);
+        }
+    } catch (std::bad_alloc const&) {
+        return DEAL_RECORD_CANNOT_OPEN;
     }
     return DEAL_RECORD_OK;
 }

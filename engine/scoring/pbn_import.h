@@ -27,6 +27,12 @@ struct sPbnGameStart {
 
 class CPbnFile {
 public:
+    // A game is a few kilobytes, its auction and play a few hundred bytes: a
+    // game whose tags and sections take more memory than this is no game and
+    // is refused. The bound keeps a game's memory small whatever its tags and
+    // sections hold, so a file takes little more than its size.
+    static constexpr std::size_t kMostGameBytes = std::size_t(4) << 20;
+
     // Reads the file and finds its games; false when it cannot be read.
     bool mOpen(std::string const& fileName);
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -362,6 +367,95 @@ TEST_F(PbnImport, AGameCutAtARepeatedTagNeedsItsOwnDealerAndVulnerability)
             EXPECT_FALSE(record.m_vulnerability[NORTH_SOUTH] || record.m_vulnerability[EAST_WEST]);
         }
     }
+}
+
+// A game's tags and sections are kept within a bound: a game past it is
+// refused with its reason, the games around it read, and a game within it
+// (an auction section of many short lines) reads as before.
+TEST_F(PbnImport, AGameLargerThanAnyGameIsRefusedAndTheRestRead)
+{
+    const std::string deal = kDealFromNorth;
+    const std::string fourSpades = Contract("4S", "N") + "[Auction \"N\"]\n4S Pass Pass Pass\n";
+    auto dashes = [](std::size_t bytes) {
+        std::string lines;
+        while (lines.size() < bytes) lines += "-\n";
+        return lines;
+    };
+    std::string notes;
+    while (notes.size() < CPbnFile::kMostGameBytes / 8) notes += "[Note \"1:a\"]\n";
+    const struct {
+        const char* why;
+        std::string game;
+        bool read;
+    } cases[] = {
+        {"an auction section of half the bound", Game(deal, fourSpades + dashes(CPbnFile::kMostGameBytes / 2)), true},
+        {"an auction section past the bound", Game(deal, fourSpades + dashes(CPbnFile::kMostGameBytes + 1)), false},
+        {"a play section past the bound", Game(deal, fourSpades + "[Play \"E\"]\n" + dashes(CPbnFile::kMostGameBytes + 1)), false},
+        {"tags past the bound", Game(deal, fourSpades + notes), false},
+    };
+    const std::string path = Path("large.pbn");
+    const std::string good = Game(deal, Contract("4S", "N"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Write(path, good + "\n" + c.game + "\n" + good);
+        CPbnFile pbn;
+        ASSERT_TRUE(pbn.mOpen(path));
+        ASSERT_EQ(pbn.mNumberOfGames(), 3);
+        sDealRecord record;
+        std::string why;
+        EXPECT_EQ(pbn.mReadGame(1, record, why), c.read ? DEAL_RECORD_OK : DEAL_RECORD_BAD_DATA) << why;
+        if (c.read) {
+            EXPECT_EQ(record.m_numberOfCalls, 4);
+        } else {
+            EXPECT_NE(why.find("no game does"), std::string::npos) << why;
+        }
+        EXPECT_EQ(pbn.mReadGame(0, record, why), DEAL_RECORD_OK) << why;
+        EXPECT_EQ(pbn.mReadGame(2, record, why), DEAL_RECORD_OK) << why;
+        int taken = 0;
+        EXPECT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                      path, [&](int const& i, int const& result, std::string const&, sDealRecord const&) {
+                          EXPECT_EQ(result == DEAL_RECORD_OK, i != 1 || c.read) << i;
+                          ++taken;
+                      }),
+                  DEAL_RECORD_OK);
+        EXPECT_EQ(taken, 3);
+    }
+}
+
+// The memory this process has mapped, in bytes.
+std::size_t MappedBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A file the memory cannot hold is refused as one that cannot be read, by
+// both ways of reading it; the program goes on.
+TEST_F(PbnImport, AFileTheMemoryCannotHoldIsRefused)
+{
+    const std::string path = Path("huge.pbn");
+    {
+        const std::string game = Game(kDealFromNorth, Contract("4S", "N")) + "\n";
+        std::string block;
+        while (block.size() < (std::size_t(1) << 20)) block += game;
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 32; ++i) out << block;
+    }
+    EXPECT_EXIT(
+        {
+            // What is mapped now and 8 MB more: the file's 32 MB do not fit.
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = MappedBytes() + (std::size_t(8) << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            CPbnFile pbn;
+            const bool opened = pbn.mOpen(path);
+            const int all = sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                path, [](int const&, int const&, std::string const&, sDealRecord const&) {});
+            std::_Exit(!opened && all == DEAL_RECORD_CANNOT_OPEN ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PbnImport, AFileIsReadOnceForAllItsGames)

@@ -216,7 +216,7 @@ void CTournamentSession::mReadSaveFile()
     // session has, is no progress of this session: it starts afresh. One cut
     // short after the totals keeps them, with the name and method unchanged.
     std::string text;
-    if (!ReadWholeFile(m_saveFileName, text, kTextFileBounds)) return;
+    if (!ReadWholeFile(m_saveFileName, text, kSaveFileBounds)) return;
     std::istringstream in(text);
     int played = 0;
     if (!(in >> played) || played < 1 || played > m_numberOfBoards) return;
@@ -363,6 +363,10 @@ eTournamentScoreResult CTournamentSession::mPutNewHumanScore(int const& rawScore
     // A copy has no save file.
     if (m_saveFileName.empty()) return TOURNAMENT_SCORED;
     const std::string text = mSaveText();
+    // A name the reader would not take back (too long, or more than a line)
+    // would make the saved progress a fresh start: nothing is replaced.
+    if (m_humanPairName.find('\n') != std::string::npos || !TextWithinBounds(text, kSaveFileBounds))
+        return TOURNAMENT_SAVE_FAILED;
     const bool saved = WriteFileReplacing(m_saveFileName, [&](std::ostream& out) {
         out << text;
         return static_cast<bool>(out);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/file_reading.h"
 #include "engine/model/fixed_len_vec.h"
 #include "engine/scoring/master_statistics.h"
 
@@ -42,6 +43,10 @@ public:
     // Bound of every running total: adding board scores stops there, and a
     // save file with a total beyond it is no save file of a real session.
     static constexpr int kMaxCumulativeScore = 1000000000;
+    // The longest pair name a save file keeps: its line, as the reader takes it.
+    static constexpr std::size_t kMostPairNameBytes = kTextFileBounds.m_maxLineLength;
+    // The file the save file's reader takes.
+    static constexpr sFileBounds kSaveFileBounds = kTextFileBounds;
 
     bool m_valid = true;
     std::string m_saveFileName;

@@ -314,6 +314,42 @@ TEST_F(TournamentSession, SaveFileRoundTrip)
     EXPECT_EQ(Bytes(savePath), oneBoard);
 }
 
+// The save refuses a pair name its reader would not take back, so progress
+// is never saved as what reads as a fresh start; the old file stays.
+TEST_F(TournamentSession, SaveRefusesANameItsReaderWouldRefuse)
+{
+    const std::string scorePath = Path("Clubs.dat");
+    const std::string savePath = Path("Clubs.sav");
+    Write(scorePath, kScoreFile);
+    std::string longest;
+    while (longest.size() + 3 <= CTournamentSession::kMostPairNameBytes) longest += "\u20AC";
+    longest.append(CTournamentSession::kMostPairNameBytes - longest.size(), 'x');
+    const struct {
+        const char* why;
+        std::string name;
+        eTournamentScoreResult result;
+    } cases[] = {
+        {"the longest name", longest, TOURNAMENT_SCORED},
+        {"a byte longer", longest + "x", TOURNAMENT_SAVE_FAILED},
+        {"two lines", "Ann\nBob", TOURNAMENT_SAVE_FAILED},
+    };
+    const std::string before = "1\n1\n0\n2\n0\n3\n0\n4\n0\n5\n0\nPair\n0\n";
+    for (const auto& c : cases) {
+        Write(savePath, before);
+        CTournamentSession session(scorePath, savePath, TOURNAMENT_MATCHPOINTS, m_statistics);
+        session.m_humanPairName = c.name;
+        EXPECT_EQ(session.mPutNewHumanScore(420), c.result) << c.why;
+        const CTournamentSession resumed(scorePath, savePath, TOURNAMENT_MATCHPOINTS, m_statistics);
+        if (c.result == TOURNAMENT_SCORED) {
+            EXPECT_EQ(resumed.m_boardsPlayed, 2) << c.why;
+            EXPECT_EQ(resumed.m_humanPairName, c.name) << c.why;
+        } else {
+            EXPECT_EQ(Bytes(savePath), before) << c.why;
+            EXPECT_EQ(resumed.m_boardsPlayed, 1) << c.why;
+        }
+    }
+}
+
 TEST_F(TournamentSession, TotalsStayWithinTheirBound)
 {
     // Saved totals at the bound: pair 1 at the top, the human pair (5) at the bottom.

@@ -537,13 +537,23 @@ int COrvellOptions::DecodeProperties(QVariantMap const& properties, QString* err
 int COrvellOptions::SaveToFile(NFile const& file, QString* error) const {
     QVariantMap properties;
     EncodeProperties(properties);
-    return NPropertyList::WriteFile(file, properties, error) ? kStatusOK : kStatusIOError;
+    QByteArray bytes;
+    if (!NPropertyList::Write(properties, bytes, error)) return kStatusIOError;
+    // A file its reader refuses would be saved and never read again.
+    if (bytes.size() > kMostFileBytes) {
+        if (error) {
+            *error = QStringLiteral("%1 would be too large (more than %2 bytes)")
+                         .arg(file.GetPathText().ToQString())
+                         .arg(kMostFileBytes);
+        }
+        return kStatusIOError;
+    }
+    return NFileUtilities::WriteFile(file, bytes, error) ? kStatusOK : kStatusIOError;
 }
 
 int COrvellOptions::LoadFromFile(NFile const& file, QString* error) {
     QByteArray bytes;
-    // An options file is a few kilobytes; anything far larger is not one.
-    if (!NFileUtilities::ReadFile(file, bytes, error, 4 << 20)) {
+    if (!NFileUtilities::ReadFile(file, bytes, error, kMostFileBytes)) {
         return kStatusIOError;
     }
     QString message;

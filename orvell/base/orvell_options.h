@@ -52,6 +52,9 @@ public:
     static constexpr int kStatusOK = 0;
     static constexpr int kStatusIOError = -36;   // the file could not be read or written
     static constexpr int kStatusBadFile = -39;   // not an options file: nothing was changed
+    // An options file is a few kilobytes; a file larger than this is neither
+    // read nor written.
+    static constexpr std::int64_t kMostFileBytes = std::int64_t(4) << 20;
 
     COrvellOptions(NPreferences& store, eGuiLang language);
 

@@ -332,6 +332,38 @@ TEST_F(OptionsTest, BadFilesAreRefusedWithAMessageAndChangeNothing) {
     EXPECT_EQ(Encoded(), before);
 }
 
+// The options are saved only when the file would be read back: one byte past
+// the reader's bound is refused with a message, the old file kept.
+TEST_F(OptionsTest, SaveRefusesAFileLargerThanItsReaderTakes) {
+    // A challenge set's name makes the file as large as a test needs: one
+    // byte of name, one byte of file.
+    auto saveWithName = [&](qsizetype length, QString* error) {
+        store.SetValue(kPrefChallengesDictKey, QVariantMap{{QString(length, QLatin1Char('a')), QVariantList{true}}});
+        return options.SaveToFile(File("big.borvellopt"), error);
+    };
+    QString error;
+    ASSERT_EQ(saveWithName(1, &error), COrvellOptions::kStatusOK) << error.toStdString();
+    qsizetype const oneByteName = static_cast<qsizetype>(std::filesystem::file_size(File("big.borvellopt").GetPath()));
+    qsizetype const longest = 1 + COrvellOptions::kMostFileBytes - oneByteName;
+    struct Case {
+        qsizetype length;
+        int status;
+    };
+    for (Case const c : {Case{longest, COrvellOptions::kStatusOK}, Case{longest + 1, COrvellOptions::kStatusIOError}}) {
+        ASSERT_TRUE(NFileUtilities::WriteFile(File("big.borvellopt"), "old", nullptr));
+        error.clear();
+        EXPECT_EQ(saveWithName(c.length, &error), c.status) << c.length;
+        std::uintmax_t const size = std::filesystem::file_size(File("big.borvellopt").GetPath());
+        if (c.status == COrvellOptions::kStatusOK) {
+            EXPECT_EQ(size, static_cast<std::uintmax_t>(COrvellOptions::kMostFileBytes));
+            EXPECT_EQ(options.LoadFromFile(File("big.borvellopt"), &error), COrvellOptions::kStatusOK) << error.toStdString();
+        } else {
+            EXPECT_EQ(size, 3u);
+            EXPECT_TRUE(error.contains(QStringLiteral("big.borvellopt"))) << error.toStdString();
+        }
+    }
+}
+
 TEST_F(OptionsTest, SaveFailureIsReportedAndLeavesNoFile) {
     QString error;
     EXPECT_EQ(options.SaveToFile(File("no/such/folder/o.borvellopt"), &error), COrvellOptions::kStatusIOError);

@@ -326,6 +326,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The file cannot be opened.", "The file is not a deal library.",
                                                  "The file has no such deal.", "The deal in the file is damaged.",
                                                  "The file cannot be written.", "The deal at the table is not complete.",
+                                                 "The library is full: it holds %1 deals already, the most a library can hold.",
                                                  "The deal could not be deleted.", "The deal could not be saved.",
                                                  "The play could not be taken back to its first card.",
                                                  // The tournament windows' and flows' texts made in code.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scoring/bridge_match.h"
+#include "engine/scoring/tournament_session.h"
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_test_support.h"
 #include "orvell/match/match_setup.h"
@@ -34,6 +36,34 @@ TEST_F(MatchDialogsTest, ThePlayerNameDialogTakesTheTypedName) {
     EXPECT_EQ(name, QStringLiteral("Ann"));
     EXPECT_EQ(boxes.GetDialogs(), std::vector<QString>{QStringLiteral("Player Name")});
     EXPECT_EQ(CPlayerName::GetExisting(), nullptr);
+}
+
+// The name box holds what the file the name goes into keeps, in bytes of
+// UTF-8: a pasted name longer than that is cut at a whole character.
+TEST_F(MatchDialogsTest, ThePlayerNameBoxHoldsWhatItsFileKeeps) {
+    QString const euro = QString::fromUtf8("\u20AC");
+    struct Case {
+        char const* what;
+        bool (*ask)(QWidget*, QString&);
+        std::size_t maxBytes;
+    } const cases[] = {
+        {"match", &CPlayerName::uAskPlayerName, CBridgeMatch::kNameBytes},
+        {"tournament", &CPlayerName::uAskTournamentPlayerName, CTournamentSession::kMostPairNameBytes},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.SetDialogScript([&](NModalDialog& shown) {
+            auto& dialog = dynamic_cast<CPlayerName&>(shown);
+            dialog.show();
+            dialog.GetNameField()->selectAll();
+            dialog.GetNameField()->insert(QString(40000, euro.at(0)));
+            QTest::mouseClick(dialog.findChild<QAbstractButton*>("ok0"), Qt::LeftButton);
+        });
+        QString name;
+        ASSERT_TRUE(c.ask(window->GetWindow(), name));
+        EXPECT_EQ(static_cast<std::size_t>(name.toUtf8().size()), c.maxBytes / 3 * 3);
+        EXPECT_EQ(name, QString(name.size(), euro.at(0)));
+    }
 }
 
 // Commands other than OK and Cancel leave the dialog open and the name as it

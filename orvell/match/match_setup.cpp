@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "engine/scoring/bridge_match.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/base/orvell_string_table.h"
 #include "ui_match_setup.h"
 
@@ -38,6 +40,7 @@ CMatchSetup::~CMatchSetup() {
 
 void CMatchSetup::RegisterControls() {
     Register(NameField, "Name0");
+    LimitToUtf8Bytes(NameField, static_cast<int>(CBridgeMatch::kNameBytes));
     Register(NumberOfBoardsRG, "NBrd0");
     Register(MatchSeedRG, "Seed0");
     Register(ScoringMethodRG, "ScMe0");

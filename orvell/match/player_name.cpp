@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include "engine/scoring/bridge_match.h"
+#include "engine/scoring/tournament_session.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/base/orvell_string_table.h"
 #include "ui_player_name.h"
 
@@ -65,9 +68,16 @@ void CPlayerName::reject() {
     }
 }
 
-bool CPlayerName::uAskPlayerName(QWidget* over, QString& name) {
+bool CPlayerName::uAskPlayerName(QWidget* over, QString& name) { return uAsk(over, name, CBridgeMatch::kNameBytes); }
+
+bool CPlayerName::uAskTournamentPlayerName(QWidget* over, QString& name) {
+    return uAsk(over, name, CTournamentSession::kMostPairNameBytes);
+}
+
+bool CPlayerName::uAsk(QWidget* over, QString& name, std::size_t maxBytes) {
     std::unique_ptr<CPlayerName> dialog(GetInstance(over));
     if (!dialog) return false;
+    LimitToUtf8Bytes(dialog->NameField, static_cast<int>(maxBytes));
     dialog->adjustSize();
     dialog->CenterOn(over);
     if (dialog->WaitForCommand() != kCommandOK) return false;

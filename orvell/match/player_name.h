@@ -3,6 +3,8 @@
 // collects the name; the caller does the rest.
 #pragma once
 
+#include <cstddef>
+
 #include <QString>
 
 #include "kit/window_controller.h"
@@ -19,7 +21,10 @@ public:
     // Asks for a name over the window: the dialog is shown centred on it and
     // destroyed afterwards. True, with the name, when it ended with OK; false
     // when it was cancelled or closed.
+    // The name box holds what the match file keeps of a player's name.
     static bool uAskPlayerName(QWidget* over, QString& name);
+    // The same for a tournament: the box holds what its save file keeps.
+    static bool uAskTournamentPlayerName(QWidget* over, QString& name);
 
     // 'ok  ' takes the typed name and ends the dialog; 'not!' ends it; every
     // other command leaves it open.
@@ -40,4 +45,6 @@ private:
     QAbstractButton* OKButton = nullptr;
     QAbstractButton* CancelButton = nullptr;
     QString m_playerName;
+
+    static bool uAsk(QWidget* over, QString& name, std::size_t maxBytes);
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <string>
 
 #include "engine/model/calls.h"
 #include "engine/model/file_reading.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-// A deal list is small; a file far larger is not one.
-constexpr std::size_t kMostBytes = std::size_t(16) << 20;
 // The deal type of an entry read from a file.
 constexpr int kFileDealType = 114;
 constexpr long kMostDealNumber = 2147483647;
@@ -28,9 +27,7 @@ sDGResult uDealListEntry(long number) {
 sDealListReading uReadDealList(std::string const& path) {
     sDealListReading reading;
     std::string bytes;
-    sFileBounds bounds;
-    bounds.m_maxBytes = kMostBytes;
-    if (ReadFileWithin(path, bytes, bounds) != eFileRead::READ) return reading;
+    if (ReadFileWithin(path, bytes, {.m_maxBytes = kDealListMostBytes}) != eFileRead::READ) return reading;
     reading.opened = true;
     std::size_t start = 0;
     int lineNumber = 0;
@@ -53,8 +50,11 @@ sDealListReading uReadDealList(std::string const& path) {
 }
 
 bool uWriteDealList(std::string const& path, std::vector<sDGResult> const& deals) {
-    return WriteFileReplacing(path, [&deals](std::ostream& out) {
-        for (sDGResult const& deal : deals) out << deal.m_dealNumber << '\n';
+    std::string text;
+    for (sDGResult const& deal : deals) (text += std::to_string(deal.m_dealNumber)) += '\n';
+    if (text.size() > kDealListMostBytes) return false;
+    return WriteFileReplacing(path, [&text](std::ostream& out) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
         return static_cast<bool>(out);
     });
 }

@@ -6,6 +6,7 @@
 // that the reading always reaches the end of the file.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,13 @@ struct sDealListReading {
 };
 
 inline constexpr int kDealListLineLength = 254;
+// A deal list is small; a file far larger is not one, and is never written.
+inline constexpr std::size_t kDealListMostBytes = std::size_t(16) << 20;
 
 sDealListReading uReadDealList(std::string const& path);
 // The found deals, one number a line; false when the file could not be
-// written (the old file, if any, stays as it was).
+// written, or would be larger than a deal list is read (the old file, if
+// any, stays as it was).
 bool uWriteDealList(std::string const& path, std::vector<sDGResult> const& deals);
 // The found-deals entry of a number read from a file.
 sDGResult uDealListEntry(long number);

@@ -1,6 +1,8 @@
 // The deal library at the game window: a deal entered, saved, reopened and
 // replayed as stored; a PBN file's games listed and played; and every
 // failure of the library file said while the session and the deal stay.
+#include <fstream>
+
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -422,6 +424,40 @@ TEST_F(LibraryTest, FailuresOfTheLibraryFileAreSaidAndTheDealStays) {
     ASSERT_EQ(boxes.GetTexts().size(), 1u);
     EXPECT_TRUE(boxes.GetTexts()[0].startsWith(Text(2558)));
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+// A deal saved to a library that holds as many deals as a library can: the
+// save is refused with the reason, the library stays whole and the deal
+// can be saved elsewhere.
+TEST_F(LibraryTest, ADealSavedToAFullLibraryIsRefusedAndTheLibraryKept) {
+    // A full library: one deal's record over and over.
+    sDealRecord record;
+    static_cast<CDeal&>(record) = CDeal(77L);
+    std::string one;
+    ASSERT_TRUE(record.mEncode(one));
+    std::string full("\x01\x04", 2);
+    full.reserve(full.size() + one.size() * sDealRecord::kMostLibraryDeals);
+    for (int i = 0; i < sDealRecord::kMostLibraryDeals; ++i) full += one;
+    std::string const fullPath = Path("full.ppl");
+    std::ofstream(fullPath, std::ios::binary) << full;
+    boxes.AnswerFile(QString::fromStdString(fullPath));
+    boxes.AnswerFile(QString::fromStdString(Path("kept.ppl")));
+    Script({
+        {"PPL Start", End(PplCommands::kEnter)},
+        {"Enter Hand", DealTheHands()},
+        {"PPL Main", End(kCommandOK)},
+        {"PPL Main", End(kCommandOK)},
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+    ASSERT_TRUE(Wait([&] { return window->m_pplStopPanel && window->m_pplStopPanel->isVisible(); }));
+    window->DoEventCommandProcess(NCommand{FourCharCode("PplS")});
+    ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }));
+    std::vector<QString> const texts = boxes.GetTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], QStringLiteral("The deal could not be saved.\nThe library is full: it holds 65536 deals "
+                                       "already, the most a library can hold."));
+    EXPECT_EQ(sDealRecord::mNumDealsInPPLFile(fullPath), sDealRecord::kMostLibraryDeals);
+    EXPECT_EQ(sDealRecord::mNumDealsInPPLFile(Path("kept.ppl")), 1);
 }
 
 TEST_F(LibraryTest, EnteringThePlayOfAPassedOutDealStopsAndSaysSo) {

@@ -11,12 +11,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QValidator>
 
 #include "kit/localization.h"
 #include "kit/message_box.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
 #include "ui_ppl_footnotes.h"
@@ -42,61 +40,6 @@ QString Utf8(std::string const& text) { return QString::fromUtf8(text.c_str()); 
 // The texts of the record are kept as UTF-8 in fields of fixed byte sizes;
 // the description's last byte ends its text.
 constexpr int kDescriptionTextBytes = sDealRecord::kDescriptionBytes - 1;
-
-// Where the text from start to end is to be cut, from its end and in whole
-// characters, for the whole text to take no more than bytes as UTF-8 (start
-// when even that is not enough).
-qsizetype FittingEnd(QStringView text, qsizetype start, qsizetype end, int bytes) {
-    qsizetype total = text.toUtf8().size();
-    while (total > bytes && end > start) {
-        qsizetype const n = end - start >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
-        total -= text.mid(end - n, n).toUtf8().size();
-        end -= n;
-    }
-    return end;
-}
-
-// The text as a field of so many bytes keeps it.
-QString Fitting(QString const& text, int bytes) { return text.left(FittingEnd(text, 0, text.size(), bytes)); }
-
-// A line field takes no more than its record field keeps: what is typed or
-// pasted past that is dropped where it was put in, so the field shows what is stored.
-class CUtf8BytesValidator : public QValidator {
-public:
-    CUtf8BytesValidator(int bytes, QObject* parent) : QValidator(parent), m_bytes(bytes) {}
-    State validate(QString& input, int& pos) const override {
-        qsizetype const end = FittingEnd(input, 0, pos, m_bytes);
-        input.remove(end, pos - end);
-        pos = static_cast<int>(end);
-        return input.toUtf8().size() <= m_bytes ? Acceptable : Invalid;
-    }
-
-private:
-    int m_bytes;
-};
-
-void LimitBytes(QLineEdit* field, int bytes) { field->setValidator(new CUtf8BytesValidator(bytes, field)); }
-
-// The same for a text area: what was just put in is cut from its end, once
-// the document has finished the change.
-void LimitBytes(QPlainTextEdit* field, int bytes) {
-    auto added = std::make_shared<std::pair<int, int>>(0, 0);
-    QTextDocument* document = field->document();
-    QObject::connect(document, &QTextDocument::contentsChange, field,
-                     [added](int at, int, int length) { *added = {at, length}; });
-    QObject::connect(document, &QTextDocument::contentsChanged, field, [field, added, bytes] {
-        auto const [at, length] = std::exchange(*added, {0, 0});
-        QString const text = field->toPlainText();
-        if (text.toUtf8().size() <= bytes) return;
-        qsizetype const end = std::clamp<qsizetype>(at + length, 0, text.size());
-        qsizetype const start = std::clamp<qsizetype>(at, 0, end);
-        qsizetype const cut = FittingEnd(text, start, end, bytes);
-        QTextCursor cursor(field->document());
-        cursor.setPosition(static_cast<int>(cut));
-        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    });
-}
 
 }  // namespace
 
@@ -245,9 +188,10 @@ void CPplMain::RegisterControls() {
     Register(DescriptionField, "DescriptionField");
     Register(CommentaryField, "CommentaryField");
     Register(ContractText, "ContractText");
-    if (TitleField != nullptr) LimitBytes(TitleField, sDealRecord::kNameBytes);
-    if (DescriptionField != nullptr) LimitBytes(DescriptionField, kDescriptionTextBytes);
-    if (CommentaryField != nullptr) LimitBytes(CommentaryField, sDealRecord::kCommentaryBytes);
+    // The fields hold what the library file keeps of them.
+    LimitToUtf8Bytes(TitleField, sDealRecord::kNameBytes);
+    LimitToUtf8Bytes(DescriptionField, kDescriptionTextBytes);
+    LimitToUtf8Bytes(CommentaryField, sDealRecord::kCommentaryBytes);
     RegisterDialogButton(m_editButtons[0], "handsButton", kEditHands);
     RegisterDialogButton(m_editButtons[1], "bidsButton", kEnterBids);
     RegisterDialogButton(m_editButtons[2], "playButton", kEnterPlay);
@@ -259,9 +203,9 @@ void CPplMain::RegisterControls() {
 
 void CPplMain::SetInfoFromDealRecord(sDealRecord const& record) {
     // Shown as a library file keeps them.
-    TitleField->setText(Fitting(Utf8(record.m_dealName), sDealRecord::kNameBytes));
-    DescriptionField->setText(Fitting(Utf8(record.m_description), kDescriptionTextBytes));
-    CommentaryField->setPlainText(Fitting(Utf8(record.m_commentary), sDealRecord::kCommentaryBytes));
+    TitleField->setText(CutToUtf8Bytes(Utf8(record.m_dealName), sDealRecord::kNameBytes));
+    DescriptionField->setText(CutToUtf8Bytes(Utf8(record.m_description), kDescriptionTextBytes));
+    CommentaryField->setPlainText(CutToUtf8Bytes(Utf8(record.m_commentary), sDealRecord::kCommentaryBytes));
     QString contract = NBundleString(QStringLiteral("No contract yet"));
     if (record.m_contract != 0 && record.m_contract != INVALID_BID && record.m_declarer <= WEST) {
         contract = OrvellUtils::ContractToString(record.m_contract, record.m_declarer, record.m_doubling, DOUBLING_WORDS, false)
@@ -299,9 +243,7 @@ void CFootnotes::RegisterControls() {
     Register(m_texts[0], "F1Text");
     Register(m_texts[1], "F2Text");
     Register(m_texts[2], "F3Text");
-    for (QLineEdit* text : m_texts) {
-        if (text != nullptr) LimitBytes(text, sDealRecord::kFootnoteBytes);
-    }
+    for (QLineEdit* text : m_texts) LimitToUtf8Bytes(text, sDealRecord::kFootnoteBytes);
     RegisterDialogButton(m_okButton, "okButton", kCommandOK);
     RegisterDialogButton(m_cancelButton, "cancelButton", kCommandCancel);
 }
@@ -311,7 +253,7 @@ void CFootnotes::SetFootnotes(std::vector<sIntAndString> const& footnotes) {
         bool const present = i < static_cast<int>(footnotes.size());
         m_numbers[i]->setValue(present ? footnotes[static_cast<std::size_t>(i)].m_int + 1 : 0);
         m_texts[i]->setText(
-            present ? Fitting(Utf8(footnotes[static_cast<std::size_t>(i)].m_string), sDealRecord::kFootnoteBytes) : QString());
+            present ? CutToUtf8Bytes(Utf8(footnotes[static_cast<std::size_t>(i)].m_string), sDealRecord::kFootnoteBytes) : QString());
     }
 }
 

@@ -2,6 +2,7 @@
 // and played from their last line to their first, convention practice found
 // and played deal by deal, and the generator's hand and auction ranges.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <QApplication>
@@ -68,6 +69,36 @@ TEST(DealListFile, LinesAreReadAsAtolDoesAndLongLinesAreRefused) {
     ASSERT_TRUE(uWriteDealList((dir.path() + "/out.dlg").toStdString(), deals));
     EXPECT_EQ(uReadDealList((dir.path() + "/out.dlg").toStdString()).numbers, (std::vector<long>{5, 123456}));
     EXPECT_FALSE(uWriteDealList((dir.path() + "/no/such/folder/out.dlg").toStdString(), deals));
+}
+
+// A list is written only when its reader takes it back: one byte past the
+// reader's bound is refused and the old file stays.
+TEST(DealListFile, WriterRefusesAListLargerThanItsReaderTakes) {
+    QTemporaryDir dir;
+    std::string const path = (dir.path() + "/big.dlg").toStdString();
+    // Lines of 11 bytes ("1000000000\n") and a last line that ends at the bound, or a byte past it.
+    std::size_t const longLines = kDealListMostBytes / 11;
+    std::size_t const rest = kDealListMostBytes - 11 * longLines;
+    long const fits = std::stol(std::string(rest - 1, '1'));
+    std::vector<sDGResult> deals(longLines + 1, uDealListEntry(1000000000));
+    struct Case {
+        long last;
+        bool written;
+    };
+    for (Case const c : {Case{fits, true}, Case{fits * 10 + 1, false}}) {
+        std::ofstream(path, std::ios::binary) << "7\n";
+        deals.back() = uDealListEntry(c.last);
+        EXPECT_EQ(uWriteDealList(path, deals), c.written) << c.last;
+        sDealListReading const reading = uReadDealList(path);
+        ASSERT_TRUE(reading.opened) << c.last;
+        if (c.written) {
+            EXPECT_EQ(std::filesystem::file_size(path), kDealListMostBytes);
+            EXPECT_EQ(reading.numbers.size(), deals.size());
+            EXPECT_EQ(reading.numbers.back(), c.last);
+        } else {
+            EXPECT_EQ(reading.numbers, std::vector<long>{7});
+        }
+    }
 }
 
 TEST_F(PracticeTest, ADealListPlaysItsDealsFromTheLastLineToTheFirst) {

@@ -9,6 +9,7 @@
 
 #include "kit/message_box.h"
 #include "kit/nfile.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/shell/orvell_file_utils.h"
 #include "ui_new_profile_sheet.h"
 
@@ -26,6 +27,7 @@ CNewProfileSheet::~CNewProfileSheet() = default;
 
 void CNewProfileSheet::RegisterControls() {
     Register(m_nameField, "ProfileNameEditText");
+    LimitToUtf8Bytes(m_nameField, OrvellFileUtils::kMostProfileNameBytes);
     Register(m_warning, "WarningText");
     Register(m_badName, "BadNameText");
     RegisterDialogButton(m_okButton, "OKButton", kCommandOK);

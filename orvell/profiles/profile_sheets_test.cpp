@@ -14,6 +14,7 @@
 #include "orvell/app/shell_test_support.h"
 #include "orvell/profiles/level_settings_sheet.h"
 #include "orvell/profiles/new_profile_sheet.h"
+#include "orvell/shell/orvell_file_utils.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
         {"", false, true},
         {"..", false, true},
         {longest, false, false},
-        {longest + "x", false, true},
+        {longest + "x", false, false},  // the box holds no more than the longest
         {accents, false, false},
-        {accents + "\u00e9", false, true},
+        {accents + "\u00e9", false, false},
         {"Fresh", false, false},
     };
     for (sCase const& c : cases) {
@@ -80,7 +81,22 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
             EXPECT_GE(warning->height(), warning->heightForWidth(warning->width()));
             EXPECT_LE(warning->geometry().bottom(), sheet->height());
         }
+        EXPECT_LE(field->text().toUtf8().size(), OrvellFileUtils::kMostProfileNameBytes);
         if (c.taken) NScreenshot::Save(*sheet, "profile_new_name_sheet_taken");
+    }
+    // A name longer than a profile's files can have, set rather than typed, is refused.
+    sheet->GetNameField()->setText(QString::fromStdString(longest + "x"));
+    EXPECT_TRUE(sheet->GetBadNameWarning()->isVisible());
+    EXPECT_FALSE(sheet->GetOKButton()->isEnabled());
+    // The box holds the longest name a profile file can have, cut at a whole character.
+    {
+        QLineEdit* field = sheet->GetNameField();
+        field->selectAll();
+        field->insert(QString(200, QChar(0x00E9)));  // two bytes each
+        EXPECT_EQ(field->text().toUtf8().size(), OrvellFileUtils::kMostProfileNameBytes / 2 * 2);
+        EXPECT_TRUE(sheet->GetOKButton()->isEnabled());
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("Fresh"));
     }
     // OK hands "Fresh" back.
     boxes.SetDialogScript([](NModalDialog& dialog) { dynamic_cast<CNewProfileSheet&>(dialog).ProcessCommand(kCommandOK); });

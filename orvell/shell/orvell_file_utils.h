@@ -17,6 +17,9 @@
 #include "kit/nstring.h"
 
 namespace OrvellFileUtils {
+// The longest profile name: its longest file's name, a levels file's with
+// "-ns.ovl", fills the 255 bytes of a folder entry.
+inline constexpr int kMostProfileNameBytes = 255 - 7;
 
 // A shipped profile of that name when there is one (unless userOnly), else the
 // user's file of that name, whether or not it exists. Invalid for a name that

@@ -54,6 +54,9 @@ QString RecordFailure(int result) {
         case DEAL_RECORD_BAD_DATA: return NBundleString(QStringLiteral("The deal in the file is damaged."));
         case DEAL_RECORD_CANNOT_WRITE: return NBundleString(QStringLiteral("The file cannot be written."));
         case DEAL_RECORD_BAD_SUPERVISOR: return NBundleString(QStringLiteral("The deal at the table is not complete."));
+        case DEAL_RECORD_LIBRARY_FULL:
+            return NBundleString(QStringLiteral("The library is full: it holds %1 deals already, the most a library can hold."))
+                .arg(sDealRecord::kMostLibraryDeals);
         default: return QString::number(result);
     }
 }

@@ -31,7 +31,7 @@ class TournamentRoad : public CPracticeWindowFixture {
 protected:
     TournamentRoad() {
         uRegisterTournamentCommands();
-        CMainWindow::uSetPlayerNameAsker(&CPlayerName::uAskPlayerName);
+        CMainWindow::uSetPlayerNameAsker(&CPlayerName::uAskTournamentPlayerName);
         NMessageBox::SetService(&widgets);
         // The person reads each message the table shows (the declarer's
         // partner told to play from the bottom, ...) and presses its default button.
