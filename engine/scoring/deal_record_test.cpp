@@ -408,7 +408,9 @@ TEST_F(DealLibrary, AppendStopsAtTheMostDealsTheReadersTake)
         const std::string before = Bytes(path);
         EXPECT_EQ(record.mAppendToPPLFile(path), c.result) << c.before;
         EXPECT_EQ(sDealRecord::mNumDealsInPPLFile(path), c.after) << c.before;
-        if (c.result != DEAL_RECORD_OK) EXPECT_EQ(Bytes(path), before);
+        if (c.result != DEAL_RECORD_OK) {
+            EXPECT_EQ(Bytes(path), before);
+        }
         sDealRecord last;
         EXPECT_EQ(last.mReadFromPPLFile(path, c.after - 1), DEAL_RECORD_OK) << c.before;
     }

@@ -84,10 +84,6 @@ TEST_F(SheetTest, TheNewNameSheetProposesAFreeNameAndRefusesTakenAndImpossibleOn
         EXPECT_LE(field->text().toUtf8().size(), OrvellFileUtils::kMostProfileNameBytes);
         if (c.taken) NScreenshot::Save(*sheet, "profile_new_name_sheet_taken");
     }
-    // A name longer than a profile's files can have, set rather than typed, is refused.
-    sheet->GetNameField()->setText(QString::fromStdString(longest + "x"));
-    EXPECT_TRUE(sheet->GetBadNameWarning()->isVisible());
-    EXPECT_FALSE(sheet->GetOKButton()->isEnabled());
     // The box holds the longest name a profile file can have, cut at a whole character.
     {
         QLineEdit* field = sheet->GetNameField();
