@@ -152,8 +152,8 @@ long BoardNumber(sPbnGame const& game, int place)
 class CPbnScanner {
 public:
     CPbnScanner(std::string const& text, sPbnGameStart const& from)
-        : m_text(text), m_next(from.m_line), m_inComment(from.m_inComment), m_skip(from.m_tagsBefore),
-          m_cutBefore(from.m_cutAt)
+        : m_text(text), m_next(static_cast<std::size_t>(from.m_line)), m_inComment(from.m_inComment),
+          m_skip(from.m_tagsBefore), m_cutBefore(from.m_cutAt)
     {
         if (m_next == 0 && m_text.compare(0, 3, "\xEF\xBB\xBF") == 0) m_next = 3;
     }
@@ -163,9 +163,9 @@ public:
     bool mNext(sPbnGame& game, sPbnGameStart& start)
     {
         game = sPbnGame();
-        game.m_cutAt = m_cutBefore;
+        game.m_cutAt = m_cutBefore == ePbnCut::EVENT ? "Event" : m_cutBefore == ePbnCut::BOARD ? "Board" : "";
         start.m_cutAt = m_cutBefore;
-        m_cutBefore.clear();
+        m_cutBefore = ePbnCut::NONE;
         m_begun = false;
         for (;;) {
             if (!m_inLine) {
@@ -196,7 +196,8 @@ public:
                 } else if (m_skip == 0 && ((tag.m_name == "Event" && game.m_hasEvent) ||
                                            (tag.m_name == "Board" && game.m_hasBoard))) {
                     // The tag begins the next game.
-                    game.m_cutAt = m_cutBefore = tag.m_name;
+                    game.m_cutAt = tag.m_name;
+                    m_cutBefore = tag.m_name == "Event" ? ePbnCut::EVENT : ePbnCut::BOARD;
                     return true;
                 }
                 if (m_skip > 0) {
@@ -204,7 +205,7 @@ public:
                 } else {
                     if (!m_begun) {
                         start.m_line = m_lineStart;
-                        start.m_tagsBefore = m_tagsRead;
+                        start.m_tagsBefore = static_cast<std::int32_t>(m_tagsRead);
                         start.m_inComment = m_lineInComment;
                         m_begun = true;
                     }
@@ -229,7 +230,7 @@ private:
     bool m_inComment;
     // Tags of the first line that belong to the games before.
     int m_skip;
-    std::string m_cutBefore;
+    ePbnCut m_cutBefore;
     // The line being read, without comments; empty in the file (a line that
     // held only a comment does not end a game).
     std::string m_line;
@@ -323,6 +324,29 @@ void CopyValues(sPbnGame& game, std::map<std::string, std::string>& previous,
     }
     for (const sPbnTag& tag : game.m_tags)
         if (tag.m_name != "?") previous[tag.m_name] = tag.m_value;
+}
+
+using tPbnCopies = std::map<int, std::vector<std::pair<std::size_t, std::string>>>;
+
+// Gives game `index` (from 0) the values its "#" tags copy from the games before.
+void CopyInto(sPbnGame& game, tPbnCopies const& copies, int index)
+{
+    if (const auto copied = copies.find(index); copied != copies.end())
+        for (const auto& [place, value] : copied->second) SetTagValue(game.m_tags[place], value);
+}
+
+// Game `index` (from 0) of `text`, with the values its "#" tags copy: cut from
+// the last start kept at or before it.
+void FindGame(std::string const& text, std::vector<sPbnGameStart> const& starts, tPbnCopies const& copies, int index,
+              sPbnGame& game)
+{
+    const auto after = std::upper_bound(starts.begin(), starts.end(), index,
+                                        [](int i, sPbnGameStart const& kept) { return i < kept.m_game; });
+    sPbnGameStart const& from = *std::prev(after);
+    CPbnScanner scanner(text, from);
+    sPbnGameStart start;
+    for (int i = from.m_game; i <= index; ++i) scanner.mNext(game, start);
+    CopyInto(game, copies, index);
 }
 
 bool ReadPbnText(std::string const& fileName, std::string& text)
@@ -762,7 +786,7 @@ bool CPbnFile::mOpen(std::string const& fileName)
     auto clear = [this] {
         m_text = std::string();
         m_starts = {};
-        m_names = {};
+        m_numberOfGames = 0;
         m_copies.clear();
     };
     clear();
@@ -774,13 +798,19 @@ bool CPbnFile::mOpen(std::string const& fileName)
         sPbnGameStart start;
         std::map<std::string, std::string> previous;
         while (scanner.mNext(game, start)) {
-            const int index = mNumberOfGames();
+            const int index = m_numberOfGames++;
             std::vector<std::pair<std::size_t, std::string>> copies;
             CopyValues(game, previous, copies);
             if (!copies.empty()) m_copies[index] = std::move(copies);
-            m_names.push_back(BoardLine(game, index + 1));
-            m_starts.push_back(start);
+            // A game is found from the start kept before it: the starts kept
+            // are few where the games are small, and the games are cut again
+            // from there.
+            if (m_starts.empty() || start.m_line - m_starts.back().m_line >= kStartSpacing) {
+                start.m_game = index;
+                m_starts.push_back(start);
+            }
         }
+        m_starts.shrink_to_fit();
     } catch (std::bad_alloc const&) {
         clear();
         return false;
@@ -795,12 +825,8 @@ int CPbnFile::mReadGame(int index, sDealRecord& record, std::string& why) const
         return DEAL_RECORD_NO_SUCH_DEAL;
     }
     try {
-        CPbnScanner scanner(m_text, m_starts[static_cast<std::size_t>(index)]);
         sPbnGame game;
-        sPbnGameStart start;
-        scanner.mNext(game, start);
-        if (const auto copies = m_copies.find(index); copies != m_copies.end())
-            for (const auto& [place, value] : copies->second) SetTagValue(game.m_tags[place], value);
+        FindGame(m_text, m_starts, m_copies, index, game);
         sDealRecord read;
         const int result = ReadGame(game, index + 1, read, why);
         if (result == DEAL_RECORD_OK) record = read;
@@ -809,6 +835,20 @@ int CPbnFile::mReadGame(int index, sDealRecord& record, std::string& why) const
         why = "the game cannot be read: there is not memory enough";
         return DEAL_RECORD_BAD_DATA;
     }
+}
+
+std::vector<std::string> CPbnFile::mNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(m_numberOfGames));
+    CPbnScanner scanner(m_text, {});
+    sPbnGame game;
+    sPbnGameStart start;
+    for (int index = 0; index < m_numberOfGames && scanner.mNext(game, start); ++index) {
+        CopyInto(game, m_copies, index);
+        names.push_back(BoardLine(game, index + 1));
+    }
+    return names;
 }
 
 int CPbnFile::uReadAll(std::string const& fileName, sDealRecord::tPbnGameTaker const& take)

@@ -1,10 +1,13 @@
 // A PBN file read once for every game taken from it. The file's text is kept
-// with where each game begins and the game's name in the deal list, so a game
-// is read into a record without reading or cutting up the file again: the
-// deal library lists a file and then plays any of its games.
+// with where some of its games begin, at least one in every few hundred bytes,
+// so a game is read into a record, or named, by cutting up no more than those
+// bytes and the game itself, without reading the file again: the deal library
+// lists a file and then plays any of its games. However small its games, a
+// file takes little more memory than its size.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,17 +15,22 @@
 
 #include "engine/scoring/deal_record.h"
 
+// The tag whose second coming in a game cut it from the game before.
+enum class ePbnCut : std::uint8_t { NONE, EVENT, BOARD };
+
 // Where a game begins in the file's text.
 struct sPbnGameStart {
     // The byte where the line of the game's first tag begins.
-    std::size_t m_line = 0;
+    std::uint64_t m_line = 0;
+    // The game's place in the file, from 0.
+    std::int32_t m_game = 0;
     // The tags of that line that belong to the games before.
-    int m_tagsBefore = 0;
+    std::int32_t m_tagsBefore = 0;
     // The line begins inside a comment opened on a line before.
     bool m_inComment = false;
     // The game begins where an Event or Board tag came a second time in the
-    // game before: that tag's name; empty otherwise.
-    std::string m_cutAt;
+    // game before: that tag; NONE otherwise.
+    ePbnCut m_cutAt = ePbnCut::NONE;
 };
 
 class CPbnFile {
@@ -36,10 +44,11 @@ public:
     // Reads the file and finds its games; false when it cannot be read.
     bool mOpen(std::string const& fileName);
 
-    int mNumberOfGames() const { return static_cast<int>(m_starts.size()); }
+    int mNumberOfGames() const { return m_numberOfGames; }
     // Each game's Board tag as it stands, or a name made from its place in
-    // the file (counted from 1) when it has none; in file order.
-    std::vector<std::string> const& mNames() const { return m_names; }
+    // the file (counted from 1) when it has none; in file order. The names
+    // are made when asked for, in one pass over the text.
+    std::vector<std::string> mNames() const;
     // Game `index` (from 0) into `record`: 0, 3 when there is no such game,
     // or 4 with the reason in `why`; the record is unchanged unless 0.
     int mReadGame(int index, sDealRecord& record, std::string& why) const;
@@ -49,9 +58,13 @@ public:
     static int uReadAll(std::string const& fileName, sDealRecord::tPbnGameTaker const& take);
 
 private:
+    static constexpr std::uint64_t kStartSpacing = 512;
+
     std::string m_text;
+    // The first game and then every game that begins kStartSpacing bytes or
+    // more after the last one kept here; in file order.
     std::vector<sPbnGameStart> m_starts;
-    std::vector<std::string> m_names;
+    int m_numberOfGames = 0;
     // The values that tags written "#" copy from the games before: by game,
     // the tag's place in the game and the value (for the few games that copy).
     std::map<int, std::vector<std::pair<std::size_t, std::string>>> m_copies;

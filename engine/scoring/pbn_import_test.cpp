@@ -507,6 +507,54 @@ TEST_F(PbnImport, AFileIsReadOnceForAllItsGames)
     EXPECT_FALSE(CPbnFile().mOpen(path));
 }
 
+TEST_F(PbnImport, SmallGamesAreNamedAndReadWhereverTheyStand)
+{
+    // Small games over many kilobytes, several to a line, cut where an Event
+    // or Board tag comes again: each is named by its Board tag as it stands
+    // (a value "#" copied), or by its place without one, and read as the pass
+    // over the file reads it.
+    auto deal = [](const char* dealer) {
+        return std::string(" [Dealer \"") + dealer + "\"] [Vulnerable \"NS\"] [Deal \"" + kDealFromNorth + "\"]";
+    };
+    std::string file;
+    std::vector<std::string> names;
+    auto madeName = [&names] { return "[Board \"" + std::to_string(names.size() + 1) + "\"]"; };
+    for (int i = 0; i < 40; ++i) {
+        const std::string board = "[Board  \"" + std::to_string(i) + "\" ]";
+        file += board + deal("N") + "\n\n" + deal("E").substr(1) + "\n\n";
+        names.push_back(board);
+        names.push_back(madeName());
+        file += "[Event \"A\"] [Board \"#\"]" + deal("S") + " [Event \"B\"]" + deal("W") + "\n";
+        names.push_back("[Board \"" + std::to_string(i) + "\"]");
+        names.push_back(madeName());
+        file += "\n[Board \"x\"]" + deal("N") + " [Board \"y\"]" + deal("E") + "\n\n";
+        names.push_back("[Board \"x\"]");
+        names.push_back("[Board \"y\"]");
+    }
+    const std::string path = Path("small.pbn");
+    Write(path, file);
+    std::vector<sDealRecord> records;
+    ASSERT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                  path, [&](int const&, int const& result, std::string const& why, sDealRecord const& record) {
+                      EXPECT_EQ(result, DEAL_RECORD_OK) << why;
+                      records.push_back(record);
+                  }),
+              DEAL_RECORD_OK);
+    ASSERT_EQ(records.size(), names.size());
+    CPbnFile pbn;
+    ASSERT_TRUE(pbn.mOpen(path));
+    EXPECT_EQ(pbn.mNames(), names);
+    ASSERT_EQ(pbn.mNumberOfGames(), static_cast<int>(names.size()));
+    for (int i = pbn.mNumberOfGames() - 1; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        sDealRecord record;
+        std::string why;
+        ASSERT_EQ(pbn.mReadGame(i, record, why), DEAL_RECORD_OK) << why;
+        EXPECT_EQ(record.m_dealName, names[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(record, records[static_cast<std::size_t>(i)]);
+    }
+}
+
 TEST_F(PbnImport, AllPassAddsOnlyThePassesThatEndTheAuction)
 {
     const struct {
