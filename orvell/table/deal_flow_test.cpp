@@ -895,25 +895,43 @@ TEST_F(DealFlowFixture, ThePersonsLastCardIsPlayedForThem) {
     app->GetPreferences().SetValue(kPrefSoundBidsAndPlaysKey, true);
     PlayDealOf(6);
     window->m_claimOffered = true;  // no claim by the computer: the play reaches the last trick
+    // The person's cards are clicked up to the last trick, never in it. The
+    // person's turn there lasts only the moment before the card goes by itself,
+    // which a busy machine may not let the test see.
+    bool turnSeen = false;
     for (;;) {
         ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
-        ASSERT_FALSE(window->m_dealCompletePanel) << "the person never played to the last trick";
+        if (window->m_dealCompletePanel) break;
         if (window->IsWaitingForClick()) {
             QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
             continue;
         }
-        if (Table().m_trick == 12) break;
+        if (Table().m_trick == 12) {
+            turnSeen = true;
+            break;
+        }
         ClickACard();
     }
-    sCard const last = OrvellUtils::uGetLastCardInHand(Session(), Table().m_playerToAct);
-    int const before = CardsPlayed();
-    // Nothing clicked: the card goes by itself.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Idle() && (Session().m_tableState == END_OF_CARDPLAY || CardsPlayed() > before); },
-                                5000));
-    EXPECT_EQ(Table().mGetPlayArray(12, before % 4), last);
+    if (turnSeen) {
+        int const before = CardsPlayed();
+        // Nothing clicked: the card goes by itself.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Idle() && (Session().m_tableState == END_OF_CARDPLAY || CardsPlayed() > before); }, 5000));
+    }
+    // Every seat of the person's that has played in the last trick played its
+    // one card unclicked, and the card was said.
     ASSERT_TRUE(sounds.PlayOut());
     std::vector<std::string> const cards = sounds.Of("Sounds/Cards");
-    EXPECT_NE(std::find(cards.begin(), cards.end(), OrvellSoundUtils::uCardSoundName(last).GetUTF8()), cards.end());
+    int const inLastTrick = CardsPlayed() - 48;
+    int persons = 0;
+    for (int k = 0; k < inLastTrick && k < 4; ++k) {
+        auto const seat = static_cast<ePlayer>((Table().m_leaders[12] + k) % 4);
+        if (!Table().m_humanSeats[seat]) continue;
+        ++persons;
+        sCard const card = Table().mGetPlayArray(12, k);
+        EXPECT_NE(std::find(cards.begin(), cards.end(), OrvellSoundUtils::uCardSoundName(card).GetUTF8()), cards.end());
+    }
+    EXPECT_GT(persons, 0) << "the person's last card was not played";
 }
 
 // With the comparison on, a call other than the computer's is refused: said
