@@ -32,6 +32,7 @@
 #include "orvell/shell/start_view.h"
 #include "orvell/views/auction_panel.h"
 #include "orvell/views/call_button.h"
+#include "orvell/views/call_grid.h"
 #include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
 #include "orvell/table/deal_complete_window.h"
@@ -1458,6 +1459,63 @@ TEST_F(DealFlowFixture, EveryHandTurnedUpRedrawsTheNamesAndKeepsTheGridUnderItsH
     NScreenshot::Save(*window->GetWindow(), "deal-every-hand-800x600");
 }
 
+// Every hand turned up at the smallest window before the second round: the
+// box, placed again after each call at a smaller scale, keeps its grid
+// within it and each call under its caller's name (deal 10: East opens 1S,
+// West raises, and South comes in with 3H).
+TEST_F(DealFlowFixture, AfterEveryCallTheShrunkenBoxKeepsEachCallUnderItsCaller) {
+    window->GetWindow()->resize(800, 600);
+    QCoreApplication::processEvents();
+    ClickPlayBridge(10);
+    int turn = 0;
+    while (Wait([&] { return PersonToCall() || window->m_auctionOverPanel || window->m_dealCompletePanel; }) &&
+           PersonToCall()) {
+        CAuctionPanel* panel = window->m_auctionPanel;
+        CCallTableView* grid = panel->GetGrid();
+        QWidget const* box = grid->parentWidget();
+        QList<QLabel*> const names = panel->findChild<QWidget*>(QStringLiteral("AuctionHeader"))->findChildren<QLabel*>();
+        ASSERT_EQ(names.size(), 4);
+        // The name over a call's cell, empty when the cell is out of the box's sight.
+        auto nameOver = [&](int index) {
+            QRect const cell = grid->GetBidRect(index);
+            if (cell.isNull() || !box->rect().contains(grid->mapTo(box, cell.bottomRight()))) return QString();
+            int const x = grid->mapTo(box, cell.center()).x();
+            for (QLabel const* name : names) {
+                int const left = name->mapTo(box, QPoint(0, 0)).x();
+                if (left <= x && x < left + name->width()) return name->text();
+            }
+            return QString();
+        };
+        int const calls = Table().m_numCalls;
+        if (turn == 0) {
+            ASSERT_EQ(Table().m_dealer, EAST);
+            ASSERT_EQ(Table().mGetCallArray(0), ONE_SPADE);
+            Choose("AVis");
+            QCoreApplication::processEvents();
+        } else {
+            ASSERT_LT(grid->GetScale(), 1) << "the box did not shrink";
+            // The grid fills the box under the header, seven rows high at its scale.
+            EXPECT_EQ(grid->geometry().bottomRight(), box->rect().bottomRight()) << "turn " << turn;
+            EXPECT_GE(grid->height(), static_cast<int>(kGridRowHeight * kGridRowsShown * grid->GetScale()));
+            for (int k = 0; k < calls; ++k) {
+                EXPECT_EQ(nameOver(k).toStdString(), SeatName(static_cast<ePlayer>((EAST + k) & 3)).toStdString()) << "turn " << turn << ", call " << k;
+            }
+        }
+        NScreenshot::Save(*window->GetWindow(), "deal-every-hand-turn" + QString::number(turn) + "-800x600");
+        if (turn == 1) {
+            ASSERT_GE(THREE_HEARTS, Table().m_lowestLegalBid);
+            QTest::mouseClick(panel->GetButtons()->GetButton(THREE_HEARTS), Qt::LeftButton);
+            EXPECT_EQ(Table().mGetCallArray(calls), THREE_HEARTS);
+        } else {
+            QTest::keyClick(panel, Qt::Key_P);
+            QTest::keyClick(panel, Qt::Key_Return);
+        }
+        ++turn;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GE(turn, 3) << "South's 3H was not seen in the grid";
+}
+
 // The bidding panel names the seat on turn in bold, and the suggested call
 // blinks in the grid's next cell, drawn in every other step of its 0.3 s timer.
 TEST_F(DealFlowFixture, TheSeatOnTurnIsBoldAndTheSuggestionBlinks) {
@@ -1695,3 +1753,5 @@ TEST(PlayNowPanel, TheBarIsSixStepsALevelOrBusyWhenTheLevelsDiffer) {
     for (int step = 0; step < 40; ++step) panel.StepProgressBar();
     EXPECT_EQ(panel.GetProgress(), 30);
 }
+
+

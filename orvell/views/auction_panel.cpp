@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QVariant>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,6 +57,13 @@ void CAuctionPanel::mSetScale(double scale) {
     m_grid->SetScale(scale);
     m_grid->setMinimumWidth(static_cast<int>(4 * 44 * scale + 0.5));
     m_grid->parentWidget()->updateGeometry();
+    // A larger least size has already made the grid larger than its box gives
+    // it; the box lays it out again now (its columns and rows are counted over
+    // the grid's own size), not only when its size next changes.
+    if (QLayout* box = m_grid->parentWidget()->layout()) {
+        box->invalidate();
+        box->activate();
+    }
     m_buttons->SetScale(scale);
     layout()->invalidate();
 }
