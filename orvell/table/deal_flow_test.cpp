@@ -1505,6 +1505,8 @@ TEST_F(DealFlowFixture, AfterEveryCallTheShrunkenBoxKeepsEachCallUnderItsCaller)
         if (turn == 1) {
             ASSERT_GE(THREE_HEARTS, Table().m_lowestLegalBid);
             QTest::mouseClick(panel->GetButtons()->GetButton(THREE_HEARTS), Qt::LeftButton);
+            // Read once the computer's worker has let go of the table.
+            ASSERT_TRUE(Wait([&] { return Idle() && Table().m_numCalls > calls; }));
             EXPECT_EQ(Table().mGetCallArray(calls), THREE_HEARTS);
         } else {
             QTest::keyClick(panel, Qt::Key_P);
