@@ -50,6 +50,18 @@ ePathKind KindOfPath(std::string const& path)
     return S_ISREG(status.st_mode) ? ePathKind::REGULAR_FILE : ePathKind::OTHER;
 }
 
+int LookAtPath(std::string const& path, std::string& target, struct stat& status)
+{
+    target = path;
+    if (::lstat(path.c_str(), &status) != 0) return errno;
+    if (!S_ISLNK(status.st_mode)) return 0;
+    char* const resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return errno;
+    target = resolved;
+    std::free(resolved);
+    return ::lstat(target.c_str(), &status) != 0 ? errno : 0;
+}
+
 namespace {
 
 // One look at the path and one open; -2 where the file opened is not the one
@@ -57,16 +69,8 @@ namespace {
 int OpenAsLookedAt(std::string const& path)
 {
     struct stat seen;
-    if (::lstat(path.c_str(), &seen) != 0) return -1;
-    std::string opened = path;
-    if (S_ISLNK(seen.st_mode)) {
-        char* const resolved = ::realpath(path.c_str(), nullptr);
-        if (resolved == nullptr) return -1;
-        opened = resolved;
-        std::free(resolved);
-        if (::lstat(opened.c_str(), &seen) != 0) return -1;
-    }
-    if (!S_ISREG(seen.st_mode)) return -1;
+    std::string opened;
+    if (LookAtPath(path, opened, seen) != 0 || !S_ISREG(seen.st_mode)) return -1;
     // Without waiting and without following a link, in case something else
     // was put in the file's place since it was looked at; then it must still
     // be the file that was looked at.

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 // What a reader accepts of a file: its size, and the bytes of one line (the
 // bytes before a line feed, a carriage return included).
 struct sFileBounds {
@@ -58,6 +60,12 @@ inline bool TextWithinBounds(std::string_view text, sFileBounds const& bounds)
 // path that cannot be looked at).
 enum class ePathKind { MISSING, REGULAR_FILE, OTHER };
 ePathKind KindOfPath(std::string const& path);
+
+// Looks at what a path names without opening it: the path itself, or the
+// file a link there leads to, whose real path is then `target` (else the path).
+// 0, or the errno of the look that failed (ENOENT for nothing there, or a link
+// to nothing).
+int LookAtPath(std::string const& path, std::string& target, struct stat& status);
 
 // A descriptor open for reading on the regular file the path names (a link
 // to one is followed), or -1 for anything else. What the path names is looked

@@ -1,5 +1,7 @@
 #include "engine/model/file_replacement.h"
 
+#include "engine/model/file_reading.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +13,6 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <streambuf>
@@ -52,17 +53,13 @@ bool FileToReplace(std::string const& path, std::string& target, struct stat& st
     target = path;
     existed = false;
     if (path.empty()) return false;
-    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-    if (S_ISLNK(status.st_mode)) {
-        if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
-        if (!S_ISREG(status.st_mode)) return false;
-        char* const resolved = ::realpath(path.c_str(), nullptr);
-        if (resolved == nullptr) return false;
-        target = resolved;
-        std::free(resolved);
-        if (::lstat(target.c_str(), &status) != 0) return false;
+    const int looked = LookAtPath(path, target, status);
+    // Nothing there, or a link to nothing: the file takes the path's place.
+    if (looked == ENOENT) {
+        target = path;
+        return true;
     }
-    if (!S_ISREG(status.st_mode)) return false;
+    if (looked != 0 || !S_ISREG(status.st_mode)) return false;
     existed = true;
     // Read-only for everyone is read-only for the superuser too, who passes
     // every access check.
