@@ -231,7 +231,7 @@ bool CMainWindow::CommandClose() {
         return false;
     }
     bool const inMatch = mMatchToLose();
-    if (inMatch && !mMayLeaveMatch(NBundleString(QStringLiteral("The match is not saved. Quit Bridge Orvell and lose it?")))) {
+    if (!mMayLeaveMatch(NBundleString(QStringLiteral("The match is not saved. Quit Bridge Orvell and lose it?")))) {
         return false;
     }
     // A deal under way (bid, played or awaiting its score) ends only when the person says so.
