@@ -7,9 +7,13 @@
 //   <index> refused <code> <why>
 // The contract is written like 4SX or 3NTXX; a passed-out game shows Pass,
 // a deal with neither auction nor contract (a hand record) shows -.
-// Standard error gets a count of the games read and refused. The exit status
-// is 0 when every game was read or cleanly refused, 1 when a file cannot be
-// opened, 2 on a wrong command line.
+// Standard error gets a count of the games read and refused, and for each
+// file that cannot be opened a line "<file>: cannot be opened", with the
+// reason after a colon where the reader gives one (a file larger than it
+// takes); a file read that ends in a comment never closed gets a line
+// "<file>: <reason>" naming the comment's line. The exit status is 0 when
+// every game was read or cleanly refused, 1 when a file cannot be opened, 2
+// on a wrong command line.
 #include <iostream>
 #include <string>
 
@@ -50,6 +54,7 @@ int main(int argc, char** argv)
     for (int a = 1; a < argc; ++a) {
         const std::string fileName = argv[a];
         // The file is read once for all its games, so the time grows with the games.
+        std::string why;
         const int opened = sDealRecord::mReadAllFromPBN1Point0ExportFile(
             fileName, [&](int const& i, int const& result, std::string const& why, sDealRecord const& record) {
                 if (result != DEAL_RECORD_OK) {
@@ -61,10 +66,13 @@ int main(int argc, char** argv)
                           << VulnerabilityText(record) << ' ' << record.m_numberOfCalls << ' ' << ContractText(record)
                           << ' ' << 4 * record.m_currentTrick + record.m_cardsInCurrentTrick << '\n';
                 ++read;
-            });
+            },
+            why);
         if (opened != DEAL_RECORD_OK) {
-            std::cerr << fileName << ": cannot be opened\n";
+            std::cerr << fileName << ": cannot be opened" << (why.empty() ? "" : ": " + why) << '\n';
             status = 1;
+        } else if (!why.empty()) {
+            std::cerr << fileName << ": " << why << '\n';
         }
     }
     std::cerr << read << " games read, " << refused << " refused\n";

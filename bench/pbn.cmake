@@ -18,6 +18,18 @@ if(ORVELL_BUILD_TESTS)
   add_test(NAME orvell_pbn.refused
     COMMAND sh -c "out=$(\"$1\" \"$2/refused-games.pbn\" 2>/dev/null) && test $(printf '%s\\n' \"$out\" | grep -c '^[0-9]* refused 4 ') -eq 8"
             sh $<TARGET_FILE:orvell_pbn> ${pbn_data})
+  # A comment never closed is named with its line on standard error (the games
+  # after it are commentary), and a file larger than the reader takes says so;
+  # the larger file is sparse, so it costs no disk.
+  add_test(NAME orvell_pbn.reasons
+    COMMAND sh -c [=[d=$(mktemp -d) && trap 'rm -rf "$d"' EXIT &&
+      printf '[Event ""]\n[Deal "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"]\n\n{ open\n\n[Event ""]\n' >"$d/c.pbn" &&
+      truncate -s 268435457 "$d/big.pbn" &&
+      err=$("$1" "$d/c.pbn" "$d/big.pbn" 2>&1 >/dev/null); test $? -eq 1 &&
+      printf '%s\n' "$err" | grep -qx "$d/c.pbn: the comment opened with { on line 4 is never closed.*" &&
+      printf '%s\n' "$err" | grep -qx "$d/big.pbn: cannot be opened: the file holds more than 268435456 bytes.*" &&
+      printf '%s\n' "$err" | grep -qx "1 games read, 0 refused"]=]
+            sh $<TARGET_FILE:orvell_pbn>)
   add_test(NAME orvell_pbn.missing_file
     COMMAND sh -c "\"$1\" /nonexistent.pbn 2>/dev/null; test $? -eq 1" sh $<TARGET_FILE:orvell_pbn>)
 endif()

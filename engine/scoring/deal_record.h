@@ -119,6 +119,11 @@ struct sDealRecord : public CDeal {
     using tPbnGameTaker =
         std::function<void(int const& index, int const& result, std::string const& why, sDealRecord const& record)>;
     static int mReadAllFromPBN1Point0ExportFile(std::string const& fileName, tPbnGameTaker const& take);
+    // The same; `why` gets what the reader has to say of the file: why it
+    // cannot be opened where there is more to say than that, or, when it is
+    // read, a comment never closed that makes the rest of the file commentary.
+    static int mReadAllFromPBN1Point0ExportFile(std::string const& fileName, tPbnGameTaker const& take,
+                                                std::string& why);
 
     // Play from the start: no card played, declarer's left-hand opponent to
     // lead (the dealer's turn and no leader without a contract).

@@ -55,11 +55,14 @@ struct sPbnGame {
     // rest of the game is not kept and the game is refused.
     std::size_t m_bytes = 0;
     bool m_tooLarge = false;
+    // The first line of the game longer than kMostLineBytes, from 1; 0 when none.
+    std::int32_t m_longLine = 0;
     bool m_hasEvent = false;
     bool m_hasBoard = false;
 };
 
 constexpr std::size_t kMostGameBytes = CPbnFile::kMostGameBytes;
+constexpr std::size_t kMostLineBytes = CPbnFile::kMostLineBytes;
 
 std::size_t TagBytes(sPbnTag const& tag)
 {
@@ -149,11 +152,13 @@ long BoardNumber(sPbnGame const& game, int place)
 // comments, escape lines, a byte-order mark and CR LF line ends are taken
 // care of on the way. The games are those of a pass from the file's start
 // whatever game the scan begins at, so a game is found again by its start.
+// A line longer than kMostLineBytes is not cut up: the game it stands in, or
+// begins, is refused; between games it is commentary like any other line.
 class CPbnScanner {
 public:
     CPbnScanner(std::string const& text, sPbnGameStart const& from)
         : m_text(text), m_next(static_cast<std::size_t>(from.m_line)), m_inComment(from.m_inComment),
-          m_skip(from.m_tagsBefore), m_cutBefore(from.m_cutAt)
+          m_skip(from.m_tagsBefore), m_cutBefore(from.m_cutAt), m_lineNumber(from.m_lineNumber - 1)
     {
         if (m_next == 0 && m_text.compare(0, 3, "\xEF\xBB\xBF") == 0) m_next = 3;
     }
@@ -172,6 +177,12 @@ public:
                 if (!mReadLine()) break;
                 if (m_blank) {
                     if (m_begun) return true;
+                    continue;
+                }
+                if (m_long) {
+                    if (!m_begun && m_longFirst != '[') continue;
+                    if (!m_begun) mBegin(start, 0);
+                    if (game.m_longLine == 0) game.m_longLine = m_lineNumber;
                     continue;
                 }
                 const std::size_t at = m_line.find_first_not_of(" \t");
@@ -203,12 +214,7 @@ public:
                 if (m_skip > 0) {
                     --m_skip;
                 } else {
-                    if (!m_begun) {
-                        start.m_line = m_lineStart;
-                        start.m_tagsBefore = static_cast<std::int32_t>(m_tagsRead);
-                        start.m_inComment = m_lineInComment;
-                        m_begun = true;
-                    }
+                    if (!m_begun) mBegin(start, m_tagsRead);
                     game.m_hasEvent = game.m_hasEvent || tag.m_name == "Event";
                     game.m_hasBoard = game.m_hasBoard || tag.m_name == "Board";
                     if (Keep(game, TagBytes(tag))) game.m_tags.push_back(std::move(tag));
@@ -223,6 +229,10 @@ public:
         return m_begun;
     }
 
+    // The line of a comment opened with "{" that the text ends in, from 1;
+    // 0 when the text ends outside comments. Known to a scan from the start.
+    std::int32_t mUnclosedComment() const { return m_inComment ? m_commentLine : 0; }
+
 private:
     std::string const& m_text;
     // Where the next line of the text begins.
@@ -231,10 +241,19 @@ private:
     // Tags of the first line that belong to the games before.
     int m_skip;
     ePbnCut m_cutBefore;
+    // The number of the line being read, from 1, and of the line where the
+    // comment being read began.
+    std::int32_t m_lineNumber;
+    std::int32_t m_commentLine = 0;
     // The line being read, without comments; empty in the file (a line that
     // held only a comment does not end a game).
     std::string m_line;
     bool m_blank = false;
+    // The line is longer than kMostLineBytes: m_line is left empty, and
+    // m_longFirst is its first character outside comments, spaces and tabs
+    // (0 when none).
+    bool m_long = false;
+    char m_longFirst = 0;
     std::size_t m_lineStart = 0;
     bool m_lineInComment = false;
     // The tags of the line are being read: the next one at m_at, m_tagsRead read so far.
@@ -243,6 +262,16 @@ private:
     int m_tagsRead = 0;
     // The game being read has its first tag.
     bool m_begun = false;
+
+    // The game begins on the line being read, after `tagsBefore` tags of the games before.
+    void mBegin(sPbnGameStart& start, int tagsBefore)
+    {
+        start.m_line = m_lineStart;
+        start.m_tagsBefore = static_cast<std::int32_t>(tagsBefore);
+        start.m_lineNumber = m_lineNumber;
+        start.m_inComment = m_lineInComment;
+        m_begun = true;
+    }
 
     // The next line that is no escape line ("%"), without its comments.
     bool mReadLine()
@@ -255,10 +284,21 @@ private:
             m_lineStart = m_next;
             m_lineInComment = m_inComment;
             m_next = end + 1;
+            ++m_lineNumber;
+            // Bytes before the line feed, a carriage return included.
+            m_long = length > kMostLineBytes;
+            m_longFirst = 0;
             if (length > 0 && raw[length - 1] == '\r') --length;
             if (!m_inComment && length > 0 && raw[0] == '%') continue;
 
             m_line.clear();
+            // A long line is only followed through its comments, so the lines after it are read right.
+            auto keep = [this](char c) {
+                if (!m_long)
+                    m_line += c;
+                else if (m_longFirst == 0 && c != ' ' && c != '\t')
+                    m_longFirst = c;
+            };
             bool hadComment = m_inComment;
             bool inTag = false;
             bool inQuote = false;
@@ -269,15 +309,16 @@ private:
                     continue;
                 }
                 if (inQuote) {
-                    m_line += c;
+                    keep(c);
                     if (c == '\\' && i + 1 < length)
-                        m_line += raw[++i];
+                        keep(raw[++i]);
                     else if (c == '"')
                         inQuote = false;
                     continue;
                 }
                 if (c == '{') {
                     m_inComment = hadComment = true;
+                    m_commentLine = m_lineNumber;
                     continue;
                 }
                 if (c == ';') {
@@ -287,9 +328,9 @@ private:
                 if (c == '[') inTag = true;
                 if (c == ']') inTag = false;
                 if (c == '"' && inTag) inQuote = true;
-                m_line += c;
+                keep(c);
             }
-            m_blank = !hadComment && m_line.find_first_not_of(" \t") == std::string::npos;
+            m_blank = !m_long && !hadComment && m_line.find_first_not_of(" \t") == std::string::npos;
             return true;
         }
         return false;
@@ -349,10 +390,28 @@ void FindGame(std::string const& text, std::vector<sPbnGameStart> const& starts,
     CopyInto(game, copies, index);
 }
 
-bool ReadPbnText(std::string const& fileName, std::string& text)
+// The file's text; false when it cannot be read, with the reason in `why`
+// where there is more to say than that. Its lines are bounded game by game,
+// so a long line costs only the game it stands in.
+bool ReadPbnText(std::string const& fileName, std::string& text, std::string& why)
 {
-    // Exporters keep lines short; commentary may run long, but not to a megabyte.
-    return ReadWholeFile(fileName, text, {.m_maxLineLength = std::size_t(1) << 20});
+    why.clear();
+    const eFileRead read = ReadFileWithin(fileName, text, {.m_maxBytes = CPbnFile::kMostFileBytes});
+    if (read == eFileRead::TOO_LARGE)
+        why = "the file holds more than " + std::to_string(CPbnFile::kMostFileBytes) +
+              " bytes, the most the reader takes";
+    return read == eFileRead::READ;
+}
+
+const char kNoMemory[] = "there is not memory enough to read the file";
+
+// What a pass over the whole text leaves to say of it besides its games.
+std::string Notice(CPbnScanner const& scanner)
+{
+    const std::int32_t line = scanner.mUnclosedComment();
+    if (line == 0) return {};
+    return "the comment opened with { on line " + std::to_string(line) +
+           " is never closed, so the rest of the file is commentary and no game after it is read";
 }
 
 std::vector<std::string> Tokens(std::string const& line)
@@ -448,6 +507,9 @@ public:
 
     bool mRead(std::string& why)
     {
+        if (m_game.m_longLine != 0)
+            return mFail(why, "line " + std::to_string(m_game.m_longLine) + " of the file is longer than " +
+                                  std::to_string(kMostLineBytes) + " bytes, the most a line may hold");
         if (m_game.m_tooLarge)
             return mFail(why, "the game takes more than " + std::to_string(kMostGameBytes) + " bytes, which no game does");
         m_record.m_numberOfCalls = 0;
@@ -781,18 +843,19 @@ int ReadGame(sPbnGame const& game, int place, sDealRecord& record, std::string& 
 
 }  // namespace
 
-bool CPbnFile::mOpen(std::string const& fileName)
+bool CPbnFile::mOpen(std::string const& fileName, std::string& why)
 {
     auto clear = [this] {
         m_text = std::string();
         m_starts = {};
         m_numberOfGames = 0;
         m_copies.clear();
+        m_notice.clear();
     };
     clear();
     // A file the memory cannot hold is refused like one that cannot be read.
     try {
-        if (!ReadPbnText(fileName, m_text)) return false;
+        if (!ReadPbnText(fileName, m_text, why)) return false;
         CPbnScanner scanner(m_text, {});
         sPbnGame game;
         sPbnGameStart start;
@@ -811,8 +874,10 @@ bool CPbnFile::mOpen(std::string const& fileName)
             }
         }
         m_starts.shrink_to_fit();
+        m_notice = Notice(scanner);
     } catch (std::bad_alloc const&) {
         clear();
+        why = kNoMemory;
         return false;
     }
     return true;
@@ -851,13 +916,13 @@ std::vector<std::string> CPbnFile::mNames() const
     return names;
 }
 
-int CPbnFile::uReadAll(std::string const& fileName, sDealRecord::tPbnGameTaker const& take)
+int CPbnFile::uReadAll(std::string const& fileName, sDealRecord::tPbnGameTaker const& take, std::string& why)
 {
     // A file the memory cannot hold is refused like one that cannot be read;
     // the games taken before stay taken.
     try {
         std::string text;
-        if (!ReadPbnText(fileName, text)) return DEAL_RECORD_CANNOT_OPEN;
+        if (!ReadPbnText(fileName, text, why)) return DEAL_RECORD_CANNOT_OPEN;
         CPbnScanner scanner(text, {});
         sPbnGame game;
         sPbnGameStart start;
@@ -867,11 +932,13 @@ int CPbnFile::uReadAll(std::string const& fileName, sDealRecord::tPbnGameTaker c
             copies.clear();
             CopyValues(game, previous, copies);
             sDealRecord record;
-            std::string why;
-            const int result = ReadGame(game, index + 1, record, why);
-            take(index, result, why, record);
+            std::string refusal;
+            const int result = ReadGame(game, index + 1, record, refusal);
+            take(index, result, refusal, record);
         }
+        why = Notice(scanner);
     } catch (std::bad_alloc const&) {
+        why = kNoMemory;
         return DEAL_RECORD_CANNOT_OPEN;
     }
     return DEAL_RECORD_OK;
@@ -903,8 +970,9 @@ int sDealRecord::mReadFromPBN1Point0ExportFile(std::string const& fileName, int 
 int sDealRecord::mReadFromPBN1Point0ExportFile(std::string const& fileName, int const& index, std::string& why)
 {
     CPbnFile file;
-    if (!file.mOpen(fileName)) {
-        why = "the file cannot be opened";
+    std::string reason;
+    if (!file.mOpen(fileName, reason)) {
+        why = "the file cannot be opened" + (reason.empty() ? "" : ": " + reason);
         return DEAL_RECORD_CANNOT_OPEN;
     }
     return file.mReadGame(index, *this, why);
@@ -912,5 +980,12 @@ int sDealRecord::mReadFromPBN1Point0ExportFile(std::string const& fileName, int 
 
 int sDealRecord::mReadAllFromPBN1Point0ExportFile(std::string const& fileName, tPbnGameTaker const& take)
 {
-    return CPbnFile::uReadAll(fileName, take);
+    std::string why;
+    return CPbnFile::uReadAll(fileName, take, why);
+}
+
+int sDealRecord::mReadAllFromPBN1Point0ExportFile(std::string const& fileName, tPbnGameTaker const& take,
+                                                  std::string& why)
+{
+    return CPbnFile::uReadAll(fileName, take, why);
 }

@@ -422,6 +422,97 @@ TEST_F(PbnImport, AGameLargerThanAnyGameIsRefusedAndTheRestRead)
     }
 }
 
+// What is no game is said with its line: a comment never closed (the rest of
+// the file is commentary), and a line longer than any line (the game it
+// stands in or begins is refused, the games around it read).
+TEST_F(PbnImport, WhatIsNoGameIsSaidWithItsLine)
+{
+    const std::string deal = kDealFromNorth;
+    const std::string good = Game(deal, Contract("4S", "N"));  // seven lines
+    // A line of the most a line holds, and one byte more.
+    const std::string note = "[Note \"" + std::string(CPbnFile::kMostLineBytes - 9, 'a') + "\"]";
+    const std::string overBound(CPbnFile::kMostLineBytes + 1, 'a');
+    const struct {
+        const char* why;
+        std::string middle;  // from line 9, between two good games
+        std::vector<std::string> games;  // each game's reason, in part; empty when read
+        const char* notice;
+    } cases[] = {
+        {"a comment never closed between games", "{ the boards below\n" + good, {""}, "on line 9 is never closed"},
+        {"a comment never closed in a game", Game(deal, "{ the contract\n" + Contract("4S", "N")), {"", ""},
+         "on line 14 is never closed"},
+        {"a line longer than that in a game", Game(deal, Contract("4S", "N") + note + "a\n"),
+         {"", "line 16 of the file is longer than 1048576 bytes", ""}, ""},
+        // The second game is found again from where it begins, past the first.
+        {"a line of the most a line holds, then a longer one",
+         Game(deal, Contract("4S", "N") + note + "\n") + "\n" + Game(deal, Contract("4S", "N") + note + "a\n"),
+         {"", "", "line 25 of", ""}, ""},
+        {"a line longer than that that begins a game",
+         "[Deal \"" + deal + "\"] {" + overBound + "}\n" + Contract("4S", "N"), {"", "line 9 of", ""}, ""},
+        {"a line longer than that between games", "{" + overBound + "}\n" + good, {"", "", ""}, ""},
+    };
+    const std::string path = Path("lines.pbn");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Write(path, good + "\n" + c.middle + "\n\n" + good);
+        std::vector<std::string> read;
+        std::string notice;
+        ASSERT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                      path,
+                      [&](int const&, int const& result, std::string const& why, sDealRecord const&) {
+                          EXPECT_EQ(result == DEAL_RECORD_OK, why.empty()) << why;
+                          read.push_back(why);
+                      },
+                      notice),
+                  DEAL_RECORD_OK);
+        ASSERT_EQ(read.size(), c.games.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (c.games[i].empty()) {
+                EXPECT_EQ(read[i], "") << i;
+            } else {
+                EXPECT_NE(read[i].find(c.games[i]), std::string::npos) << i << ": " << read[i];
+            }
+        }
+        EXPECT_EQ(notice.empty(), *c.notice == 0) << notice;
+        EXPECT_NE(notice.find(c.notice), std::string::npos) << notice;
+
+        CPbnFile pbn;
+        ASSERT_TRUE(pbn.mOpen(path));
+        EXPECT_EQ(pbn.mNotice(), notice);
+        ASSERT_EQ(pbn.mNumberOfGames(), static_cast<int>(read.size()));
+        for (int i = 0; i < pbn.mNumberOfGames(); ++i) {
+            sDealRecord record;
+            std::string why;
+            pbn.mReadGame(i, record, why);
+            EXPECT_EQ(why, read[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+}
+
+// A file larger than the reader takes says so; a sparse file costs no disk.
+TEST_F(PbnImport, AFileLargerThanTheReaderTakesSaysSo)
+{
+    const std::string path = Path("large.pbn");
+    Write(path, Game(kDealFromNorth, Contract("4S", "N")));
+    std::filesystem::resize_file(path, CPbnFile::kMostFileBytes + 1);
+    const std::string larger = "the file holds more than 268435456 bytes, the most the reader takes";
+    CPbnFile pbn;
+    std::string why;
+    EXPECT_FALSE(pbn.mOpen(path, why));
+    EXPECT_EQ(why, larger);
+    int taken = 0;
+    EXPECT_EQ(sDealRecord::mReadAllFromPBN1Point0ExportFile(
+                  path, [&](int const&, int const&, std::string const&, sDealRecord const&) { ++taken; }, why),
+              DEAL_RECORD_CANNOT_OPEN);
+    EXPECT_EQ(why, larger);
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(sDealRecord().mReadFromPBN1Point0ExportFile(path, 0, why), DEAL_RECORD_CANNOT_OPEN);
+    EXPECT_EQ(why, "the file cannot be opened: " + larger);
+    // A file that is not there has nothing more to say than that.
+    EXPECT_FALSE(pbn.mOpen(Path("missing.pbn"), why));
+    EXPECT_EQ(why, "");
+}
+
 // The memory this process has mapped, in bytes.
 std::size_t MappedBytes()
 {

@@ -1,10 +1,12 @@
 // The deal library at the game window: a deal entered, saved, reopened and
 // replayed as stored; a PBN file's games listed and played; and every
 // failure of the library file said while the session and the deal stay.
+#include <filesystem>
 #include <fstream>
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -42,6 +44,10 @@ protected:
     }
     static tAnswer End(tFourCharCode code) {
         return [code](NModalDialog& dialog) { dialog.EndWithCommand(code); };
+    }
+    // The deal list answered by `act`, which ends it.
+    static tAnswer WithList(std::function<void(CPplListDeals&)> act) {
+        return [act](NModalDialog& dialog) { act(dynamic_cast<CPplListDeals&>(dialog)); };
     }
     // The hands entered by the deal-rest button, then OK.
     static tAnswer DealTheHands() {
@@ -367,15 +373,13 @@ TEST_F(LibraryTest, APbnFilesGamesAreListedAndPlayedFreely) {
     anotherDealOffered = true;
     Script({
         {"PPL Start", End(PplCommands::kPlay)},
-        {"List PPL Deals",
-         [&](NModalDialog& dialog) {
-             auto& list = dynamic_cast<CPplListDeals&>(dialog);
+        {"List PPL Deals", WithList([&](CPplListDeals& list) {
              listed = list.GetList()->count();
              // The file is read once, for the list: the game chosen comes from that reading.
              EXPECT_TRUE(QFile::remove(path));
              list.GetList()->setCurrentRow(1);
              list.ProcessCommand(kCommandOK);
-         }},
+         })},
         {"Start Bidding", startBidding},
     });
     window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
@@ -388,6 +392,61 @@ TEST_F(LibraryTest, APbnFilesGamesAreListedAndPlayedFreely) {
     EXPECT_EQ(Table().m_deal.m_hands[SOUTH].m_holdings[SPADES], 32 | 16 | 8);  // 765
     PlayTheDealAsThePerson();
     ASSERT_TRUE(Wait([&] { return Session().m_gameMode == GAME_MODE_NONE; }));
+}
+
+// What the PBN reader says of a file reaches the person: a comment never
+// closed under the list of the games before it, a game refused for a line
+// longer than any line and a file larger than the reader takes with their
+// reasons under the error.
+TEST_F(LibraryTest, WhatThePbnReaderSaysOfAFileIsShown) {
+    std::string const game =
+        "[Event \"Club\"]\n[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+        "[Deal \"N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765\"]\n\n";
+    // The file chosen to play from, its list (when it is read) answered by `list`.
+    auto play = [&](QString const& path, std::vector<std::pair<QString, tAnswer>> list) {
+        boxes.Clear();
+        boxes.AnswerFile(path);
+        m_next = 0;
+        list.insert(list.begin(), {"PPL Start", End(PplCommands::kPlay)});
+        Script(std::move(list));
+        window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+        return Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; });
+    };
+    QString notice;
+    int listed = 0;
+    ASSERT_TRUE(play(WriteFile("open.pbn", game + "{ the boards below\n" + game + game),
+                     {{"List PPL Deals", WithList([&](CPplListDeals& list) {
+                           listed = list.GetList()->count();
+                           auto* label = list.findChild<QLabel*>("ReadNotice");
+                           if (label != nullptr && label->isVisibleTo(&list)) notice = label->text();
+                           NScreenshot::Save(list, "ppl_list_pbn_notice");
+                           list.ProcessCommand(kCommandCancel);
+                       })}}));
+    EXPECT_EQ(listed, 1);
+    EXPECT_TRUE(notice.startsWith("The comment opened with { on line 7 is never closed")) << notice.toStdString();
+
+    // A game with a line over 1 MiB: the others are listed, and the game chosen is refused with the line.
+    std::string const longLine = "[Note \"" + std::string(std::size_t(1) << 20, 'a') + "\"]\n";
+    ASSERT_TRUE(play(WriteFile("long.pbn", game + game.substr(0, game.size() - 1) + longLine + "\n" + game),
+                     {{"List PPL Deals", WithList([&](CPplListDeals& list) {
+                           listed = list.GetList()->count();
+                           list.GetList()->setCurrentRow(1);
+                           list.ProcessCommand(kCommandOK);
+                       })}}));
+    EXPECT_EQ(listed, 3);
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_TRUE(boxes.GetShown()[0].request.text.startsWith(Text(2558)));
+    EXPECT_EQ(boxes.GetShown()[0].request.explanation,
+              "Line 12 of the file is longer than 1048576 bytes, the most a line may hold.");
+
+    // A file larger than the reader takes (sparse: it costs no disk).
+    QString const large = WriteFile("large.pbn", game);
+    std::filesystem::resize_file(large.toStdString(), CPbnFile::kMostFileBytes + 1);
+    ASSERT_TRUE(play(large, {}));
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.text, Text(2558) + "\nThe file cannot be opened.");
+    EXPECT_EQ(boxes.GetShown()[0].request.explanation,
+              "The file holds more than 268435456 bytes, the most the reader takes.");
 }
 
 TEST_F(LibraryTest, FailuresOfTheLibraryFileAreSaidAndTheDealStays) {

@@ -94,6 +94,7 @@ CPplListDeals* CPplListDeals::Create(int pplStage, QWidget* parent) {
 void CPplListDeals::RegisterControls() {
     Register(ListTitle, "ListTitle");
     Register(DealList, "DealList");
+    Register(ReadNotice, "ReadNotice");
     Register(PlayedLegend, "PlayedLegend");
     RegisterDialogButton(m_resetButton, "resetButton", PplCommands::kClearPlayed);
     RegisterDialogButton(m_okButton, "okButton", kCommandOK);
@@ -105,6 +106,7 @@ void CPplListDeals::InitializeSelf() {
     int const title = m_stage == 4 ? 2588 : m_stage == 3 ? 2589 : m_stage == 1 ? 2590 : 2591;
     ListTitle->setText(OrvellStringTable::GetString(title).ToQString());
     setWindowTitle(ListTitle->text());
+    ReadNotice->hide();
     // The played marks belong to challenges.
     PlayedLegend->hide();
     m_resetButton->hide();
@@ -115,15 +117,24 @@ bool CPplListDeals::uIsPbnFile(std::string const& path) {
     return path.size() >= 3 && QString::fromStdString(path.substr(path.size() - 3)).compare(QStringLiteral("pbn"), Qt::CaseInsensitive) == 0;
 }
 
+QString CPplListDeals::uReasonText(std::string const& why) {
+    QString text = QString::fromStdString(why);
+    if (text.isEmpty()) return text;
+    text[0] = text[0].toUpper();
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
 bool CPplListDeals::SetDealLibraryFile(std::string const& path, int* result) {
     std::vector<std::string> names;
     std::vector<std::string> descriptions;
     int read = DEAL_RECORD_OK;
     m_pbnFile.reset();
+    m_readReport.clear();
     if (uIsPbnFile(path)) {
         auto file = std::make_shared<CPbnFile>();
-        if (file->mOpen(path)) {
+        if (file->mOpen(path, m_readReport)) {
             names = file->mNames();
+            m_readReport = file->mNotice();
             m_pbnFile = std::move(file);
         } else {
             read = DEAL_RECORD_CANNOT_OPEN;
@@ -132,6 +143,8 @@ bool CPplListDeals::SetDealLibraryFile(std::string const& path, int* result) {
         read = sDealRecord::mVectorOfTitlesFromPPLFile(path, names, descriptions);
     }
     if (result != nullptr) *result = read;
+    ReadNotice->setText(uReasonText(m_readReport));
+    ReadNotice->setVisible(read == DEAL_RECORD_OK && !m_readReport.empty());
     DealList->clear();
     m_titles.clear();
     if (read != DEAL_RECORD_OK) return false;

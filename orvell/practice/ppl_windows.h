@@ -78,8 +78,14 @@ public:
 
     // Fills the list with the titles of the file (a PBN export file when its
     // name ends in "pbn", any case); false, with the reader's code, when the
-    // file cannot be read.
+    // file cannot be read. What the PBN reader says of a file it reads (a
+    // comment never closed, after which no game is read) is shown under the list.
     bool SetDealLibraryFile(std::string const& path, int* result = nullptr);
+    // What the PBN reader said of the file: why it cannot be read, where it
+    // says more than that, or what of a file read is no game; empty otherwise.
+    std::string const& GetReadReport() const { return m_readReport; }
+    // A reader's reason as a sentence for the user.
+    static QString uReasonText(std::string const& why);
     // The PBN file listed, read once for its titles and its games (null for a library file).
     std::shared_ptr<CPbnFile const> GetPbnFile() const { return m_pbnFile; }
     // The chosen deal (-1 none).
@@ -103,7 +109,9 @@ private:
     NString m_challengeSet;
     QStringList m_titles;
     std::shared_ptr<CPbnFile const> m_pbnFile;
+    std::string m_readReport;
     QLabel* ListTitle = nullptr;
+    QLabel* ReadNotice = nullptr;
     QListWidget* DealList = nullptr;
     QLabel* PlayedLegend = nullptr;
     QAbstractButton* m_resetButton = nullptr;

@@ -277,8 +277,9 @@ public:
     bool mMakeLibraryTable(bool everySeatAPerson);
     void mPplShowTable();
     void mPplStartAuction();
-    // A deal-record operation's failure said, with what failed; true when it succeeded.
-    bool mPplReport(int result, QString const& what);
+    // A deal-record operation's failure said, with what failed and the
+    // reader's reason where it gives one; true when it succeeded.
+    bool mPplReport(int result, QString const& what, std::string const& why = {});
     void mPplEndSession();
     // Saves the deal; a save not made brings the editor back as it was before (stageBefore).
     void mPplSave(int stageBefore);

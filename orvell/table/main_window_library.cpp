@@ -100,9 +100,10 @@ int CMainWindow::OnButtonPpl() {
     return kCommandHandled;
 }
 
-bool CMainWindow::mPplReport(int result, QString const& what) {
+bool CMainWindow::mPplReport(int result, QString const& what, std::string const& why) {
     if (result == DEAL_RECORD_OK) return true;
-    MessageBox(what + QStringLiteral("\n") + RecordFailure(result), kMessageBoxButtonsOK | kMessageBoxIconCaution);
+    MessageBox(what + QStringLiteral("\n") + RecordFailure(result), kMessageBoxButtonsOK | kMessageBoxIconCaution,
+               CPplListDeals::uReasonText(why));
     return false;
 }
 
@@ -136,7 +137,7 @@ bool CMainWindow::mPplChooseDeal(int stage) {
     }
     int read = DEAL_RECORD_OK;
     if (!list->SetDealLibraryFile(s.m_pplPath, &read)) {
-        mPplReport(read, Text(kReadError));
+        mPplReport(read, Text(kReadError), list->GetReadReport());
         AbortDeal();
         return false;
     }
@@ -200,7 +201,7 @@ void CMainWindow::OnPplPlayDeal() {
     std::string why;
     int const read = s.m_pplPbnFile ? s.m_pplPbnFile->mReadGame(s.m_pplDealIndex, s.m_dealRecord, why)
                                     : s.m_dealRecord.mReadFromPPLFile(s.m_pplPath, s.m_pplDealIndex);
-    if (!mPplReport(read, Text(kReadError))) {
+    if (!mPplReport(read, Text(kReadError), why)) {
         AbortDeal();
         return;
     }
