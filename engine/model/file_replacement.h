@@ -47,13 +47,14 @@ bool WriteFileReplacing(std::string const& path, std::function<bool(std::ostream
                         std::string const& permissionsOf = {});
 
 // Held across a save that writes several files beside one another (a match
-// and its companion), on the folder of the file `path` names: a second save
-// in that folder, by this program or another, waits until the first is done;
-// held shared across the reading of such files, so a reader never meets a
-// save half done. A lock that another program keeps longer than the longest
-// wait is not waited for any further: the lock is then busy, and the save or
-// reading must not go on. Where the folder cannot be locked at all, the save
-// or reading goes on without.
+// and its companion), on the folder `path` is in (callers name the file
+// itself where a link leads to one, so every path to it takes one lock): a
+// second save in that folder, by this program or another, waits until the
+// first is done; held shared across the reading of such files, so a reader
+// never meets a save half done. A lock that another program keeps longer
+// than the longest wait is not waited for any further: the lock is then
+// busy, and the save or reading must not go on. Where the folder cannot be
+// locked at all, the save or reading goes on without.
 class CSaveLock {
 public:
     // How long a lock held elsewhere is waited for (tests shorten it).
