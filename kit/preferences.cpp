@@ -26,11 +26,12 @@ QString RefusalOf(QString const& path) {
     std::string const name = path.toStdString();
     // QSettings locks the file by a lock file beside it, already as it is
     // built, and creates it or, when one is there, reads it: a pipe there
-    // would keep it waiting for ever, a device would be opened. Only nothing
-    // or a regular file is let through (one left by a program no longer
-    // running is removed by QSettings).
+    // would keep it waiting for ever, a device would be opened, and a link
+    // to nothing, which it can neither create nor read, has it try again for
+    // ever. Only nothing or a regular file itself is let through (one left by
+    // a program no longer running is removed by QSettings).
     QString const lock = path + QStringLiteral(".lock");
-    if (KindOfPath(lock.toStdString()) == ePathKind::OTHER)
+    if (KindOfPathItself(lock.toStdString()) == ePathKind::OTHER)
         return QStringLiteral("its lock file %1 is not a regular file").arg(lock);
     switch (KindOfPath(name)) {
         case ePathKind::MISSING:

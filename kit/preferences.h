@@ -2,8 +2,10 @@
 // QSettings, with registered defaults that answer for keys never written, and
 // a change signal naming the key that changed ("*" when many changed at once).
 // Only a regular settings file of a bounded size is read or written: where
-// the file is, or links to, anything else (a pipe, a device, a folder), the
-// settings are kept in memory for the run and every save is refused.
+// the file is, or links to, anything else (a pipe, a device, a folder), or
+// where its lock file is anything but a regular file (a link of any kind
+// included), the settings are kept in memory for the run and every save is
+// refused.
 #pragma once
 
 #include <cstdint>

@@ -214,6 +214,14 @@ TEST_F(PreferencesTest, ALockFileThatIsNoRegularFileRefusesTheSavesWithoutWaitin
         // A device: the tests may not make one, so a link to the machine's own.
         {"a link to a device", [](auto& l, auto&) { std::filesystem::create_symlink("/dev/null", l); }, false},
         {"a folder", [](auto& l, auto&) { std::filesystem::create_directory(l); }, false},
+        // QSettings could neither create nor read the lock, and tried again for ever.
+        {"a link to nothing", [](auto& l, auto&) { std::filesystem::create_symlink("/nonexistent/x", l); }, false},
+        {"a link to a regular file",
+         [](auto& l, auto& f) {
+             std::ofstream(f + "/other lock") << "1\nBridge Orvell\n\n";
+             std::filesystem::create_symlink(f + "/other lock", l);
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

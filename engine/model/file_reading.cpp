@@ -62,25 +62,39 @@ int LookAtPath(std::string const& path, std::string& target, struct stat& status
     return ::lstat(target.c_str(), &status) != 0 ? errno : 0;
 }
 
+ePathKind KindOfPathItself(std::string const& path)
+{
+    struct stat status;
+    if (path.empty() || ::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? ePathKind::MISSING : ePathKind::OTHER;
+    return S_ISREG(status.st_mode) ? ePathKind::REGULAR_FILE : ePathKind::OTHER;
+}
+
 namespace {
 
-// One look at the path and one open; -2 where the file opened is not the one
-// looked at (another was put in its place meanwhile), -1 for anything else.
-int OpenAsLookedAt(std::string const& path)
+// The regular file `seen` that `place` holds (a descriptor that opens
+// nothing), opened for reading: through the process's own view of its
+// descriptors, which opens that very file, whatever stands at its path now.
+int OpenHeldFileForReading(int place, struct stat const& seen, std::string const& path)
 {
-    struct stat seen;
-    std::string opened;
-    if (LookAtPath(path, opened, seen) != 0 || !S_ISREG(seen.st_mode)) return -1;
-    // Without waiting and without following a link, in case something else
-    // was put in the file's place since it was looked at; then it must still
-    // be the file that was looked at.
-    const int descriptor = ::open(opened.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return errno == ELOOP ? -2 : -1;
+    const std::string held = "/proc/self/fd/" + std::to_string(place);
+    int descriptor = ::open(held.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) {
+        // No such view (a system without /proc): the file is opened by its
+        // own path, looked at again, without following a link or waiting.
+        std::string target;
+        struct stat looked;
+        if (LookAtPath(path, target, looked) != 0 || !S_ISREG(looked.st_mode) || looked.st_dev != seen.st_dev ||
+            looked.st_ino != seen.st_ino)
+            return -1;
+        descriptor = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    }
+    if (descriptor < 0) return -1;
+    // It must be the file looked at.
     struct stat status;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_dev != seen.st_dev ||
         status.st_ino != seen.st_ino) {
         ::close(descriptor);
-        return -2;
+        return -1;
     }
     return descriptor;
 }
@@ -90,16 +104,18 @@ int OpenAsLookedAt(std::string const& path)
 int OpenRegularFileForReading(std::string const& path)
 {
     if (path.empty()) return -1;
-    // Looked at before it is opened: opening a device may do something, and
-    // opening a named pipe waits for a writer. A link is followed to the file
-    // it names, which is then opened as a file that is no link itself. A file
-    // replaced between the look and the open (another program's save) is
-    // looked at again.
-    for (int look = 0; look < 8; ++look) {
-        const int descriptor = OpenAsLookedAt(path);
-        if (descriptor != -2) return descriptor;
-    }
-    return -1;
+    // Looked at before it is opened for reading: opening a device may do
+    // something, and opening a named pipe waits for a writer. The path (a
+    // link followed) is held by a descriptor that opens nothing, so what is
+    // looked at is what is then opened, even when another program puts
+    // something else at the path between the two.
+    const int place = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (place < 0) return -1;
+    struct stat seen;
+    int descriptor = -1;
+    if (::fstat(place, &seen) == 0 && S_ISREG(seen.st_mode)) descriptor = OpenHeldFileForReading(place, seen, path);
+    ::close(place);
+    return descriptor;
 }
 
 eFileRead ReadFileWithin(std::string const& path, std::string& bytes, sFileBounds const& bounds)

@@ -1,9 +1,11 @@
 // Reading an outside file whole. Only a regular file is read: a folder, a
 // named pipe, a device, or a path that opens but cannot be read, is refused
-// like a missing file, looked at before it is opened, so a pipe is never
-// waited on and a device never opened: the readers of outside
-// files return their own error code for it instead of hanging, reading
-// nothing or throwing.
+// like a missing file. What the path names is looked at through a descriptor
+// that opens nothing, and only a regular file is then opened for reading,
+// through that same descriptor, so a pipe is never waited on and a device
+// never opened, even where another program puts one at the path meanwhile:
+// the readers of outside files return their own error code for it instead of
+// hanging, reading nothing or throwing.
 //
 // Every read is bounded: a file larger than its reader allows, or a text file
 // with a line longer than its format allows, is refused as soon as the bound
@@ -61,6 +63,11 @@ inline bool TextWithinBounds(std::string_view text, sFileBounds const& bounds)
 enum class ePathKind { MISSING, REGULAR_FILE, OTHER };
 ePathKind KindOfPath(std::string const& path);
 
+// What stands at the path itself, a link not followed: nothing, a regular
+// file, or anything else (a link of any kind, whether or not it leads
+// anywhere, a folder, pipe, device, socket, or a path that cannot be looked at).
+ePathKind KindOfPathItself(std::string const& path);
+
 // Looks at what a path names without opening it: the path itself, or the
 // file a link there leads to, whose real path is then `target` (else the path).
 // 0, or the errno of the look that failed (ENOENT for nothing there, or a link
@@ -68,9 +75,10 @@ ePathKind KindOfPath(std::string const& path);
 int LookAtPath(std::string const& path, std::string& target, struct stat& status);
 
 // A descriptor open for reading on the regular file the path names (a link
-// to one is followed), or -1 for anything else. What the path names is looked
-// at first; the file is opened without following a link or waiting, and
-// only when it is still the file that was looked at.
+// to one is followed), or -1 for anything else. What the path names is held
+// by a descriptor that opens nothing (no device is opened, no pipe waited
+// on) and looked at; only a regular file is then opened for reading, the
+// very file looked at, whatever is put at the path meanwhile.
 int OpenRegularFileForReading(std::string const& path);
 
 // True when ReadFileWithin reads the file.

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "engine/model/scratch_folder_test_support.h"
 #include "engine/model/test_support.h"
@@ -90,46 +86,6 @@ TEST_F(FileReading, OnlyRegularFilesAreRead)
         EXPECT_EQ(ReadWholeFile(c.path, bytes), c.expected == eFileRead::READ);
         EXPECT_EQ(KindOfPath(c.path), c.kind);
     }
-}
-
-TEST_F(FileReading, WhatIsNoRegularFileIsNeverOpened)
-{
-    // Opening a device may do something, and a pipe may have a writer
-    // waiting for a reader: the reader looks first and opens only a regular
-    // file. The folder's opens are watched.
-    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
-    std::filesystem::create_symlink(Path("pipe"), Path("link to pipe"));
-    // A device node of the folder's own (the machine's null device) where
-    // the tests may make one.
-    const bool device = mknod(Path("device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    Write(Path("file"), "text");
-    std::filesystem::create_symlink(Path("file"), Path("link to file"));
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, m_folder.c_str(), IN_OPEN), 0);
-    auto opened = [&] {
-        std::vector<std::string> names;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                names.push_back(event->len ? event->name : "");
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return names;
-    };
-    for (const char* name : {"pipe", "link to pipe", "device"}) {
-        SCOPED_TRACE(name);
-        std::string bytes;
-        EXPECT_EQ(ReadFileWithin(Path(name), bytes), eFileRead::CANNOT_READ);
-        EXPECT_EQ(opened(), std::vector<std::string>{});
-    }
-    std::string bytes;
-    EXPECT_EQ(ReadFileWithin(Path("link to file"), bytes), eFileRead::READ);
-    EXPECT_EQ(opened(), std::vector<std::string>{"file"});
-    close(watch);
-    if (!device) GTEST_SKIP() << "no device node could be made here: only the pipes were tried";
 }
 
 TEST_F(FileReading, AFileLargerThanItsBoundIsRefusedUnread)

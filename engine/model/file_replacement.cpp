@@ -13,9 +13,11 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <ostream>
 #include <streambuf>
+#include <thread>
 
 namespace {
 
@@ -266,10 +268,26 @@ CSaveLock::CSaveLock(std::string const& path, bool shared)
 {
     m_descriptor = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_descriptor < 0) return;
-    int locked;
-    do {
-        locked = ::flock(m_descriptor, shared ? LOCK_SH : LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
+    // Tried again while another holds it, at intervals that grow from a
+    // tenth of a millisecond (a save takes a few) to ten, until the longest
+    // wait has been waited: a program that keeps the folder locked (or hangs
+    // with the lock) never freezes this one.
+    const std::chrono::microseconds longest = std::chrono::milliseconds(std::max(m_longestWaitMilliseconds.load(), 0));
+    std::chrono::microseconds waited{0};
+    std::chrono::microseconds interval{100};
+    for (;;) {
+        int locked;
+        do {
+            locked = ::flock(m_descriptor, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked == 0 || errno != EWOULDBLOCK) return;
+        if (waited >= longest) break;
+        interval = std::min({interval, longest - waited, std::chrono::microseconds(10000)});
+        std::this_thread::sleep_for(interval);
+        waited += interval;
+        interval *= 2;
+    }
+    m_busy = true;
 }
 
 CSaveLock::~CSaveLock()

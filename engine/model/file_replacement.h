@@ -21,6 +21,7 @@
 // where it may, the owner and group) of the file it replaces.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -46,17 +47,28 @@ bool WriteFileReplacing(std::string const& path, std::function<bool(std::ostream
                         std::string const& permissionsOf = {});
 
 // Held across a save that writes several files beside one another (a match
-// and its companion): a second save in that folder, by this program or
-// another, waits until the first is done; held shared across the reading of
-// such files, so a reader never meets a save half done. Where the folder
-// cannot be locked, the save or reading goes on without.
+// and its companion), on the folder `path` is in (callers name the file
+// itself where a link leads to one, so every path to it takes one lock): a
+// second save in that folder, by this program or another, waits until the
+// first is done; held shared across the reading of such files, so a reader
+// never meets a save half done. A lock that another program keeps longer
+// than the longest wait is not waited for any further: the lock is then
+// busy, and the save or reading must not go on. Where the folder cannot be
+// locked at all, the save or reading goes on without.
 class CSaveLock {
 public:
+    // How long a lock held elsewhere is waited for (tests shorten it).
+    static inline std::atomic<int> m_longestWaitMilliseconds{3000};
+
     explicit CSaveLock(std::string const& path, bool shared = false);
     ~CSaveLock();
     CSaveLock(CSaveLock const&) = delete;
     CSaveLock& operator=(CSaveLock const&) = delete;
 
+    // True when the folder stayed locked by another for the longest wait.
+    bool mBusy() const { return m_busy; }
+
 private:
     int m_descriptor = -1;
+    bool m_busy = false;
 };

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "engine/model/file_reading.h"
 #include "engine/model/file_replacement.h"
 #include "engine/scoring/duplicate_score.h"
@@ -64,11 +66,7 @@ eFileRead ReadRegularFile(std::string const& path, std::string& bytes, std::size
 
 // True where nothing stands at the path or a regular file itself does (not a
 // link): what the save may put its kept companion over, or remove.
-bool MayReplace(std::string const& path) {
-    std::error_code error;
-    std::filesystem::file_type const kind = std::filesystem::symlink_status(path, error).type();
-    return kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular;
-}
+bool MayReplace(std::string const& path) { return KindOfPathItself(path) != ePathKind::OTHER; }
 
 // A line that ends a name or the closing line: no line breaks inside.
 std::string OneLine(std::string text) {
@@ -149,16 +147,26 @@ std::string CBridgeMatch::uCutUtf8(std::string const& text, std::size_t n) {
     return text.substr(0, end);
 }
 
-int CBridgeMatch::mLoadMatchInfo(std::string const& path) {
-    // Not while another program saves a match in the folder.
-    CSaveLock const lock(path, true);
-    std::string companionPath;
-    return mLoadMatchInfo(path, companionPath);
+std::string CBridgeMatch::uMatchFilePath(std::string const& path) {
+    std::string target;
+    struct stat status;
+    LookAtPath(path, target, status);
+    return target;
 }
 
-int CBridgeMatch::mLoadMatchInfo(std::string const& path, std::string& companionPath) {
+int CBridgeMatch::mLoadMatchInfo(std::string const& path) {
+    // Not while another program saves the match: the lock is the one of the
+    // match file's folder, whatever path reaches it.
+    std::string const matchFile = uMatchFilePath(path);
+    CSaveLock const lock(matchFile, true);
+    if (lock.mBusy()) return MATCH_FILE_FOLDER_BUSY;
+    std::string companionPath;
+    return mLoadMatchInfo(matchFile, path, companionPath);
+}
+
+int CBridgeMatch::mLoadMatchInfo(std::string const& matchFile, std::string const& path, std::string& companionPath) {
     std::string bytes;
-    switch (ReadRegularFile(path, bytes, kMaxFileBytes)) {
+    switch (ReadRegularFile(matchFile, bytes, kMaxFileBytes)) {
         case eFileRead::READ: break;
         case eFileRead::TOO_LARGE: return MATCH_FILE_TOO_LARGE;
         default: return MATCH_FILE_CANNOT_OPEN;
@@ -235,12 +243,15 @@ int CBridgeMatch::mLoadMatchInfo(std::string const& path, std::string& companion
 
     // The companion of this match file: with a digest the file that has it,
     // the new companion or the one a save cut short kept; without one the
-    // kept companion when a save was cut short, else the companion.
+    // kept companion when a save was cut short, else the companion. Last, for
+    // a match reached through a link, the companion beside the link, where
+    // saves put it before they followed the link.
     std::string companion;
     bool companionTooLarge = false;
     companionPath.clear();
-    std::string const candidates[2] = {digested ? uCompanionPath(path) : uPreviousCompanionPath(path),
-                                       digested ? uPreviousCompanionPath(path) : uCompanionPath(path)};
+    std::vector<std::string> candidates = {digested ? uCompanionPath(matchFile) : uPreviousCompanionPath(matchFile),
+                                           digested ? uPreviousCompanionPath(matchFile) : uCompanionPath(matchFile)};
+    if (uCompanionPath(path) != uCompanionPath(matchFile)) candidates.push_back(uCompanionPath(path));
     for (std::string const& candidate : candidates) {
         std::string bytes;
         eFileRead const read = ReadRegularFile(candidate, bytes, kMaxCompanionBytes);
@@ -290,26 +301,33 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
     }
     auto passed = [](eSaveStep step) { return m_saveStepPassed == nullptr || m_saveStepPassed(step); };
 
-    // Both files are written through where they are links, and neither is
-    // replaced where the user may not write it. One save of a match at a
-    // time in its folder: a second program's save waits for this one.
-    if (!MayReplaceFile(path) || !MayReplaceFile(uCompanionPath(path))) return MATCH_FILE_CANNOT_WRITE;
-    CSaveLock const lock(path);
+    // The match is saved where its match file is: a link there is followed
+    // once, and the companion, the kept companion and the lock are those
+    // beside the file it leads to. Both files are written through where they
+    // are links, and neither is replaced where the user may not write it.
+    // One save of a match at a time in its folder: a second program's save
+    // waits for this one (for the longest wait at most; then it is refused).
+    std::string const matchFile = uMatchFilePath(path);
+    std::string const companionPath = uCompanionPath(matchFile);
+    std::string const previousPath = uPreviousCompanionPath(matchFile);
+    if (!MayReplaceFile(matchFile) || !MayReplaceFile(companionPath)) return MATCH_FILE_CANNOT_WRITE;
+    CSaveLock const lock(matchFile);
+    if (lock.mBusy()) return MATCH_FILE_FOLDER_BUSY;
     // The saved pair's companion is kept aside first, wherever it is (a save
-    // cut short may have kept it already): until the new match file is in
-    // place, the old one reads with it. The kept companion is a copy of the
+    // cut short may have kept it already, or it may stand beside a link):
+    // until the new match file is in place, the old one reads with it. The kept companion is a copy of the
     // companion with its permissions, so the companion itself (a link
     // included) stays where it is; only a regular file is ever written over
     // or removed at the kept companion's place.
-    if (!MayReplace(uPreviousCompanionPath(path))) return MATCH_FILE_CANNOT_WRITE;
+    if (!MayReplace(previousPath)) return MATCH_FILE_CANNOT_WRITE;
     {
         CBridgeMatch saved;
         std::string savedCompanion;
-        if (saved.mLoadMatchInfo(path, savedCompanion) == MATCH_FILE_OK && savedCompanion == uCompanionPath(path)) {
+        if (saved.mLoadMatchInfo(matchFile, path, savedCompanion) == MATCH_FILE_OK && savedCompanion != previousPath) {
             std::string kept;
             if (ReadRegularFile(savedCompanion, kept, kMaxCompanionBytes) != eFileRead::READ) return MATCH_FILE_CANNOT_WRITE;
             bool const keptAside = WriteFileReplacing(
-                uPreviousCompanionPath(path),
+                previousPath,
                 [&](std::ostream& out) {
                     out.write(kept.data(), static_cast<std::streamsize>(kept.size()));
                     return static_cast<bool>(out);
@@ -319,12 +337,12 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
         }
     }
     if (!passed(SAVE_KEPT_PREVIOUS)) return MATCH_FILE_CANNOT_WRITE;
-    bool const companionWritten = WriteFileReplacing(uCompanionPath(path), [&](std::ostream& out) {
+    bool const companionWritten = WriteFileReplacing(companionPath, [&](std::ostream& out) {
         out.write(companion.data(), static_cast<std::streamsize>(companion.size()));
         return static_cast<bool>(out);
     });
     if (!companionWritten || !passed(SAVE_WROTE_COMPANION)) return MATCH_FILE_CANNOT_WRITE;
-    bool const written = WriteFileReplacing(path, [&](std::ostream& out) {
+    bool const written = WriteFileReplacing(matchFile, [&](std::ostream& out) {
         out << kVersion << '\n'
             << m_info.m_numBoards << '\n'
             << m_info.m_numPlayers << '\n'
@@ -342,7 +360,7 @@ int CBridgeMatch::mSaveMatchInfo(std::string const& path) const {
     if (!written || !passed(SAVE_WROTE_MATCH)) return MATCH_FILE_CANNOT_WRITE;
     // The new pair is whole: the kept companion is no longer needed.
     std::error_code error;
-    if (MayReplace(uPreviousCompanionPath(path))) std::filesystem::remove(uPreviousCompanionPath(path), error);
+    if (MayReplace(previousPath)) std::filesystem::remove(previousPath, error);
     return MATCH_FILE_OK;
 }
 

@@ -15,6 +15,10 @@
 // so that a save cut short at any moment leaves the old match or the new one
 // whole, and the loader finds it. A match file without that line (written
 // before there was one) reads with its companion as it always did.
+//
+// A match reached through a link is the match file the link leads to: its
+// companion, the kept companion and the lock of the save are beside that
+// file, wherever the link is, so every path to one match sees one pair.
 #pragma once
 
 #include <string>
@@ -49,6 +53,9 @@ enum eMatchFileResult : int {
     // The match file, or its companion, is larger than any match (or is no regular file that can be read whole).
     MATCH_FILE_TOO_LARGE = 7,
     MATCH_FILE_COMPANION_TOO_LARGE = 8,
+    // Another program kept the match's folder locked for longer than the
+    // longest wait: nothing was read, or written.
+    MATCH_FILE_FOLDER_BUSY = 9,
 };
 
 struct sMatchPlayerInfo {
@@ -139,6 +146,8 @@ public:
     // that a failed save leaves the saved match as it was; a code. A match of
     // more players than the loader takes is not saved (MATCH_FILE_BAD_VALUE).
     int mSaveMatchInfo(std::string const& path) const;
+    // The match file a path names: the path, or the file a link there leads to.
+    static std::string uMatchFilePath(std::string const& path);
     static std::string uCompanionPath(std::string const& path) { return path + kCompanionSuffix; }
     static std::string uPreviousCompanionPath(std::string const& path) { return path + kPreviousCompanionSuffix; }
     // The steps of a save, in their order; each is complete on disk before the next begins.
@@ -172,6 +181,7 @@ public:
     sMatchInfo m_info;
 
 private:
-    // The same, naming the companion the records were read from.
-    int mLoadMatchInfo(std::string const& path, std::string& companionPath);
+    // The same for the match file itself, reached by `path`, naming the
+    // companion the records were read from.
+    int mLoadMatchInfo(std::string const& matchFile, std::string const& path, std::string& companionPath);
 };

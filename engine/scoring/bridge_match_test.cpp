@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <set>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/model/deal_text.h"
 #include "engine/model/file_replacement.h"
@@ -289,36 +298,195 @@ protected:
     }
 };
 
-// Saves cut short after every step, and then again after every step, each
-// over the saved match: the match file always loads as the last match whose
-// save got past its match file, whole, and a save that goes through leaves
-// no kept companion behind.
-TEST_F(MatchSaveCutShort, LoadsTheOldMatchOrTheNewWhole) {
-    std::string const path = Path("Match");
-    CBridgeMatch const saved = MatchFrom(10, {{10, 20}, {30, 40}});
-    CBridgeMatch const second = MatchFrom(20, {{1, 2}, {3, 4}, {5, 6}});
-    CBridgeMatch const third = MatchFrom(30, {{-7, 7}});
-    using Step = CBridgeMatch::eSaveStep;
-    for (int first : {0, +Step::SAVE_KEPT_PREVIOUS, +Step::SAVE_WROTE_COMPANION, +Step::SAVE_WROTE_MATCH}) {
-        for (int then : {+Step::SAVE_KEPT_PREVIOUS, +Step::SAVE_WROTE_COMPANION, +Step::SAVE_WROTE_MATCH}) {
-            SCOPED_TRACE(testing::Message() << "cut after step " << first << ", then after step " << then);
-            std::filesystem::remove_all(m_folder);
-            std::filesystem::create_directory(m_folder);
-            ASSERT_EQ(Save(saved, path, 0), MATCH_FILE_OK);
-            std::string expected = Contents(saved);
-            if (first != 0) {
-                EXPECT_EQ(Save(second, path, first), MATCH_FILE_CANNOT_WRITE);
-                if (first == Step::SAVE_WROTE_MATCH) expected = Contents(second);
-                EXPECT_EQ(Loaded(path), expected);
+// How a match is reached: by its own path (the match file and its companion
+// in the folder "real"), or by links to both in other folders.
+class MatchThroughLinks : public MatchSaveCutShort {
+protected:
+    std::string Real() const { return Path("real") + "/Match"; }
+    std::string Linked(char const* folder) const { return Path(folder) + "/Match"; }
+    // Links in a new `folder` to the match file at `real` and its companion.
+    void LinkUp(char const* folder, std::string const& real) {
+        std::filesystem::create_directory(Path(folder));
+        std::filesystem::create_symlink(real, Linked(folder));
+        std::filesystem::create_symlink(CBridgeMatch::uCompanionPath(real), CBridgeMatch::uCompanionPath(Linked(folder)));
+    }
+    // True when the folder holds nothing but the two links it was given.
+    bool OnlyTheLinks(char const* folder) const {
+        int entries = 0;
+        for (auto const& entry : std::filesystem::directory_iterator(Path(folder))) {
+            if (!entry.is_symlink()) return false;
+            ++entries;
+        }
+        return entries == 2;
+    }
+    // Saves made by `saveBy`, cut short after every step and then again after
+    // every step, each over the saved match at `real`: the match always loads,
+    // by every path of `loadBy`, as the last match whose save got past its
+    // match file, whole, and a save that goes through leaves no kept
+    // companion behind. `arrange` makes the folders, after a first save at `real`.
+    void CutShortAfterEveryStep(std::string const& real, std::string const& saveBy,
+                                std::vector<std::string> const& loadBy, std::function<void()> const& arrange) {
+        CBridgeMatch const saved = MatchFrom(10, {{10, 20}, {30, 40}});
+        CBridgeMatch const second = MatchFrom(20, {{1, 2}, {3, 4}, {5, 6}});
+        CBridgeMatch const third = MatchFrom(30, {{-7, 7}});
+        auto loadsAs = [&](std::string const& expected) {
+            for (std::string const& path : loadBy) EXPECT_EQ(Loaded(path), expected) << "loaded by " << path;
+        };
+        using Step = CBridgeMatch::eSaveStep;
+        for (int first : {0, +Step::SAVE_KEPT_PREVIOUS, +Step::SAVE_WROTE_COMPANION, +Step::SAVE_WROTE_MATCH}) {
+            for (int then : {+Step::SAVE_KEPT_PREVIOUS, +Step::SAVE_WROTE_COMPANION, +Step::SAVE_WROTE_MATCH}) {
+                SCOPED_TRACE(testing::Message() << "cut after step " << first << ", then after step " << then);
+                std::filesystem::remove_all(m_folder);
+                std::filesystem::create_directories(std::filesystem::path(real).parent_path());
+                ASSERT_EQ(Save(saved, real, 0), MATCH_FILE_OK);
+                arrange();
+                std::string expected = Contents(saved);
+                if (first != 0) {
+                    EXPECT_EQ(Save(second, saveBy, first), MATCH_FILE_CANNOT_WRITE);
+                    if (first == Step::SAVE_WROTE_MATCH) expected = Contents(second);
+                    loadsAs(expected);
+                }
+                EXPECT_EQ(Save(third, saveBy, then), MATCH_FILE_CANNOT_WRITE);
+                if (then == Step::SAVE_WROTE_MATCH) expected = Contents(third);
+                loadsAs(expected);
+                ASSERT_EQ(Save(second, saveBy, 0), MATCH_FILE_OK);
+                loadsAs(Contents(second));
+                EXPECT_FALSE(std::filesystem::exists(CBridgeMatch::uPreviousCompanionPath(real)));
             }
-            EXPECT_EQ(Save(third, path, then), MATCH_FILE_CANNOT_WRITE);
-            if (then == Step::SAVE_WROTE_MATCH) expected = Contents(third);
-            EXPECT_EQ(Loaded(path), expected);
-            ASSERT_EQ(Save(second, path, 0), MATCH_FILE_OK);
-            EXPECT_EQ(Loaded(path), Contents(second));
-            EXPECT_FALSE(std::filesystem::exists(CBridgeMatch::uPreviousCompanionPath(path)));
         }
     }
+};
+
+TEST_F(MatchThroughLinks, LoadsTheOldMatchOrTheNewWhole) {
+    CutShortAfterEveryStep(Real(), Real(), {Real()}, [] {});
+}
+
+// Saved through links in another folder, the pair is written, kept aside and
+// locked beside the files the links lead to: the match loads by its own path
+// and by the links alike, and nothing is left beside the links.
+TEST_F(MatchThroughLinks, ACutShortSaveThroughLinksLoadsTheOldMatchOrTheNewWhole) {
+    CutShortAfterEveryStep(Real(), Linked("links"), {Real(), Linked("links")}, [&] {
+        LinkUp("links", Real());
+        EXPECT_TRUE(OnlyTheLinks("links"));
+    });
+    EXPECT_TRUE(OnlyTheLinks("links"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Linked("links")));
+}
+
+// Two programs save one match through links in two folders while a third
+// loads it by its own path and by both links: every load is one of the
+// matches saved, whole.
+TEST_F(MatchThroughLinks, TwoSaversThroughLinksAndALoaderSeeOnlyWholeMatches) {
+    std::filesystem::create_directory(Path("real"));
+    ASSERT_EQ(MatchFrom(10, {{10, 20}}).mSaveMatchInfo(Real()), MATCH_FILE_OK);
+    LinkUp("one", Real());
+    LinkUp("two", Real());
+    CBridgeMatch const matches[4] = {MatchFrom(20, {{1, 2}, {3, 4}}), MatchFrom(30, {{5, 6}}),
+                                     MatchFrom(40, {{7, 8}, {9, 10}, {11, 12}}), MatchFrom(50, {{-13, 14}})};
+    std::set<std::string> whole = {Contents(MatchFrom(10, {{10, 20}}))};
+    for (CBridgeMatch const& match : matches) whole.insert(Contents(match));
+    std::atomic<int> saving{2};
+    std::atomic<int> failedSaves{0};
+    std::atomic<int> loads{0};
+    // Each saver lets at least one load in before its next save.
+    auto saver = [&](std::string const& path, int first) {
+        for (int save = 0; save < 40; ++save) {
+            int const loadsBefore = loads;
+            if (matches[first + save % 2].mSaveMatchInfo(path) != MATCH_FILE_OK) ++failedSaves;
+            while (loads == loadsBefore) std::this_thread::yield();
+        }
+        --saving;
+    };
+    std::thread one(saver, Linked("one"), 0);
+    std::thread two(saver, Linked("two"), 2);
+    int broken = 0;
+    std::string const paths[3] = {Real(), Linked("one"), Linked("two")};
+    while (saving > 0) {
+        CBridgeMatch match;
+        if (match.mLoadMatchInfo(paths[loads % 3]) != MATCH_FILE_OK || whole.count(Contents(match)) == 0) ++broken;
+        ++loads;
+    }
+    one.join();
+    two.join();
+    EXPECT_EQ(failedSaves, 0);
+    EXPECT_EQ(broken, 0) << "of " << loads.load() << " loads";
+    EXPECT_TRUE(OnlyTheLinks("one"));
+    EXPECT_TRUE(OnlyTheLinks("two"));
+    EXPECT_FALSE(std::filesystem::exists(CBridgeMatch::uPreviousCompanionPath(Real())));
+}
+
+// A match saved through a link before saves followed it has its companion
+// beside the link: it still loads, by the link, as long as the companion is
+// the one its match file names; a save cut short keeps that companion aside
+// beside the match file, and a save that goes through puts the new one there.
+TEST_F(MatchThroughLinks, ACompanionLeftBesideALinkStillLoads) {
+    std::filesystem::create_directory(Path("real"));
+    std::filesystem::create_directory(Path("links"));
+    CBridgeMatch const saved = MatchFrom(10, {{10, 20}});
+    ASSERT_EQ(saved.mSaveMatchInfo(Real()), MATCH_FILE_OK);
+    std::filesystem::rename(CBridgeMatch::uCompanionPath(Real()), CBridgeMatch::uCompanionPath(Linked("links")));
+    std::filesystem::create_symlink(Real(), Linked("links"));
+    EXPECT_EQ(Loaded(Linked("links")), Contents(saved));
+    EXPECT_EQ(Loaded(Real()), "refused");
+    CBridgeMatch const next = MatchFrom(20, {{1, 2}});
+    EXPECT_EQ(Save(next, Linked("links"), CBridgeMatch::SAVE_WROTE_COMPANION), MATCH_FILE_CANNOT_WRITE);
+    EXPECT_EQ(Loaded(Linked("links")), Contents(saved));
+    EXPECT_EQ(Loaded(Real()), Contents(saved));
+    ASSERT_EQ(next.mSaveMatchInfo(Linked("links")), MATCH_FILE_OK);
+    EXPECT_EQ(Loaded(Real()), Contents(next));
+    EXPECT_EQ(Loaded(Linked("links")), Contents(next));
+}
+
+// Another program keeps the match's folder locked (as flock(1) does, shared
+// or not): a save waits at most the longest wait and is then refused, and so
+// is a load while the lock is exclusive; nothing on disk changes. Reached
+// through a link, it is the folder of the file the link leads to.
+TEST_F(MatchThroughLinks, AFolderLockedByAnotherProgramRefusesSavesAndLoads) {
+    std::filesystem::create_directory(Path("real"));
+    CBridgeMatch const saved = MatchFrom(10, {{10, 20}});
+    ASSERT_EQ(saved.mSaveMatchInfo(Real()), MATCH_FILE_OK);
+    LinkUp("links", Real());
+    std::string const match = Bytes(Real());
+    std::string const companion = Bytes(CBridgeMatch::uCompanionPath(Real()));
+    int const waitBefore = CSaveLock::m_longestWaitMilliseconds;
+    CSaveLock::m_longestWaitMilliseconds = 0;
+    int const folder = open(Path("real").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    // The save or load of each case, given a minute before the lock is let go.
+    auto bounded = [&](std::function<int()> const& run) {
+        std::future<int> result = std::async(std::launch::async, run);
+        if (result.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+            ADD_FAILURE() << "still waiting for the lock";
+            flock(folder, LOCK_UN);
+        }
+        return result.get();
+    };
+    struct {
+        char const* why;
+        int lock;
+        int loaded;
+    } const cases[] = {{"an exclusive lock", LOCK_EX, MATCH_FILE_FOLDER_BUSY}, {"a shared lock", LOCK_SH, MATCH_FILE_OK}};
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(flock(folder, c.lock), 0);
+        for (std::string const& path : {Real(), Linked("links")}) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(bounded([&] { return MatchFrom(20, {{1, 2}}).mSaveMatchInfo(path); }), MATCH_FILE_FOLDER_BUSY);
+            EXPECT_EQ(bounded([&] {
+                          CBridgeMatch loaded;
+                          return loaded.mLoadMatchInfo(path);
+                      }),
+                      c.loaded);
+        }
+        EXPECT_EQ(Bytes(Real()), match);
+        EXPECT_EQ(Bytes(CBridgeMatch::uCompanionPath(Real())), companion);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("real")), {}), 2);
+        ASSERT_EQ(flock(folder, LOCK_UN), 0);
+    }
+    close(folder);
+    EXPECT_EQ(MatchFrom(20, {{1, 2}}).mSaveMatchInfo(Linked("links")), MATCH_FILE_OK);
+    EXPECT_EQ(Loaded(Real()), Contents(MatchFrom(20, {{1, 2}})));
+    CSaveLock::m_longestWaitMilliseconds = waitBefore;
 }
 
 // A match file written before it named its companion's digest reads with its

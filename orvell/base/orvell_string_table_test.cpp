@@ -349,6 +349,7 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The file %1 is too large to be part of a match.",
                                                  "The deals of the match (the file beside it ending in .support.mpl) cannot be read.",
                                                  "The match file holds values that cannot be played.",
+                                                 "Another program is using the match's folder (%1). Try again when it has finished.",
                                                  "The board could not be kept in the match.", "The computer's replay stopped: %1",
                                                  // The signals window's texts made in code.
                                                  "Unbid suit", "Partner's suit", "Suit bid by both sides", "Later leads",

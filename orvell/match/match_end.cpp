@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEventLoop>
+#include <QFileInfo>
 
 #include "engine/scoring/bridge_match.h"
 #include "kit/localization.h"
@@ -26,6 +27,14 @@ NFileDialogRequest uMatchFileRequest(bool save) {
     request.extension = QStringLiteral("borvellmatch");
     request.typeName = NBundleString(QStringLiteral("Bridge Orvell matches"));
     return request;
+}
+
+QString uMatchFolderBusyText(QString const& path) {
+    // The folder of the match file itself, where a link leads to one.
+    QString const folder =
+        QFileInfo(QString::fromStdString(CBridgeMatch::uMatchFilePath(path.toStdString()))).absolutePath();
+    return NBundleString(QStringLiteral("Another program is using the match's folder (%1). Try again when it has finished."))
+        .replace(QStringLiteral("%1"), folder);
 }
 
 CMatchEnd* CMatchEnd::Create(CBridgeMatch const& match, QWidget* parent) {
@@ -161,8 +170,10 @@ void CMatchEnd::OnSave() {
     if (path.isEmpty()) return;
     int const result = m_match.mSaveMatchInfo(path.toStdString());
     if (result != MATCH_FILE_OK) {
-        // Nothing is lost: the window stays, to save elsewhere or go on.
-        NMessageBox::Show(NBundleString(QStringLiteral("The match could not be saved to %1.")).replace(QStringLiteral("%1"), path),
+        // Nothing is lost: the window stays, to save elsewhere, later, or go on.
+        NMessageBox::Show(result == MATCH_FILE_FOLDER_BUSY
+                              ? uMatchFolderBusyText(path)
+                              : NBundleString(QStringLiteral("The match could not be saved to %1.")).replace(QStringLiteral("%1"), path),
                           kMessageBoxOK | kMessageBoxIconCaution);
         return;
     }

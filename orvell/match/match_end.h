@@ -17,6 +17,9 @@ class QEventLoop;
 
 // The save or open panel of a match file.
 NFileDialogRequest uMatchFileRequest(bool save);
+// What the user is told when another program keeps the folder of the match
+// at `path` locked (a save or load refused with MATCH_FILE_FOLDER_BUSY).
+QString uMatchFolderBusyText(QString const& path);
 
 class CMatchEnd : public NCommandDialog {
 public:

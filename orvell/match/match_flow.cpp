@@ -64,6 +64,7 @@ QString LoadFailure(int code, QString const& path) {
         case MATCH_FILE_COMPANION_TOO_LARGE:
             return tooLarge(QString::fromStdString(CBridgeMatch::uCompanionPath(path.toStdString())));
         case MATCH_FILE_CANNOT_OPEN: return Text(kReadError);
+        case MATCH_FILE_FOLDER_BUSY: return uMatchFolderBusyText(path);
         case MATCH_FILE_BAD_VERSION: return NBundleString(QStringLiteral("The file is not a match file of this program."));
         case MATCH_FILE_TRUNCATED: return NBundleString(QStringLiteral("The match file ends too soon."));
         case MATCH_FILE_BAD_COMPANION:

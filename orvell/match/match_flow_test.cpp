@@ -9,10 +9,16 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "engine/model/file_replacement.h"
 #include "orvell/analysis/analysis_test_support.h"
 #include "orvell/match/match_batch_replay.h"
 #include "orvell/match/match_end.h"
@@ -85,6 +91,32 @@ TEST_F(MatchFlowTest, AMatchFileThatDoesNotLoadEndsTheStart) {
     boxes.AnswerFile(dir.path() + "/Missing");
     window->DoEventCommandProcess(NCommand{FourCharCode("CMat")});
     EXPECT_EQ(boxes.GetTexts().back(), QStringLiteral("Error reading from file!"));
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
+}
+
+// A match whose folder another program keeps locked is not waited for beyond
+// the longest wait: the start ends saying so, naming the folder of the match
+// file (where a link leads to one, the folder it leads to).
+TEST_F(MatchFlowTest, AMatchInAFolderLockedByAnotherProgramEndsTheStart) {
+    QString const real = dir.path() + "/real";
+    std::filesystem::create_directory(real.toStdString());
+    ASSERT_EQ(FinishedMatch().mSaveMatchInfo((real + "/Saved").toStdString()), MATCH_FILE_OK);
+    Session().m_match.reset();
+    std::filesystem::create_symlink((real + "/Saved").toStdString(), (dir.path() + "/Link").toStdString());
+    int const waitBefore = CSaveLock::m_longestWaitMilliseconds;
+    CSaveLock::m_longestWaitMilliseconds = 0;
+    int const folder = open(real.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    AnswerMatchOptions(true);
+    boxes.AnswerFile(dir.path() + "/Link");
+    window->DoEventCommandProcess(NCommand{FourCharCode("CMat")});
+    close(folder);
+    CSaveLock::m_longestWaitMilliseconds = waitBefore;
+    ASSERT_FALSE(boxes.GetTexts().empty());
+    EXPECT_EQ(boxes.GetTexts().back(),
+              QStringLiteral("Another program is using the match's folder (%1). Try again when it has finished.").arg(real));
+    EXPECT_EQ(Session().m_match, nullptr);
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
 }
 

@@ -1,5 +1,8 @@
 // The match score table, the match-end window and its review panels.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QFile>
 #include <QPageSize>
@@ -323,8 +326,31 @@ TEST_F(MatchWindowsTest, TheMatchEndWindowAndItsPanels) {
     CBridgeMatch kept;
     EXPECT_EQ(kept.mLoadMatchInfo(path), MATCH_FILE_OK);
     EXPECT_EQ(kept.mGetPlayerName(0), "Old");
-    // Saved: the match ends.
     ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    // Another program keeps the folder locked: the save is not waited for
+    // beyond the longest wait, and the window says why and stays.
+    {
+        auto bytes = [&] {
+            QFile file(QString::fromStdString(path));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QByteArray const saved = bytes();
+        int const waitBefore = CSaveLock::m_longestWaitMilliseconds;
+        CSaveLock::m_longestWaitMilliseconds = 0;
+        int const folder = open(dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        ASSERT_EQ(flock(folder, LOCK_SH), 0);
+        boxes.AnswerFile(QString::fromStdString(path));
+        end->ProcessCommand(CMatchEnd::kSave);
+        close(folder);
+        CSaveLock::m_longestWaitMilliseconds = waitBefore;
+        EXPECT_TRUE(end->isVisible());
+        EXPECT_EQ(end->GetEndingCommand(), 0u);
+        EXPECT_EQ(boxes.GetTexts().back(),
+                  QStringLiteral("Another program is using the match's folder (%1). Try again when it has finished.").arg(dir.path()));
+        EXPECT_EQ(bytes(), saved);
+    }
+    // Saved: the match ends.
     boxes.AnswerFile(QString::fromStdString(path));
     end->ProcessCommand(CMatchEnd::kSave);
     EXPECT_EQ(end->GetEndingCommand(), kCommandCancel);
