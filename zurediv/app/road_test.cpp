@@ -11,15 +11,21 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/model/calls.h"
 #include "engine/supervisor/table_supervisor.h"
+#include "kit/card_art.h"
 #include "kit/message_box.h"
 #include "kit/nfile.h"
 #include "kit/screenshot.h"
@@ -103,6 +109,58 @@ protected:
             if (control->isVisible()) expectWhole(control, control->objectName().toStdString());
         for (QWidget* control : {window->backButton(), window->hintButton(), window->nextButton(), window->lessonsButton()})
             expectWhole(control, control->objectName().toStdString());
+    }
+    // Every card of the hand shows its whole index, rank and suit, where it is
+    // seen: inside the part of the card that no later card lies over, with
+    // nothing else over it, and in the card's own black or red, with a rank
+    // at least 3 pixels wide and 5 high, so that it can be read.
+    void expectIndexesSeen(HandController* hand, std::string const& where)
+    {
+        QWidget* top = window->GetWindow();
+        QImage const seen = top->grab().toImage();
+        std::vector<oCard*> const cards = hand->shownCards();
+        ASSERT_FALSE(cards.empty()) << where;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            oCard& card = *cards[i];
+            std::string const what = where + ", " + card.cardName().toStdString();
+            QPoint const origin = card.mapTo(top, QPoint(0, 0));
+            QRegion open(QRect(origin, card.size()));
+            for (std::size_t later = i + 1; later < cards.size(); ++later)
+                open -= QRect(cards[later]->mapTo(top, QPoint(0, 0)), cards[later]->size());
+            // The card's own picture, transparent where it does not paint.
+            QImage own(card.size(), QImage::Format_ARGB32);
+            own.fill(Qt::transparent);
+            card.render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+            bool const red = card.suit() == DIAMONDS || card.suit() == HEARTS;
+            NCardArt::sIndexBoxes const boxes = CardDeck::indexBoxes(card);
+            for (bool const rank : {true, false}) {
+                QRect const inked = (rank ? boxes.rank : boxes.suit).toAlignedRect();
+                std::string const part = what + (rank ? " rank" : " suit");
+                EXPECT_TRUE((QRegion(inked.translated(origin)) - open).isEmpty()) << part << " is covered";
+                int others = 0;
+                std::set<int> inkColumns, inkRows;
+                for (int y = inked.top(); y <= inked.bottom(); ++y) {
+                    for (int x = inked.left(); x <= inked.right(); ++x) {
+                        QColor const shown = seen.pixelColor(origin + QPoint(x, y));
+                        QColor const drawn = own.pixelColor(x, y);
+                        // Where the card is opaque (its corners are round).
+                        if (drawn.alpha() == 255 &&
+                            std::abs(shown.red() - drawn.red()) + std::abs(shown.green() - drawn.green()) +
+                                    std::abs(shown.blue() - drawn.blue()) > 48)
+                            ++others;
+                        // The card's black or red, not the grey of its edge.
+                        if (red ? shown.red() > 150 && shown.green() < 90
+                                : std::max({shown.red(), shown.green(), shown.blue()}) < 90) {
+                            inkColumns.insert(x);
+                            inkRows.insert(y);
+                        }
+                    }
+                }
+                EXPECT_EQ(others, 0) << part << " has something over it";
+                EXPECT_GE(inkColumns.size(), rank ? 3u : 2u) << part;
+                EXPECT_GE(inkRows.size(), rank ? 5u : 2u) << part;
+            }
+        }
     }
     // Runs the computer's delayed moves until the person has something to do.
     void waitForPerson()
@@ -355,8 +413,44 @@ TEST_P(SmallRoad, ADummyOnTheRightStaysInsideItsView)
     ASSERT_EQ(page.getHandHandler(EAST), page.rightHand());
     ASSERT_TRUE(page.rightHand()->dummy());
     EXPECT_GE(page.rightHand()->shownCards().size(), 12u);
+    expectIndexesSeen(page.rightHand(), "East's dummy");
     picture("zurediv_road_east_dummy_right");
     expectTableWhole();
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+// North as dummy on each side of the table, in rows on the right and left and
+// in columns at the top and bottom: every card of it shows its rank and suit.
+TEST_P(SmallRoad, EveryCardOfADummyShowsItsRankAndSuitOnEverySide)
+{
+    QByteArray lesson = "<lesson title='Dummies'><chapter title='One'>";
+    for (int rotate : {0, 90, 180, 270})
+        lesson += QStringLiteral("<page><text>North's dummy, turned %1.</text><table rotate='%1'>"
+                                 "<hand seat='north' dummystyle='yes'>aqj32.k4.j32.q63</hand>"
+                                 "<hand seat='east'>k65.qjt.qt98.kjt</hand><hand seat='south'>t987.a832.ak.a42</hand>"
+                                 "<hand seat='west'>4.9765.7654.9875</hand></table></page>")
+                      .arg(rotate)
+                      .toUtf8();
+    lesson += "</chapter></lesson>";
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("dummies.lesson/data");
+    QFile file(QDir(dir.path()).filePath("dummies.lesson/lesson.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lesson);
+    file.close();
+    ASSERT_TRUE(window->openLesson(LessonFolder(QDir(dir.path()).filePath("dummies.lesson"))));
+    TablePageViewController& page = *window->flow()->tablePage();
+    for (int rotate : {0, 90, 180, 270}) {
+        QApplication::processEvents();
+        ASSERT_TRUE(window->textPage()->toPlainText().contains(QStringLiteral("turned %1.").arg(rotate)));
+        HandController* north = page.getHandHandler(NORTH);
+        ASSERT_TRUE(north->dummy());
+        EXPECT_EQ(north->shownCards().size(), 13u);
+        expectIndexesSeen(north, "turned " + std::to_string(rotate));
+        if (rotate == 0) picture("zurediv_road_north_dummy_top");
+        if (rotate == 90) picture("zurediv_road_north_dummy_jack_right");
+        if (rotate != 270) click(window->nextButton());
+    }
     EXPECT_TRUE(boxes.GetShown().empty());
 }
 
