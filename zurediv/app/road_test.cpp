@@ -341,6 +341,82 @@ TEST_P(Road, BackAtAFinishedTrickAndAClickOnACardOfTheTrick)
     EXPECT_TRUE(boxes.GetShown().empty());
 }
 
+// A guided-play deal written as the README writes it, played by a person from
+// its first card to its end-of-play page: a card the page does not ask for is
+// refused; the card it asks for leads on to the next page at once, or, when it
+// completes the trick, with "Next trick"; the plain play page goes on to the
+// end of the deal, whose tricks choose the page that follows.
+TEST_P(Road, AGuidedPlayLessonLeadsFromItsFirstCardToItsEndOfPlayPage)
+{
+    // The lesson's pages are the README's example, as written there.
+    auto pagesOf = [](QString const& path, QString const& end, QString const& indent) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QString const text = QString::fromUtf8(file.readAll());
+        qsizetype const from = text.indexOf(indent + QStringLiteral("<page name=\"lead\">"));
+        QStringList lines = text.mid(from, text.indexOf(end, from) - from).split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (line.startsWith(indent)) line.remove(0, indent.size());
+        return from < 0 ? QString() : lines.join(QLatin1Char('\n'));
+    };
+    QString const example = pagesOf(QStringLiteral(ZUREDIV_RESOURCES_DIR "/../README.md"), QStringLiteral("```"), QString());
+    EXPECT_FALSE(example.isEmpty());
+    EXPECT_EQ(pagesOf(QStringLiteral(ZUREDIV_APP_TESTDATA_DIR "/guided_play.lesson/lesson.xml"),
+                      QStringLiteral("  </chapter>"), QStringLiteral("    "))
+                  .toStdString(),
+              example.toStdString());
+
+    ASSERT_TRUE(window->openLesson(LessonFolder(QStringLiteral(ZUREDIV_APP_TESTDATA_DIR "/guided_play.lesson"))));
+    TablePageViewController& page = *window->flow()->tablePage();
+    auto text = [&] { return window->textPage()->toPlainText(); };
+    auto card = [](const char* name) { return CardDeck::cardDeck().getCardWithName(QString::fromLatin1(name)); };
+    ASSERT_TRUE(text().contains("Win it with dummy's ace"));
+    // West's lead by its rule; the person is to play from dummy.
+    waitForPerson();
+    ASSERT_EQ(Engine().getCurrentPlayer(), NORTH);
+    ASSERT_TRUE(page.getHandHandler(NORTH)->enabled());
+    EXPECT_EQ(uCardsOf(page.getHandHandler(WEST)->trickPlacer).at(0), card("ck"));
+    clickCard(card("c3"));
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.explanation,
+              "That is not the card this lesson asks for here. Look at the hands again.");
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 1);
+    boxes.Clear();
+    clickCard(card("ca"));
+    // The trick goes on: the next page at once.
+    ASSERT_TRUE(text().contains("Play a low club")) << text().toStdString();
+    waitForPerson();
+    ASSERT_EQ(Engine().getCurrentPlayer(), SOUTH);
+    clickCard(card("c4"));
+    waitForPerson();
+    // The person's card completed the trick: it waits for "Next trick".
+    EXPECT_TRUE(text().contains("Play a low club"));
+    ASSERT_TRUE(page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled());
+    picture("zurediv_road_guided_first_trick");
+    click(page.resetTrickButton());
+    ASSERT_TRUE(text().contains("Draw trumps")) << text().toStdString();
+
+    // The rest of the deal, a card at a time as the hint names it.
+    int cards = 2;
+    for (int step = 0; step < 300 && text().contains("Draw trumps"); ++step) {
+        waitForPerson();
+        if (page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled()) {
+            click(page.resetTrickButton());
+            continue;
+        }
+        const int seat = Engine().getCurrentPlayer();
+        if (!Engine().isHuman(seat) || !page.getHandHandler(seat)->enabled()) continue;
+        click(window->hintButton());
+        sCard const hinted = Engine().supervisor()->mGetHintCard();
+        clickCard(CardDeck::cardDeck().getCardWithNumber(hinted.rank + hinted.suit * 8192));
+        ++cards;
+    }
+    EXPECT_EQ(cards, 26);  // South's and dummy's thirteen each
+    EXPECT_TRUE(text().contains("Ten tricks") || text().contains("One trick short")) << text().toStdString();
+    picture("zurediv_road_guided_end");
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
 // A page whose text is one word far wider than the page: it breaks to the page's width.
 TEST_P(Road, AWordWiderThanThePageBreaksToIt)
 {
