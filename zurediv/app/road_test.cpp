@@ -440,8 +440,8 @@ INSTANTIATE_TEST_SUITE_P(SmallAndLargeScreens, Road, ::testing::Values(QSize(102
                          });
 
 
-// The window on small screens.
-class SmallRoad : public Road {};
+// Dummies on the small screens, where their cards are smallest, and on a large one.
+class DummyRoad : public Road {};
 
 const char* const kDummyLesson = R"(<lesson title='Dummies'><chapter title='One'>
   <page name="north"><text>North's dummy at the right.</text>
@@ -464,7 +464,7 @@ const char* const kDefendDeal = R"(GUIDED_PLAY
 
 // A dummy on the right of the table, North's on a page that shows it and
 // East's when the person defends: every card of it inside its view.
-TEST_P(SmallRoad, ADummyOnTheRightStaysInsideItsView)
+TEST_P(DummyRoad, ADummyOnTheRightStaysInsideItsView)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("dummies.lesson/data");
@@ -497,7 +497,7 @@ TEST_P(SmallRoad, ADummyOnTheRightStaysInsideItsView)
 
 // North as dummy on each side of the table, in rows on the right and left and
 // in columns at the top and bottom: every card of it shows its rank and suit.
-TEST_P(SmallRoad, EveryCardOfADummyShowsItsRankAndSuitOnEverySide)
+TEST_P(DummyRoad, EveryCardOfADummyShowsItsRankAndSuitOnEverySide)
 {
     QByteArray lesson = "<lesson title='Dummies'><chapter title='One'>";
     for (int rotate : {0, 90, 180, 270})
@@ -530,7 +530,8 @@ TEST_P(SmallRoad, EveryCardOfADummyShowsItsRankAndSuitOnEverySide)
     EXPECT_TRUE(boxes.GetShown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallScreens, SmallRoad, ::testing::Values(QSize(800, 600), QSize(1024, 700)),
+INSTANTIATE_TEST_SUITE_P(SmallAndLargeScreens, DummyRoad,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 700), QSize(1920, 1080)),
                          [](::testing::TestParamInfo<QSize> const& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
