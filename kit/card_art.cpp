@@ -67,16 +67,32 @@ QRectF CentredBox(QFont const& font, QString const& text, QPointF centre) {
     return QRectF(centre.x() - box.width() / 2, centre.y() - box.height() / 2, box.width(), box.height());
 }
 
+// The width a text is drawn at: its own, narrowed to maxWidth or widened to
+// minWidth about its centre (0: no limit).
+double DrawnWidth(double width, double minWidth, double maxWidth) {
+    if (maxWidth > 0 && width > maxWidth) return maxWidth;
+    if (minWidth > 0 && width < minWidth) return std::min(minWidth, maxWidth > 0 ? maxWidth : minWidth);
+    return width;
+}
+
+// Where a text centred on a point is inked when drawn at its drawn width.
+QRectF DrawnBox(QFont const& font, QString const& text, QPointF centre, double minWidth, double maxWidth) {
+    QRectF const box = CentredBox(font, text, centre);
+    double const width = box.width() > 0 ? DrawnWidth(box.width(), minWidth, maxWidth) : 0;
+    return QRectF(centre.x() - width / 2, box.top(), width, box.height());
+}
+
 void DrawCentred(QPainter& painter, QString const& text, QPointF centre, double pixelSize, bool bold = false,
-                 double maxWidth = 0) {
+                 double maxWidth = 0, double minWidth = 0) {
     QFont const font = SizedFont(painter.font(), pixelSize, bold);
     painter.setFont(font);
     QRectF const tight = QFontMetricsF(font).tightBoundingRect(text);
-    if (maxWidth > 0 && tight.width() > maxWidth) {
-        // Narrowed to the width it may take, about its centre.
+    double const width = tight.width() > 0 ? DrawnWidth(tight.width(), minWidth, maxWidth) : tight.width();
+    if (width != tight.width()) {
+        // Narrowed or widened to the width it may take, about its centre.
         painter.save();
         painter.translate(centre);
-        painter.scale(maxWidth / tight.width(), 1);
+        painter.scale(width / tight.width(), 1);
         painter.translate(-centre);
         painter.drawText(CentredBox(font, text, centre).topLeft() - tight.topLeft(), text);
         painter.restore();
@@ -92,6 +108,31 @@ constexpr double kIndexRankY = 0.1;
 constexpr double kIndexRankSize = 0.14;
 constexpr double kIndexSuitY = 0.22;
 constexpr double kIndexSuitSize = 0.11;
+// The gap between the rank and a suit symbol beside it, in fractions of the card's width.
+constexpr double kIndexBesideGap = 0.02;
+
+// The rank and suit of the top-left index: their texts, sizes and centres.
+struct sIndexTexts {
+    QString rank, symbol;
+    double rankSize, suitSize;
+    QPointF rankCentre, suitCentre;
+};
+
+sIndexTexts IndexTexts(QSizeF size, int rankIndex, int suit, QString const& faceFolder, sIndexPlace const& index) {
+    double const w = size.width(), h = size.height();
+    double const x = index.centreX > 0 ? index.centreX : kIndexX;
+    double const rankSize = index.rankSize > 0 ? index.rankSize : kIndexRankSize;
+    sIndexTexts texts{RankLabel(rankIndex, faceFolder), SuitSymbol(suit), h * rankSize, h * kIndexSuitSize,
+                      QPointF(w * x, h * kIndexRankY), QPointF(w * x, h * kIndexSuitY)};
+    if (index.suitBeside) {
+        // On the rank's line, just right of it.
+        QRectF const rank = DrawnBox(SizedFont(QFont(), texts.rankSize, true), texts.rank, texts.rankCentre,
+                                     w * index.minWidth, w * index.maxWidth);
+        QRectF const symbol = CentredBox(SizedFont(QFont(), texts.suitSize, false), texts.symbol, QPointF());
+        texts.suitCentre = QPointF(rank.right() + w * kIndexBesideGap + symbol.width() / 2, texts.rankCentre.y());
+    }
+    return texts;
+}
 
 }  // namespace
 
@@ -123,6 +164,7 @@ QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder, 
     double const w = size.width(), h = size.height();
     QString const rank = RankLabel(rankIndex, faceFolder);
     QString const symbol = SuitSymbol(suit);
+    sIndexTexts const texts = IndexTexts(size, rankIndex, suit, faceFolder, index);
     // The corner index, top left and (turned round) bottom right.
     for (int corner = 0; corner < 2; ++corner) {
         painter.save();
@@ -130,9 +172,8 @@ QImage DrawFace(QSize size, int rankIndex, int suit, QString const& faceFolder, 
             painter.translate(w, h);
             painter.rotate(180);
         }
-        double const x = index.centreX > 0 ? index.centreX : kIndexX;
-        DrawCentred(painter, rank, QPointF(w * x, h * kIndexRankY), h * kIndexRankSize, true, w * index.maxWidth);
-        DrawCentred(painter, symbol, QPointF(w * x, h * kIndexSuitY), h * kIndexSuitSize, false, w * index.maxWidth);
+        DrawCentred(painter, texts.rank, texts.rankCentre, texts.rankSize, true, w * index.maxWidth, w * index.minWidth);
+        DrawCentred(painter, texts.symbol, texts.suitCentre, texts.suitSize, false, w * index.maxWidth);
         painter.restore();
     }
     QRectF const pipArea(w * 0.3, h * 0.16, w * 0.4, h * 0.68);
@@ -182,6 +223,14 @@ QImage DrawOutline(QSize size) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(CardShape(size), Qt::white);
     return image;
+}
+
+sIndexBoxes IndexBoxes(QSize size, int rankIndex, int suit, QString const& faceFolder, sIndexPlace const& index) {
+    sIndexTexts const texts = IndexTexts(size, rankIndex, suit, faceFolder, index);
+    double const w = size.width();
+    return {DrawnBox(SizedFont(QFont(), texts.rankSize, true), texts.rank, texts.rankCentre, w * index.minWidth,
+                     w * index.maxWidth),
+            DrawnBox(SizedFont(QFont(), texts.suitSize, false), texts.symbol, texts.suitCentre, 0, w * index.maxWidth)};
 }
 
 QSize IndexSize(QSize cardSize) {

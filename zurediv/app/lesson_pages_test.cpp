@@ -438,6 +438,25 @@ TEST_F(LessonPages, AConventionCardLinkedFromOutsideTheLessonIsRefused)
     EXPECT_TRUE(boxes.GetShown()[0].request.explanation.contains("lies outside the lesson's data folder"));
 }
 
+// As the README says: only North is drawn as a dummy (East's dummy style gives
+// an ordinary fan), and a hand's highlight marks its card in whichever hand
+// holds it.
+TEST_F(LessonPages, OnlyNorthIsADummyAndAHighlightMarksItsCardWhereverItLies)
+{
+    open(R"(<page name="p"><table><hand seat="north" highlight="sk">aq4.k2..</hand>
+              <hand seat="east" dummystyle="yes">kj2.q4..</hand></table></page>)");
+    TablePageViewController& t = page();
+    HandController* east = t.getHandHandler(EAST);
+    EXPECT_FALSE(east->dummy());
+    std::vector<oCard*> const fan = east->shownCards();
+    ASSERT_EQ(fan.size(), 5u);
+    for (oCard* card : fan) EXPECT_EQ(card->parentWidget(), east->mainView) << card->cardName().toStdString();
+    oCard* king = CardDeck::cardDeck().getCardWithName("sk");
+    EXPECT_EQ(king->parentWidget(), east->mainView);
+    EXPECT_TRUE(king->isHighlighted());
+    for (oCard* card : t.getHandHandler(NORTH)->shownCards()) EXPECT_FALSE(card->isHighlighted()) << card->cardName().toStdString();
+}
+
 TEST_F(LessonPages, NothingOfTheLastPageStaysOnTheTable)
 {
     open(R"(<page name="north-dummy"><table showsmallcompass="yes"><hand seat="north" dummystyle="yes">aq4.k2..</hand>

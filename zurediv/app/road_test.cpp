@@ -11,15 +11,21 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/model/calls.h"
 #include "engine/supervisor/table_supervisor.h"
+#include "kit/card_art.h"
 #include "kit/message_box.h"
 #include "kit/nfile.h"
 #include "kit/screenshot.h"
@@ -103,6 +109,58 @@ protected:
             if (control->isVisible()) expectWhole(control, control->objectName().toStdString());
         for (QWidget* control : {window->backButton(), window->hintButton(), window->nextButton(), window->lessonsButton()})
             expectWhole(control, control->objectName().toStdString());
+    }
+    // Every card of the hand shows its whole index, rank and suit, where it is
+    // seen: inside the part of the card that no later card lies over, with
+    // nothing else over it, and in the card's own black or red, with a rank
+    // at least 3 pixels wide and 5 high, so that it can be read.
+    void expectIndexesSeen(HandController* hand, std::string const& where)
+    {
+        QWidget* top = window->GetWindow();
+        QImage const seen = top->grab().toImage();
+        std::vector<oCard*> const cards = hand->shownCards();
+        ASSERT_FALSE(cards.empty()) << where;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            oCard& card = *cards[i];
+            std::string const what = where + ", " + card.cardName().toStdString();
+            QPoint const origin = card.mapTo(top, QPoint(0, 0));
+            QRegion open(QRect(origin, card.size()));
+            for (std::size_t later = i + 1; later < cards.size(); ++later)
+                open -= QRect(cards[later]->mapTo(top, QPoint(0, 0)), cards[later]->size());
+            // The card's own picture, transparent where it does not paint.
+            QImage own(card.size(), QImage::Format_ARGB32);
+            own.fill(Qt::transparent);
+            card.render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+            bool const red = card.suit() == DIAMONDS || card.suit() == HEARTS;
+            NCardArt::sIndexBoxes const boxes = CardDeck::indexBoxes(card);
+            for (bool const rank : {true, false}) {
+                QRect const inked = (rank ? boxes.rank : boxes.suit).toAlignedRect();
+                std::string const part = what + (rank ? " rank" : " suit");
+                EXPECT_TRUE((QRegion(inked.translated(origin)) - open).isEmpty()) << part << " is covered";
+                int others = 0;
+                std::set<int> inkColumns, inkRows;
+                for (int y = inked.top(); y <= inked.bottom(); ++y) {
+                    for (int x = inked.left(); x <= inked.right(); ++x) {
+                        QColor const shown = seen.pixelColor(origin + QPoint(x, y));
+                        QColor const drawn = own.pixelColor(x, y);
+                        // Where the card is opaque (its corners are round).
+                        if (drawn.alpha() == 255 &&
+                            std::abs(shown.red() - drawn.red()) + std::abs(shown.green() - drawn.green()) +
+                                    std::abs(shown.blue() - drawn.blue()) > 48)
+                            ++others;
+                        // The card's black or red, not the grey of its edge.
+                        if (red ? shown.red() > 150 && shown.green() < 90
+                                : std::max({shown.red(), shown.green(), shown.blue()}) < 90) {
+                            inkColumns.insert(x);
+                            inkRows.insert(y);
+                        }
+                    }
+                }
+                EXPECT_EQ(others, 0) << part << " has something over it";
+                EXPECT_GE(inkColumns.size(), rank ? 3u : 2u) << part;
+                EXPECT_GE(inkRows.size(), rank ? 5u : 2u) << part;
+            }
+        }
     }
     // Runs the computer's delayed moves until the person has something to do.
     void waitForPerson()
@@ -283,6 +341,82 @@ TEST_P(Road, BackAtAFinishedTrickAndAClickOnACardOfTheTrick)
     EXPECT_TRUE(boxes.GetShown().empty());
 }
 
+// A guided-play deal written as the README writes it, played by a person from
+// its first card to its end-of-play page: a card the page does not ask for is
+// refused; the card it asks for leads on to the next page at once, or, when it
+// completes the trick, with "Next trick"; the plain play page goes on to the
+// end of the deal, whose tricks choose the page that follows.
+TEST_P(Road, AGuidedPlayLessonLeadsFromItsFirstCardToItsEndOfPlayPage)
+{
+    // The lesson's pages are the README's example, as written there.
+    auto pagesOf = [](QString const& path, QString const& end, QString const& indent) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QString const text = QString::fromUtf8(file.readAll());
+        qsizetype const from = text.indexOf(indent + QStringLiteral("<page name=\"lead\">"));
+        QStringList lines = text.mid(from, text.indexOf(end, from) - from).split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (line.startsWith(indent)) line.remove(0, indent.size());
+        return from < 0 ? QString() : lines.join(QLatin1Char('\n'));
+    };
+    QString const example = pagesOf(QStringLiteral(ZUREDIV_RESOURCES_DIR "/../README.md"), QStringLiteral("```"), QString());
+    EXPECT_FALSE(example.isEmpty());
+    EXPECT_EQ(pagesOf(QStringLiteral(ZUREDIV_APP_TESTDATA_DIR "/guided_play.lesson/lesson.xml"),
+                      QStringLiteral("  </chapter>"), QStringLiteral("    "))
+                  .toStdString(),
+              example.toStdString());
+
+    ASSERT_TRUE(window->openLesson(LessonFolder(QStringLiteral(ZUREDIV_APP_TESTDATA_DIR "/guided_play.lesson"))));
+    TablePageViewController& page = *window->flow()->tablePage();
+    auto text = [&] { return window->textPage()->toPlainText(); };
+    auto card = [](const char* name) { return CardDeck::cardDeck().getCardWithName(QString::fromLatin1(name)); };
+    ASSERT_TRUE(text().contains("Win it with dummy's ace"));
+    // West's lead by its rule; the person is to play from dummy.
+    waitForPerson();
+    ASSERT_EQ(Engine().getCurrentPlayer(), NORTH);
+    ASSERT_TRUE(page.getHandHandler(NORTH)->enabled());
+    EXPECT_EQ(uCardsOf(page.getHandHandler(WEST)->trickPlacer).at(0), card("ck"));
+    clickCard(card("c3"));
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].request.explanation,
+              "That is not the card this lesson asks for here. Look at the hands again.");
+    EXPECT_EQ(Engine().getNumbersOfPlaysToCurrent(), 1);
+    boxes.Clear();
+    clickCard(card("ca"));
+    // The trick goes on: the next page at once.
+    ASSERT_TRUE(text().contains("Play a low club")) << text().toStdString();
+    waitForPerson();
+    ASSERT_EQ(Engine().getCurrentPlayer(), SOUTH);
+    clickCard(card("c4"));
+    waitForPerson();
+    // The person's card completed the trick: it waits for "Next trick".
+    EXPECT_TRUE(text().contains("Play a low club"));
+    ASSERT_TRUE(page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled());
+    picture("zurediv_road_guided_first_trick");
+    click(page.resetTrickButton());
+    ASSERT_TRUE(text().contains("Draw trumps")) << text().toStdString();
+
+    // The rest of the deal, a card at a time as the hint names it.
+    int cards = 2;
+    for (int step = 0; step < 300 && text().contains("Draw trumps"); ++step) {
+        waitForPerson();
+        if (page.resetTrickButton()->isVisible() && page.resetTrickButton()->isEnabled()) {
+            click(page.resetTrickButton());
+            continue;
+        }
+        const int seat = Engine().getCurrentPlayer();
+        if (!Engine().isHuman(seat) || !page.getHandHandler(seat)->enabled()) continue;
+        click(window->hintButton());
+        sCard const hinted = Engine().supervisor()->mGetHintCard();
+        clickCard(CardDeck::cardDeck().getCardWithNumber(hinted.rank + hinted.suit * 8192));
+        ++cards;
+    }
+    EXPECT_EQ(cards, 26);  // South's and dummy's thirteen each
+    EXPECT_TRUE(text().contains("Ten tricks") || text().contains("One trick short")) << text().toStdString();
+    picture("zurediv_road_guided_end");
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
 // A page whose text is one word far wider than the page: it breaks to the page's width.
 TEST_P(Road, AWordWiderThanThePageBreaksToIt)
 {
@@ -306,8 +440,8 @@ INSTANTIATE_TEST_SUITE_P(SmallAndLargeScreens, Road, ::testing::Values(QSize(102
                          });
 
 
-// The window on small screens.
-class SmallRoad : public Road {};
+// Dummies on the small screens, where their cards are smallest, and on a large one.
+class DummyRoad : public Road {};
 
 const char* const kDummyLesson = R"(<lesson title='Dummies'><chapter title='One'>
   <page name="north"><text>North's dummy at the right.</text>
@@ -330,7 +464,7 @@ const char* const kDefendDeal = R"(GUIDED_PLAY
 
 // A dummy on the right of the table, North's on a page that shows it and
 // East's when the person defends: every card of it inside its view.
-TEST_P(SmallRoad, ADummyOnTheRightStaysInsideItsView)
+TEST_P(DummyRoad, ADummyOnTheRightStaysInsideItsView)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("dummies.lesson/data");
@@ -355,12 +489,49 @@ TEST_P(SmallRoad, ADummyOnTheRightStaysInsideItsView)
     ASSERT_EQ(page.getHandHandler(EAST), page.rightHand());
     ASSERT_TRUE(page.rightHand()->dummy());
     EXPECT_GE(page.rightHand()->shownCards().size(), 12u);
+    expectIndexesSeen(page.rightHand(), "East's dummy");
     picture("zurediv_road_east_dummy_right");
     expectTableWhole();
     EXPECT_TRUE(boxes.GetShown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallScreens, SmallRoad, ::testing::Values(QSize(800, 600), QSize(1024, 700)),
+// North as dummy on each side of the table, in rows on the right and left and
+// in columns at the top and bottom: every card of it shows its rank and suit.
+TEST_P(DummyRoad, EveryCardOfADummyShowsItsRankAndSuitOnEverySide)
+{
+    QByteArray lesson = "<lesson title='Dummies'><chapter title='One'>";
+    for (int rotate : {0, 90, 180, 270})
+        lesson += QStringLiteral("<page><text>North's dummy, turned %1.</text><table rotate='%1'>"
+                                 "<hand seat='north' dummystyle='yes'>aqj32.k4.j32.q63</hand>"
+                                 "<hand seat='east'>k65.qjt.qt98.kjt</hand><hand seat='south'>t987.a832.ak.a42</hand>"
+                                 "<hand seat='west'>4.9765.7654.9875</hand></table></page>")
+                      .arg(rotate)
+                      .toUtf8();
+    lesson += "</chapter></lesson>";
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("dummies.lesson/data");
+    QFile file(QDir(dir.path()).filePath("dummies.lesson/lesson.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lesson);
+    file.close();
+    ASSERT_TRUE(window->openLesson(LessonFolder(QDir(dir.path()).filePath("dummies.lesson"))));
+    TablePageViewController& page = *window->flow()->tablePage();
+    for (int rotate : {0, 90, 180, 270}) {
+        QApplication::processEvents();
+        ASSERT_TRUE(window->textPage()->toPlainText().contains(QStringLiteral("turned %1.").arg(rotate)));
+        HandController* north = page.getHandHandler(NORTH);
+        ASSERT_TRUE(north->dummy());
+        EXPECT_EQ(north->shownCards().size(), 13u);
+        expectIndexesSeen(north, "turned " + std::to_string(rotate));
+        if (rotate == 0) picture("zurediv_road_north_dummy_top");
+        if (rotate == 90) picture("zurediv_road_north_dummy_jack_right");
+        if (rotate != 270) click(window->nextButton());
+    }
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndLargeScreens, DummyRoad,
+                         ::testing::Values(QSize(800, 600), QSize(1024, 700), QSize(1920, 1080)),
                          [](::testing::TestParamInfo<QSize> const& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

@@ -1,5 +1,7 @@
 #include "zurediv/table/card_deck.h"
 
+#include <QTransform>
+
 #include "engine/model/card.h"
 #include "kit/card_art.h"
 
@@ -13,6 +15,24 @@ char const* const kRankTitles[13] = {"A", "K", "Q", "J", "10", "9", "8", "7", "6
 constexpr int kSymbolReferences[4] = {9827, 9830, 9829, 9824};
 
 int RankBit(int index) { return 1 << (12 - index); }
+
+// Where a card's index stands. Cards of a fan or a dummy's row stand 19 % of
+// a card's width apart and those of a column 22 % of its height: the index
+// keeps inside that, and a narrow rank is widened so that it reads at the
+// smallest table.
+NCardArt::sIndexPlace IndexPlace(bool suitBeside) { return {0.09, 0.13, 0.13, 0.17, suitBeside}; }
+
+QImage Face(QSize size, int suit, int index, bool suitBeside)
+{
+    return NCardArt::DrawFace(size, 12 - index, suit, QStringLiteral("ENG"), IndexPlace(suitBeside));
+}
+
+int IndexOf(int rankBit)
+{
+    for (int index = 0; index < 13; ++index)
+        if (RankBit(index) == rankBit) return index;
+    return -1;
+}
 
 }  // namespace
 
@@ -34,11 +54,16 @@ oCard* CardDeck::card(int suit, int index)
 {
     QPointer<oCard>& slot = m_cards[static_cast<std::size_t>(suit * 13 + index)];
     if (slot) return slot;
-    // The face is drawn once at the deck's size; the button scales it.
-    // Cards of a fan stand 19 % of a card's width apart: the index keeps inside that.
-    QImage const face = NCardArt::DrawFace(QSize(kCardWidth, kCardHeight), 12 - index, suit, QStringLiteral("ENG"),
-                                           NCardArt::sIndexPlace{0.095, 0.15});
-    auto* made = new oCard(QRect(0, 0, kCardWidth, kCardHeight), face, m_view);
+    auto* made = new oCard(QRect(0, 0, kCardWidth, kCardHeight), Face(QSize(kCardWidth, kCardHeight), suit, index, false),
+                           m_view);
+    // The button shows the face made anew for the size it is shown at: drawn
+    // at the deck's size and shrunk by averaging, so that thin strokes (the
+    // jack's) keep their ink where sampling the large picture lost them, and
+    // the card's edge stays light beside the index of the card over it.
+    made->setFaceDrawer([suit, index](QSize size, bool suitBeside) {
+        return Face(QSize(kCardWidth, kCardHeight), suit, index, suitBeside)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
     made->setRank(RankBit(index));
     made->setSuit(suit);
     made->setTag(RankBit(index) + suit * 8192);
@@ -84,10 +109,19 @@ oCard* CardDeck::getCardWithReversedName(QString const& name)
 oCard* CardDeck::getCardWithNumber(int number)
 {
     const int suit = number / 8192;
-    const int rank = number % 8192;
-    for (int index = 0; index < 13; ++index)
-        if (suit >= 0 && suit < 4 && RankBit(index) == rank) return card(suit, index);
-    return nullptr;
+    const int index = IndexOf(number % 8192);
+    if (suit < 0 || suit > 3 || index < 0) return nullptr;
+    return card(suit, index);
+}
+
+NCardArt::sIndexBoxes CardDeck::indexBoxes(oCard const& card)
+{
+    // Where the face of the deck's size has them, shrunk with the face.
+    NCardArt::sIndexBoxes const boxes = NCardArt::IndexBoxes(QSize(kCardWidth, kCardHeight), 12 - IndexOf(card.rank()),
+                                                             card.suit(), QStringLiteral("ENG"),
+                                                             IndexPlace(card.showsSuitBeside()));
+    QTransform const shrink = QTransform::fromScale(double(card.width()) / kCardWidth, double(card.height()) / kCardHeight);
+    return {shrink.mapRect(boxes.rank), shrink.mapRect(boxes.suit)};
 }
 
 void CardDeck::putBack(oCard* card)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "kit/card_art.h"
 #include "zurediv/table/o_card.h"
 
 class CardDeck {
@@ -40,6 +41,9 @@ public:
     void putBack(oCard* card);
     // The deck's own view.
     QWidget* deckView() const { return m_view; }
+    // Where the top-left index (rank, suit) of a card is inked as the card is
+    // shown now, in the card's own coordinates.
+    static NCardArt::sIndexBoxes indexBoxes(oCard const& card);
 
 private:
     CardDeck();

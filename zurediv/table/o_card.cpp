@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "zurediv/table/hand_placer.h"
+
 QImage tintWithColor(QImage const& image, QColor const& color)
 {
     if (!color.isValid()) return image;
@@ -31,14 +33,44 @@ void oCard::setHighlighted(bool highlighted)
     update();
 }
 
+void oCard::setFaceDrawer(tFaceDrawer drawer)
+{
+    m_faceDrawer = std::move(drawer);
+    m_drawnSize = QSize();
+    update();
+}
+
+bool oCard::showsSuitBeside() const
+{
+    auto const* placer = dynamic_cast<handPlacer const*>(parentWidget());
+    return placer && placer->vertical();
+}
+
 void oCard::paintEvent(QPaintEvent*)
 {
-    QImage const& shown = isDown() || m_highlighted ? m_alternateImage : m_image;
+    bool const dark = isDown() || m_highlighted;
+    QPainter painter(this);
+    if (m_faceDrawer) {
+        qreal const ratio = devicePixelRatioF();
+        QSize const pixels = (QSizeF(size()) * ratio).toSize();
+        bool const beside = showsSuitBeside();
+        if (pixels.isEmpty()) return;
+        if (pixels != m_drawnSize || beside != m_drawnBeside) {
+            m_drawn = m_faceDrawer(pixels, beside);
+            m_drawnDark = tintWithColor(m_drawn, Qt::black);
+            m_drawn.setDevicePixelRatio(ratio);
+            m_drawnDark.setDevicePixelRatio(ratio);
+            m_drawnSize = pixels;
+            m_drawnBeside = beside;
+        }
+        painter.drawImage(QPointF(0, 0), dark ? m_drawnDark : m_drawn);
+        return;
+    }
+    QImage const& shown = dark ? m_alternateImage : m_image;
     if (shown.isNull()) return;
     // Scaled proportionally to the button, against its left edge.
     QSizeF const size = QSizeF(shown.size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatio);
     QRectF const target(0, (height() - size.height()) / 2, size.width(), size.height());
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, shown);
 }

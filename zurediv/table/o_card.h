@@ -1,13 +1,15 @@
 // The card button of the lesson table: one per card of the pack, made once by
 // the card deck and moved between views, never copied (putting it into a view
-// takes it out of the one that held it). It shows the card's picture scaled
-// to its size, and the picture darkened while it is pressed or marked.
+// takes it out of the one that held it). It shows the card's picture at its
+// size, and the picture darkened while it is pressed or marked.
 #pragma once
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 #include <QString>
+
+#include <functional>
 
 // A copy of the image with the colour laid at half strength over its opaque
 // pixels (transparent pixels stay transparent); the image itself when the
@@ -18,6 +20,16 @@ class oCard : public QAbstractButton {
 public:
     // A card button of that frame showing the image.
     oCard(QRect const& frame, QImage const& image, QWidget* parent = nullptr);
+
+    // Makes the face for a size, the suit symbol of its index beside the rank
+    // or below it. With a drawer the card shows a face made for the size it is
+    // shown at, so that its index reads however small the table is; without
+    // one it shows its image scaled.
+    using tFaceDrawer = std::function<QImage(QSize size, bool suitBeside)>;
+    void setFaceDrawer(tFaceDrawer drawer);
+    // Whether the suit symbol stands beside the rank: in a column (a placer
+    // taller than wide) only the top strip of a card is seen.
+    bool showsSuitBeside() const;
 
     // The rank bit: two 1 ... ace 4096.
     int rank() const { return m_rank; }
@@ -60,4 +72,10 @@ private:
     QImage m_image;
     QImage m_alternateImage;
     bool m_highlighted = false;
+    tFaceDrawer m_faceDrawer;
+    // The faces drawn for the size and index shown last, plain and darkened.
+    QSize m_drawnSize;
+    bool m_drawnBeside = false;
+    QImage m_drawn;
+    QImage m_drawnDark;
 };
