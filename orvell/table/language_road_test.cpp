@@ -1,7 +1,7 @@
-// A person who reads German, started with LANG=de_DE.UTF-8 on a virtual X
-// display, the window at its smallest (800 x 600): every menu opened from the
-// menu bar reads German, and the question Next Deal asks in the middle of an
-// auction is asked and answered in German.
+// A person who reads German (or French), started with LANG=de_DE.UTF-8 (or
+// fr_FR.UTF-8) on a virtual X display, the window at its smallest (800 x 600):
+// every menu opened from the menu bar reads in the language, and the question
+// Next Deal asks in the middle of an auction is asked and answered in it.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,10 +36,10 @@
 
 namespace {
 
-class GermanRoadTest : public ShellFixture {
+class LanguageRoadTest : public ShellFixture {
 protected:
-    GermanRoadTest() { NMessageBox::SetService(&widgets); }
-    ~GermanRoadTest() override { NMessageBox::SetService(nullptr); }
+    LanguageRoadTest() { NMessageBox::SetService(&widgets); }
+    ~LanguageRoadTest() override { NMessageBox::SetService(nullptr); }
 
     CMainWindow& Window() { return *static_cast<CMainWindow*>(app->GetMainWindow()); }
     COrvellState& Session() { return *CApplication::GetOrvellState(); }
@@ -63,13 +63,13 @@ protected:
         QPixmap const picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
         EXPECT_FALSE(NScreenshot::Save(picture.toImage(), name).isEmpty()) << name.toStdString();
     }
-    // No item of the menu or of its submenus left in English where the table has its German text.
-    static void ExpectGerman(QMenu const& menu) {
+    // No item of the menu or of its submenus left in English where the table has its translation.
+    static void ExpectTranslated(QMenu const& menu, QString const& language) {
         for (QAction* item : menu.actions()) {
             if (item->isSeparator()) continue;
-            std::optional<QString> const german = NLocalization::Lookup("BridgeOrvell", item->text(), "de");
-            EXPECT_TRUE(!german || *german == item->text()) << item->text().toStdString();
-            if (item->menu() != nullptr) ExpectGerman(*item->menu());
+            std::optional<QString> const translated = NLocalization::Lookup("BridgeOrvell", item->text(), language);
+            EXPECT_TRUE(!translated || *translated == item->text()) << item->text().toStdString();
+            if (item->menu() != nullptr) ExpectTranslated(*item->menu(), language);
         }
     }
     // The menu opened by a click on its title in the menu bar.
@@ -81,9 +81,40 @@ protected:
     NWidgetMessageBoxes widgets;
 };
 
-TEST_F(GermanRoadTest, TheMenusAndTheAlertsReadGerman) {
-    ASSERT_TRUE(QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("de")))
-        << "the test runs with LANG=de_DE.UTF-8";
+TEST_F(LanguageRoadTest, TheMenusAndTheAlertsReadInTheLanguage) {
+    // What the person reads: the menu bar's titles, two items, Next Deal's
+    // question and the alert's answers.
+    struct sLanguage {
+        char const* code;
+        QStringList titles;
+        QString quit, about, nextDeal, question, yes, no;
+    };
+    sLanguage const kLanguages[] = {
+        {"de",
+         {"Datei", "Optionen", "Profile", "Fenster", "Spiel", "Aktionen", "Ansicht", "Hilfe"},
+         "Beenden",
+         QString::fromUtf8("\u00dcber Bridge Orvell"),
+         QString::fromUtf8("N\u00e4chstes Spiel"),
+         QString::fromUtf8("Wollen Sie wirklich zum n\u00e4chsten Spiel springen?"),
+         "Ja",
+         "Nein"},
+        {"fr",
+         {"Fichier", "Options", "Profils", QString::fromUtf8("Fen\u00eatre"), "Partie", "Actions", "Affichage", "Aide"},
+         "Quitter",
+         QString::fromUtf8("\u00c0 propos de Bridge Orvell"),
+         "Donne suivante",
+         QString::fromUtf8("Voulez-vous vraiment passer \u00e0 la donne suivante ?"),
+         "Oui",
+         "Non"},
+    };
+    QString const code = QLocale::system().uiLanguages().value(0).left(2);
+    sLanguage const* found = nullptr;
+    for (sLanguage const& l : kLanguages) {
+        if (code == QLatin1String(l.code)) found = &l;
+    }
+    ASSERT_NE(found, nullptr) << "the test runs with LANG=de_DE.UTF-8 or fr_FR.UTF-8, not " << code.toStdString();
+    sLanguage const& language = *found;
+
     CApplication& a = App(false);
     a.GetPreferences().SetValue(kPrefWhichRunKey, 1);  // the questions were answered at the first start
     a.GetPreferences().SetValue(kPrefSoundGreetingsKey, false);
@@ -91,7 +122,7 @@ TEST_F(GermanRoadTest, TheMenusAndTheAlertsReadGerman) {
         return CMainWindow::Create(*CApplication::GetOrvellState(), CApplication::GetApp()->GetPreferences());
     });
     ASSERT_EQ(a.Run(), 0);
-    EXPECT_EQ(NLocalization::GetLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(NLocalization::GetLanguage(), code);
     Window().m_holdBack = [](CWorkerStop&) {};
     QMainWindow* main = Window().GetMainWindow();
     main->resize(800, 600);
@@ -116,10 +147,10 @@ TEST_F(GermanRoadTest, TheMenusAndTheAlertsReadGerman) {
             QAbstractButton* no = nullptr;
             for (QAbstractButton* button : box->buttons()) {
                 answers << button->text();
-                if (button->text() == QStringLiteral("Nein")) no = button;
+                if (button->text() == language.no) no = button;
             }
             EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-            Picture({main, box}, "road-de-alert");
+            Picture({main, box}, QStringLiteral("road-%1-alert").arg(code));
             QTest::mouseClick(no != nullptr ? no : box->buttons().back(), Qt::LeftButton);
         }
     });
@@ -129,7 +160,7 @@ TEST_F(GermanRoadTest, TheMenusAndTheAlertsReadGerman) {
     QTest::mouseClick(Window().GetStartView(), Qt::LeftButton, {}, button);
     ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
 
-    // Every menu of the menu bar, the program's and the table's, in German.
+    // Every menu of the menu bar, the program's and the table's, in the language.
     QMenuBar* bar = main->menuBar();
     QStringList titles;
     std::vector<QMenu*> menus;
@@ -138,32 +169,34 @@ TEST_F(GermanRoadTest, TheMenusAndTheAlertsReadGerman) {
         titles << action->text();
         menus.push_back(action->menu());
     }
-    EXPECT_EQ(titles, (QStringList{"Datei", "Optionen", "Profile", "Fenster", "Spiel", "Aktionen", "Ansicht", "Hilfe"}));
+    EXPECT_EQ(titles, language.titles);
     for (std::size_t i = 0; i < menus.size(); ++i) {
         QMenu* menu = menus[i];
         ASSERT_TRUE(Open(bar, menu)) << menu->objectName().toStdString();
-        ExpectGerman(*menu);
-        Picture({main, menu}, QStringLiteral("road-de-menu-%1-%2").arg(i + 1).arg(menu->title()));
+        ExpectTranslated(*menu, code);
+        Picture({main, menu}, QStringLiteral("road-%1-menu-%2-%3").arg(code).arg(i + 1).arg(menu->objectName()));
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_TRUE(Wait([&] { return !menu->isVisible(); }));
     }
-    EXPECT_EQ(main->findChild<QAction*>(QStringLiteral("actionQuit"))->text(), QStringLiteral("Beenden"));
-    EXPECT_EQ(main->findChild<QAction*>(QStringLiteral("actionAbout"))->text(), QStringLiteral("\u00dcber Bridge Orvell"));
+    EXPECT_EQ(main->findChild<QAction*>(QStringLiteral("actionQuit"))->text(), language.quit);
+    EXPECT_EQ(main->findChild<QAction*>(QStringLiteral("actionAbout"))->text(), language.about);
 
-    // Spiel > Nächstes Spiel in the middle of the auction: asked in German, answered Nein, the deal goes on.
+    // Game > Next Deal in the middle of the auction: asked in the language, answered No, the deal goes on.
     long const deal = Table().m_dealNumber;
     auto* game = bar->findChild<QMenu*>(QStringLiteral("menuTableGame"));
     QAction* next = main->findChild<QAction*>(QStringLiteral("actionDeal"));
     ASSERT_TRUE(game != nullptr && next != nullptr);
-    EXPECT_EQ(next->text(), QStringLiteral("N\u00e4chstes Spiel"));
+    EXPECT_EQ(next->text(), language.nextDeal);
     ASSERT_TRUE(Open(bar, game));
     QTest::mouseClick(game, Qt::LeftButton, {}, game->actionGeometry(next).center());
     ASSERT_TRUE(Wait([&] { return !asked.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     person.stop();
     EXPECT_EQ(asked, OrvellStringTable::GetString(2545).ToQString());
-    EXPECT_EQ(asked, QStringLiteral("Wollen Sie wirklich zum n\u00e4chsten Spiel springen?"));
+    EXPECT_EQ(asked, language.question);
     answers.sort();
-    EXPECT_EQ(answers, (QStringList{"Ja", "Nein"}));
+    QStringList expected{language.yes, language.no};
+    expected.sort();
+    EXPECT_EQ(answers, expected);
     EXPECT_EQ(Table().m_dealNumber, deal);
     EXPECT_TRUE(Wait([&] { return PersonToCall(); }));
 }
