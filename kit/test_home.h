@@ -1,6 +1,7 @@
 // The test mains' home: the desktop's data and settings folders pointed at a
 // temporary folder, so that no test reads or writes the real user's files,
-// and the interface language set to English.
+// and the interface language set to English, unless the test is run in the
+// language of its LANG (ORVELL_TEST_KEEPS_LANG set): then LANG alone names it.
 #pragma once
 
 #include <cstdlib>
@@ -18,6 +19,10 @@ inline bool NSetTestHome(QTemporaryDir const& home) {
     setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
     setenv("XDG_CACHE_HOME", (root + "/cache").constData(), 1);
     setenv("XDG_DATA_DIRS", (root + "/shared").constData(), 1);
-    setenv("LANGUAGE", "en", 1);
+    if (std::getenv("ORVELL_TEST_KEEPS_LANG") != nullptr) {
+        for (char const* before : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(before);
+    } else {
+        setenv("LANGUAGE", "en", 1);
+    }
     return true;
 }

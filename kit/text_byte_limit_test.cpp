@@ -51,4 +51,32 @@ TEST(TextByteLimit, BoxHoldsAtMostItsBytesOfUtf8)
     EXPECT_EQ(wide.text().toUtf8().size(), 65535);
 }
 
+// Windows Latin-1: every byte the code page defines reads as its character and
+// writes back as itself; the five it leaves undefined read as U+FFFD, which it
+// cannot hold, like any character outside it.
+TEST(TextByteLimit, WindowsLatin1ReadsAndWritesEachByteItDefines)
+{
+    int undefined = 0;
+    for (int b = 1; b < 256; ++b) {
+        std::string const byte(1, static_cast<char>(b));
+        QString const text = FromWindowsLatin1(byte);
+        ASSERT_EQ(text.size(), 1);
+        if (text.at(0) == QChar(0xFFFD)) {
+            ++undefined;
+            EXPECT_FALSE(IsWindowsLatin1(text.at(0)));
+            continue;
+        }
+        EXPECT_TRUE(IsWindowsLatin1(text.at(0))) << b;
+        EXPECT_EQ(ToWindowsLatin1(text), byte) << b;
+    }
+    EXPECT_EQ(undefined, 5);
+    EXPECT_EQ(FromWindowsLatin1("\x80 \x93\x94 \x9f \xff"), QString::fromUtf8("\u20ac \u201c\u201d \u0178 \u00ff"));
+    // Outside it: a control of the 0x80-0x9F range, a Polish letter, a card (a surrogate pair).
+    QString const outside = QString::fromUtf8("\u0085\u0142\U0001F0A1");
+    for (QChar c : outside) EXPECT_FALSE(IsWindowsLatin1(c));
+    EXPECT_EQ(ToWindowsLatin1(QStringLiteral("a") + outside), "a????");
+    // Cut to a field: what is not held dropped, then as many characters as bytes.
+    EXPECT_EQ(CutToWindowsLatin1Bytes(QString::fromUtf8("\u00e9\u0142\u20ac\u00fc\u00df"), 3), QString::fromUtf8("\u00e9\u20ac\u00fc"));
+}
+
 }  // namespace

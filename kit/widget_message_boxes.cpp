@@ -18,19 +18,25 @@ int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
     if (!request.explanation.isEmpty()) {
         box.setInformativeText(request.explanation);
     }
+    // The standard buttons, titled in the interface language by the bundle's table.
+    auto add = [&box](QMessageBox::StandardButton button, QString const& title) {
+        QPushButton* added = box.addButton(button);
+        added->setText(NBundleString(title));
+        return added;
+    };
     QPushButton* first = nullptr;
     QPushButton* second = nullptr;
     switch (request.type & 0xF0) {
         case kMessageBoxButtonsOKCancel:
-            first = box.addButton(QMessageBox::Ok);
-            second = box.addButton(QMessageBox::Cancel);
+            first = add(QMessageBox::Ok, QStringLiteral("OK"));
+            second = add(QMessageBox::Cancel, QStringLiteral("Cancel"));
             break;
         case kMessageBoxButtonsYesNo:
-            first = box.addButton(QMessageBox::Yes);
-            second = box.addButton(QMessageBox::No);
+            first = add(QMessageBox::Yes, QStringLiteral("Yes"));
+            second = add(QMessageBox::No, QStringLiteral("No"));
             break;
         default:
-            first = box.addButton(QMessageBox::Ok);
+            first = add(QMessageBox::Ok, QStringLiteral("OK"));
             break;
     }
     box.setDefaultButton(first);

@@ -369,7 +369,9 @@ TEST(StringTable, EveryTranslatedKeyIsAnEnglishText) {
                                                  "The score sheet in the file %1 is cut short, malformed or holds values no play can produce.",
                                                  "Customize Toolbar...", "Separator", "Space", "Flexible Space", "Inset",
                                                  // The deal library's save panel.
-                                                 "Bridge Orvell deal library"};
+                                                 "Bridge Orvell deal library",
+                                                 // The alerts' buttons.
+                                                 "Yes", "No", "OK", "Cancel"};
     // The texts of the windows' forms are their keys too.
     std::set<std::string> formTexts;
     QDirIterator forms(QStringLiteral(ORVELL_APP_TEST_DIR "/.."), {QStringLiteral("*.ui")}, QDir::Files,

@@ -11,13 +11,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include "kit/screenshot.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/practice/ppl_windows.h"
+#include "orvell/table/commentary.h"
 #include "orvell/views/call_button.h"
 #include "orvell/practice/practice_test_support.h"
 #include "orvell/shell/table_command_rules.h"
@@ -25,6 +29,15 @@
 namespace {
 
 QString Text(int id) { return OrvellStringTable::GetString(id).ToQString(); }
+
+// Keys typed as a person types them, each character with its text (any character, not only Latin-1).
+void Type(QWidget* field, QString const& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype const n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
+        i += n - 1;
+    }
+}
 
 class LibraryTest : public CPracticeWindowFixture {
 protected:
@@ -262,6 +275,65 @@ TEST_F(LibraryTest, TheWayBackToTheEditorStaysAndADismissedSaveKeepsTheDeal) {
     EXPECT_EQ(stored.m_numberOfCalls, 4);
     EXPECT_EQ(stored.m_contract, BID(1, NOTRUMP));
     EXPECT_EQ(stored.m_currentTrick * 4 + stored.m_cardsInCurrentTrick, 3);
+}
+
+// The commentary is written as the record keeps it and the table reads it,
+// in Windows Latin-1: what the editor shows of a stored one, what it writes of
+// one typed, and what View > Commentary shows of it are one text. A character
+// the code page cannot hold is refused where it is typed.
+TEST_F(LibraryTest, TheCommentaryIsWrittenAndShownInWindowsLatin1) {
+    sDealRecord record = BidAndPassedOut(NORTH, BID(1, NOTRUMP));
+    record.m_dealName = "\xc3\x9c" "ber";       // the title stays UTF-8: "Über"
+    record.m_commentary = "Caf\xe9 \x80 5";       // "Café € 5"
+    std::string const library = Path("latin.ppl");
+    ASSERT_EQ(record.mAppendToPPLFile(library), DEAL_RECORD_OK);
+    boxes.AnswerFile(QString::fromStdString(library));
+    QString shown;
+    QString typed;
+    Script({
+        {"PPL Start", End(PplCommands::kEdit)},
+        {"List PPL Deals", End(kCommandOK)},
+        {"PPL Main",
+         [&](NModalDialog& dialog) {
+             auto& editor = dynamic_cast<CPplMain&>(dialog);
+             QPlainTextEdit* field = editor.GetCommentaryField();
+             shown = field->toPlainText();
+             field->clear();
+             field->setFocus();
+             // The Polish l, a Chinese character and a playing card are not in the code page.
+             Type(field, QString::fromUtf8("\u00dcn\u00efc\u00f6d\u00e9 \u0142\u4e2d\U0001F0A1\u2014 \u20ac"));
+             // Typed in the middle: refused there, the rest kept.
+             QTextCursor cursor = field->textCursor();
+             cursor.setPosition(3);
+             field->setTextCursor(cursor);
+             Type(field, QString::fromUtf8("\u0142"));
+             typed = field->toPlainText();
+             EXPECT_EQ(field->textCursor().position(), 3);
+             editor.ProcessCommand(kCommandOK);
+         }},
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+    ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }));
+    EXPECT_EQ(shown, QString::fromUtf8("Caf\u00e9 \u20ac 5"));
+    QString const unicode = QString::fromUtf8("\u00dcn\u00efc\u00f6d\u00e9 \u2014 \u20ac");
+    EXPECT_EQ(typed, unicode);
+    sDealRecord stored;
+    ASSERT_EQ(stored.mReadFromPPLFile(library, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(stored.m_commentary, "\xdcn\xef" "c\xf6" "d\xe9 \x97 \x80");
+    EXPECT_EQ(stored.m_dealName, record.m_dealName);
+
+    // Played: the table's commentary shows what was typed.
+    boxes.Clear();
+    m_next = 0;
+    ReplayStoredDeal(stored, "played.ppl");
+    if (HasFatalFailure()) return;
+    QString read;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        if (auto* commentary = dynamic_cast<CCommentary*>(&dialog)) read = commentary->GetText()->toPlainText();
+        dialog.EndWithCommand(kCommandOK);
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("RCom")});
+    EXPECT_EQ(read, unicode);
 }
 
 // Edit Hands on a stored deal: the hands are entered anew, and the title,
@@ -593,17 +665,9 @@ TEST_F(LibraryTest, AHintDuringAStoredDealIsTheStoredCallOrCard) {
     EXPECT_TRUE(Wait([&] { return Idle() && Table().m_cardsInTrick != 1; }));
 }
 
-// Keys typed as a person types them, each character with its text (any character, not only Latin-1).
-void Type(QWidget* field, QString const& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype const n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, n), Qt::NoModifier);
-        i += n - 1;
-    }
-}
-
 // Each text field of the editor and of the footnotes takes no more than the
-// record keeps, in UTF-8 bytes and whole characters: what is typed past that
+// record keeps, in bytes (of UTF-8, of Windows Latin-1 for the commentary) and
+// whole characters: what is typed past that
 // is refused where it is typed, so the field shows what is stored.
 TEST(PplWindows, EachTextTakesWhatTheRecordKeepsInWholeCharacters) {
     std::unique_ptr<CPplMain> editor(CPplMain::Create(nullptr));
@@ -618,7 +682,7 @@ TEST(PplWindows, EachTextTakesWhatTheRecordKeepsInWholeCharacters) {
         {"title", QString::fromUtf8("Schlemm \u00fcber alles"), QString::fromUtf8("Schlemm \u00fc")},  // 10 bytes
         {"title", spades, spades.left(7)},                                                          // a 3-byte character whole or not at all
         {"description", QString(20, QChar(0xe9)), QString(17, QChar(0xe9))},                       // 35 bytes
-        {"commentary", QString(300, QChar(0xe4)), QString(270, QChar(0xe4))},                      // 540 bytes
+        {"commentary", QString(600, QChar(0xe4)), QString(540, QChar(0xe4))},                      // 540 bytes of Latin-1
     };
     for (Case const& c : cases) {
         editor->SetInfoFromDealRecord(sDealRecord());
@@ -640,7 +704,8 @@ TEST(PplWindows, EachTextTakesWhatTheRecordKeepsInWholeCharacters) {
                                   : c.field == std::string("description") ? stored.m_description
                                                                           : stored.m_commentary;
         EXPECT_EQ(shown, c.kept) << c.field;
-        EXPECT_EQ(QString::fromStdString(kept), shown) << c.field;
+        // The commentary is kept in Windows Latin-1, the other texts in UTF-8.
+        EXPECT_EQ(c.field == std::string("commentary") ? FromWindowsLatin1(kept) : QString::fromStdString(kept), shown) << c.field;
     }
     // Typed in front of a full title: refused there, and nothing at its end is lost.
     QLineEdit* title = editor->GetTitleField();

@@ -37,8 +37,9 @@ Dialog* Build(Dialog* made) {
 
 QString Utf8(std::string const& text) { return QString::fromUtf8(text.c_str()); }
 
-// The texts of the record are kept as UTF-8 in fields of fixed byte sizes;
-// the description's last byte ends its text.
+// The title, description and footnotes of the record are kept as UTF-8, its
+// commentary as Windows Latin-1, in fields of fixed byte sizes; the
+// description's last byte ends its text.
 constexpr int kDescriptionTextBytes = sDealRecord::kDescriptionBytes - 1;
 
 }  // namespace
@@ -204,7 +205,7 @@ void CPplMain::RegisterControls() {
     // The fields hold what the library file keeps of them.
     LimitToUtf8Bytes(TitleField, sDealRecord::kNameBytes);
     LimitToUtf8Bytes(DescriptionField, kDescriptionTextBytes);
-    LimitToUtf8Bytes(CommentaryField, sDealRecord::kCommentaryBytes);
+    LimitToWindowsLatin1Bytes(CommentaryField, sDealRecord::kCommentaryBytes);
     RegisterDialogButton(m_editButtons[0], "handsButton", kEditHands);
     RegisterDialogButton(m_editButtons[1], "bidsButton", kEnterBids);
     RegisterDialogButton(m_editButtons[2], "playButton", kEnterPlay);
@@ -218,7 +219,7 @@ void CPplMain::SetInfoFromDealRecord(sDealRecord const& record) {
     // Shown as a library file keeps them.
     TitleField->setText(CutToUtf8Bytes(Utf8(record.m_dealName), sDealRecord::kNameBytes));
     DescriptionField->setText(CutToUtf8Bytes(Utf8(record.m_description), kDescriptionTextBytes));
-    CommentaryField->setPlainText(CutToUtf8Bytes(Utf8(record.m_commentary), sDealRecord::kCommentaryBytes));
+    CommentaryField->setPlainText(CutToWindowsLatin1Bytes(FromWindowsLatin1(record.m_commentary), sDealRecord::kCommentaryBytes));
     QString contract = NBundleString(QStringLiteral("No contract yet"));
     if (record.m_contract != 0 && record.m_contract != INVALID_BID && record.m_declarer <= WEST) {
         contract = OrvellUtils::ContractToString(record.m_contract, record.m_declarer, record.m_doubling, DOUBLING_WORDS, false)
@@ -238,7 +239,7 @@ void CPplMain::SetSaveOnly(bool saveOnly) {
 void CPplMain::CopyInfoIntoDealRecord(sDealRecord& record) const {
     record.m_dealName = TitleField->text().toStdString();
     record.m_description = DescriptionField->text().toStdString();
-    record.m_commentary = CommentaryField->toPlainText().toStdString();
+    record.m_commentary = ToWindowsLatin1(CommentaryField->toPlainText());
 }
 
 // ---------------------------------------------------------------- footnotes

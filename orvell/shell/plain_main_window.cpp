@@ -1,5 +1,6 @@
 #include "orvell/shell/plain_main_window.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -7,6 +8,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+#include "kit/localization.h"
 #include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/preference_keys.h"
@@ -48,6 +50,11 @@ QMainWindow* CPlainMainWindow::CreateFrame() {
     auto* window = new QMainWindow;
     Ui::MainWindow ui;
     ui.setupUi(window);
+    // The menus in the interface language, as the table's own: each English text is the key of its translation.
+    for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) menu->setTitle(NBundleString(menu->title()));
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->menu() == nullptr && !action->text().isEmpty()) action->setText(NBundleString(action->text()));
+    }
     return window;
 }
 

@@ -1,8 +1,14 @@
 #include "orvell/shell/start_view.h"
 
 #include <QAbstractButton>
+#include <map>
+#include <optional>
+
 #include <QAction>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -223,6 +229,39 @@ TEST_F(StartViewTest, TheToolbarIsCustomizedAndComesBackSoAtTheNextStart) {
     app.reset();
     Initialized();
     EXPECT_EQ(buttons(), defaults);
+}
+
+// The window's menus are in the interface language, each text the bundle's
+// translation of the English one: German and French have one for every title
+// and item.
+TEST_F(StartViewTest, TheMenusAreInTheInterfaceLanguage) {
+    auto texts = [] {
+        std::unique_ptr<QMainWindow> frame(CPlainMainWindow::CreateFrame());
+        std::map<QString, QString> byName;
+        for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) byName[menu->objectName()] = menu->title();
+        for (QAction* action : frame->findChildren<QAction*>()) {
+            if (action->menu() == nullptr && !action->text().isEmpty()) byName[action->objectName()] = action->text();
+        }
+        return byName;
+    };
+    std::map<QString, QString> const english = texts();
+    EXPECT_EQ(english.at("menuFile"), "File");
+    for (char const* language : {"de", "fr"}) {
+        NLocalization::SetLanguage(QString::fromLatin1(language));
+        std::map<QString, QString> const translated = texts();
+        ASSERT_EQ(translated.size(), english.size());
+        for (auto const& [name, text] : english) {
+            std::optional<QString> const wanted = NLocalization::Lookup("BridgeOrvell", text, QString::fromLatin1(language));
+            EXPECT_TRUE(wanted.has_value()) << language << ": " << text.toStdString();
+            EXPECT_EQ(translated.at(name), wanted.value_or(text)) << language << ": " << name.toStdString();
+        }
+    }
+    NLocalization::SetLanguage("de");
+    std::map<QString, QString> const german = texts();
+    QStringList titles;
+    for (char const* menu : {"menuFile", "menuOptions", "menuProfiles", "menuWindow", "menuHelp"}) titles << german.at(menu);
+    EXPECT_EQ(titles, (QStringList{"Datei", "Optionen", "Profile", "Fenster", "Hilfe"}));
+    NLocalization::SetLanguage("en");
 }
 
 }  // namespace

@@ -51,17 +51,3 @@ void CCommentary::SetCommentary(QString const& text) {
     m_text->setPlainText(text);
     SetTextReadOnly(m_readOnly);
 }
-
-QString CCommentary::uFromWindowsLatin1(std::string const& bytes) {
-    // 0x80-0x9F hold the typographic marks; the rest is Latin-1.
-    static char16_t const kHigh[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                       0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    QString text;
-    text.reserve(static_cast<int>(bytes.size()));
-    for (unsigned char c : bytes) {
-        text.append(c >= 0x80 && c < 0xA0 ? QChar(kHigh[c - 0x80]) : QChar(c));
-    }
-    return text;
-}

@@ -22,9 +22,6 @@ public:
     QTextEdit* GetText() const { return m_text; }
     QPushButton* GetCancelButton() const { return m_cancel; }
 
-    // The record keeps its commentary as Windows Latin-1 text.
-    static QString uFromWindowsLatin1(std::string const& bytes);
-
 private:
     QTextEdit* m_text = nullptr;
     QPushButton* m_ok = nullptr;

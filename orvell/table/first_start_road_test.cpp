@@ -212,9 +212,10 @@ TEST_F(FirstStartRoadTest, APersonWhoChoosesAcolMeetsAcolAtTheTable) {
 
 namespace {
 
-// A later start, the window resized by the person, the program quit by the
-// window's close box and started again: it opens at the size it was left at.
-TEST_F(FirstStartRoadTest, TheWindowComesBackAtTheSizeItWasLeftAt) {
+// A later start, the window resized and then only moved by the person, the
+// program quit by the window's close box and started again: it opens at the
+// size and the place it was left at.
+TEST_F(FirstStartRoadTest, TheWindowComesBackAtTheSizeAndPlaceItWasLeftAt) {
     auto start = [this]() -> QWidget* {
         CApplication& a = App(false);
         a.GetPreferences().SetValue(kPrefWhichRunKey, 1);  // the questions were answered at the first start
@@ -233,14 +234,19 @@ TEST_F(FirstStartRoadTest, TheWindowComesBackAtTheSizeItWasLeftAt) {
     window->resize(chosen);
     ASSERT_TRUE(Wait([&] { return window->size() == chosen; }));
     NScreenshot::Save(*window, "road-window-resized");
+    QPoint const place = window->pos() + QPoint(150, 90);
+    window->move(place);
+    ASSERT_TRUE(Wait([&] { return window->pos() == place; }));
+    QPoint const moved = window->geometry().topLeft();
     EXPECT_TRUE(window->close());
     app.reset();
 
     window = start();
     EXPECT_EQ(window->size(), chosen);
+    EXPECT_EQ(window->geometry().topLeft(), moved);
     QVariantList const kept = app->GetPreferences().GetValueArray(kPrefMainWindowSizeKey);
     ASSERT_EQ(kept.size(), 4);
-    EXPECT_EQ(QSize(kept[2].toInt(), kept[3].toInt()), chosen);
+    EXPECT_EQ(QRect(kept[0].toInt(), kept[1].toInt(), kept[2].toInt(), kept[3].toInt()), QRect(moved, chosen));
     NScreenshot::Save(*window, "road-window-restarted");
 }
 

@@ -78,6 +78,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize && watched == m_window.GetContent()) {
             m_window.DoEventWindowBoundsChanged();
+        } else if (event->type() == QEvent::Move && watched == m_window.GetWindow()) {
+            // Only moved: the content keeps its layout, the window's place is kept.
+            m_window.mKeepWindowFrame();
         } else if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             // Keys with Ctrl are the menus' shortcuts.
@@ -287,15 +290,18 @@ QRectF CMainWindow::uTextMessageFrame(QSizeF content, int windowScale) {
                   static_cast<float>(452 * f), static_cast<float>(64 * f));
 }
 
+void CMainWindow::mKeepWindowFrame() {
+    // The window's frame as the start-up gives it back (its content, menus and toolbar included),
+    // kept once the window shows: while it is being made its place and size are not yet the remembered ones.
+    if (!GetWindow()->isVisible()) return;
+    QRect const frame = GetWindow()->geometry();
+    m_preferences->SetValue(QString::fromLatin1(kPrefMainWindowSizeKey),
+                            QVariantList{frame.x(), frame.y(), frame.width(), frame.height()});
+}
+
 void CMainWindow::mScaleTextMessageView() {
     QSize const content = m_content->size();
-    // The window's frame as the start-up gives it back (its content, menus and toolbar included),
-    // kept once the window shows: while it is being made its size is not yet the remembered one.
-    if (GetWindow()->isVisible()) {
-        QRect const frame = GetWindow()->geometry();
-        m_preferences->SetValue(QString::fromLatin1(kPrefMainWindowSizeKey),
-                                QVariantList{frame.x(), frame.y(), frame.width(), frame.height()});
-    }
+    mKeepWindowFrame();
     int const scale = m_session->GetOptions().SetWindowScale(QSizeF(content));
     m_textViewMessage->setGeometry(uTextMessageFrame(QSizeF(content), scale).toRect());
 }

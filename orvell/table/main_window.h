@@ -99,6 +99,9 @@ public:
     // place that covers no hand and no seat's name.
     void mPlaceAuctionPanel();
     void mScaleTextMessageView();
+    // Keeps the window's frame as "MainWindowSize" for the next start: on every
+    // change of its bounds, a move as well as a resize.
+    void mKeepWindowFrame();
     // The frame of the message line for a content size and a window size class.
     static QRectF uTextMessageFrame(QSizeF content, int windowScale);
 

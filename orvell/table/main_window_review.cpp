@@ -10,6 +10,7 @@
 
 #include "kit/localization.h"
 #include "kit/preferences.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/base/orvell_utils.h"
@@ -374,6 +375,6 @@ void CMainWindow::mRefreshLastTrick() {
 void CMainWindow::OnActionsDisplayComment() {
     CCommentary commentary(GetWindow());
     commentary.SetReadOnly(true);
-    commentary.SetCommentary(CCommentary::uFromWindowsLatin1(m_session->m_dealRecord.m_commentary));
+    commentary.SetCommentary(FromWindowsLatin1(m_session->m_dealRecord.m_commentary));
     commentary.WaitForCommand();
 }
