@@ -92,8 +92,9 @@ public:
     // riskiness, the carding) written to the profile file it was opened on,
     // and played by every partnership that plays that profile, each keeping
     // its own levels and what another open window changed in it and has not
-    // saved yet (the editor's changes made in it). False, and said why, when a game is under way or the
-    // file cannot be written; nothing is changed then.
+    // saved yet (the editor's changes are made in it). False, and said why,
+    // when a game is under way or the file cannot be written; nothing is
+    // changed then.
     // The point-counting method, which the levels files hold, is the
     // editor's where its card's rules changed it since opened, else the
     // partnership's own.

@@ -50,6 +50,7 @@ protected:
     ~ProfileRoad() override {
         delete CPairProfileWindow::GetExisting();
         delete CPairProfileChooser::GetExisting();
+        delete CSimpleProfileWindow::GetExisting();
         NMessageBox::SetService(&boxes);
     }
 
@@ -261,8 +262,9 @@ protected:
     void Picture(QString const& name) {
         QImage picture = window->grab().toImage();
         QPainter painter(&picture);
+        QPoint const origin = window->frameGeometry().topLeft();
         for (QWidget* over : {static_cast<QWidget*>(Chooser()), static_cast<QWidget*>(CSimpleProfileWindow::GetExisting())}) {
-            if (over != nullptr && over->isVisible()) painter.drawPixmap(over->frameGeometry().topLeft() - window->frameGeometry().topLeft(), over->grab());
+            if (over != nullptr && over->isVisible()) painter.drawPixmap(over->frameGeometry().topLeft() - origin, over->grab());
         }
         painter.end();
         NScreenshot::Save(picture, name);

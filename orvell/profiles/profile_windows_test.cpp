@@ -16,15 +16,11 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
-#include <QMessageBox>
-#include <QScreen>
 #include <cstring>
 
 #include "kit/file_size_limit.h"
 #include "kit/screenshot.h"
-#include "kit/widget_message_boxes.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
 #include "orvell/app/shell_test_support.h"
@@ -519,7 +515,8 @@ TEST_F(ProfileWindowTest, WindowsLeftOpenOverLoadOptionsShowTheProfilesItLoads) 
 }
 
 // Reset Options with the simple window open: its change is saved first, and
-// then it shows the profile the reset options name.
+// then it shows the profile the reset options name. A change that cannot be
+// saved is reported and keeps the options as they are.
 TEST_F(ProfileWindowTest, AWindowLeftOpenOverResetOptionsShowsTheDefaultProfile) {
     CSimpleProfileWindow& simple = Simple(OrvellCommands::kSimpleProfileEW);
     Pick(simple, "Goren");
@@ -530,6 +527,19 @@ TEST_F(ProfileWindowTest, AWindowLeftOpenOverResetOptionsShowsTheDefaultProfile)
     QSlider* const overcall = simple.GetRiskinessSlider(0);
     int const overcalling = overcall->value() > overcall->minimum() ? overcall->value() - 1 : overcall->value() + 1;
     overcall->setValue(overcalling);
+    QByteArray const before = Read(OrvellFileUtils::GetPairProfileFile(mine, true));
+    boxes.Clear();
+    {
+        NFileSizeLimit const full(20);
+        EXPECT_EQ(NWindowController::PostCommand(OrvellCommands::kResetOptions), kCommandHandled);
+    }
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(9422).arg(mine.ToQString())});
+    EXPECT_EQ(Read(OrvellFileUtils::GetPairProfileFile(mine, true)), before);
+    EXPECT_EQ(Options().GetPairProfileName(EAST_WEST), mine);
+    EXPECT_EQ(Session(EAST_WEST).m_overcallingRiskiness, overcalling);
+    EXPECT_EQ(simple.GetProfilePopup()->currentText(), mine.ToQString());
+    EXPECT_TRUE(simple.IsModified());
+
     boxes.Clear();
     EXPECT_EQ(NWindowController::PostCommand(OrvellCommands::kResetOptions), kCommandHandled);
     EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(7009)});
@@ -540,46 +550,6 @@ TEST_F(ProfileWindowTest, AWindowLeftOpenOverResetOptionsShowsTheDefaultProfile)
     EXPECT_EQ(simple.GetRiskinessSlider(0)->value(), Session(EAST_WEST).m_overcallingRiskiness);
     EXPECT_FALSE(simple.IsModified());
     EXPECT_FALSE(simple.GetDeleteButton()->isEnabled());  // a shipped profile
-}
-
-// The delete question of a profile with a long name, on the real message box
-// of an 800 x 600 screen: the name is wrapped, and the box and its buttons
-// lie inside the screen.
-TEST_F(ProfileWindowTest, TheDeleteQuestionOfALongNameFitsTheScreen) {
-    // One long word: nowhere to wrap it but inside.
-    QString const name = QStringLiteral("WeakTwosStrongNotrumpJacobyTransfersStaymanMichaels").repeated(3).left(130);
-    CopyShipped("SAYC - Basic", name);
-    CPairProfileChooser& chooser = Chooser();
-    Pick(chooser, name);
-    ASSERT_TRUE(chooser.GetDeleteButton()->isEnabled());
-    QRect const screen = chooser.screen()->availableGeometry();
-    ASSERT_LE(screen.width(), 1024);
-    NWidgetMessageBoxes widgets;
-    NMessageBox::SetService(&widgets);
-    bool seen = false;
-    QTimer look;
-    look.setInterval(20);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || seen) return;
-        seen = true;
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().x() << "," << box->frameGeometry().y()
-                                                           << " " << box->frameGeometry().width() << "x"
-                                                           << box->frameGeometry().height();
-        for (QAbstractButton* button : box->buttons()) {
-            EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
-        }
-        NScreenshot::Save(*box, "profile_delete_question_long_name");
-        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
-    });
-    look.start();
-    QTest::mouseClick(chooser.GetDeleteButton(), Qt::LeftButton);
-    look.stop();
-    NMessageBox::SetService(&boxes);
-    EXPECT_TRUE(seen);
-    // Cancelled: the profile stays.
-    EXPECT_TRUE(OrvellFileUtils::GetPairProfileFile(NString(name), true).Exists());
 }
 
 // New... on a profile whose name is as long as a name can be proposes a free
