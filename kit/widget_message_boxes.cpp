@@ -4,8 +4,33 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "kit/localization.h"
+
+namespace {
+
+// The text with a break allowed inside every run of characters too long for
+// a line (a long profile or file name): the box wraps it within the screen
+// as it wraps words, where such a run would stretch it past the screen's
+// edge with its buttons.
+QString Breakable(QString const& text) {
+    constexpr int kLongestRun = 40;
+    if (Qt::mightBeRichText(text)) return text;  // its markup is not to be broken
+    QString broken;
+    broken.reserve(text.size());
+    int run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar const c = text.at(i);
+        run = c.isSpace() ? 0 : run + 1;
+        // Never between the halves of a surrogate pair.
+        if (run > kLongestRun && !c.isLowSurrogate()) broken += QChar(0x200B);
+        broken += c;
+    }
+    return broken;
+}
+
+}  // namespace
 
 int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
     QMessageBox box(request.parent != nullptr ? request.parent : QApplication::activeWindow());
@@ -14,9 +39,9 @@ int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
         case kMessageBoxIconStop: box.setIcon(QMessageBox::Critical); break;
         default: box.setIcon(QMessageBox::Information); break;
     }
-    box.setText(request.text);
+    box.setText(Breakable(request.text));
     if (!request.explanation.isEmpty()) {
-        box.setInformativeText(request.explanation);
+        box.setInformativeText(Breakable(request.explanation));
     }
     // The standard buttons, titled in the interface language by the bundle's table.
     auto add = [&box](QMessageBox::StandardButton button, QString const& title) {

@@ -9,13 +9,19 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "kit/screenshot.h"
+#include "kit/widget_message_boxes.h"
 #include "kit/window_fit.h"
 #include "orvell/match/match_review_panels.h"
 #include "orvell/analysis/par_contract_window.h"
@@ -28,6 +34,7 @@
 #include "orvell/profiles/pair_profile_window.h"
 #include "orvell/profiles/signals_window.h"
 #include "orvell/profiles/simple_profile_window.h"
+#include "orvell/shell/orvell_file_utils.h"
 #include "orvell/statistics/statistics_main_dlg.h"
 #include "orvell/statistics/statistics_window.h"
 #include "orvell/analysis/analysis_test_support.h"
@@ -138,6 +145,45 @@ TEST_F(WindowSizesTest, TheProfileWindowsFitTheScreen) {
     leads->SetEditable(true);
     ShowOverMain(*leads);
     Check(leads.get(), "size-leads-and-signals");
+}
+
+// The delete question of a profile with a long name, on the real message
+// box: the name is wrapped, and the box and its buttons lie inside the screen.
+TEST_F(WindowSizesTest, TheDeleteQuestionOfALongNameFitsTheScreen) {
+    // One long word: nowhere to wrap it but inside.
+    QString const name = QStringLiteral("WeakTwosStrongNotrumpJacobyTransfersStaymanMichaels").repeated(3).left(130);
+    QDir().mkpath(dir.path() + "/user/PairProfiles");
+    NFile const shipped = OrvellFileUtils::GetPairProfileFile(NString("SAYC - Basic"), false);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(shipped.GetPath().string()),
+                            dir.path() + "/user/PairProfiles/" + name + ".ovp"));
+    ASSERT_EQ(CPairProfileChooser::uOpen(NORTH_SOUTH), kCommandHandled);
+    CPairProfileChooser& chooser = *CPairProfileChooser::GetExisting();
+    QComboBox* const popup = chooser.GetProfilePopup();
+    int const index = popup->findText(name);
+    ASSERT_GE(index, 0);
+    popup->setCurrentIndex(index);
+    emit popup->activated(index);
+    ASSERT_TRUE(chooser.GetDeleteButton()->isEnabled());
+    NWidgetMessageBoxes widgets;
+    NMessageBox::SetService(&widgets);
+    bool seen = false;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || seen) return;
+        seen = true;
+        Check(box, "size-delete-question-long-name", kNotCentred);
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    look.start();
+    QTest::mouseClick(chooser.GetDeleteButton(), Qt::LeftButton);
+    look.stop();
+    NMessageBox::SetService(&boxes);
+    EXPECT_TRUE(seen);
+    // Cancelled: the profile stays.
+    EXPECT_TRUE(OrvellFileUtils::GetPairProfileFile(NString(name), true).Exists());
+    delete CPairProfileChooser::GetExisting();
 }
 
 TEST_F(WindowSizesTest, TheStatisticsWindowsFitTheScreen) {

@@ -315,7 +315,29 @@ int CApplication::EditConventionCard(ePartnership partnership) {
     return OpenWindow(kWindowEditProfile, partnership);
 }
 
+bool CApplication::SaveOpenProfiles() {
+    bool kept = false;
+    m_state->BroadcastMessage(kMsgOptionsToBeReplaced, reinterpret_cast<std::intptr_t>(&kept));
+    return !kept;
+}
+
+void CApplication::ShowReplacedOptions() {
+    // The statistics are kept for the seats the options name now.
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        auto const player = static_cast<ePlayer>(seat);
+        bool const on = m_options->GetPlayerStatsEnabled(player);
+        if (on && !m_state->m_statistics[seat].m_enabled) {
+            m_state->mLoadStatistics(player);
+        } else if (!on && m_state->m_statistics[seat].m_enabled) {
+            m_state->mStopStatistics(player);
+        }
+    }
+    m_state->BroadcastMessage(kMsgOptionsReplaced);
+}
+
 int CApplication::ResetOptions() {
+    // What the open profile windows changed is saved before the profiles are replaced.
+    if (!SaveOpenProfiles()) return kCommandHandled;
     m_options->ResetToDefaults();
     QStringList failed;
     for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
@@ -325,6 +347,7 @@ int CApplication::ResetOptions() {
             if (!failed.contains(name.ToQString())) failed.append(name.ToQString());
         }
     }
+    ShowReplacedOptions();
     if (failed.isEmpty()) {
         NMessageBox::Show(Text(7009), kMessageBoxOK);
     } else {
@@ -351,6 +374,8 @@ int CApplication::LoadOptions() {
     if (path.isEmpty()) {
         return kCommandDismissed;
     }
+    // What the open profile windows changed is saved before the profiles are replaced.
+    if (!SaveOpenProfiles()) return kCommandHandled;
     QString error;
     if (m_options->LoadFromFile(NFile(path), &error) != COrvellOptions::kStatusOK) {
         NMessageBox::Show(Text(9391), kMessageBoxOK | kMessageBoxIconCaution, error);
@@ -359,15 +384,7 @@ int CApplication::LoadOptions() {
     // The session plays what the options name: both partnerships' profiles,
     // and the statistics of the seats they keep them for.
     LoadPairProfiles();
-    for (int seat = NORTH; seat <= WEST; ++seat) {
-        auto const player = static_cast<ePlayer>(seat);
-        bool const on = m_options->GetPlayerStatsEnabled(player);
-        if (on && !m_state->m_statistics[seat].m_enabled) {
-            m_state->mLoadStatistics(player);
-        } else if (!on && m_state->m_statistics[seat].m_enabled) {
-            m_state->mStopStatistics(player);
-        }
-    }
+    ShowReplacedOptions();
     return kCommandHandled;
 }
 

@@ -145,6 +145,12 @@ private:
     // Both partnerships' profiles, named by the options; a profile that
     // cannot be read is reported with the one used instead.
     void LoadPairProfiles();
+    // Before Load Options and Reset Options: the open profile windows save
+    // their changes; false when one could not, and the options stay.
+    bool SaveOpenProfiles();
+    // After them: the statistics follow the options, and the open windows
+    // are told to show what the options name.
+    void ShowReplacedOptions();
     int ResetOptions();
     int SaveOptions();
     int LoadOptions();

@@ -57,6 +57,14 @@ inline constexpr tFourCharCode kMsgFinishWaitingForClick = FourCharCode("FClk");
 inline constexpr tFourCharCode kMsgKillPlayTimer = FourCharCode("KPTm");
 // An analysis window's search has ended and the table is free again.
 inline constexpr tFourCharCode kMsgAnalysisEnded = FourCharCode("AnEn");
+// The options are about to name other pair profiles (Load Options, Reset
+// Options): each profile window saves what it changed first. The datum is
+// the address of a bool, which a window whose changes could not be saved
+// sets, so that the options stay as they are.
+inline constexpr tFourCharCode kMsgOptionsToBeReplaced = FourCharCode("OpTR");
+// The options were loaded or reset and the session plays what they name:
+// the windows show it.
+inline constexpr tFourCharCode kMsgOptionsReplaced = FourCharCode("OpRp");
 
 // One step of the program's random generator: a minimal-standard
 // multiplicative congruential generator whose stored state is masked.

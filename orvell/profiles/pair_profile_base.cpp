@@ -44,11 +44,70 @@ std::vector<CPairProfileBase*>& OpenWindows() {
     return windows;
 }
 
+// A partnership's session profile with the convention-card editor's changes
+// made in it: what the editor changed since it was opened is taken, and all
+// else keeps the session's value, which another profile window may have
+// changed and not yet saved. Where both changed the card, the editor's card
+// gets the other window's slots again through the card's rules (a slot the
+// rules refuse keeps the editor's value). The levels and the double-dummy
+// switch are always the partnership's own.
+sPairProfile WithEditorsChanges(sPairProfile const& played, sPairProfile const& edited, sPairProfile const& opened) {
+    sPairProfile merged = played;
+    auto const take = [&](auto sPairProfile::*member) {
+        if (!(edited.*member == opened.*member)) merged.*member = edited.*member;
+    };
+    take(&sPairProfile::m_aChosenUnbidOpeningLeadsAgainstNotrump);
+    take(&sPairProfile::m_aChosenPdSuitOpeningLeadsAgainstNotrump);
+    take(&sPairProfile::m_aChosenBothSuitOpeningLeadsAgainstNotrump);
+    take(&sPairProfile::m_aChosenOppSuitOpeningLeadsAgainstNotrump);
+    take(&sPairProfile::m_aChosenUnbidOpeningLeadsAgainstSuit);
+    take(&sPairProfile::m_aChosenPdSuitOpeningLeadsAgainstSuit);
+    take(&sPairProfile::m_aChosenBothSuitOpeningLeadsAgainstSuit);
+    take(&sPairProfile::m_aSpecialOpeningLeads);
+    take(&sPairProfile::m_aChosenUnbidLaterLeadsAgainstNotrump);
+    take(&sPairProfile::m_aChosenUnbidLaterLeadsAgainstSuit);
+    take(&sPairProfile::m_aSpecialLaterLeads);
+    take(&sPairProfile::m_aThirdHandAgreements);
+    take(&sPairProfile::m_aSuitPreferenceAgreements);
+    take(&sPairProfile::m_aDiscardingAgreements);
+    take(&sPairProfile::m_aGeneralCaseAgreements);
+    take(&sPairProfile::m_generalCaseEnumerationAgreements);
+    take(&sPairProfile::m_randomPlay);
+    take(&sPairProfile::m_testSwitch);
+    take(&sPairProfile::m_testKind);
+    take(&sPairProfile::m_seatsKnown);
+    take(&sPairProfile::m_traceFlowcharts);
+    take(&sPairProfile::m_overcallingRiskiness);
+    take(&sPairProfile::m_preemptingRiskiness);
+    take(&sPairProfile::m_openingRiskiness);
+    take(&sPairProfile::m_aOldSignalsAgainstSuit);
+    take(&sPairProfile::m_aOldSignalsAgainstNT);
+    take(&sPairProfile::m_aOldSignalsGeneral);
+    take(&sPairProfile::m_refineAtLevelZero);
+    CBiddingConventionCard const& base = opened.m_conventionCard;
+    if (!(edited.m_conventionCard == base)) {
+        CBiddingConventionCard card = edited.m_conventionCard;
+        for (int slot = 0; slot < kConventionCardSlots; ++slot) {
+            eBiddingConventionCardValue const theirs = played.m_conventionCard.mValue(slot);
+            if (theirs == base.mValue(slot) || edited.m_conventionCard.mValue(slot) != base.mValue(slot)) continue;
+            CBiddingConventionCard tried = card;
+            try {
+                if (tried.mSet(static_cast<eBiddingConventionCardSlot>(slot), theirs, false)) card = tried;
+            } catch (char const*) {
+                // The edited card's rules keep their own value.
+            }
+        }
+        merged.m_conventionCard = card;
+    }
+    return merged;
+}
+
 }  // namespace
 
 CPairProfileBase::CPairProfileBase() {
     m_windowMayEdit = uMayEditNow();
     OpenWindows().push_back(this);
+    if (COrvellState* const state = COrvellServices::GetOrvellState()) state->AddListener(this);
 }
 
 CPairProfileBase::~CPairProfileBase() { std::erase(OpenWindows(), this); }
@@ -368,19 +427,7 @@ bool CPairProfileBase::uSaveEditedAgreements(NFile const& file, sPairProfile con
             continue;
         }
         sPairProfile& played = state->m_pairProfiles[side];
-        sPairProfile merged = edited;
-        merged.m_playingLevel = played.m_playingLevel;
-        merged.m_doubleDummyCardplay = played.m_doubleDummyCardplay;
-        eBiddingConventionCardValue const method = edited.m_conventionCard.mValue(POINT_COUNTING_METHOD);
-        if (method == opened.m_conventionCard.mValue(POINT_COUNTING_METHOD)) {
-            CBiddingConventionCard card = merged.m_conventionCard;
-            try {
-                card.mSet(POINT_COUNTING_METHOD, played.m_conventionCard.mValue(POINT_COUNTING_METHOD), false);
-                merged.m_conventionCard = card;
-            } catch (char const*) {
-                // The edited card's rules keep their own method.
-            }
-        }
+        sPairProfile const merged = WithEditorsChanges(played, edited, opened);
         // The levels file holds the point-counting method.
         if (!OrvellFileUtils::SavePairProfileLevels(OrvellFileUtils::GetLevelsFile(file, side, true), merged, &error)) {
             NMessageBox::Show(Text(9422).arg(name.ToQString()), kMessageBoxOK | kMessageBoxIconCaution, error);
@@ -546,6 +593,19 @@ int CPairProfileBase::DoEventCommandProcess(NCommand const& command) {
         case kDetailedSettings: DoDetailedSettings(); return kCommandHandled;
         case kPlaySignals: DoPlaySignals(); return kCommandHandled;
         default: return kEventNotHandled;
+    }
+}
+
+void CPairProfileBase::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr_t data) {
+    if (m_profile == nullptr) return;
+    if (message == kMsgOptionsToBeReplaced) {
+        // Saved as a choice of another profile saves them; changes that stay unsaved keep the options.
+        if (m_modified && !SavePairProfile() && m_modified && data != 0) *reinterpret_cast<bool*>(data) = true;
+    } else if (message == kMsgOptionsReplaced) {
+        // The session's profile of the partnership was read anew: nothing of it is unsaved.
+        ClearModified();
+        UpdateProfileList();
+        UpdateDisplay();
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include "engine/model/seats.h"
 #include "engine/profiles/pair_profile.h"
+#include "kit/msg_broadcaster.h"
 #include "kit/nfile.h"
 #include "kit/window_controller.h"
 
@@ -33,7 +34,7 @@ class QGroupBox;
 class QLabel;
 class QSlider;
 
-class CPairProfileBase : public QWidget, public NWindowController {
+class CPairProfileBase : public QWidget, public NWindowController, public NMsgListener {
 public:
     static constexpr tFourCharCode kShowNorthSouth = FourCharCode("PPNS");
     static constexpr tFourCharCode kShowEastWest = FourCharCode("PPEW");
@@ -57,6 +58,9 @@ public:
     virtual void UpdateDisplay();
 
     int DoEventCommandProcess(NCommand const& command) override;
+    // The session's word that the options are replaced: before, the window
+    // saves what it changed; after, it shows the profile they name.
+    void DoMessage(NMsgBroadcaster& sender, tFourCharCode message, std::intptr_t data) override;
 
     ePartnership GetVisiblePartnership() const { return m_side; }
     sPairProfile* GetProfile() const { return m_profile; }
@@ -87,8 +91,10 @@ public:
     // The convention-card editor's result: its agreements (the card, the
     // riskiness, the carding) written to the profile file it was opened on,
     // and played by every partnership that plays that profile, each keeping
-    // its own levels. False, and said why, when a game is under way or the
-    // file cannot be written; nothing is changed then.
+    // its own levels and what another open window changed in it and has not
+    // saved yet (the editor's changes are made in it). False, and said why,
+    // when a game is under way or the file cannot be written; nothing is
+    // changed then.
     // The point-counting method, which the levels files hold, is the
     // editor's where its card's rules changed it since opened, else the
     // partnership's own.

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "kit/screenshot.h"
 #include "orvell/base/orvell_state.h"
@@ -23,6 +24,7 @@
 #include "orvell/shell/orvell_file_utils.h"
 #include "orvell/profiles/pair_profile_chooser.h"
 #include "orvell/profiles/pair_profile_window.h"
+#include "orvell/profiles/simple_profile_window.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ protected:
     ~CardEditorTest() override {
         delete CPairProfileWindow::GetExisting();
         delete CPairProfileChooser::GetExisting();
+        delete CSimpleProfileWindow::GetExisting();
     }
 
     // The editor on a profile of the system.
@@ -528,6 +531,51 @@ TEST_F(CardEditorAndChooserTest, TheEditorSavesTheProfileItWasOpenedOnWhateverTh
     EXPECT_EQ(Saved(NORTH_SOUTH).m_overcallingRiskiness, changed);
     EXPECT_EQ(Session(NORTH_SOUTH).m_overcallingRiskiness, changed);
     EXPECT_EQ(Saved(NORTH_SOUTH).m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+}
+
+// The simple window open on the same profile beside the editor: what it
+// changed and has not saved (the Preempting slider, a convention of the
+// check-list) stays when the editor saves, is shown still, and is saved with
+// the editor's change when the simple window closes.
+TEST_F(CardEditorAndChooserTest, TheEditorsSaveKeepsWhatTheSimpleWindowChanged) {
+    App().SetWindowOpener(CApplication::kWindowSimpleProfile, &CSimpleProfileWindow::uOpen);
+    CPairProfileWindow* editor = EditCard(NORTH_SOUTH);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(NWindowController::PostCommand(OrvellCommands::kSimpleProfileNS), kCommandHandled);
+    CSimpleProfileWindow* simple = CSimpleProfileWindow::GetExisting();
+    ASSERT_NE(simple, nullptr);
+    EXPECT_TRUE(editor->isVisible() && simple->isVisible());
+    // In the simple window: Preempting to Aggressive, Texas transfers on.
+    QSlider* const preempt = simple->GetRiskinessSlider(1);
+    int const aggressive = preempt->maximum();
+    ASSERT_NE(preempt->value(), aggressive);
+    preempt->setValue(aggressive);
+    constexpr int kTexas = 9;
+    ASSERT_NE(simple->GetConventionRow(kTexas), nullptr);
+    ASSERT_EQ(simple->GetConventionRow(kTexas)->checkState(0), Qt::Unchecked);
+    simple->GetConventionRow(kTexas)->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(Session(NORTH_SOUTH).m_conventionCard.mValue(TEXAS_TRANSFERS), IS_ON);
+    // In the editor: Roman Key Card Blackwood; closed with "Save".
+    ShowPanel(*editor, 8);
+    Use(*editor, 8, "rkc", 2);
+    boxes.Answer(kMessageBoxFirstButton);
+    editor->close();
+    ASSERT_TRUE(Closed());
+    sPairProfile const& played = Session(NORTH_SOUTH);
+    EXPECT_EQ(played.m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    EXPECT_EQ(played.m_conventionCard.mValue(TEXAS_TRANSFERS), IS_ON);
+    EXPECT_EQ(played.m_preemptingRiskiness, aggressive);
+    QCoreApplication::processEvents();  // the check-list is built again
+    EXPECT_EQ(preempt->value(), aggressive);
+    EXPECT_EQ(simple->GetConventionRow(kTexas)->checkState(0), Qt::Checked);
+    // Closing the simple window saves both windows' changes, without a question.
+    boxes.Clear();
+    simple->close();
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    sPairProfile const saved = Saved(NORTH_SOUTH);
+    EXPECT_EQ(saved.m_conventionCard.mValue(BLACKWOOD_TYPE), RKC_BLACKWOOD);
+    EXPECT_EQ(saved.m_conventionCard.mValue(TEXAS_TRANSFERS), IS_ON);
+    EXPECT_EQ(saved.m_preemptingRiskiness, aggressive);
 }
 
 // With changes to one card, calling up another asks first: the changes are

@@ -8,7 +8,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPainter>
+#include <QSlider>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +50,7 @@ protected:
     ~ProfileRoad() override {
         delete CPairProfileWindow::GetExisting();
         delete CPairProfileChooser::GetExisting();
+        delete CSimpleProfileWindow::GetExisting();
         NMessageBox::SetService(&boxes);
     }
 
@@ -238,5 +245,134 @@ TEST_F(ProfileRoad, BothCardsEditedWithTheChooserSwitchedBetweenThem) {
     ASSERT_NE(Chooser(), nullptr);
     EXPECT_EQ(Chooser()->GetProfilePopup()->currentText(), "Our Card");
 }
+
+// The chooser and the simple window left open over File > Load Options...,
+// on a game window of each size: both show the profiles the loaded options
+// name, the person changes each, and both partnerships' files hold the changes.
+class LoadOptionsRoad : public ProfileRoad, public ::testing::WithParamInterface<QSize> {
+protected:
+    // A profile of the user's, from a shipped one.
+    void OwnCopy(char const* shipped, QString const& name) {
+        QString const folder = dir.path() + "/user/PairProfiles/";
+        QDir().mkpath(folder);
+        NFile const from = OrvellFileUtils::GetPairProfileFile(NString(shipped), false);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(from.GetPath().string()), folder + name + ".ovp"));
+    }
+    // The game window as the person sees it, with the windows over it.
+    void Picture(QString const& name) {
+        QImage picture = window->grab().toImage();
+        QPainter painter(&picture);
+        QPoint const origin = window->frameGeometry().topLeft();
+        for (QWidget* over : {static_cast<QWidget*>(Chooser()), static_cast<QWidget*>(CSimpleProfileWindow::GetExisting())}) {
+            if (over != nullptr && over->isVisible()) painter.drawPixmap(over->frameGeometry().topLeft() - origin, over->grab());
+        }
+        painter.end();
+        NScreenshot::Save(picture, name);
+    }
+};
+
+TEST_P(LoadOptionsRoad, TheOpenWindowsShowAndSaveTheLoadedProfiles) {
+    QSize const size = GetParam();
+    QString const pictures = QStringLiteral("road_profiles_load_options_%1x%2").arg(size.width()).arg(size.height());
+    window->resize(size);
+    COrvellOptions& options = *CApplication::GetOrvellOptions();
+    COrvellState& state = *CApplication::GetOrvellState();
+    NString const before[2] = {options.GetPairProfileName(NORTH_SOUTH), options.GetPairProfileName(EAST_WEST)};
+    // An options file the club gave them, naming two profiles of their own.
+    OwnCopy("Std Am with Weak Two Bids", "Club North-South");
+    OwnCopy("SAYC - Basic", "Club East-West");
+    QString const path = dir.path() + "/Club.borvellopt";
+    options.SetPairProfileName(NORTH_SOUTH, NString("Club North-South"));
+    options.SetPairProfileName(EAST_WEST, NString("Club East-West"));
+    ASSERT_EQ(options.SaveToFile(NFile(path)), COrvellOptions::kStatusOK);
+    options.SetPairProfileName(NORTH_SOUTH, before[NORTH_SOUTH]);
+    options.SetPairProfileName(EAST_WEST, before[EAST_WEST]);
+    bool const doubleDummy = !state.m_pairProfiles[NORTH_SOUTH].m_doubleDummyCardplay;
+    int preempting = 0;
+    auto simple = [] { return CSimpleProfileWindow::GetExisting(); };
+
+    Step("the opening screen", [this] {
+        ClickMenu("Profiles", "North-South Pair Profile...");
+        Done();
+    });
+    Step("the chooser", [] { return Chooser() != nullptr && Chooser()->isVisible(); }, [this] {
+        ClickMenu("Profiles", "East-West Profile...");
+        Done();
+    });
+    Step("the simple window", [simple] { return simple() != nullptr && simple()->isVisible(); }, [this, simple, before, pictures] {
+        EXPECT_TRUE(Chooser()->isVisible());
+        EXPECT_EQ(Chooser()->GetProfilePopup()->currentText(), before[NORTH_SOUTH].ToQString());
+        EXPECT_EQ(simple()->GetProfilePopup()->currentText(), before[EAST_WEST].ToQString());
+        Picture(pictures + "_before");
+        window->raise();
+        Activate(window);
+        // The open panel waits in its own loop, where the next step goes on.
+        Done();
+        ClickMenu("File", "Load Options...");
+    });
+    Step("the open panel", [] { return CPerson::Modal<QFileDialog>() != nullptr; }, [this, path] {
+        QFileDialog& panel = *CPerson::Modal<QFileDialog>();
+        auto* const name = panel.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, path);
+        Done();
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    Step("both windows on the club's profiles", [simple] {
+        return CPerson::Modal<QFileDialog>() == nullptr && Chooser()->GetProfilePopup()->currentText() == "Club North-South" &&
+               simple()->GetProfilePopup()->currentText() == "Club East-West";
+    }, [this, simple, pictures, &preempting] {
+        // Where the game window has room, the person moves the simple window beside the chooser.
+        QRect const game = window->frameGeometry();
+        QRect const chooser = Chooser()->frameGeometry();
+        if (game.width() >= chooser.width() + simple()->frameGeometry().width() + 20) {
+            Chooser()->move(game.left() + 10, chooser.top());
+            simple()->move(Chooser()->frameGeometry().right() + 10, chooser.top());
+            QCoreApplication::processEvents();
+        }
+        Picture(pictures + "_loaded");
+        NScreenshot::Save(*Chooser(), pictures + "_chooser");
+        // North-South plays double-dummy from now on, ticked in the chooser.
+        Activate(Chooser());
+        CPerson::Tick(Chooser()->GetDoubleDummyBox());
+        // East-West preempts one step more, on the simple window's slider.
+        Activate(simple());
+        QSlider* const preempt = simple()->GetRiskinessSlider(1);
+        preempt->setFocus();
+        int const from = preempt->value();
+        QTest::keyClick(preempt, from < preempt->maximum() ? Qt::Key_Right : Qt::Key_Left);
+        preempting = preempt->value();
+        EXPECT_NE(preempting, from);
+        Done();
+    });
+    Step("the windows closed", [this, simple] {
+        Chooser()->close();
+        simple()->close();
+        Done();
+    });
+    ASSERT_TRUE(person.Run());
+
+    // Both partnerships' files read back: each holds its own change.
+    sPairProfile const ours = Saved("Club North-South", NORTH_SOUTH);
+    sPairProfile const theirs = Saved("Club East-West", EAST_WEST);
+    EXPECT_EQ(ours.m_doubleDummyCardplay, doubleDummy);
+    EXPECT_EQ(ours.m_conventionCard.mValue(TWO_LEVEL_OPENINGS), WEAK_TWOS);
+    EXPECT_EQ(theirs.m_preemptingRiskiness, preempting);
+    EXPECT_EQ(theirs.m_conventionCard.mValue(BIDDING_SYSTEM), SAYC);
+    EXPECT_EQ(state.m_pairProfiles[NORTH_SOUTH].m_doubleDummyCardplay, doubleDummy);
+    EXPECT_EQ(state.m_pairProfiles[EAST_WEST].m_preemptingRiskiness, preempting);
+    // The profiles played before the load kept their files: nothing of the user's was written for them.
+    for (ePartnership side : {NORTH_SOUTH, EAST_WEST}) {
+        NFile const file = OrvellFileUtils::GetPairProfileFile(before[side], true);
+        EXPECT_FALSE(file.Exists());
+        EXPECT_FALSE(OrvellFileUtils::GetLevelsFile(file, side, true).Exists());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LoadOptionsRoad, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](::testing::TestParamInfo<QSize> const& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace

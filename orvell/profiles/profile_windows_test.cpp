@@ -13,9 +13,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstring>
 
 #include "kit/file_size_limit.h"
 #include "kit/screenshot.h"
@@ -91,6 +93,27 @@ protected:
     static QByteArray Read(NFile const& file) {
         QFile in(file.GetPath().c_str());
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    // A partnership's profile as its files hold it (the user's levels file of a shipped one).
+    static sPairProfile Saved(NString const& name, ePartnership side) {
+        sPairProfile read;
+        EXPECT_TRUE(OrvellFileUtils::LoadPairProfile(name, side, &read)) << name.GetUTF8();
+        return read;
+    }
+    static NFile UserLevels(NString const& name, ePartnership side) {
+        return OrvellFileUtils::GetLevelsFile(OrvellFileUtils::GetPairProfileFile(name, true), side, true);
+    }
+    // File > Load Options... (or Save Options...) with the file the person picks.
+    void OptionsFile(tFourCharCode command, QString const& path) {
+        boxes.AnswerFile(path);
+        EXPECT_EQ(NWindowController::PostCommand(command), kCommandHandled);
+    }
+    // A profile of the user's, a copy of a shipped one's file under the name.
+    void CopyShipped(char const* shipped, QString const& name) {
+        QDir().mkpath(dir.path() + "/user/PairProfiles");
+        NFile const from = OrvellFileUtils::GetPairProfileFile(NString(shipped), false);
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(from.GetPath().string()),
+                                dir.path() + "/user/PairProfiles/" + name + ".ovp"));
     }
 };
 
@@ -417,6 +440,150 @@ TEST_F(ProfileWindowTest, FailuresAreReportedAndNothingIsLost) {
     ASSERT_EQ(boxes.GetTexts().size(), 1u);
     EXPECT_EQ(boxes.GetTexts()[0], Text(9422).arg("Std Am with Strong Two Bids"));
     EXPECT_EQ(Read(levels), old);
+}
+
+// The chooser and the simple window left open over File > Load Options...:
+// what the simple window changed is saved into the profile it showed before
+// the load; then both show the profiles the options name, and what is
+// changed in them goes into those profiles' files.
+TEST_F(ProfileWindowTest, WindowsLeftOpenOverLoadOptionsShowTheProfilesItLoads) {
+    NString const acol("Acol (Standard English) - Basic");
+    CSimpleProfileWindow& simple = Simple();
+    // Options naming a profile of the user's for North-South and SAYC for East-West.
+    Pick(simple, "Std Am with Weak Two Bids");
+    AnswerTheNameSheet(true);
+    QTest::mouseClick(simple.GetNewButton(), Qt::LeftButton);
+    NString const custom("Std Am with Weak Two Bids copy");
+    ASSERT_EQ(Options().GetPairProfileName(NORTH_SOUTH), custom);
+    QTest::mouseClick(simple.GetPartnershipButton(EAST_WEST), Qt::LeftButton);
+    Pick(simple, "SAYC - Basic");
+    QString const saved = dir.path() + "/Club.borvellopt";
+    OptionsFile(OrvellCommands::kSaveOptions, saved);
+    // Then Acol and Goren are played, with both windows open on North-South.
+    Pick(simple, "Goren");
+    QTest::mouseClick(simple.GetPartnershipButton(NORTH_SOUTH), Qt::LeftButton);
+    Pick(simple, acol.ToQString());
+    CPairProfileChooser& chooser = Chooser();
+    ASSERT_TRUE(simple.isVisible() && chooser.isVisible());
+    ASSERT_EQ(chooser.GetProfilePopup()->currentText(), acol.ToQString());
+    sPairProfile const acolBefore = Saved(acol, NORTH_SOUTH);
+    // The skill moved in the simple window and not yet saved.
+    int const skill = simple.GetSkillSlider()->value() == 11 ? 12 : 11;
+    simple.GetSkillSlider()->setValue(skill);
+    ASSERT_TRUE(simple.IsModified());
+
+    boxes.Clear();
+    OptionsFile(OrvellCommands::kLoadOptions, saved);
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    // The change was saved into Acol before the load.
+    EXPECT_EQ(Saved(acol, NORTH_SOUTH).m_playingLevel.m_biddingLevel, skill - 1);
+    EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), custom);
+    EXPECT_EQ(Options().GetPairProfileName(EAST_WEST), NString("SAYC - Basic"));
+    // Both windows show the loaded profile, a profile of the user's.
+    for (CPairProfileBase* window : {static_cast<CPairProfileBase*>(&simple), static_cast<CPairProfileBase*>(&chooser)}) {
+        EXPECT_EQ(window->GetProfilePopup()->currentText(), custom.ToQString());
+        EXPECT_EQ(window->GetBiddingSystemText()->text(), Text(7846));
+        EXPECT_TRUE(window->GetDeleteButton()->isEnabled());
+        EXPECT_FALSE(window->IsModified());
+        EXPECT_EQ(window->GetSkillSlider()->value(), Session(NORTH_SOUTH).m_playingLevel.m_biddingLevel + 1);
+    }
+    EXPECT_TRUE(Rows(*chooser.GetConventionBrowser()).contains(Text(7882).trimmed()));  // weak twos
+    chooser.resize(760, 560);
+    NScreenshot::Save(chooser, "profile_chooser_after_load_options");
+
+    // The chooser's double-dummy tick goes into the loaded profile's levels file.
+    bool const doubleDummy = Session(NORTH_SOUTH).m_doubleDummyCardplay;
+    QTest::mouseClick(chooser.GetDoubleDummyBox(), Qt::LeftButton, {}, QPoint(6, chooser.GetDoubleDummyBox()->height() / 2));
+    ASSERT_EQ(Session(NORTH_SOUTH).m_doubleDummyCardplay, !doubleDummy);
+    // The simple window's Preempting slider, on the same profile.
+    QSlider* const preempt = simple.GetRiskinessSlider(1);
+    int const preempting = preempt->value() < preempt->maximum() ? preempt->value() + 1 : preempt->value() - 1;
+    preempt->setValue(preempting);
+    QByteArray const acolFile = Read(OrvellFileUtils::GetPairProfileFile(acol, false));
+    QByteArray const acolLevels = Read(UserLevels(acol, NORTH_SOUTH));
+    boxes.Clear();
+    chooser.close();
+    simple.close();
+    EXPECT_TRUE(boxes.GetTexts().empty());
+    sPairProfile const kept = Saved(custom, NORTH_SOUTH);
+    EXPECT_EQ(kept.m_doubleDummyCardplay, !doubleDummy);
+    EXPECT_EQ(kept.m_preemptingRiskiness, preempting);
+    EXPECT_EQ(kept.m_conventionCard.mValue(TWO_LEVEL_OPENINGS), WEAK_TWOS);
+    EXPECT_EQ(Read(OrvellFileUtils::GetPairProfileFile(acol, false)), acolFile);
+    EXPECT_EQ(Read(UserLevels(acol, NORTH_SOUTH)), acolLevels);
+    EXPECT_EQ(Saved(acol, NORTH_SOUTH).m_doubleDummyCardplay, acolBefore.m_doubleDummyCardplay);
+}
+
+// Reset Options with the simple window open: its change is saved first, and
+// then it shows the profile the reset options name. A change that cannot be
+// saved is reported and keeps the options as they are.
+TEST_F(ProfileWindowTest, AWindowLeftOpenOverResetOptionsShowsTheDefaultProfile) {
+    CSimpleProfileWindow& simple = Simple(OrvellCommands::kSimpleProfileEW);
+    Pick(simple, "Goren");
+    AnswerTheNameSheet(true);
+    QTest::mouseClick(simple.GetNewButton(), Qt::LeftButton);
+    NString const mine("Goren copy");
+    ASSERT_EQ(Options().GetPairProfileName(EAST_WEST), mine);
+    QSlider* const overcall = simple.GetRiskinessSlider(0);
+    int const overcalling = overcall->value() > overcall->minimum() ? overcall->value() - 1 : overcall->value() + 1;
+    overcall->setValue(overcalling);
+    QByteArray const before = Read(OrvellFileUtils::GetPairProfileFile(mine, true));
+    boxes.Clear();
+    {
+        NFileSizeLimit const full(20);
+        EXPECT_EQ(NWindowController::PostCommand(OrvellCommands::kResetOptions), kCommandHandled);
+    }
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(9422).arg(mine.ToQString())});
+    EXPECT_EQ(Read(OrvellFileUtils::GetPairProfileFile(mine, true)), before);
+    EXPECT_EQ(Options().GetPairProfileName(EAST_WEST), mine);
+    EXPECT_EQ(Session(EAST_WEST).m_overcallingRiskiness, overcalling);
+    EXPECT_EQ(simple.GetProfilePopup()->currentText(), mine.ToQString());
+    EXPECT_TRUE(simple.IsModified());
+
+    boxes.Clear();
+    EXPECT_EQ(NWindowController::PostCommand(OrvellCommands::kResetOptions), kCommandHandled);
+    EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{Text(7009)});
+    EXPECT_EQ(Saved(mine, EAST_WEST).m_overcallingRiskiness, overcalling);
+    NString const reset = Options().GetPairProfileName(EAST_WEST);
+    ASSERT_NE(reset, mine);
+    EXPECT_EQ(simple.GetProfilePopup()->currentText(), reset.ToQString());
+    EXPECT_EQ(simple.GetRiskinessSlider(0)->value(), Session(EAST_WEST).m_overcallingRiskiness);
+    EXPECT_FALSE(simple.IsModified());
+    EXPECT_FALSE(simple.GetDeleteButton()->isEnabled());  // a shipped profile
+}
+
+// New... on a profile whose name is as long as a name can be proposes a free
+// name that the name box holds whole: the base gives way to " copy", " copy 1".
+TEST_F(ProfileWindowTest, NewProposesAFreeNameThatFitsForTheLongestName) {
+    QString accents;
+    for (int i = 0; i < OrvellFileUtils::kMostProfileNameBytes / 2; ++i) accents += QChar(0x00E9);  // two bytes each
+    for (QString const& longest : {QString(OrvellFileUtils::kMostProfileNameBytes, QLatin1Char('x')), accents}) {
+        SCOPED_TRACE(longest.left(3).toStdString());
+        ASSERT_EQ(longest.toUtf8().size(), OrvellFileUtils::kMostProfileNameBytes);
+        CopyShipped("SAYC - Basic", longest);
+        CPairProfileChooser& chooser = Chooser();
+        Pick(chooser, longest);
+        for (char const* ending : {" copy", " copy 1"}) {
+            QString proposed;
+            boxes.SetDialogScript([&proposed](NModalDialog& dialog) {
+                auto& sheet = dynamic_cast<CNewProfileSheet&>(dialog);
+                proposed = sheet.GetNameField()->text();
+                EXPECT_FALSE(sheet.GetWarning()->isVisible());
+                EXPECT_FALSE(sheet.GetBadNameWarning()->isVisible());
+                EXPECT_TRUE(sheet.GetOKButton()->isEnabled());
+                sheet.ProcessCommand(kCommandOK);
+            });
+            QTest::mouseClick(chooser.GetNewButton(), Qt::LeftButton);
+            EXPECT_TRUE(proposed.endsWith(QString::fromLatin1(ending))) << proposed.right(10).toStdString();
+            EXPECT_LE(proposed.toUtf8().size(), OrvellFileUtils::kMostProfileNameBytes);
+            EXPECT_TRUE(longest.startsWith(proposed.left(proposed.size() - static_cast<int>(strlen(ending)))));
+            EXPECT_TRUE(OrvellFileUtils::GetPairProfileFile(NString(proposed), true).Exists());
+            EXPECT_EQ(Options().GetPairProfileName(NORTH_SOUTH), NString(proposed));
+            Pick(chooser, longest);
+        }
+        chooser.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

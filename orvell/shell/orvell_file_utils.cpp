@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/profiles/convention_card_enums.h"
+#include "kit/text_byte_limit.h"
 #include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/orvell_string_table.h"
@@ -120,9 +121,9 @@ NString ProposeNewProfileName(NString const& name) {
     NString candidate = name;
     do {
         std::vector<NPatternMatch> const match = candidate.Find("^(.*) copy( [0-9]+)?$");
-        if (match.empty()) {
-            candidate += NString(" copy");
-        } else {
+        std::string base = candidate.GetUTF8();
+        std::string suffix = " copy";
+        if (!match.empty()) {
             // The number counted on in its decimal digits, however many there are.
             std::string number = candidate.GetGroup(match.front(), 2);
             number = number.empty() ? "0" : number.substr(1);
@@ -131,8 +132,19 @@ NString ProposeNewProfileName(NString const& name) {
             if (at == 0) number.insert(number.begin(), '1');
             else ++number[at - 1];
             number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
-            candidate = NString(candidate.GetGroup(match.front(), 1) + " copy " + number);
+            base = candidate.GetGroup(match.front(), 1);
+            suffix += " " + number;
         }
+        // A long name gives up the end of its base, so that the copy's name
+        // fits a name box and keeps its " copy N" (cut to fit, it would be
+        // the taken name itself).
+        int const room = kMostProfileNameBytes - static_cast<int>(suffix.size());
+        if (static_cast<int>(base.size()) > room) {
+            QString cut = CutToUtf8Bytes(QString::fromStdString(base), std::max(room, 0));
+            while (!cut.isEmpty() && cut.back().isSpace()) cut.chop(1);
+            base = cut.toStdString();
+        }
+        candidate = NString(base + suffix);
     } while (GetPairProfileFile(candidate, true).Exists());
     return candidate;
 }

@@ -82,12 +82,8 @@ void CStatisticsMainDlg::RegisterControls() {
 
 void CStatisticsMainDlg::InitializeSelf() {
     LocalizeForm();
-    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
-    for (int seat = NORTH; seat <= WEST; ++seat) {
-        bool const on = options != nullptr && options->GetPlayerStatsEnabled(static_cast<ePlayer>(seat));
-        m_keep[seat]->setChecked(on);
-        if (!on) EnableSeatButtons(static_cast<ePlayer>(seat), false);
-    }
+    ShowKeptSeats();
+    if (COrvellState* const state = COrvellServices::GetOrvellState()) state->AddListener(this);
     AddCommandShortcut(QKeySequence::Print, FourCharCode("prnt"));
     AddCommandShortcut(QKeySequence::Quit, FourCharCode("quit"));
     AddCommandShortcut(QKeySequence::Close, kClose);
@@ -99,6 +95,19 @@ void CStatisticsMainDlg::AddCommandShortcut(int standardKey, tFourCharCode code)
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, this, [this, code] { DoControlCommand(code, m_commandSeat); });
     addAction(action);
+}
+
+void CStatisticsMainDlg::ShowKeptSeats() {
+    COrvellOptions const* const options = COrvellServices::GetOrvellOptions();
+    for (int seat = NORTH; seat <= WEST; ++seat) {
+        bool const on = options != nullptr && options->GetPlayerStatsEnabled(static_cast<ePlayer>(seat));
+        m_keep[seat]->setChecked(on);
+        EnableSeatButtons(static_cast<ePlayer>(seat), on);
+    }
+}
+
+void CStatisticsMainDlg::DoMessage(NMsgBroadcaster&, tFourCharCode message, std::intptr_t) {
+    if (message == kMsgOptionsReplaced) ShowKeptSeats();
 }
 
 void CStatisticsMainDlg::EnableSeatButtons(ePlayer seat, bool on) {

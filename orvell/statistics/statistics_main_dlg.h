@@ -9,12 +9,13 @@
 
 #include <array>
 #include "engine/model/seats.h"
+#include "kit/msg_broadcaster.h"
 #include "kit/window_controller.h"
 
 class QAbstractButton;
 class QCheckBox;
 
-class CStatisticsMainDlg : public QWidget, public NWindowController {
+class CStatisticsMainDlg : public QWidget, public NWindowController, public NMsgListener {
 public:
     static constexpr tFourCharCode kKeep = FourCharCode("Keep");
     static constexpr tFourCharCode kShow = FourCharCode("open");
@@ -36,6 +37,8 @@ public:
     int DoEventCommandProcess(NCommand const& command) override;
     // A control of the dialog sent its command: handled here, or passed on.
     int DoControlCommand(tFourCharCode code, ePlayer seat);
+    // Options loaded or reset: the check boxes show the seats they keep statistics for.
+    void DoMessage(NMsgBroadcaster& sender, tFourCharCode message, std::intptr_t data) override;
 
     QCheckBox* GetKeepBox(ePlayer seat) const { return m_keep[seat]; }
     QAbstractButton* GetShowButton(ePlayer seat) const { return m_show[seat]; }
@@ -49,6 +52,8 @@ private:
     void RegisterControls() override;
     void InitializeSelf() override;
     void EnableSeatButtons(ePlayer seat, bool on);
+    // Each seat's check box and buttons from the options.
+    void ShowKeptSeats();
     // The keyboard's print, quit and close commands while the dialog is in front.
     void AddCommandShortcut(int standardKey, tFourCharCode code);
 

@@ -2,6 +2,8 @@
 // panel's fields from a seat's statistics with known deals, the deals popup,
 // the display method, clearing one seat after the question, and commands the
 // dialog passes on. Each panel leaves a picture.
+#include <array>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +142,39 @@ TEST_F(StatisticsTest, SwitchesFollowTheOptionsAndTickingKeepsTheSeat) {
     EXPECT_FALSE(State().m_statistics[WEST].m_enabled);
     EXPECT_FALSE(CApplication::GetOrvellOptions()->GetPlayerStatsEnabled(WEST));
     EXPECT_FALSE(dialog.GetShowButton(WEST)->isEnabled());
+}
+
+// The dialog left open over File > Load Options... and Reset Options shows
+// the seats the options keep statistics for then, and the session keeps them.
+TEST_F(StatisticsTest, TheDialogLeftOpenShowsTheSeatsLoadedOrResetOptionsKeep) {
+    COrvellOptions& options = *CApplication::GetOrvellOptions();
+    options.SetPlayerStatsEnabled(EAST, true);
+    options.SetPlayerStatsEnabled(WEST, true);
+    QString const path = dir.path() + "/Kept.borvellopt";
+    boxes.AnswerFile(path);
+    ASSERT_EQ(NWindowController::PostCommand(OrvellCommands::kSaveOptions), kCommandHandled);
+    options.SetPlayerStatsEnabled(EAST, false);
+    options.SetPlayerStatsEnabled(WEST, false);
+    CStatisticsMainDlg& dialog = Dialog();
+    auto const expectKept = [&](std::array<bool, 4> const& kept, bool session = true) {
+        for (ePlayer seat : {NORTH, EAST, SOUTH, WEST}) {
+            SCOPED_TRACE(seat);
+            EXPECT_EQ(dialog.GetKeepBox(seat)->isChecked(), kept[seat]);
+            EXPECT_EQ(dialog.GetShowButton(seat)->isEnabled(), kept[seat]);
+            EXPECT_EQ(dialog.GetClearButton(seat)->isEnabled(), kept[seat]);
+            if (session) {
+                EXPECT_EQ(State().m_statistics[seat].m_enabled, kept[seat]);
+            }
+        }
+    };
+    expectKept({false, false, false, false}, false);
+    boxes.AnswerFile(path);
+    ASSERT_EQ(NWindowController::PostCommand(OrvellCommands::kLoadOptions), kCommandHandled);
+    expectKept({false, true, false, true});
+    NScreenshot::Save(dialog, QStringLiteral("statistics_main_dialog_after_load_options"));
+    // Reset: South alone, as on a first start.
+    ASSERT_EQ(NWindowController::PostCommand(OrvellCommands::kResetOptions), kCommandHandled);
+    expectKept({false, false, true, false});
 }
 
 TEST_F(StatisticsTest, ClearingOneSeatAsksAndKeepsTheOthers) {
