@@ -33,7 +33,7 @@ int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
             first = box.addButton(QMessageBox::Ok);
             break;
     }
-    box.setDefaultButton(first);
+    box.setDefaultButton(second != nullptr && (request.type & kMessageBoxDefaultSecond) != 0 ? second : first);
     box.exec();
     return box.clickedButton() == second && second != nullptr ? kMessageBoxSecondButton : kMessageBoxFirstButton;
 }

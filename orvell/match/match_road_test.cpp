@@ -116,7 +116,12 @@ protected:
                 Screenshot(score, m_pictures + QStringLiteral("-score-%1").arg(m_scores));
                 m_scoreTexts.push_back({score->GetLabel("TotH0")->text(), score->GetLabel("TotC0")->text(),
                                         score->GetLabel("NamH0")->text(), score->GetLabel("NamC0")->text()});
-                Click(score, "ok0");
+                // After board 1, and once Next Deal brings it back, the table is left with Escape.
+                if (m_escapeAtTheEnd && m_scores != 2) {
+                    QTest::keyClick(score, Qt::Key_Escape);
+                } else {
+                    Click(score, "ok0");
+                }
             };
         }
         if (auto* end = Modal<CMatchEnd>()) {
@@ -242,12 +247,13 @@ TEST_F(MatchRoadTest, TwoBoardsPlayedThenReplayedByTheComputer) {
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
 }
 
-// Escape at the match end leaves the match open at the table; Next Deal on
-// the toolbar brings back its score and its end, where Save Match keeps it.
-// At the smallest window and a large one.
+// Escape on the score table after board 1 goes on to board 2; Escape at the
+// match end leaves the match open at the table; Next Deal on the toolbar
+// brings back its score (left with Escape too) and its end, where Save Match
+// keeps it. At the smallest window and a large one.
 class MatchEscapeRoadTest : public MatchRoadTest, public ::testing::WithParamInterface<QSize> {};
 
-TEST_P(MatchEscapeRoadTest, EscapeAtTheEndThenNextDealThenSaveMatch) {
+TEST_P(MatchEscapeRoadTest, EscapeOnTheScoreAndAtTheEndThenNextDealThenSaveMatch) {
     QSize const size = GetParam();
     window->GetWindow()->resize(size);
     m_pictures = QStringLiteral("road-match-escape-%1x%2").arg(size.width()).arg(size.height());
@@ -258,7 +264,8 @@ TEST_P(MatchEscapeRoadTest, EscapeAtTheEndThenNextDealThenSaveMatch) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->GetWindow()));
     ASSERT_TRUE(Run()) << "scores " << m_scores << ", ends " << m_ends;
     EXPECT_TRUE(m_nextDeal);
-    // The score after each board, and again after Next Deal.
+    // The score after each board (board 2 played after Escape on the first),
+    // and again after Next Deal.
     EXPECT_EQ(m_scores, 3);
     EXPECT_EQ(m_ends, 2);
     EXPECT_EQ(Session().m_match, nullptr);
