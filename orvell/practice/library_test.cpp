@@ -379,7 +379,9 @@ TEST_F(LibraryTest, SaveFromDealCompleteGoesBackToItWithTheDealUnscored) {
         {"Start Bidding", End(kCommandOK)},
         {"PPL Main", CancelNotingSaveOnly(saveOnly)},
         {"PPL Main",
-         [](NModalDialog& dialog) {
+         [this](NModalDialog& dialog) {
+             // Behind the editor the deal keeps its own number, not the library's mark.
+             EXPECT_FALSE(window->GetTextView()->toPlainText().contains(Text(2581)));
              auto& editor = dynamic_cast<CPplMain&>(dialog);
              editor.GetTitleField()->setText("Played");
              editor.ProcessCommand(kCommandOK);

@@ -368,9 +368,9 @@ void CMainWindow::OnHandlePpl() {
     if (!backToDealComplete) {
         record.mWriteToTableSupervisor(*s.m_tableSupervisor);
         s.m_tableState = s.m_tableSupervisor->mGetState();
+        UpdateAllHands();
+        UpdateTextView();
     }
-    UpdateAllHands();
-    UpdateTextView();
     std::unique_ptr<CPplMain> editor(CPplMain::Create(GetWindow()));
     if (!editor) {
         AbortDeal();
