@@ -181,9 +181,11 @@ protected:
         }
         if (PersonToAct(false)) {
             return [this] {
-                if (!m_boardShown) {
-                    m_boardShown = true;
-                    NScreenshot::Save(*window->GetWindow(), m_pictures + "-board");
+                // Each board at the start of its auction: board 2 comes after the score of board 1.
+                if (m_boardPictured != m_scores) {
+                    m_boardPictured = m_scores;
+                    NScreenshot::Save(*window->GetWindow(), m_pictures + (m_scores == 0 ? QStringLiteral("-board")
+                                                                                        : QStringLiteral("-board-2")));
                 }
                 // The person passes, with the keyboard.
                 QTest::keyClick(window->m_auctionPanel, Qt::Key_P);
@@ -222,7 +224,7 @@ protected:
     int m_running = 0;
     bool m_done = false;
     bool m_started = false;
-    bool m_boardShown = false;
+    int m_boardPictured = -1;  // the number of scores shown when the board was last pictured
     int m_scores = 0;
     int m_ends = 0;
     struct sScoreTexts {
