@@ -17,14 +17,16 @@ class QWidget;
 class QWidget;
 
 // The kind of a message box: the low four bits choose the icon (2 caution,
-// 3 stop, any other value the note icon), the high four bits the buttons
-// (1 OK, 2 OK and Cancel, 3 Yes and No).
+// 3 stop, any other value the note icon), the next four the buttons
+// (1 OK, 2 OK and Cancel, 3 Yes and No); one bit above them makes the second
+// button (Cancel, No) the default, for a question whose Yes loses something.
 using tMessageBoxType = int;
 constexpr tMessageBoxType kMessageBoxIconCaution = 2;
 constexpr tMessageBoxType kMessageBoxIconStop = 3;
 constexpr tMessageBoxType kMessageBoxButtonsOK = 1 << 4;
 constexpr tMessageBoxType kMessageBoxButtonsOKCancel = 2 << 4;
 constexpr tMessageBoxType kMessageBoxButtonsYesNo = 3 << 4;
+constexpr tMessageBoxType kMessageBoxDefaultSecond = 1 << 8;
 constexpr tMessageBoxType kMessageBoxOK = kMessageBoxButtonsOK;  // 16: OK, note icon
 
 // The button pressed: the first (OK, Yes) or the second (Cancel, No).

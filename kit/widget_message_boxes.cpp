@@ -64,7 +64,7 @@ int NWidgetMessageBoxes::Show(NMessageBoxRequest const& request) {
             first = add(QMessageBox::Ok, QStringLiteral("OK"));
             break;
     }
-    box.setDefaultButton(first);
+    box.setDefaultButton(second != nullptr && (request.type & kMessageBoxDefaultSecond) != 0 ? second : first);
     box.exec();
     return box.clickedButton() == second && second != nullptr ? kMessageBoxSecondButton : kMessageBoxFirstButton;
 }

@@ -149,19 +149,16 @@ bool ShowScore(CTableWindow& window) {
     COrvellState& s = window.GetSession();
     if (!s.m_match || !s.m_tableSupervisor) return false;
     CBridgeMatch& match = *s.m_match;
-    tFourCharCode answer = kCommandOK;
     {
         std::unique_ptr<CMatchScore> score(CMatchScore::Create(match, match.mDealtByNewNumbers(), window.GetWindow()));
         if (score) {
             score->adjustSize();
             window.CenterPanel(score.get());
-            answer = score->WaitForCommand();
+            // OK is the table's only way out: Escape and the close box go on as it does.
+            score->WaitForCommand();
         }
     }
-    if (answer != kCommandOK) {
-        EndSession(window);
-        return true;
-    }
+    if (s.m_match.get() != &match || !s.m_tableSupervisor) return true;  // the session ended meanwhile
     if (s.m_tableState == END_OF_DEAL) Step(s, CV_INITIALIZE_DEAL);
     if (!match.mCurrentPlayerDone()) {
         window.PostCustomEvent(TableEvents::kStartDeal);

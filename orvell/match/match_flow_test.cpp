@@ -3,6 +3,8 @@
 // cancelled, given up at a board it cannot finish), and the boards every
 // player of a match is dealt.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QTest>
@@ -19,10 +21,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/file_replacement.h"
+#include "kit/widget_message_boxes.h"
 #include "orvell/analysis/analysis_test_support.h"
 #include "orvell/match/match_batch_replay.h"
 #include "orvell/match/match_end.h"
 #include "orvell/match/match_flow.h"
+#include "orvell/match/match_score.h"
 #include "orvell/match/match_setup.h"
 #include "orvell/analysis/processing_panel.h"
 #include "orvell/shell/match_road.h"
@@ -55,11 +59,11 @@ protected:
             shown.EndWithCommand(kCommandOK);
         });
     }
-    // A match of two boards, finished by its first player.
-    CBridgeMatch& FinishedMatch() {
+    // A match of two boards, finished by its first player (or played up to a board).
+    CBridgeMatch& FinishedMatch(int played = 2) {
         Session().m_match = std::make_unique<CBridgeMatch>(2, 4711, "", true, MATCH_SCORING_IMPS, "Ann");
         CBridgeMatch& match = *Session().m_match;
-        for (int b = 0; b < 2; ++b) {
+        for (int b = 0; b < played; ++b) {
             sDealRecord record;
             static_cast<CDeal&>(record) = CDeal(4711L + b);
             match.mStoreDealRecord(record, 100 * b);
@@ -220,6 +224,88 @@ TEST_F(MatchFlowTest, EscapeAtTheMatchEndKeepsTheMatchForTheNextDeal) {
     boxes.Clear();
     Command(FourCharCode("RtMM"));
     EXPECT_TRUE(boxes.GetTexts().empty());
+}
+
+// "Match Score" has one way out, its OK: Escape and the close box go on as it
+// does, to the next board (after board 1 of 2) or to the match end (after the
+// last), and never end the match.
+TEST_F(MatchFlowTest, EscapeAndTheCloseBoxOnTheScoreTableGoOnWithTheMatch) {
+    struct sCase {
+        int played;
+        bool closeBox;
+        char const* next;  // the window that follows the score table (none: the next board)
+    };
+    for (sCase const& c : {sCase{1, false, nullptr}, sCase{1, true, nullptr}, sCase{2, false, "Match End"},
+                           sCase{2, true, "Match End"}}) {
+        SCOPED_TRACE(::testing::Message() << c.played << " boards played, close box " << c.closeBox);
+        window->mEnterFoundDealsMode(GAME_MODE_BRIDGE_MATCH);
+        ASSERT_TRUE(Session().mCreateTS());
+        CBridgeMatch* const match = &FinishedMatch(c.played);
+        ASSERT_EQ(match->mGetPlayerBoardsPlayed(0), c.played);
+        std::vector<QString> shown;
+        boxes.SetDialogScript([&](NModalDialog& dialog) {
+            shown.push_back(dialog.GetDialogName());
+            auto* score = dynamic_cast<CMatchScore*>(&dialog);
+            if (score == nullptr) {
+                // The match end closed too: the match stays at the table.
+                dialog.EndWithCommand(FourCharCode("clos"));
+                return;
+            }
+            // In the table's own loop, as a person does.
+            bool const closeBox = c.closeBox;
+            QTimer::singleShot(0, score, [score, closeBox] {
+                if (closeBox) {
+                    score->close();
+                } else {
+                    QTest::keyClick(score, Qt::Key_Escape);
+                }
+            });
+            dialog.RunModalLoop();
+        });
+        uRunMatchRoad(*window, TableEvents::kMatchShowScore);
+        if (c.next == nullptr) {
+            // Board 2 is dealt and bid.
+            auto const bidding = [&] {
+                return Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION;
+            };
+            EXPECT_TRUE(QTest::qWaitFor(bidding, 5000));
+            EXPECT_EQ(Session().m_topLeftTexts[2].ToQString(), QStringLiteral("Board 2 of 2"));
+            EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Match Score")});
+        } else {
+            EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Match Score"), QString::fromLatin1(c.next)}));
+        }
+        EXPECT_EQ(Session().m_match.get(), match);
+        EXPECT_EQ(Session().m_gameMode, GAME_MODE_BRIDGE_MATCH);
+        boxes.SetDialogScript(nullptr);
+        window->AbortDeal();
+    }
+}
+
+// The question before an unsaved match is lost keeps it by default: Return
+// answers No, on the desktop's own box.
+TEST_F(MatchFlowTest, ReturnOnTheQuestionKeepsTheUnsavedMatch) {
+    window->mEnterFoundDealsMode(GAME_MODE_BRIDGE_MATCH);
+    ASSERT_TRUE(Session().mCreateTS());
+    CBridgeMatch* const match = &FinishedMatch();
+    NWidgetMessageBoxes desktop;
+    NMessageBox::SetService(&desktop);
+    QString asked;
+    // Return pressed on the question once it shows.
+    QTimer press;
+    press.setInterval(10);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    press.start();
+    Command(FourCharCode("RtMM"));
+    press.stop();
+    NMessageBox::SetService(&boxes);
+    EXPECT_EQ(asked, QStringLiteral("The match is not saved. Return to the main menu and lose it?"));
+    EXPECT_EQ(Session().m_match.get(), match);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_BRIDGE_MATCH);
 }
 
 // The computer's replay in one go: its boards are the match's, played on the worker.

@@ -116,7 +116,12 @@ protected:
                 Screenshot(score, m_pictures + QStringLiteral("-score-%1").arg(m_scores));
                 m_scoreTexts.push_back({score->GetLabel("TotH0")->text(), score->GetLabel("TotC0")->text(),
                                         score->GetLabel("NamH0")->text(), score->GetLabel("NamC0")->text()});
-                Click(score, "ok0");
+                // After board 1, and once Next Deal brings it back, the table is left with Escape.
+                if (m_escapeAtTheEnd && m_scores != 2) {
+                    QTest::keyClick(score, Qt::Key_Escape);
+                } else {
+                    Click(score, "ok0");
+                }
             };
         }
         if (auto* end = Modal<CMatchEnd>()) {
@@ -176,9 +181,11 @@ protected:
         }
         if (PersonToAct(false)) {
             return [this] {
-                if (!m_boardShown) {
-                    m_boardShown = true;
-                    NScreenshot::Save(*window->GetWindow(), m_pictures + "-board");
+                // Each board at the start of its auction: board 2 comes after the score of board 1.
+                if (m_boardPictured != m_scores) {
+                    m_boardPictured = m_scores;
+                    NScreenshot::Save(*window->GetWindow(), m_pictures + (m_scores == 0 ? QStringLiteral("-board")
+                                                                                        : QStringLiteral("-board-2")));
                 }
                 // The person passes, with the keyboard.
                 QTest::keyClick(window->m_auctionPanel, Qt::Key_P);
@@ -217,7 +224,7 @@ protected:
     int m_running = 0;
     bool m_done = false;
     bool m_started = false;
-    bool m_boardShown = false;
+    int m_boardPictured = -1;  // the number of scores shown when the board was last pictured
     int m_scores = 0;
     int m_ends = 0;
     struct sScoreTexts {
@@ -242,12 +249,13 @@ TEST_F(MatchRoadTest, TwoBoardsPlayedThenReplayedByTheComputer) {
     EXPECT_EQ(Session().m_gameMode, GAME_MODE_NONE);
 }
 
-// Escape at the match end leaves the match open at the table; Next Deal on
-// the toolbar brings back its score and its end, where Save Match keeps it.
-// At the smallest window and a large one.
+// Escape on the score table after board 1 goes on to board 2; Escape at the
+// match end leaves the match open at the table; Next Deal on the toolbar
+// brings back its score (left with Escape too) and its end, where Save Match
+// keeps it. At the smallest window and a large one.
 class MatchEscapeRoadTest : public MatchRoadTest, public ::testing::WithParamInterface<QSize> {};
 
-TEST_P(MatchEscapeRoadTest, EscapeAtTheEndThenNextDealThenSaveMatch) {
+TEST_P(MatchEscapeRoadTest, EscapeOnTheScoreAndAtTheEndThenNextDealThenSaveMatch) {
     QSize const size = GetParam();
     window->GetWindow()->resize(size);
     m_pictures = QStringLiteral("road-match-escape-%1x%2").arg(size.width()).arg(size.height());
@@ -258,7 +266,8 @@ TEST_P(MatchEscapeRoadTest, EscapeAtTheEndThenNextDealThenSaveMatch) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->GetWindow()));
     ASSERT_TRUE(Run()) << "scores " << m_scores << ", ends " << m_ends;
     EXPECT_TRUE(m_nextDeal);
-    // The score after each board, and again after Next Deal.
+    // The score after each board (board 2 played after Escape on the first),
+    // and again after Next Deal.
     EXPECT_EQ(m_scores, 3);
     EXPECT_EQ(m_ends, 2);
     EXPECT_EQ(Session().m_match, nullptr);

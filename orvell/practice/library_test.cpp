@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include "orvell/table/commentary.h"
 #include "orvell/views/call_button.h"
 #include "orvell/practice/practice_test_support.h"
+#include "orvell/table/commentary.h"
+#include "orvell/table/deal_complete_window.h"
 #include "orvell/shell/table_command_rules.h"
 
 namespace {
@@ -68,6 +71,13 @@ protected:
             auto& hands = dynamic_cast<CEnterHand&>(dialog);
             hands.ProcessCommand(CEnterHand::kDealRest);
             hands.ProcessCommand(kCommandOK);
+        };
+    }
+    // The editor cancelled, once it is seen whether it opened for saving only.
+    static tAnswer CancelNotingSaveOnly(bool& saveOnly) {
+        return [&saveOnly](NModalDialog& dialog) {
+            saveOnly = !dynamic_cast<QWidget&>(dialog).findChild<QAbstractButton*>("bidsButton")->isEnabled();
+            dialog.EndWithCommand(kCommandCancel);
         };
     }
     bool Done() { return m_next == m_answers.size(); }
@@ -378,6 +388,165 @@ TEST_F(LibraryTest, EditingTheHandsKeepsTheDealsTexts) {
     EXPECT_NE(static_cast<CDeal const&>(stored), static_cast<CDeal const&>(record));
 }
 
+// Edit Hands cancelled (Escape on the hand entry): back to the editor with
+// the deal as it was, its hands, auction, texts and footnotes, which are
+// then saved whole.
+TEST_F(LibraryTest, CancelledNewHandsGoBackToTheEditorWithTheDealAsItWas) {
+    std::string const library = Path("kept-hands.ppl");
+    boxes.AnswerFile(QString::fromStdString(library));
+    CDeal entered;
+    CDeal shownAgain;
+    QString titleAgain;
+    Script({
+        {"PPL Start", End(PplCommands::kEnter)},
+        {"Enter Hand", DealTheHands()},
+        {"PPL Main",
+         [&](NModalDialog& dialog) {
+             auto& editor = dynamic_cast<CPplMain&>(dialog);
+             entered = Table().m_deal;
+             editor.GetTitleField()->setText("Kept whole");
+             editor.GetCommentaryField()->setPlainText("Its commentary.");
+             editor.ProcessCommand(PplCommands::kEditHands);
+         }},
+        {"Enter Hand",
+         [](NModalDialog& dialog) {
+             auto& hands = dynamic_cast<CEnterHand&>(dialog);
+             QTimer::singleShot(0, &hands, [&hands] { QTest::keyClick(&hands, Qt::Key_Escape); });
+             dialog.RunModalLoop();
+         }},
+        {"PPL Main",
+         [&](NModalDialog& dialog) {
+             auto& editor = dynamic_cast<CPplMain&>(dialog);
+             shownAgain = Table().m_deal;
+             titleAgain = editor.GetTitleField()->text();
+             editor.ProcessCommand(kCommandOK);
+         }},
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+    ASSERT_TRUE(Wait([&] { return window->m_auctionPanel != nullptr && !window->m_auctionPanel->isHidden(); }));
+    for (int call : {BID(1, NOTRUMP), PASS, PASS, PASS}) window->mMakeCall(call);
+    ASSERT_EQ(Table().m_contract, BID(1, NOTRUMP));
+    QTest::mouseClick(window->m_pplStopPanel->findChild<QAbstractButton*>("stopButton"), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; })) << m_seen.size();
+    // The table showed the deal as it was, and the editor its texts.
+    EXPECT_EQ(shownAgain, entered);
+    EXPECT_EQ(titleAgain, QStringLiteral("Kept whole"));
+    ASSERT_EQ(sDealRecord::mNumDealsInPPLFile(library), 1);
+    sDealRecord stored;
+    ASSERT_EQ(stored.mReadFromPPLFile(library, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(static_cast<CDeal const&>(stored), entered);
+    EXPECT_EQ(stored.m_dealName, "Kept whole");
+    EXPECT_EQ(stored.m_commentary, "Its commentary.");
+    EXPECT_EQ(stored.m_numberOfCalls, 4);
+    EXPECT_EQ(stored.m_contract, BID(1, NOTRUMP));
+}
+
+// Save on Deal Complete of a deal of Play Bridge (rubber scoring): the
+// editor's Cancel, and then a save, each bring Deal Complete back with the
+// deal unscored; it is then scored into the rubber.
+TEST_F(LibraryTest, SaveFromDealCompleteGoesBackToItWithTheDealUnscored) {
+    for (sPairProfile& profile : Session().m_pairProfiles) {
+        profile.m_playingLevel.m_biddingLevel = profile.m_playingLevel.m_openingLeadLevel = 0;
+        for (int& level : profile.m_playingLevel.m_aTrickLevels) level = 0;
+    }
+    std::string const library = Path("played.ppl");
+    boxes.AnswerFile(QString::fromStdString(library));
+    bool saveOnly = false;
+    Script({
+        {"Start Bidding", End(kCommandOK)},
+        {"PPL Main", CancelNotingSaveOnly(saveOnly)},
+        {"PPL Main",
+         [this](NModalDialog& dialog) {
+             // Behind the editor the deal keeps its own number, not the library's mark.
+             EXPECT_FALSE(window->GetTextView()->toPlainText().contains(Text(2581)));
+             auto& editor = dynamic_cast<CPplMain&>(dialog);
+             editor.GetTitleField()->setText("Played");
+             editor.ProcessCommand(kCommandOK);
+         }},
+        {"Start Bidding", End(kCommandOK)},  // the next deal
+    });
+    window->DoEventCommandProcess(NCommand{FourCharCode("PBri")});
+    PlayTheDealAsThePerson();
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_dealCompletePanel; }));
+    ASSERT_EQ(Table().m_scoreType, RUBBER_SCORING);
+    CDeal const played = Table().m_deal;
+    int const contract = Table().m_contract;
+    auto dealComplete = [&] {
+        return static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data());
+    };
+    auto backAtDealComplete = [&](std::size_t editors) {
+        return Wait([&] { return m_next == editors && dealComplete() && dealComplete()->isVisible(); });
+    };
+    for (std::size_t editors : {2u, 3u}) {
+        SCOPED_TRACE(editors == 2 ? "cancelled" : "saved");
+        QTest::mouseClick(dealComplete()->GetButton(FourCharCode("save")), Qt::LeftButton);
+        ASSERT_TRUE(backAtDealComplete(editors));
+        EXPECT_EQ(Session().m_gameMode, GAME_MODE_PLAY_BRIDGE);
+        EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+        EXPECT_EQ(Session().m_pplReplayMode, 0);
+        EXPECT_EQ(Table().m_deal, played);
+        EXPECT_EQ(Table().m_contract, contract);
+        EXPECT_EQ(Table().m_rubberScore.m_dealCount, 0);
+        // The deal's own number is shown again, not the library's mark.
+        EXPECT_FALSE(window->GetTextView()->toPlainText().contains(Text(2581)));
+    }
+    EXPECT_TRUE(saveOnly);
+    ASSERT_EQ(sDealRecord::mNumDealsInPPLFile(library), 1);
+    sDealRecord stored;
+    ASSERT_EQ(stored.mReadFromPPLFile(library, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(static_cast<CDeal const&>(stored), played);
+    EXPECT_EQ(stored.m_dealName, "Played");
+    // Scored: the rubber counts it, and the next deal comes.
+    QTest::mouseClick(dealComplete()->GetButton(kCommandOK), Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return Done() && Idle(); }));
+    EXPECT_EQ(Table().m_rubberScore.m_dealCount, 1);
+    EXPECT_EQ(Session().m_gameMode, GAME_MODE_PLAY_BRIDGE);
+}
+
+// Next Deal on a stored deal of the library (replayed as stored, or played
+// freely): its commentary when it has one, and the deal left for the
+// opening screen, never an empty table.
+TEST_F(LibraryTest, NextDealOnAStoredDealShowsItsCommentaryAndLeavesIt) {
+    struct sCase {
+        char const* commentary;
+        bool asStored;  // the answer to "bid and play as entered?"
+        int stage;
+    };
+    for (sCase const& c : {sCase{"The moral of the deal.", true, 5}, sCase{"", false, 6}}) {
+        SCOPED_TRACE(c.stage);
+        sDealRecord record = BidAndPassedOut(NORTH, BID(1, NOTRUMP));
+        record.m_commentary = c.commentary;
+        std::string const library = Path(c.asStored ? "stored.ppl" : "free.ppl");
+        ASSERT_EQ(record.mAppendToPPLFile(library), DEAL_RECORD_OK);
+        boxes.AnswerFile(QString::fromStdString(library));
+        boxes.Answer(c.asStored ? kMessageBoxFirstButton : kMessageBoxSecondButton);
+        QString shownCommentary;
+        m_next = 0;
+        m_seen.clear();
+        std::vector<std::pair<QString, tAnswer>> answers{{"PPL Start", End(PplCommands::kPlay)},
+                                                         {"List PPL Deals", End(kCommandOK)}};
+        if (!c.asStored) answers.push_back({"Start Bidding", End(kCommandOK)});
+        if (*c.commentary != 0) {
+            answers.push_back({"Commentary", [&](NModalDialog& dialog) {
+                                   shownCommentary = dynamic_cast<CCommentary&>(dialog).GetText()->toPlainText();
+                                   dialog.EndWithCommand(kCommandOK);
+                               }});
+        }
+        Script(answers);
+        window->DoEventCommandProcess(NCommand{FourCharCode("DLib")});
+        ASSERT_TRUE(Wait([&] { return Idle() && window->m_auctionPanel && !window->m_auctionPanel->isHidden(); }));
+        ASSERT_EQ(Session().m_pplReplayMode, c.stage);
+        // Next Deal, answered Yes.
+        boxes.Answer(kMessageBoxFirstButton);
+        window->DoEventCommandProcess(NCommand{FourCharCode("Deal")});
+        ASSERT_TRUE(Wait([&] { return Session().m_gameMode == GAME_MODE_NONE; }));
+        EXPECT_TRUE(Done());
+        EXPECT_EQ(shownCommentary, QString::fromLatin1(c.commentary));
+        EXPECT_TRUE(window->GetStartView()->isVisible());
+        boxes.Clear();
+    }
+}
+
 // "Library Editor" while the computer is thinking about its call: its
 // thinking is ended and the editor opens (for saving: a deal of Play Bridge).
 TEST_F(LibraryTest, TheEditorOpensWhileTheComputerThinks) {
@@ -385,11 +554,7 @@ TEST_F(LibraryTest, TheEditorOpensWhileTheComputerThinks) {
     bool saveOnly = false;
     Script({
         {"Start Bidding", End(kCommandOK)},
-        {"PPL Main",
-         [&](NModalDialog& dialog) {
-             saveOnly = !dynamic_cast<QWidget&>(dialog).findChild<QAbstractButton*>("bidsButton")->isEnabled();
-             dialog.EndWithCommand(kCommandCancel);
-         }},
+        {"PPL Main", CancelNotingSaveOnly(saveOnly)},
     });
     window->DoEventCommandProcess(NCommand{FourCharCode("PBri")});
     ASSERT_TRUE(Wait([&] { return window->m_playThread || (Idle() && PersonToAct()); }));

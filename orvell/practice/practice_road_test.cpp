@@ -37,6 +37,8 @@
 #include "orvell/practice/deal_list_file.h"
 #include "orvell/practice/ppl_windows.h"
 #include "orvell/practice/practice_test_support.h"
+#include "orvell/scores/score_rubber.h"
+#include "orvell/table/deal_complete_window.h"
 #include "orvell/table/orvell_view.h"
 #include "orvell/table/start_bidding.h"
 #include "orvell/views/call_button.h"
@@ -533,5 +535,102 @@ TEST_F(PracticeRoad, AChosenAuctionIsReadInTheInterpretationPanel) {
     person.Then("the opening screen", [this] { return Session().m_gameMode == GAME_MODE_NONE; }, [] {});
     ASSERT_TRUE(person.Run());
 }
+
+// A deal of Play Bridge (rubber scoring) saved from Deal Complete as a
+// person does it, at the smallest window and a large one: the editor
+// cancelled once, then the deal saved; each time Deal Complete comes back
+// with the deal unscored, and Score Deal then enters it into the rubber.
+class PracticeRoadSized : public PracticeRoad, public ::testing::WithParamInterface<QSize> {
+protected:
+    QString Picture(char const* what) const {
+        return QStringLiteral("road_save_from_deal_complete_%1x%2_%3")
+            .arg(GetParam().width())
+            .arg(GetParam().height())
+            .arg(QLatin1String(what));
+    }
+    CDealCompleteWindow* DealComplete() {
+        auto* shown = static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data());
+        return shown != nullptr && shown->isVisible() ? shown : nullptr;
+    }
+};
+
+TEST_P(PracticeRoadSized, ADealSavedFromDealCompleteIsScoredAfterwards) {
+    uInstallScoreWindows();
+    NPreferences& prefs = app->GetPreferences();
+    prefs.SetValue(kPrefAAutoPlayQuickKey, true);
+    prefs.SetValue(kPrefADoNotRotateHandsKey, true);
+    for (sPairProfile& profile : Session().m_pairProfiles) {
+        profile.m_playingLevel.m_biddingLevel = profile.m_playingLevel.m_openingLeadLevel = 0;
+        for (int& level : profile.m_playingLevel.m_aTrickLevels) level = 0;
+    }
+    ShowAtSize(GetParam());
+    if (HasFatalFailure()) return;
+    std::string const library = (dir.path() + "/Played.ppl").toStdString();
+    widgets.files = {QString::fromStdString(library)};
+    CDeal played;
+    person.OnModal<CStartBidding>("the start of the bidding", [](CStartBidding& start) { Click(start, "bidButton"); });
+    // The auction and the play finished by the computer: Auto Bid, then Auto Play, from the keyboard.
+    person.Then("the auction", [this] { return Idle() && PersonToAct(); },
+                [this] { QTest::keyClick(window->GetWindow(), Qt::Key_B, Qt::ControlModifier); });
+    person.Then("the end of the auction", [this] { return Idle() && (window->m_auctionOverPanel || DealComplete()); },
+                [this] {
+                    if (auto* over = window->m_auctionOverPanel.data()) Click(*over, "SPly");
+                });
+    auto inPlay = [this] {
+        int const state = Session().m_tableState;
+        return !window->m_auctionOverPanel && (state == START_OF_CARDPLAY || state == DURING_CARDPLAY);
+    };
+    person.Then("the play", [this, inPlay] { return Idle() && (inPlay() || DealComplete()); }, [this] {
+        if (!DealComplete()) QTest::keyClick(window->GetWindow(), Qt::Key_P, Qt::ControlModifier);
+    });
+    person.Then("Deal Complete", [this] { return Idle() && DealComplete(); }, [&] {
+        played = Table().m_deal;
+        NScreenshot::Save(*window->GetWindow(), Picture("deal_complete"));
+        QTest::mouseClick(DealComplete()->GetButton(FourCharCode("save")), Qt::LeftButton);
+    });
+    person.OnModal<CPplMain>("the editor, cancelled", [this](CPplMain& editor) {
+        EXPECT_FALSE(editor.findChild<QAbstractButton*>("bidsButton")->isEnabled());
+        SaveTheScreen(qPrintable(Picture("editor")), {window->GetWindow(), &editor});
+        Click(editor, "cancelButton");
+    });
+    person.Then("Deal Complete after the cancel", [this] { return DealComplete() != nullptr; }, [this] {
+        EXPECT_EQ(Session().m_gameMode, GAME_MODE_PLAY_BRIDGE);
+        EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+        NScreenshot::Save(*window->GetWindow(), Picture("after_cancel"));
+        QTest::mouseClick(DealComplete()->GetButton(FourCharCode("save")), Qt::LeftButton);
+    });
+    person.OnModal<CPplMain>("the editor, saved", [](CPplMain& editor) {
+        editor.GetTitleField()->setFocus();
+        QTest::keyClicks(editor.GetTitleField(), "At table");
+        Click(editor, "okButton");
+    });
+    person.Then("Deal Complete after the save", [this] { return DealComplete() != nullptr && widgets.files.empty(); },
+                [this] {
+                    EXPECT_EQ(Session().m_tableState, END_OF_CARDPLAY);
+                    EXPECT_EQ(Table().m_rubberScore.m_dealCount, 0);
+                    NScreenshot::Save(*window->GetWindow(), Picture("after_save"));
+                    QTest::mouseClick(DealComplete()->GetButton(kCommandOK), Qt::LeftButton);
+                });
+    person.OnModal<CScoreRubber>("the rubber's score", [this](CScoreRubber& sheet) {
+        EXPECT_EQ(Table().m_rubberScore.m_dealCount, 1);
+        SaveTheScreen(qPrintable(Picture("rubber")), {window->GetWindow(), &sheet});
+        Click(sheet, "ok0");
+    });
+    // The next deal of the rubber: the person leaves it at its start.
+    person.OnModal<CStartBidding>("the next deal", [](CStartBidding& start) { Click(start, "cancelButton"); });
+    person.Then("the opening screen", [this] { return Session().m_gameMode == GAME_MODE_NONE; }, [] {});
+    QTimer::singleShot(0, window->GetWindow(), [this] { ClickStartViewButton(1); });
+    ASSERT_TRUE(person.Run());
+    ASSERT_EQ(sDealRecord::mNumDealsInPPLFile(library), 1);
+    sDealRecord stored;
+    ASSERT_EQ(stored.mReadFromPPLFile(library, 0), DEAL_RECORD_OK);
+    EXPECT_EQ(static_cast<CDeal const&>(stored), played);
+    EXPECT_EQ(stored.m_dealName, "At table");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PracticeRoadSized, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](::testing::TestParamInfo<QSize> const& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace

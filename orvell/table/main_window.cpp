@@ -255,7 +255,9 @@ bool CMainWindow::mMatchToLose() const {
 }
 
 bool CMainWindow::mMayLeaveMatch(QString const& question) {
-    return !mMatchToLose() || MessageBox(question, kMessageBoxButtonsYesNo | kMessageBoxIconCaution) == kMessageBoxFirstButton;
+    // Return keeps the match: only a deliberate Yes loses it.
+    tMessageBoxType const keepByDefault = kMessageBoxButtonsYesNo | kMessageBoxIconCaution | kMessageBoxDefaultSecond;
+    return !mMatchToLose() || MessageBox(question, keepByDefault) == kMessageBoxFirstButton;
 }
 
 void CMainWindow::mShowTable(bool table) {

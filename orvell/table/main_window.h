@@ -23,6 +23,7 @@
 #include "engine/model/card.h"
 #include "engine/model/fixed_len_vec.h"
 #include "engine/profiles/pair_profile.h"
+#include "engine/scoring/deal_record.h"
 #include "engine/supervisor/supervisor_codes.h"
 #include "kit/msg_broadcaster.h"
 #include "orvell/shell/table_window.h"
@@ -286,20 +287,24 @@ public:
     void mPplEndSession();
     // Saves the deal; a save not made brings the editor back as it was before (stageBefore).
     void mPplSave(int stageBefore);
+    // The editor opened from that stage saves only: the deal was played outside the library.
+    static bool uPplSaveOnly(int stageBefore);
+    // Such a deal played to its end goes back to its deal-complete window,
+    // unscored, once the editor is done with it (saved or cancelled).
+    bool mPplGoesBackToDealComplete(int stageBefore) const;
+    void mPplReturnToDealComplete(int stageBefore);
     // The play taken back card by card to the state; a step that fails or
     // changes nothing stops it, said.
     bool mPplStepBackTo(int state);
-    // The hands of a new library deal entered, and the way back to the editor shown.
+    // The hands of a new library deal entered, and the way back to the editor
+    // shown; false when they are not (the session ended, or the editor reopened
+    // on the deal whose hands were to change).
     bool mLibraryDealOfTheDealSource();
     void mShowPplStop();
     QPointer<QWidget> m_pplStopPanel;
-    // The texts of a stored deal whose hands are entered again ("Edit Hands"), kept for it.
-    struct sPplTexts {
-        std::string title;
-        std::string description;
-        std::string commentary;
-    };
-    std::optional<sPplTexts> m_pplTextsOfNewHands;
+    // A deal whose hands are entered again ("Edit Hands"): its texts go to the
+    // new hands, and the whole of it comes back if they are not entered.
+    std::optional<sDealRecord> m_pplDealOfNewHands;
     // A stored deal replayed: the computer's step becomes the stored call or
     // card; a person's other call or card is refused; the footnote of a call
     // is shown once the call is made.
@@ -332,6 +337,8 @@ public:
     bool mAskPlayerName(QString& name);
     void OnShowLastTrick();
     void OnActionsDisplayComment();
+    // A stored deal of the library left (Next Deal, or its end): its commentary, then the opening screen.
+    void mLeaveStoredDeal();
     // The score so far on the sheet of the table's scoring ('DsSc'): duplicate or rubber.
     void mDisplayScore();
     // The last-trick panel follows the trick just completed.

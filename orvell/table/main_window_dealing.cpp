@@ -25,7 +25,8 @@ bool CMainWindow::mDealOfTheDealSource() {
         (s.m_gameMode == GAME_MODE_PLAY_BRIDGE && s.m_guiDealSource == GUI_DEAL_SOURCE_DEAL_LIST)) {
         dealt = mDealOfFoundDeals();
     } else if (s.m_gameMode == GAME_MODE_DEAL_LIBRARY && s.m_guiDealSource == GUI_DEAL_SOURCE_GIVEN) {
-        dealt = mLibraryDealOfTheDealSource();
+        // It ends the session itself, or goes back to the library editor.
+        return mLibraryDealOfTheDealSource();
     } else if (s.m_gameMode == GAME_MODE_TOURNAMENT || s.m_gameMode == GAME_MODE_CHALLENGES) {
         dealt = mDealOfTournamentOrChallenge();
     } else if (s.m_gameMode != GAME_MODE_PLAY_BRIDGE) {

@@ -75,7 +75,7 @@ int CMainWindow::OnButtonPpl() {
     m_textViewMessage->hide();
     s.mInitDealRec();
     s.m_pplReplayMode = 0;
-    m_pplTextsOfNewHands.reset();
+    m_pplDealOfNewHands.reset();
     std::unique_ptr<CPplStart> start(CPplStart::Create(GetWindow()));
     if (!start) {
         AbortDeal();
@@ -284,13 +284,23 @@ void CMainWindow::OnPplDeleteDeal() {
 
 bool CMainWindow::mLibraryDealOfTheDealSource() {
     COrvellState& s = *m_session;
-    std::optional<sPplTexts> const kept = std::exchange(m_pplTextsOfNewHands, std::nullopt);
+    std::optional<sDealRecord> kept = std::exchange(m_pplDealOfNewHands, std::nullopt);
     s.mInitDealRec();
-    if (!mEnterHands()) return false;
+    if (!mEnterHands()) {
+        if (!kept) {
+            AbortDeal();
+            return false;
+        }
+        // New hands not entered: the deal goes back to its editor as it was.
+        s.m_dealRecord = std::move(*kept);
+        s.m_pplReplayMode = kLibraryStageAuctionOrPlay;
+        mCallOnHandlePpl();
+        return false;
+    }
     if (kept) {
-        s.m_dealRecord.m_dealName = kept->title;
-        s.m_dealRecord.m_description = kept->description;
-        s.m_dealRecord.m_commentary = kept->commentary;
+        s.m_dealRecord.m_dealName = kept->m_dealName;
+        s.m_dealRecord.m_description = kept->m_description;
+        s.m_dealRecord.m_commentary = kept->m_commentary;
     }
     // The person sees every hand while entering the auction and the play.
     ToggleAllVisible();
@@ -353,21 +363,31 @@ void CMainWindow::OnHandlePpl() {
     // Gone at once: the way back is made anew when the deal is entered again.
     mDropPanel(m_pplStopPanel);
     sDealRecord& record = s.m_dealRecord;
-    record.mWriteToTableSupervisor(*s.m_tableSupervisor);
-    s.m_tableState = s.m_tableSupervisor->mGetState();
-    UpdateAllHands();
-    UpdateTextView();
+    bool const backToDealComplete = mPplGoesBackToDealComplete(previous);
+    // A finished deal of another mode stays on its table as played: its game's
+    // score is still to come. A library deal is shown as recorded.
+    if (!backToDealComplete) {
+        record.mWriteToTableSupervisor(*s.m_tableSupervisor);
+        s.m_tableState = s.m_tableSupervisor->mGetState();
+        UpdateAllHands();
+        UpdateTextView();
+    }
     std::unique_ptr<CPplMain> editor(CPplMain::Create(GetWindow()));
     if (!editor) {
         AbortDeal();
         return;
     }
     editor->SetInfoFromDealRecord(record);
-    editor->SetSaveOnly(previous < kLibraryStageDelete || previous > kLibraryStageFreePlay);
+    editor->SetSaveOnly(uPplSaveOnly(previous));
     editor->CenterOn(GetWindow());
     tFourCharCode const choice = editor->WaitForCommand();
     if (choice == kCommandCancel || choice == 0) {
-        AbortDeal();
+        editor.reset();
+        if (backToDealComplete) {
+            mPplReturnToDealComplete(previous);
+        } else {
+            AbortDeal();
+        }
         return;
     }
     editor->CopyInfoIntoDealRecord(record);
@@ -411,8 +431,9 @@ void CMainWindow::OnHandlePpl() {
             mPplStartAuction();
             return;
         case kEditHands:
-            // The hands are entered anew; the deal's texts stay with it.
-            m_pplTextsOfNewHands = sPplTexts{record.m_dealName, record.m_description, record.m_commentary};
+            // The hands are entered anew; the deal's texts stay with it, and
+            // the whole deal comes back if the new hands are not entered.
+            m_pplDealOfNewHands = record;
             s.m_pplReplayMode = kLibraryStageHands;
             mStepNow(CV_SKIP_TO_NEXT_DEAL);
             PostCustomEvent(TableEvents::kStartDeal);
@@ -470,7 +491,27 @@ void CMainWindow::mPplSave(int stageBefore) {
         mCallOnHandlePpl();
         return;
     }
+    if (mPplGoesBackToDealComplete(stageBefore)) {
+        mPplReturnToDealComplete(stageBefore);
+        return;
+    }
     mPplEndSession();
+}
+
+bool CMainWindow::uPplSaveOnly(int stageBefore) {
+    return stageBefore < kLibraryStageDelete || stageBefore > kLibraryStageFreePlay;
+}
+
+bool CMainWindow::mPplGoesBackToDealComplete(int stageBefore) const {
+    return uPplSaveOnly(stageBefore) && m_session->m_tableState == END_OF_CARDPLAY;
+}
+
+void CMainWindow::mPplReturnToDealComplete(int stageBefore) {
+    // Saved or not, the deal waits at its end, to be scored, replayed or left.
+    m_session->m_pplReplayMode = stageBefore;
+    m_drivingDeal = true;
+    UpdateTextView();  // its own deal number again, not the library's
+    PostCustomEvent(TableEvents::kEndOfPlay);
 }
 
 // ---------------------------------------------------------------- a stored deal replayed

@@ -222,10 +222,7 @@ void CMainWindow::mDealCompleteEnded(tFourCharCode command) {
     m_dealCompletePanel = nullptr;
     switch (uDealCompleteAction(command, m_session->m_pplReplayMode)) {
         case DEAL_COMPLETE_NEXT_DEAL: PostCommand(FourCharCode("Deal")); break;
-        case DEAL_COMPLETE_COMMENTARY:
-            OnActionsDisplayComment();
-            QTimer::singleShot(0, GetWindow(), [this] { AbortDeal(); });
-            break;
+        case DEAL_COMPLETE_COMMENTARY: mLeaveStoredDeal(); break;
         case DEAL_COMPLETE_REPLAY: PostCustomEvent(TableEvents::kReplayDeal); break;
         case DEAL_COMPLETE_SCORE: PostCustomEvent(TableEvents::kScoreDeal); break;
         case DEAL_COMPLETE_STORE: mCallOnHandlePpl(); break;
@@ -319,10 +316,16 @@ void CMainWindow::OnNextDeal() {
     uUndoSeatSwap(s);
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
     if (s.m_tableSupervisor == nullptr) return;
+    bool const storedDeal = s.m_pplReplayMode == 5 || s.m_pplReplayMode == 6;
+    if (storedDeal && s.m_gameMode != GAME_MODE_CHALLENGES) {
+        // A stored deal has no next one: it is left as at its end.
+        mLeaveStoredDeal();
+        return;
+    }
     mStepNow(CV_SKIP_TO_NEXT_DEAL);
-    if (s.m_pplReplayMode != 5 && s.m_pplReplayMode != 6) {
+    if (!storedDeal) {
         PostCustomEvent(TableEvents::kStartDeal);
-    } else if (s.m_gameMode == GAME_MODE_CHALLENGES) {
+    } else {
         // A challenge deal left: the set's list offers the next one, once this question has gone.
         QTimer::singleShot(0, GetWindow(), [this] { mNextChallenge(); });
     }
@@ -370,6 +373,12 @@ void CMainWindow::OnShowLastTrick() {
 void CMainWindow::mRefreshLastTrick() {
     CLastTrickPanel* panel = CLastTrickPanel::GetExisting();
     if (panel != nullptr && panel->isVisible()) panel->UpdateDisplay();
+}
+
+void CMainWindow::mLeaveStoredDeal() {
+    // Its commentary, when it has one, is the stored deal's last word.
+    if (!m_session->m_dealRecord.m_commentary.empty()) OnActionsDisplayComment();
+    QTimer::singleShot(0, GetWindow(), [this] { AbortDeal(); });
 }
 
 void CMainWindow::OnActionsDisplayComment() {
