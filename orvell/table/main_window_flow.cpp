@@ -109,6 +109,7 @@ void CMainWindow::mClosePanels() {
     mDropPanel(m_auctionOverPanel);
     mDropPanel(m_dealCompletePanel);
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
+    uCloseDealWindows();
 }
 
 void CMainWindow::mShowAuctionPanel() {
