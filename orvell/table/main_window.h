@@ -485,11 +485,15 @@ private:
     sTakeBackFacts mTakeBackFacts() const;
     // The claim of tricks for a side, stepped; the end of the play follows.
     bool mStepClaim(ePartnership side, int tricks);
-    // Seats given to the person or the computer for the play of this deal,
-    // and back to how they were (a new auction or the next deal).
-    void mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<ePlayer> const& toComputer);
+    // A computer's seat the person plays for this deal (the declarer whose
+    // partner is the person's), lent for the play.
+    void mLendSeat(ePlayer seat);
+    // Play as Declarer: the declarer's seat the person's for good, the
+    // person's own seats the computer's (recorded in the session's swap).
+    void mTakeDeclarersSeat();
+    // The seats lent or taken back to how they were (a new auction or the next deal).
     void mRestoreSwappedSeat();
-    bool m_seatsSwapped = false;
+    bool m_seatLent = false;
     bool m_inForward = false;
     // A card played for the seat on turn while the play is being changed.
     void mPlayForcedCard(ePlayer seat, sCard card);
