@@ -102,8 +102,15 @@ public:
     // The frame of the message line for a content size and a window size class.
     static QRectF uTextMessageFrame(QSizeF content, int windowScale);
 
-    // False when the window refuses to close (a worker or the play-now panel is up).
-    bool CommandClose();
+    // The questions before the window closes and the program quits (a match
+    // or a deal to lose); false when the window refuses (a worker or the
+    // play-now panel is up, or the person says no). True has left the game.
+    bool CommandClose() override;
+    // The window's close box: the questions, then the program quits as File >
+    // Quit does, from the event loop, and that quit closes the window with
+    // every other; so the close itself is refused. While the program quits,
+    // the questions alone decide.
+    bool mCloseBoxPressed();
     // The four lines at the top left, as high as their texts take at the table's width.
     void mPlaceTopLeftText();
     // A match in place holds boards that would be lost with it.
