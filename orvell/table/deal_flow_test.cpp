@@ -213,6 +213,29 @@ protected:
         if (step == PERSONS_TURN) ClickACard();
         return step != DEAL_COMPLETE;
     }
+    // The first deal in which West comes to declare while South passes
+    // throughout, taken over with the auction-over panel's Play for West.
+    void PlayForWest() {
+        for (int32_t seed = 1;; ++seed) {
+            ASSERT_LT(seed, 80) << "no deal with West declaring";
+            ClickPlayBridge(seed);
+            while (Wait([&] { return PersonToCall() || window->m_auctionOverPanel; }) && PersonToCall()) {
+                int const calls = Table().m_numCalls;
+                QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(PASS), Qt::LeftButton);
+                ASSERT_TRUE(Wait([&] { return Idle() && Table().m_numCalls > calls; }));
+            }
+            ASSERT_TRUE(window->m_auctionOverPanel);
+            if (Table().m_contract != 0 && Table().m_declarer == WEST) break;
+            window->AbortDeal();
+        }
+        QPushButton* play = static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(FourCharCode("PlyD"));
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->text(), QStringLiteral("Play for West"));
+        ASSERT_TRUE(play->isEnabled());
+        window->m_claimOffered = true;  // every card is played: no claim by the computer's defenders
+        QTest::mouseClick(play, Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+    }
     // Waits for the person's turn to play, each finished trick clicked away;
     // false when the deal is complete.
     bool NextPersonsTurn() {
@@ -579,26 +602,8 @@ TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
 // South, the person's own seat, defends for the computer meanwhile, face
 // down, and is the person's again when the deal is complete.
 TEST_F(DealFlowFixture, PlayForWestGivesThePersonWestsHandToTheEnd) {
-    // The first of the deals in which West comes to declare while South passes throughout.
-    for (int32_t seed = 1;; ++seed) {
-        ASSERT_LT(seed, 80) << "no deal with West declaring";
-        ClickPlayBridge(seed);
-        while (Wait([&] { return PersonToCall() || window->m_auctionOverPanel; }) && PersonToCall()) {
-            int const calls = Table().m_numCalls;
-            QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(PASS), Qt::LeftButton);
-            ASSERT_TRUE(Wait([&] { return Idle() && Table().m_numCalls > calls; }));
-        }
-        ASSERT_TRUE(window->m_auctionOverPanel);
-        if (Table().m_contract != 0 && Table().m_declarer == WEST) break;
-        window->AbortDeal();
-    }
-    QPushButton* play = static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(FourCharCode("PlyD"));
-    ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->text(), QStringLiteral("Play for West"));
-    ASSERT_TRUE(play->isEnabled());
-    window->m_claimOffered = true;  // every card is played: no claim by the computer's defenders
-    QTest::mouseClick(play, Qt::LeftButton);
-    ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+    PlayForWest();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(Table().m_permanentHumanSeats[WEST]);
     EXPECT_FALSE(Table().m_permanentHumanSeats[SOUTH]);
     EXPECT_TRUE(Session().m_seatsSwapped);
@@ -630,6 +635,24 @@ TEST_F(DealFlowFixture, PlayForWestGivesThePersonWestsHandToTheEnd) {
     EXPECT_TRUE(Table().m_permanentHumanSeats[SOUTH]);
     EXPECT_FALSE(Table().m_permanentHumanSeats[WEST]);
     EXPECT_FALSE(Session().m_seatsSwapped);
+}
+
+// Taken back from the play into the auction, the seats are as they were bid:
+// South the person's again, West the computer's.
+TEST_F(DealFlowFixture, TakenBackIntoTheAuctionPlayForWestGivesTheSeatsBack) {
+    PlayForWest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(NextPersonsTurn());
+    Choose("Back");
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    EXPECT_EQ(Table().m_playerToAct, SOUTH);
+    EXPECT_TRUE(Table().m_permanentHumanSeats[SOUTH]);
+    EXPECT_FALSE(Table().m_permanentHumanSeats[WEST]);
+    EXPECT_FALSE(Table().m_humanSeats[WEST]);
+    EXPECT_FALSE(Session().m_seatsSwapped);
+    EXPECT_EQ(Session().m_handRotation, 0);
+    EXPECT_TRUE(window->GetOrvellView()->IsHandVisible(SOUTH));
+    EXPECT_FALSE(window->GetOrvellView()->IsHandVisible(WEST));
 }
 
 // Whenever the computer plays every seat (the person's automatic play, and in
