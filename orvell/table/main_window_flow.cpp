@@ -667,7 +667,7 @@ void CMainWindow::mTakeBack() {
     for (int guard = 0; guard < 4 * 13 + kMaxCalls; ++guard) {
         int const state = s.m_tableState;
         if (state < DURING_AUCTION || state > END_OF_CARDPLAY) break;
-        // Back into the auction: the seats as they were bid, undone while the declarer is the one who took them.
+        // Back into the auction: the seats as they were bid, given back while the declarer is still the one taken over.
         if (state == START_OF_CARDPLAY) mRestoreSwappedSeat();
         if (!mStepNow(CV_STEP_BACK)) break;
         if (!uTakeBackGoesOn(mTakeBackFacts())) break;
