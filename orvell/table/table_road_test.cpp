@@ -101,16 +101,21 @@ protected:
             }
         }
     }
+    // Waits for the person's card, each finished trick clicked away; false
+    // once the deal is complete (or when the play stops).
+    bool AwaitPersonsCard() {
+        for (;;) {
+            bool const came = Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; });
+            EXPECT_TRUE(came) << "the play stopped";
+            if (!came || window->m_dealCompletePanel) return false;
+            if (!window->IsWaitingForClick()) return true;
+            Click(window->GetClickView(), window->GetClickView()->rect().center());
+        }
+    }
     // The play: cards clicked and typed by turns, one refused card, the claim after the eighth trick.
     void Play() {
         bool refused = false, pictured = false, typed = false;
-        for (;;) {
-            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
-            if (window->m_dealCompletePanel) return;
-            if (window->IsWaitingForClick()) {
-                Click(window->GetClickView(), window->GetClickView()->rect().center());
-                continue;
-            }
+        while (AwaitPersonsCard()) {
             COrvellView* view = window->GetOrvellView();
             view->mLayoutAll();
             ePlayer const seat = Table().m_playerToAct;
@@ -369,13 +374,7 @@ TEST_P(PlayForDeclarerRoad, APersonPlaysWestsContractThroughPlayForWestToTheEnd)
     COrvellView* view = window->GetOrvellView();
     int clicked[4] = {0, 0, 0, 0};
     bool pictured = false;
-    for (;;) {
-        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
-        if (window->m_dealCompletePanel) break;
-        if (window->IsWaitingForClick()) {
-            Click(window->GetClickView(), window->GetClickView()->rect().center());
-            continue;
-        }
+    while (AwaitPersonsCard()) {
         ePlayer const seat = Table().m_playerToAct;
         ASSERT_TRUE(seat == WEST || seat == EAST) << seat;
         ASSERT_TRUE(view->IsHandVisible(seat));
