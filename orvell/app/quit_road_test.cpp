@@ -28,7 +28,11 @@ namespace {
 class QuitRoad : public ShellFixture, public ::testing::WithParamInterface<QSize> {
 protected:
     QuitRoad() { NMessageBox::SetService(&widgets); }
-    ~QuitRoad() override { NMessageBox::SetService(nullptr); }
+    ~QuitRoad() override {
+        // A chooser the quit left open goes before the program it belongs to.
+        delete CPairProfileChooser::GetExisting();
+        NMessageBox::SetService(nullptr);
+    }
 
     QString Picture(char const* what) const {
         return QStringLiteral("quit-%1x%2-%3").arg(GetParam().width()).arg(GetParam().height()).arg(QLatin1String(what));
@@ -100,14 +104,19 @@ TEST_P(QuitRoad, TheCloseBoxWithTheChooserOpenEndsTheProgram) {
         QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
     });
     person.start();
+    // A program that does not end is cut off; the timer goes with the test.
     bool watchdogFired = false;
-    QTimer::singleShot(30000, [&] {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
         watchdogFired = true;
         QCoreApplication::exit(1);
     });
-    QTimer::singleShot(0, [&] { frame->windowHandle()->close(); });
+    watchdog.start(30000);
+    QTimer::singleShot(0, frame, [frame] { frame->windowHandle()->close(); });
     int const code = QApplication::exec();
     person.stop();
+    watchdog.stop();
 
     EXPECT_FALSE(watchdogFired) << "the program did not end";
     EXPECT_EQ(code, 0);
