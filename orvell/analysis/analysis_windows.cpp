@@ -3,6 +3,7 @@
 #include "orvell/analysis/auction_interp_panel.h"
 #include "orvell/analysis/double_dummy_panel.h"
 #include "orvell/analysis/hand_eval_panel.h"
+#include "orvell/analysis/par_analysis_thread.h"
 #include "orvell/analysis/par_contract_window.h"
 #include "orvell/shell/table_window.h"
 
@@ -23,12 +24,17 @@ void OpenPanel(CTableWindow& gameWindow) {
 
 void OpenParContract(CTableWindow& gameWindow) { CParContractWindow::uOpen(gameWindow); }
 
+// The par contract is of the deal it analysed: it goes at once (not later,
+// as a close would have it), so that the next 'ParC' analyses the deal then on the table.
+void CloseParContract() { delete CParContractWindow::GetExisting(); }
+
 void OpenAuctionInterpretation(CTableWindow& gameWindow) { CAuctionInterpPanel::uOpen(gameWindow); }
 
 }  // namespace
 
 void uInstallAnalysisWindows() {
     uRegisterAllowedWindowCommand(AnalysisCommands::kParContract, &OpenParContract);
+    uRegisterDealWindowCloser(&CloseParContract);
     uRegisterAllowedWindowCommand(AnalysisCommands::kDoubleDummy, &OpenPanel<CDoubleDummyPanel>);
     uRegisterAllowedWindowCommand(AnalysisCommands::kHandEvaluation, &OpenPanel<CHandEvalPanel>);
     uRegisterAllowedWindowCommand(AnalysisCommands::kAuctionInterpretation, &OpenAuctionInterpretation);

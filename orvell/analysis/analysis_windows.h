@@ -13,6 +13,6 @@ inline constexpr tFourCharCode kHandEvaluation = FourCharCode("Eval");
 inline constexpr tFourCharCode kAuctionInterpretation = FourCharCode("AInt");
 }  // namespace AnalysisCommands
 
-// Registers the windows with the game window; the program does it once,
-// before its first window.
+// Registers the windows with the game window (the par contract also closes
+// with the table's per-deal reset); the program does it once, before its first window.
 void uInstallAnalysisWindows();

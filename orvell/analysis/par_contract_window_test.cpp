@@ -2,6 +2,7 @@
 // and the cancel: wherever the cancel comes, no window shows, and while the
 // analysis runs the table takes no call, new deal, hint or second analysis.
 #include <atomic>
+#include <vector>
 #include <thread>
 
 #include <QAbstractButton>
@@ -233,6 +234,37 @@ TEST_F(ParWindowTest, ChosenAgainWhileOpenTheWindowComesForwardUnchanged) {
     EXPECT_EQ(CParContractWindow::GetExisting(), nullptr);
     ASSERT_NE(ChooseParContract(), nullptr);
     EXPECT_EQ(analyses, 2);
+}
+
+// Left open, the window goes with its deal: at the next deal View > Par
+// Contract analyses the deal then on the table, of its own dealer and vulnerability.
+TEST_F(ParWindowTest, LeftOpenItGoesWithItsDealAndTheNextDealIsAnalysedAnew) {
+    std::vector<long> analysed;
+    CParAnalysisThread::SetAnalysis([&analysed](CTableSupervisor const& table, CThreadCommunicator& c) {
+        analysed.push_back(table.m_dealNumber);
+        return table.mComputeParContract(c);
+    });
+    Session().m_randomSeed = 5 ^ 85001562;
+    ASSERT_TRUE(Session().mCreateTS());
+    ThinkQuickly();
+    ClickStartViewButton(1);
+    auto const personToCall = [&] {
+        return !window->m_playThread && Session().m_tableSupervisor &&
+               (Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION) &&
+               Table().m_humanSeats[Table().m_playerToAct];
+    };
+    ASSERT_TRUE(QTest::qWaitFor(personToCall, 20000));
+    long const first = Table().m_dealNumber;
+    ASSERT_TRUE(ChooseFromViewMenu("ParC"));
+    ASSERT_NE(CParContractWindow::GetExisting(), nullptr);
+    // Next Deal, answered Yes.
+    boxes.Answer(kMessageBoxFirstButton);
+    Command(FourCharCode("Deal"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return personToCall() && Table().m_dealNumber != first; }, 20000));
+    EXPECT_EQ(CParContractWindow::GetExisting(), nullptr) << "the last deal's par contract is still on show";
+    ASSERT_TRUE(ChooseFromViewMenu("ParC"));
+    ASSERT_NE(CParContractWindow::GetExisting(), nullptr);
+    EXPECT_EQ(analysed, (std::vector<long>{first, Table().m_dealNumber}));
 }
 
 // The duplicate sheet's Par Contract button, shown once the replay was

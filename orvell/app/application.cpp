@@ -539,12 +539,31 @@ int CApplication::CommandPreferences() {
 }
 
 int CApplication::CommandQuit() {
+    // A quit under way is not begun again: the game window's close, as every window closes, comes back here.
+    if (m_quitting) return kCommandHandled;
+    m_quitting = true;
     QApplication* const app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app != nullptr) {
+        // The game window's questions first (a match or a deal to lose, the
+        // computer still thinking): No keeps every window as it is.
+        if (m_mainWindow && !m_mainWindow->CommandClose()) {
+            m_quitting = false;
+            return kCommandHandled;
+        }
+        // Every window closes, a profile chooser among them; the program ends
+        // below, after the goodbye, not as soon as its last window has gone.
+        bool const quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         app->closeAllWindows();
-        // The main window may refuse (a deal the person keeps, the computer still thinking): the program stays.
-        QWidget const* window = m_mainWindow ? m_mainWindow->GetWindow() : nullptr;
-        if (window != nullptr && window->isVisible()) return kCommandHandled;
+        QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+        for (QWidget const* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowType() != Qt::Desktop &&
+                !window->testAttribute(Qt::WA_DontShowOnScreen)) {
+                // A window refused (the game window that asks in its close): the program stays.
+                m_quitting = false;
+                return kCommandHandled;
+            }
+        }
     }
     if (!m_playedGoodbye) {
         OrvellSoundUtils::mPlayExit();

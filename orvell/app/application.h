@@ -98,6 +98,7 @@ public:
     int CommandAbout();
     int CommandPreferences();
     int CommandQuit();
+    bool IsQuitting() const override { return m_quitting; }
 
     // Printing through the print dialog, onto the printer it configures.
     int CommandPrint() override;
@@ -172,4 +173,5 @@ private:
     std::vector<QString> m_startupStages;
     int m_questionnaireEnding = 0;
     bool m_playedGoodbye = false;
+    bool m_quitting = false;
 };

@@ -29,6 +29,8 @@ public:
     virtual CMainWindowBase* GetMainWindow() = 0;
     // An application-wide command, carried out at once.
     virtual int DoEventCommandProcess(NCommand const& command) = 0;
+    // Whether the program is quitting: its windows are being closed, and it ends.
+    virtual bool IsQuitting() const = 0;
     // The print dialog, onto the printer it configures, for the print target.
     virtual int CommandPrint() = 0;
     virtual void SetPrintable(CPrintable* printable) = 0;

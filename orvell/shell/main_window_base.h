@@ -24,6 +24,9 @@ public:
     virtual void AbortDeal() {}
     // True while the window shows a sheet (a dialog attached to it).
     virtual bool IsShowingSheet() const { return false; }
+    // Asked before the program quits: the window's questions (what would be
+    // lost); false keeps the program as it is, true has left the game.
+    virtual bool CommandClose() { return true; }
 };
 
 // Shows a window of the program and brings it to the front; one that was not

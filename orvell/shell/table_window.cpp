@@ -1,5 +1,8 @@
 #include "orvell/shell/table_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 
 #include "kit/message_box.h"
@@ -9,6 +12,11 @@ namespace {
 CTableWindow::tInstanceSource& InstanceSource() {
     static CTableWindow::tInstanceSource source = nullptr;
     return source;
+}
+
+std::vector<void (*)()>& DealWindowClosers() {
+    static std::vector<void (*)()> closers;
+    return closers;
 }
 }  // namespace
 
@@ -34,4 +42,13 @@ void uRegisterAllowedWindowCommand(tFourCharCode code, void (*open)(CTableWindow
         if (uCommandEnabled(code, table.mTableFacts())) open(table);
         return kCommandHandled;
     });
+}
+
+void uRegisterDealWindowCloser(void (*close)()) {
+    std::vector<void (*)()>& closers = DealWindowClosers();
+    if (std::find(closers.begin(), closers.end(), close) == closers.end()) closers.push_back(close);
+}
+
+void uCloseDealWindows() {
+    for (void (*close)() : DealWindowClosers()) close();
 }

@@ -76,3 +76,10 @@ public:
 // Registers the command of a window the table opens: it runs where the
 // table's rule for the command allows it, and is handled either way.
 void uRegisterAllowedWindowCommand(tFourCharCode code, void (*open)(CTableWindow& table));
+
+// Registers what closes a window of another folder that shows the deal on the
+// table as it stood when the window was opened (the par contract), so that it
+// goes with the table's per-deal reset. Registering the same one again adds nothing.
+void uRegisterDealWindowCloser(void (*close)());
+// Closes every such window: the table's per-deal reset.
+void uCloseDealWindows();

@@ -29,9 +29,11 @@ bool uUndoSeatSwap(COrvellState& session) {
     session.m_command.m_variety = CV_PERMANENTLY_COMPUTER;
     session.m_command.m_player = table->m_declarer;
     session.mStep(false);
-    session.m_command.m_variety = CV_PERMANENTLY_HUMAN;
-    session.m_command.m_player = session.m_swappedSeat;
-    session.mStep(false);
+    if (session.m_swappedSeat >= NORTH && session.m_swappedSeat <= WEST) {
+        session.m_command.m_variety = CV_PERMANENTLY_HUMAN;
+        session.m_command.m_player = session.m_swappedSeat;
+        session.mStep(false);
+    }
     session.m_seatsSwapped = false;
     session.m_swappedSeat = NO_PLAYER;
     return true;

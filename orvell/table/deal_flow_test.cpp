@@ -209,16 +209,50 @@ protected:
     }
     // What the person does next in the play; false when the play is over.
     bool NextPlayStep() {
+        ePlayStep const step = AwaitPlayStep();
+        if (step == PERSONS_TURN) ClickACard();
+        return step != DEAL_COMPLETE;
+    }
+    // The first deal in which West comes to declare while South passes
+    // throughout, taken over with the auction-over panel's Play for West.
+    void PlayForWest() {
+        for (int32_t seed = 1;; ++seed) {
+            ASSERT_LT(seed, 80) << "no deal with West declaring";
+            ClickPlayBridge(seed);
+            while (Wait([&] { return PersonToCall() || window->m_auctionOverPanel; }) && PersonToCall()) {
+                int const calls = Table().m_numCalls;
+                QTest::mouseClick(window->m_auctionPanel->GetButtons()->GetButton(PASS), Qt::LeftButton);
+                ASSERT_TRUE(Wait([&] { return Idle() && Table().m_numCalls > calls; }));
+            }
+            ASSERT_TRUE(window->m_auctionOverPanel);
+            if (Table().m_contract != 0 && Table().m_declarer == WEST) break;
+            window->AbortDeal();
+        }
+        QPushButton* play = static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(FourCharCode("PlyD"));
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->text(), QStringLiteral("Play for West"));
+        ASSERT_TRUE(play->isEnabled());
+        window->m_claimOffered = true;  // every card is played: no claim by the computer's defenders
+        QTest::mouseClick(play, Qt::LeftButton);
+        ASSERT_TRUE(Wait([&] { return !window->m_auctionOverPanel; }));
+    }
+    // Waits for the person's turn to play, each finished trick clicked away;
+    // false when the deal is complete.
+    bool NextPersonsTurn() {
+        ePlayStep step;
+        while ((step = AwaitPlayStep()) == TRICK_CLICKED) {}
+        return step == PERSONS_TURN;
+    }
+    // What comes next in the play: the deal complete, a finished trick (clicked away) or the person's turn.
+    enum ePlayStep { DEAL_COMPLETE, TRICK_CLICKED, PERSONS_TURN };
+    ePlayStep AwaitPlayStep() {
         EXPECT_TRUE(Wait([&] {
             return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel;
         }));
-        if (window->m_dealCompletePanel) return false;
-        if (window->IsWaitingForClick()) {
-            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
-            return true;
-        }
-        ClickACard();
-        return true;
+        if (window->m_dealCompletePanel) return DEAL_COMPLETE;
+        if (!window->IsWaitingForClick()) return PERSONS_TURN;
+        QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+        return TRICK_CLICKED;
     }
 };
 
@@ -562,6 +596,65 @@ TEST_F(DealFlowFixture, NorthsContractIsPlayedFromTheBottomOfTheTable) {
     }
 }
 
+// Play for West: the person takes over West's contract for the play. West's
+// hand is face up at the bottom of the table and its cards (and the dummy's,
+// once it is down) are played by clicking them, to the end of the deal;
+// South, the person's own seat, defends for the computer meanwhile, face
+// down, and is the person's again when the deal is complete.
+TEST_F(DealFlowFixture, PlayForWestGivesThePersonWestsHandToTheEnd) {
+    PlayForWest();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Table().m_permanentHumanSeats[WEST]);
+    EXPECT_FALSE(Table().m_permanentHumanSeats[SOUTH]);
+    EXPECT_TRUE(Session().m_seatsSwapped);
+    EXPECT_EQ(Session().m_swappedSeat, SOUTH);
+
+    COrvellView* view = window->GetOrvellView();
+    int byWest = 0, byDummy = 0;
+    while (NextPersonsTurn()) {
+        ePlayer const seat = Table().m_playerToAct;
+        ASSERT_TRUE(seat == WEST || seat == EAST) << seat;
+        // West's hand face up at the bottom, the dummy's across the table; the defenders' face down.
+        EXPECT_TRUE(view->IsHandVisible(WEST));
+        EXPECT_TRUE(view->IsHandVisible(EAST));
+        EXPECT_FALSE(view->IsHandVisible(SOUTH));
+        EXPECT_FALSE(view->IsHandVisible(NORTH));
+        view->mLayoutAll();
+        if (Table().m_trick < 12) {
+            EXPECT_GT(view->GetHandLayout(WEST).handRect.top(), view->GetHandLayout(EAST).handRect.bottom());
+        }
+        if (byWest + byDummy == 2) NScreenshot::Save(*window->GetWindow(), "deal-play-for-west");
+        ++(seat == WEST ? byWest : byDummy);
+        ClickACard();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(byWest, 6);
+    EXPECT_GT(byDummy, 6);
+    EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
+    // The deal complete: the person's seat is South again.
+    EXPECT_TRUE(Table().m_permanentHumanSeats[SOUTH]);
+    EXPECT_FALSE(Table().m_permanentHumanSeats[WEST]);
+    EXPECT_FALSE(Session().m_seatsSwapped);
+}
+
+// Taken back from the play into the auction, the seats are as they were bid:
+// South the person's again, West the computer's.
+TEST_F(DealFlowFixture, TakenBackIntoTheAuctionPlayForWestGivesTheSeatsBack) {
+    PlayForWest();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(NextPersonsTurn());
+    Choose("Back");
+    ASSERT_TRUE(Wait([&] { return PersonToCall(); }));
+    EXPECT_EQ(Table().m_playerToAct, SOUTH);
+    EXPECT_TRUE(Table().m_permanentHumanSeats[SOUTH]);
+    EXPECT_FALSE(Table().m_permanentHumanSeats[WEST]);
+    EXPECT_FALSE(Table().m_humanSeats[WEST]);
+    EXPECT_FALSE(Session().m_seatsSwapped);
+    EXPECT_EQ(Session().m_handRotation, 0);
+    EXPECT_TRUE(window->GetOrvellView()->IsHandVisible(SOUTH));
+    EXPECT_FALSE(window->GetOrvellView()->IsHandVisible(WEST));
+}
+
 // Whenever the computer plays every seat (the person's automatic play, and in
 // duplicate the replay at the other table) the deal runs to its end by itself,
 // whoever declares: no seat is handed to the person, the replay asks no
@@ -900,13 +993,7 @@ TEST_F(DealFlowFixture, ThePersonsLastCardIsPlayedForThem) {
     // person's turn there lasts only the moment before the card goes by itself,
     // which a busy machine may not let the test see.
     bool turnSeen = false;
-    for (;;) {
-        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
-        if (window->m_dealCompletePanel) break;
-        if (window->IsWaitingForClick()) {
-            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
-            continue;
-        }
+    while (NextPersonsTurn()) {
         if (Table().m_trick == 12) {
             turnSeen = true;
             break;

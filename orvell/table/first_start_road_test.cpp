@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "kit/screenshot.h"
 #include "orvell/analysis/analysis_windows.h"
@@ -238,7 +239,9 @@ TEST_F(FirstStartRoadTest, TheWindowComesBackAtTheSizeAndPlaceItWasLeftAt) {
     window->move(place);
     ASSERT_TRUE(Wait([&] { return window->pos() == place; }));
     QPoint const moved = window->geometry().topLeft();
-    EXPECT_TRUE(window->close());
+    // The close box, as the window manager delivers it: the program quits, and the window goes with it.
+    window->windowHandle()->close();
+    ASSERT_TRUE(Wait([&] { return !window->isVisible(); }));
     app.reset();
 
     window = start();

@@ -24,6 +24,7 @@
 #include "kit/localization.h"
 #include "kit/message_box.h"
 #include "kit/preferences.h"
+#include "orvell/base/orvell_commands.h"
 #include "orvell/base/orvell_services.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/shell/plain_main_window.h"
@@ -98,7 +99,7 @@ public:
             }
             if (code != 0 && m_window.DoEventTextInputUnicodeForKeyEvent(code) == kCommandHandled) return true;
         } else if (event->type() == QEvent::Close && watched == m_window.GetWindow()) {
-            if (!m_window.CommandClose()) {
+            if (!m_window.mCloseBoxPressed()) {
                 event->ignore();
                 return true;
             }
@@ -246,6 +247,23 @@ bool CMainWindow::CommandClose() {
     }
     AbortDeal();
     return true;
+}
+
+bool CMainWindow::mCloseBoxPressed() {
+    if (!CommandClose()) return false;
+    COrvellServices* const app = COrvellServices::Get();
+    if (app == nullptr || app->IsQuitting()) return true;
+    // Closed by itself the window would leave the program running without it
+    // (a profile chooser still open) and without the goodbye: the quit closes it.
+    QMetaObject::invokeMethod(
+        m_eventReceiver,
+        [] {
+            if (COrvellServices* const services = COrvellServices::Get()) {
+                services->DoEventCommandProcess(NCommand{OrvellCommands::kQuit, false});
+            }
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 bool CMainWindow::mMatchToLose() const {

@@ -106,8 +106,15 @@ public:
     // The frame of the message line for a content size and a window size class.
     static QRectF uTextMessageFrame(QSizeF content, int windowScale);
 
-    // False when the window refuses to close (a worker or the play-now panel is up).
-    bool CommandClose();
+    // The questions before the window closes and the program quits (a match
+    // or a deal to lose); false when the window refuses (a worker or the
+    // play-now panel is up, or the person says no). True has left the game.
+    bool CommandClose() override;
+    // The window's close box: the questions, then the program quits as File >
+    // Quit does, from the event loop, and that quit closes the window with
+    // every other; so the close itself is refused. While the program quits,
+    // the questions alone decide.
+    bool mCloseBoxPressed();
     // The four lines at the top left, as high as their texts take at the table's width.
     void mPlaceTopLeftText();
     // A match in place holds boards that would be lost with it.
@@ -496,11 +503,15 @@ private:
     sTakeBackFacts mTakeBackFacts() const;
     // The claim of tricks for a side, stepped; the end of the play follows.
     bool mStepClaim(ePartnership side, int tricks);
-    // Seats given to the person or the computer for the play of this deal,
-    // and back to how they were (a new auction or the next deal).
-    void mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<ePlayer> const& toComputer);
+    // A computer's seat the person plays for this deal (the declarer whose
+    // partner is the person's), lent for the play.
+    void mLendSeat(ePlayer seat);
+    // Play as Declarer: the declarer's seat the person's for good, the
+    // person's own seats the computer's (recorded in the session's swap).
+    void mTakeDeclarersSeat();
+    // The seats lent or taken back to how they were (a new auction or the next deal).
     void mRestoreSwappedSeat();
-    bool m_seatsSwapped = false;
+    bool m_seatLent = false;
     bool m_inForward = false;
     // A card played for the seat on turn while the play is being changed.
     void mPlayForcedCard(ePlayer seat, sCard card);

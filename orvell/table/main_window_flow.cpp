@@ -35,6 +35,7 @@
 #include "orvell/views/call_grid.h"
 #include "orvell/views/call_table_view.h"
 #include "orvell/table/click_view.h"
+#include "orvell/table/deal_complete_window.h"
 #include "orvell/table/deal_panels.h"
 #include "orvell/shell/deal_road_rules.h"
 #include "orvell/shell/match_road.h"
@@ -109,6 +110,7 @@ void CMainWindow::mClosePanels() {
     mDropPanel(m_auctionOverPanel);
     mDropPanel(m_dealCompletePanel);
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
+    uCloseDealWindows();
 }
 
 void CMainWindow::mShowAuctionPanel() {
@@ -474,7 +476,7 @@ void CMainWindow::DoAuctionOver() {
     // the computer plays every seat (automatic play, the replay at the other
     // table): nobody sits at the table then.
     if (contract && !facts.autoPlay && !table->m_permanentHumanSeats[declarer] && table->m_permanentHumanSeats[partner]) {
-        if (!table->m_humanSeats[declarer]) mSwapSeats({declarer}, {});
+        if (!table->m_humanSeats[declarer]) mLendSeat(declarer);
     }
     QString text;
     QString declarerName;
@@ -533,15 +535,8 @@ void CMainWindow::mAuctionOverChoice(tFourCharCode kind) {
     }
     mDropPanel(m_auctionOverPanel);
     if (kind == kPlayAsDeclarer) {
-        // The person plays the contract: the declaring side becomes theirs, their own seats the computer's.
-        ePlayer const declarer = table->m_declarer;
-        ePlayer const dummy = static_cast<ePlayer>((declarer + 2) & 3);
-        std::vector<ePlayer> toComputer;
-        for (int p = NORTH; p <= WEST; ++p) {
-            if (p != declarer && p != dummy && table->m_humanSeats[p]) toComputer.push_back(static_cast<ePlayer>(p));
-        }
-        mSwapSeats({declarer, dummy}, toComputer);
-        s.m_handRotation = (SOUTH - declarer + 4) & 3;
+        mTakeDeclarersSeat();
+        s.m_handRotation = (SOUTH - table->m_declarer + 4) & 3;
         PostCustomEvent(TableEvents::kStartPlay);
         return;
     }
@@ -556,19 +551,31 @@ void CMainWindow::mAuctionOverChoice(tFourCharCode kind) {
     mContinueDeal();
 }
 
-void CMainWindow::mSwapSeats(std::vector<ePlayer> const& toPerson, std::vector<ePlayer> const& toComputer) {
+void CMainWindow::mLendSeat(ePlayer seat) {
     COrvellState& s = *m_session;
-    if (!m_seatsSwapped) {
+    if (!m_seatLent) {
         m_humanSeatsBeforeSwap = s.m_tableSupervisor->m_humanSeats;
-        m_seatsSwapped = true;
+        m_seatLent = true;
     }
-    for (ePlayer seat : toPerson) {
+    s.m_command.m_player = seat;
+    mStepNow(CV_MAKE_HUMAN);
+}
+
+void CMainWindow::mTakeDeclarersSeat() {
+    // The declarer's seat is the person's for good and the person's own seats
+    // the computer's, so that the table shows the declarer's hand face up and
+    // takes its cards (and the dummy's) from the person, as for any seat of theirs.
+    COrvellState& s = *m_session;
+    CTableSupervisor const& table = *s.m_tableSupervisor;
+    ePlayer const declarer = table.m_declarer;
+    s.m_command.m_player = declarer;
+    if (!mStepNow(CV_PERMANENTLY_HUMAN)) return;
+    s.m_seatsSwapped = true;
+    for (int p = NORTH; p <= WEST; ++p) {
+        ePlayer const seat = static_cast<ePlayer>(p);
+        if (seat == declarer || seat == mDummyOf(declarer) || !table.m_humanSeats[seat]) continue;
         s.m_command.m_player = seat;
-        mStepNow(CV_MAKE_HUMAN);
-    }
-    for (ePlayer seat : toComputer) {
-        s.m_command.m_player = seat;
-        mStepNow(CV_MAKE_COMPUTER);
+        if (mStepNow(CV_PERMANENTLY_COMPUTER)) s.m_swappedSeat = seat;
     }
 }
 
@@ -660,6 +667,8 @@ void CMainWindow::mTakeBack() {
     for (int guard = 0; guard < 4 * 13 + kMaxCalls; ++guard) {
         int const state = s.m_tableState;
         if (state < DURING_AUCTION || state > END_OF_CARDPLAY) break;
+        // Back into the auction: the seats as they were bid, given back while the declarer is still the one taken over.
+        if (state == START_OF_CARDPLAY) mRestoreSwappedSeat();
         if (!mStepNow(CV_STEP_BACK)) break;
         if (!uTakeBackGoesOn(mTakeBackFacts())) break;
     }
@@ -731,9 +740,10 @@ void CMainWindow::mPlayForcedCard(ePlayer seat, sCard card) {
 }
 
 void CMainWindow::mRestoreSwappedSeat() {
-    if (!m_seatsSwapped) return;
-    m_seatsSwapped = false;
     COrvellState& s = *m_session;
+    uUndoSeatSwap(s);
+    if (!m_seatLent) return;
+    m_seatLent = false;
     int const state = s.m_tableState;
     if (s.m_tableSupervisor == nullptr || state < START_OF_AUCTION || state > END_OF_CARDPLAY) return;
     for (int p = NORTH; p <= WEST; ++p) {

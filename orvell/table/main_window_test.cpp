@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "orvell/shell/orvell_draw_utils.h"
 #include "orvell/base/orvell_state.h"
 #include "orvell/base/preference_keys.h"
+#include "orvell/shell/sound_listener_test_support.h"
 #include "orvell/shell/start_view.h"
 #include "orvell/views/call_button.h"
 #include "orvell/views/call_table_view.h"
@@ -305,33 +307,46 @@ TEST_F(TableWindowFixture, TheShippedPagesOpenWithTheDesktopsApplication) {
     EXPECT_NE(said[0], said[1]);
 }
 
-// Quitting, by the window's close box or the Quit command, asks first while a
-// deal is under way; No keeps the program and the deal as they are.
+// Quitting, by the Quit command or the window's close box, asks first while
+// a deal is under way; No keeps the program and the deal as they are. Yes
+// leaves the deal, and the close box quits as Quit does: every window of the
+// program closes, one beside the table among them, and the goodbye is said.
 TEST_F(TableWindowFixture, QuittingDuringADealAsksFirst) {
+    CSoundListener sounds;
     NCommands::GetDispatcher().SetTargets({window.get(), app.get()});
     QString const question = QStringLiteral("A deal is under way. Quit Bridge Orvell and leave it unscored?");
     StartDeal();
     Step(CV_AUTOMATIC_NEXT);
     int const calls = Table().m_numCalls;
-    boxes.Answer(kMessageBoxSecondButton);
-    EXPECT_FALSE(window->GetWindow()->close());
+    QWidget* frame = window->GetWindow();
+    QCoreApplication::processEvents();
+    boxes.Clear();  // what the start said (the pair profiles not found here)
     boxes.Answer(kMessageBoxSecondButton);
     EXPECT_EQ(app->DoEventCommandProcess(NCommand{FourCharCode("quit")}), kCommandHandled);
+    EXPECT_TRUE(frame->isVisible());
+    QWidget beside;
+    beside.show();
+    // The close box, as the window manager delivers it.
+    boxes.Answer(kMessageBoxSecondButton);
+    frame->windowHandle()->close();
+    QTest::qWait(20);
     EXPECT_EQ(boxes.GetTexts(), (std::vector<QString>{question, question}));
-    EXPECT_TRUE(window->GetWindow()->isVisible());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(beside.isVisible());
+    EXPECT_FALSE(app->IsQuitting());
     ASSERT_NE(Session().m_tableSupervisor, nullptr);
     EXPECT_EQ(Table().m_numCalls, calls);
-    // Yes: the deal is left and the window closes.
+    EXPECT_TRUE(sounds.Of("Sounds/Goodbye").empty());
+    // Yes: the deal is left, and every window closes with the goodbye.
     boxes.Clear();
     boxes.Answer(kMessageBoxFirstButton);
-    EXPECT_TRUE(window->GetWindow()->close());
+    frame->windowHandle()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
     EXPECT_EQ(boxes.GetTexts(), std::vector<QString>{question});
     EXPECT_EQ(Session().m_tableSupervisor, nullptr);
-    // On the opening screen nothing is asked.
-    window->GetWindow()->show();
-    boxes.Clear();
-    EXPECT_TRUE(window->GetWindow()->close());
-    EXPECT_TRUE(boxes.GetTexts().empty());
+    EXPECT_FALSE(beside.isVisible()) << "a window of the program was left open";
+    EXPECT_TRUE(app->IsQuitting());
+    EXPECT_EQ(sounds.Of("Sounds/Goodbye").size(), 1u);
 }
 
 // Each hand is named by its seat, beside it and clear of every hand, as the

@@ -101,16 +101,21 @@ protected:
             }
         }
     }
+    // Waits for the person's card, each finished trick clicked away; false
+    // once the deal is complete (or when the play stops).
+    bool AwaitPersonsCard() {
+        for (;;) {
+            bool const came = Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; });
+            EXPECT_TRUE(came) << "the play stopped";
+            if (!came || window->m_dealCompletePanel) return false;
+            if (!window->IsWaitingForClick()) return true;
+            Click(window->GetClickView(), window->GetClickView()->rect().center());
+        }
+    }
     // The play: cards clicked and typed by turns, one refused card, the claim after the eighth trick.
     void Play() {
         bool refused = false, pictured = false, typed = false;
-        for (;;) {
-            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick() || window->m_dealCompletePanel; }));
-            if (window->m_dealCompletePanel) return;
-            if (window->IsWaitingForClick()) {
-                Click(window->GetClickView(), window->GetClickView()->rect().center());
-                continue;
-            }
+        while (AwaitPersonsCard()) {
             COrvellView* view = window->GetOrvellView();
             view->mLayoutAll();
             ePlayer const seat = Table().m_playerToAct;
@@ -323,6 +328,96 @@ TEST_P(SuggestedRoad, APersonPlaysAWholeDealByTheComputersSuggestions) {
     EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Cards").size()), 52 + cardTurns);
     EXPECT_EQ(static_cast<int>(sounds.Of("Sounds/Hints").size()), turns);
 }
+
+// A person who passes throughout takes over West's contract with Play for
+// West and plays it to its end, clicking West's cards at the bottom of the
+// table and the dummy's across it; then the deal is scored and the next deal
+// is the person's from South again.
+class PlayForDeclarerRoad : public TableRoad {
+protected:
+    PlayForDeclarerRoad() {
+        app->GetPreferences().SetValue(kPrefScoringTypeKey, 1u);  // rubber: no second table
+        app->GetPreferences().SetValue(kPrefAAutoPlaySingletonsKey, false);
+    }
+};
+
+TEST_P(PlayForDeclarerRoad, APersonPlaysWestsContractThroughPlayForWestToTheEnd) {
+    QWidget* frame = window->GetWindow();
+    ShowAtTheSize();
+    if (HasFatalFailure()) return;
+    // The first deal in which West comes to declare while South passes throughout.
+    for (int32_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 80) << "no deal with West declaring";
+        Session().m_randomSeed = seed ^ 85001562;
+        ASSERT_TRUE(Session().mCreateTS());
+        ThinkQuickly();
+        CStartView* start = window->GetStartView();
+        Click(start, StartViewButtonPoint(*start, 1));
+        while (Wait([&] { return PersonToCall() || window->m_auctionOverPanel; }) && PersonToCall()) {
+            int const calls = Table().m_numCalls;
+            ClickButton(window->m_auctionPanel->GetButtons()->GetButton(PASS));
+            ASSERT_TRUE(Wait([&] { return Idle() && Table().m_numCalls > calls; }));
+        }
+        ASSERT_TRUE(window->m_auctionOverPanel);
+        if (Table().m_contract != 0 && Table().m_declarer == WEST) break;
+        window->AbortDeal();
+    }
+    auto* over = static_cast<CDealPanel*>(window->m_auctionOverPanel.data());
+    ExpectClearOfTheHands(over);
+    NScreenshot::Save(*frame, Picture("auction-over-west"));
+    QAbstractButton* playForWest = over->GetButton(FourCharCode("PlyD"));
+    ASSERT_NE(playForWest, nullptr);
+    EXPECT_EQ(playForWest->text(), QStringLiteral("Play for West"));
+    window->m_claimOffered = true;  // every card is played: the defenders do not claim
+    ClickButton(playForWest);
+
+    COrvellView* view = window->GetOrvellView();
+    int clicked[4] = {0, 0, 0, 0};
+    bool pictured = false;
+    while (AwaitPersonsCard()) {
+        ePlayer const seat = Table().m_playerToAct;
+        ASSERT_TRUE(seat == WEST || seat == EAST) << seat;
+        ASSERT_TRUE(view->IsHandVisible(seat));
+        EXPECT_FALSE(view->IsHandVisible(SOUTH));
+        view->mLayoutAll();
+        sHandLayout const hand = view->GetHandLayout(seat);
+        int legal = -1;
+        for (int j = 0; j < hand.count && legal < 0; ++j) {
+            if (Table().mValidPlay(hand.cards[j])) legal = j;
+        }
+        ASSERT_GE(legal, 0);
+        if (!pictured && Table().m_trick >= 2) {
+            NScreenshot::Save(*frame, Picture("play-for-west"));
+            pictured = true;
+        }
+        int const before = CardsPlayed();
+        sCard const card = hand.cards[legal];
+        Click(view, hand.rects[legal].topLeft() + QPoint(3, 3));
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        ASSERT_GT(CardsPlayed() + (State() == END_OF_CARDPLAY ? 1 : 0), before) << "the click played nothing";
+        EXPECT_EQ(Table().mGetPlayArray(before / 4, before % 4), card);
+        ++clicked[seat];
+    }
+    EXPECT_TRUE(pictured);
+    // Each of the declarer's cards and the dummy's clicked (the last may go by itself).
+    EXPECT_GE(clicked[WEST], 12);
+    EXPECT_GE(clicked[EAST], 12);
+    EXPECT_EQ(Table().m_tricksWon[NORTH_SOUTH] + Table().m_tricksWon[EAST_WEST], 13);
+    EXPECT_TRUE(Table().m_permanentHumanSeats[SOUTH]);
+    EXPECT_FALSE(Table().m_permanentHumanSeats[WEST]);
+    NScreenshot::Save(*frame, Picture("play-for-west-complete"));
+    long const deal = Table().m_dealNumber;
+    ScoreTheDeal();
+    ASSERT_TRUE(Wait([&] { return Table().m_dealNumber != deal && (PersonToCall() || window->m_auctionOverPanel); }));
+    EXPECT_EQ(Session().m_handRotation, 0);
+    EXPECT_TRUE(view->IsHandVisible(SOUTH));
+    EXPECT_FALSE(view->IsHandVisible(WEST));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PlayForDeclarerRoad, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
+                         [](testing::TestParamInfo<QSize> const& size) {
+                             return QStringLiteral("w%1x%2").arg(size.param.width()).arg(size.param.height()).toStdString();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SuggestedRoad, ::testing::Values(QSize(800, 600), QSize(1920, 1080)),
                          [](testing::TestParamInfo<QSize> const& size) {
