@@ -26,6 +26,7 @@
 #include "orvell/match/match_review_panels.h"
 #include "orvell/analysis/par_contract_window.h"
 #include "orvell/scores/score_duplicate.h"
+#include "orvell/scores/score_rubber.h"
 #include "orvell/dealing/enter_hand.h"
 #include "orvell/flowchart/flowchart_intro_window.h"
 #include "orvell/practice/deal_gen_window.h"
@@ -216,13 +217,16 @@ TEST_F(WindowSizesTest, TheTableWindowsFitTheScreen) {
 
 TEST_F(WindowSizesTest, TheScoreSheetAndTheMatchReviewFitTheScreen) {
     Deal("N:AKQJ.T98.765.432 T98.AKQ.432.J765 765.J76.AKQJ.T98 432.5432.T98.AKQ", NORTH);
-    std::unique_ptr<CScoreDuplicate> sheet(CScoreDuplicate::Create(Session(), Main()));
-    ASSERT_TRUE(sheet);
-    sheet->adjustSize();
-    window->CenterPanel(sheet.get());
-    sheet->show();
-    Check(sheet.get(), "size-duplicate-score-sheet", kNotCentred);
-    sheet.reset();
+    // The rubber sheet is the taller: its three games' columns below the line.
+    for (bool const rubber : {false, true}) {
+        std::unique_ptr<QWidget> sheet(rubber ? static_cast<QWidget*>(CScoreRubber::Create(Session(), Main()))
+                                              : CScoreDuplicate::Create(Session(), Main()));
+        ASSERT_TRUE(sheet);
+        sheet->adjustSize();
+        window->CenterPanel(sheet.get());
+        sheet->show();
+        Check(sheet.get(), rubber ? "size-rubber-score-sheet" : "size-duplicate-score-sheet", kNotCentred);
+    }
 
     // The bidding panel goes beside its owner, left of it: never off the screen.
     CMatchReviewBiddingPanel* const bidding = CMatchReviewBiddingPanel::GetInstance(Main());
