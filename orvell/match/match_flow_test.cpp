@@ -264,8 +264,9 @@ TEST_F(MatchFlowTest, EscapeAndTheCloseBoxOnTheScoreTableGoOnWithTheMatch) {
         });
         uRunMatchRoad(*window, TableEvents::kMatchShowScore);
         if (c.next == nullptr) {
-            // Board 2 is dealt and bid.
+            // Board 2 is dealt and bid (read once the computer's worker has let go of the table).
             auto const bidding = [&] {
+                if (window->m_playThread || window->m_hintThread) return false;
                 return Session().m_tableState == START_OF_AUCTION || Session().m_tableState == DURING_AUCTION;
             };
             EXPECT_TRUE(QTest::qWaitFor(bidding, 5000));
