@@ -2,6 +2,7 @@
 // it starts and ends it when the event loop next turns.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,8 @@
 // Stands in for the audio device: every sound the program asks for, by
 // folder and name, in the order started, whether or not its recording
 // exists. Each sound lasts until the event loop next turns (a timer of no
-// length ends it); a sound started while another still plays is an overlap.
+// length ends it), or as long as the test gives it; a sound started while
+// another still plays is an overlap.
 class CSoundListener {
 public:
     CSoundListener() {
@@ -23,10 +25,12 @@ public:
             if (m_playing) ++overlaps;
             m_playing = true;
             heard.emplace_back(folder.GetUTF8(), name.GetUTF8());
-            QTimer::singleShot(0, &m_clock, [this] {
-                m_playing = false;
-                ++ended;
-                OrvellSoundUtils::uSoundEnded();
+            // The sounds asked for after this one, still waiting behind it.
+            mostWaiting = std::max(mostWaiting, OrvellSoundUtils::uSoundsPending() - 1);
+            if (held) return;
+            unsigned const serial = ++m_serial;
+            QTimer::singleShot(milliseconds, &m_clock, [this, serial] {
+                if (serial == m_serial) EndPlaying();
             });
         });
     }
@@ -45,12 +49,27 @@ public:
     bool Quiet() const { return OrvellSoundUtils::uSoundsPending() == 0; }
     // Lets the sounds asked for play out.
     bool PlayOut() { return QTest::qWaitFor([this] { return Quiet(); }, 5000); }
+    bool Playing() const { return m_playing; }
+    // The sound playing ends now.
+    void EndPlaying() {
+        if (!m_playing) return;
+        m_playing = false;
+        ++ended;
+        OrvellSoundUtils::uSoundEnded();
+    }
     std::vector<std::pair<std::string, std::string>> heard;
     int ended = 0;
     int overlaps = 0;
+    // How long each sound started from now lasts, as a device plays it.
+    int milliseconds = 0;
+    // Each sound started from now lasts until EndPlaying.
+    bool held = false;
+    // The most sounds that ever waited behind one as it started.
+    int mostWaiting = 0;
 
 private:
     QObject m_clock;
     bool m_playing = false;
+    unsigned m_serial = 0;
 };
 

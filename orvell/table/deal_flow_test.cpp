@@ -1312,6 +1312,99 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
     }
 }
 
+// The calls and cards announced, from a place in what was heard on: each
+// call or card said on its own, not the one a suggestion's word brings.
+std::vector<std::string> Announced(CSoundListener const& sounds, std::size_t from) {
+    std::vector<std::string> names;
+    for (std::size_t i = from; i < sounds.heard.size(); ++i) {
+        auto const& [folder, name] = sounds.heard[i];
+        if (folder == "Sounds/Hints") {
+            ++i;  // the suggested call or card
+        } else if (folder == "Sounds/Bids" || folder == "Sounds/Cards") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// A deal played as quickly as the person can press Return, with every call
+// and card said and the suggestion at every turn: each word takes its time,
+// far longer than the computer takes to call or play, yet the computer's
+// calls and cards and the tricks that end by themselves wait for the words
+// before them. So no more than three words ever wait behind the one being
+// said (the suggestion's word and its card, and the person's own card): each
+// call and card is heard within a few words, a second or two, of the table.
+// Next Deal then drops what was still to be said: what is heard next is the
+// new deal's.
+TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
+    NPreferences& prefs = app->GetPreferences();
+    prefs.SetValue(kPrefSoundBidsAndPlaysKey, true);
+    prefs.SetValue(kPrefSoundHintsKey, true);
+    prefs.SetValue(kPrefHintDisplayKey, 3u);
+    prefs.SetValue(kPrefPauseAfterTrickKey, false);
+    // A singleton played for the person is not said: here the person plays every card.
+    prefs.SetValue(kPrefAAutoPlaySingletonsKey, false);
+    window->m_trickEndMilliseconds = 0;
+    sounds.milliseconds = 6;
+    ClickPlayBridge(6);
+    window->m_claimOffered = true;  // all 52 cards are played
+    ASSERT_TRUE(Wait([&] {
+        // The person takes each suggestion the moment it shows.
+        if (PersonToCall() && window->m_auctionPanel->HasHint()) {
+            QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+        } else if (PersonToPlay() && window->m_hintShown) {
+            QTest::keyClick(window->GetWindow(), Qt::Key_Return);
+        } else if (window->m_auctionOverPanel && Idle()) {
+            QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                              Qt::LeftButton);
+        } else if (window->IsWaitingForClick() && Idle() && Table().m_trick == 13) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+        }
+        return window->m_dealCompletePanel && Idle();
+    }));
+    ASSERT_TRUE(sounds.PlayOut());
+    EXPECT_EQ(sounds.overlaps, 0);
+    EXPECT_LE(sounds.mostWaiting, 3) << "the table ran ahead of what was said";
+    // Every call and card was said, in the order made.
+    std::vector<std::string> made;
+    for (int i = 0; i < Table().m_numCalls; ++i) made.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
+    for (int k = 0; k < 52; ++k) made.push_back(OrvellSoundUtils::uCardSoundName(Table().mGetPlayArray(k / 4, k % 4)).GetUTF8());
+    EXPECT_EQ(Announced(sounds, 0), made);
+
+    // The next deal's sounds last until the test ends them. At the person's
+    // first turn, the suggestion's word is being said with its call still to
+    // come; the person makes the call, then leaves the deal by Next Deal.
+    sounds.held = true;
+    boxes.Answer(kMessageBoxFirstButton);
+    Choose("Deal");
+    ASSERT_TRUE(Wait([&] {
+        if (PersonToCall() && window->m_auctionPanel->HasHint()) return true;
+        if (Idle() && sounds.Playing()) sounds.EndPlaying();  // the computer's calls are heard
+        return false;
+    }));
+    // The call before the turn may still be being said.
+    while (sounds.Playing() && sounds.heard.back().first != "Sounds/Hints") sounds.EndPlaying();
+    ASSERT_TRUE(sounds.Playing());
+    ASSERT_EQ(sounds.heard.back().first, "Sounds/Hints");
+    QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+    ASSERT_TRUE(Wait([&] { return Idle(); }));
+    ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 3);  // the word, the suggested call and the person's call
+    long const left = Table().m_dealNumber;
+    boxes.Answer(kMessageBoxFirstButton);
+    Choose("Deal");
+    EXPECT_EQ(OrvellSoundUtils::uSoundsPending(), 1) << "the words still to be said were kept";
+    std::size_t const leftAt = sounds.heard.size();
+    sounds.held = false;
+    sounds.EndPlaying();
+    ASSERT_TRUE(Wait([&] {
+        return PersonToCall() && Table().m_dealNumber != left && window->m_auctionPanel->HasHint() && sounds.Quiet();
+    }));
+    // What was heard after Next Deal is the new deal's calls, in order.
+    std::vector<std::string> calls;
+    for (int i = 0; i < Table().m_numCalls; ++i) calls.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
+    EXPECT_EQ(Announced(sounds, leftAt), calls);
+}
+
 // A deal left by Next Deal, or by Return to Main Menu and Play Bridge again,
 // leaves nothing to the next: a suggestion of its own comes at the new deal's
 // first turn and Return makes it; the hands the person turned up are down
@@ -1412,6 +1505,80 @@ TEST_F(DealFlowFixture, ChangePlayTakesTheCardPickedBack) {
     EXPECT_EQ(CardsPlayed(), 0);
     EXPECT_EQ(Session().m_tableState, START_OF_CARDPLAY);
     EXPECT_EQ(Table().m_numCalls, calls);
+}
+
+// With the suggestion at every turn, the turn Change Play gives back has its
+// suggestion too, as every other turn of the person's has; Return plays it.
+TEST_F(DealFlowFixture, TheTurnAChangedCardGivesBackHasItsSuggestion) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
+    PlayDealOf(6);
+    for (int i = 0; i < 13; ++i) boxes.Answer(kMessageBoxSecondButton);  // no claims
+    // Into the second trick, to a turn of the person's.
+    for (;;) {
+        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+        if (PersonToPlay() && Table().m_trick >= 1) break;
+        ASSERT_TRUE(NextPlayStep());
+    }
+    // South's card of the first trick is changed.
+    ePlayer const leader = Table().m_leaders[0];
+    int const southsCard = (SOUTH - leader + 4) % 4;
+    Choose("ChPl");
+    CReviewPlayPanel* review = CReviewPlayPanel::GetExisting();
+    ASSERT_NE(review, nullptr);
+    QTest::mouseClick(review->GetPlayTable(), Qt::LeftButton, {}, review->GetPlayTable()->GetCellRect(0, SOUTH).center());
+    ASSERT_EQ(CardsPlayed(), southsCard);
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; })) << "no suggestion at the turn given back";
+    sCard const hint = window->m_hintCard;
+    EXPECT_TRUE(Table().mValidPlay(hint));
+    NScreenshot::Save(*window->GetWindow(), "deal-changed-card-suggestion");
+    Type(Qt::Key_Return);
+    ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > southsCard; }));
+    EXPECT_EQ(Table().mGetPlayArray(0, southsCard), hint);
+    EXPECT_FALSE(Session().m_forcePlayPending);
+}
+
+// Bid Again after the auction and Replay after the play both start the deal
+// over as a deal starts: the start-bidding dialog comes first (with its
+// Specify Contract), then the auction from its first call.
+TEST_F(DealFlowFixture, BidAgainAndReplayOfferTheStartOfTheBiddingAgain) {
+    int asked = 0;
+    bool specifyOffered = true;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        if (dialog.GetDialogName() == QStringLiteral("Start Bidding")) {
+            ++asked;
+            auto const* specify = dynamic_cast<QWidget*>(&dialog)->findChild<QAbstractButton*>(QStringLiteral("specButton"));
+            specifyOffered = specifyOffered && specify != nullptr && specify->isEnabled() && !specify->isHidden();
+        }
+        dialog.EndWithCommand(kCommandOK);
+    });
+    ClickPlayBridge(6);
+    ASSERT_EQ(asked, 1);
+    CDeal const dealt = Table().m_deal;
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(FourCharCode("Rbid")),
+                      Qt::LeftButton);
+    // The dialog first, then the same deal's auction from its first call, at the person's turn.
+    auto startsOver = [&](int dialogs) {
+        EXPECT_TRUE(Wait([&] { return asked == dialogs && PersonToCall(); })) << "no start-bidding dialog";
+        EXPECT_EQ(Table().m_deal, dealt);
+        EXPECT_LT(Table().m_numCalls, 4);
+        EXPECT_FALSE(window->m_auctionOverPanel);
+        EXPECT_FALSE(window->m_dealCompletePanel);
+    };
+    startsOver(2);
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    window->m_claimOffered = true;
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    while (NextPlayStep()) {
+    }
+    ASSERT_TRUE(window->m_dealCompletePanel);
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(FourCharCode("Rply")),
+                      Qt::LeftButton);
+    startsOver(3);
+    EXPECT_TRUE(specifyOffered);
 }
 
 // At the smallest window, every hand turned up in the auction: the table is

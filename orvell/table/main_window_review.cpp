@@ -285,13 +285,16 @@ void CMainWindow::OnScoreDeal() {
 // ---------------------------------------------------------------- replay and skip
 
 void CMainWindow::OnReplayDeal() {
-    if (m_session->m_tableSupervisor == nullptr || !mStepNow(CV_START_DEAL_OVER)) return;
+    if (m_session->m_tableSupervisor == nullptr || m_worker.joinable()) return;
+    mLeaveDealSounds();
+    if (!mStepNow(CV_START_DEAL_OVER)) return;
     mRestoreSwappedSeat();
     mResetDealData();
     UpdateAllHands();
     UpdateVisibility();
     UpdateTextView();
-    mContinueDeal();
+    // The auction starts as a deal's does: the start-bidding dialog first, where the deal asks for it.
+    mStartAuction();
 }
 
 void CMainWindow::OnNextDeal() {
@@ -318,6 +321,7 @@ void CMainWindow::OnNextDeal() {
     uUndoSeatSwap(s);
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
     if (s.m_tableSupervisor == nullptr) return;
+    mLeaveDealSounds();
     mStepNow(CV_SKIP_TO_NEXT_DEAL);
     if (s.m_pplReplayMode != 5 && s.m_pplReplayMode != 6) {
         PostCustomEvent(TableEvents::kStartDeal);
