@@ -25,6 +25,7 @@ public:
             if (m_playing) ++overlaps;
             m_playing = true;
             heard.emplace_back(folder.GetUTF8(), name.GetUTF8());
+            suggestion.push_back(OrvellSoundUtils::uSuggestionPlaying());
             // The sounds asked for after this one, still waiting behind it.
             mostWaiting = std::max(mostWaiting, OrvellSoundUtils::uSoundsPending() - 1);
             if (held) return;
@@ -58,6 +59,8 @@ public:
         OrvellSoundUtils::uSoundEnded();
     }
     std::vector<std::pair<std::string, std::string>> heard;
+    // Whether each sound heard was a word of a suggestion.
+    std::vector<bool> suggestion;
     int ended = 0;
     int overlaps = 0;
     // How long each sound started from now lasts, as a device plays it.

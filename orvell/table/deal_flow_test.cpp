@@ -1312,17 +1312,13 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
     }
 }
 
-// The calls and cards announced, from a place in what was heard on: each
-// call or card said on its own, not the one a suggestion's word brings.
+// The calls and cards announced as made, from a place in what was heard on
+// (not those of the suggestions).
 std::vector<std::string> Announced(CSoundListener const& sounds, std::size_t from) {
     std::vector<std::string> names;
     for (std::size_t i = from; i < sounds.heard.size(); ++i) {
         auto const& [folder, name] = sounds.heard[i];
-        if (folder == "Sounds/Hints") {
-            ++i;  // the suggested call or card
-        } else if (folder == "Sounds/Bids" || folder == "Sounds/Cards") {
-            names.push_back(name);
-        }
+        if (!sounds.suggestion[i] && (folder == "Sounds/Bids" || folder == "Sounds/Cards")) names.push_back(name);
     }
     return names;
 }
@@ -1331,11 +1327,12 @@ std::vector<std::string> Announced(CSoundListener const& sounds, std::size_t fro
 // and card said and the suggestion at every turn: each word takes its time,
 // far longer than the computer takes to call or play, yet the computer's
 // calls and cards and the tricks that end by themselves wait for the words
-// before them. So no more than three words ever wait behind the one being
-// said (the suggestion's word and its card, and the person's own card): each
-// call and card is heard within a few words, a second or two, of the table.
-// Next Deal then drops what was still to be said: what is heard next is the
-// new deal's.
+// before them. So no more than two words ever wait behind the one being said
+// (a suggestion's word and its card; the person's call or card, made before
+// the suggestion is said, takes their place): a call or card of the
+// computer's is said as it is made, the person's after at most the word
+// being said, a second or two. Next Deal then drops what was still to be
+// said: what is heard next is the new deal's.
 TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
     NPreferences& prefs = app->GetPreferences();
     prefs.SetValue(kPrefSoundBidsAndPlaysKey, true);
@@ -1345,7 +1342,7 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
     // A singleton played for the person is not said: here the person plays every card.
     prefs.SetValue(kPrefAAutoPlaySingletonsKey, false);
     window->m_trickEndMilliseconds = 0;
-    sounds.milliseconds = 6;
+    sounds.milliseconds = 15;
     ClickPlayBridge(6);
     window->m_claimOffered = true;  // all 52 cards are played
     ASSERT_TRUE(Wait([&] {
@@ -1364,7 +1361,7 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
     }));
     ASSERT_TRUE(sounds.PlayOut());
     EXPECT_EQ(sounds.overlaps, 0);
-    EXPECT_LE(sounds.mostWaiting, 3) << "the table ran ahead of what was said";
+    EXPECT_LE(sounds.mostWaiting, 2) << "the table ran ahead of what was said";
     // Every call and card was said, in the order made.
     std::vector<std::string> made;
     for (int i = 0; i < Table().m_numCalls; ++i) made.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
@@ -1388,7 +1385,7 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
     ASSERT_EQ(sounds.heard.back().first, "Sounds/Hints");
     QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
     ASSERT_TRUE(Wait([&] { return Idle(); }));
-    ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 3);  // the word, the suggested call and the person's call
+    ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 2);  // the suggestion's word, and the person's call in place of its call
     long const left = Table().m_dealNumber;
     boxes.Answer(kMessageBoxFirstButton);
     Choose("Deal");

@@ -707,13 +707,16 @@ void CMainWindow::mForcePlayStart() {
 }
 
 void CMainWindow::mForcePlayPicked() {
-    // The play went back to the card picked: the table as it now stands, and
-    // the turn given back is the person's, with its suggestion.
+    // The play went back to the card picked: the table as it now stands, the
+    // hand on turn face up, and the turn given back is the person's, with its
+    // suggestion.
     mHintReset();
     mFinishWaitingForClick();
     UpdateAllHands();
     UpdateCenter();
     UpdateTextView();
+    ePlayer const seat = m_session->m_tableSupervisor->m_playerToAct;
+    if (seat >= NORTH && seat <= WEST) SetHandVisible(seat, true);
     int const state = m_session->m_tableState;
     if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) mSuggestCardAtTurn();
 }
@@ -842,21 +845,17 @@ void CMainWindow::mAutoPlay() {
 // ---------------------------------------------------------------- sounds and announcements
 
 void CMainWindow::mSoundOfCall(int call) {
+    OrvellSoundUtils::uDropWaitingSuggestion();
     if (m_session->GetOptions().GetSoundBidsAndPlays()) OrvellSoundUtils::mPlayBid(call);
 }
 
 void CMainWindow::mSoundOfCard(sCard card) {
+    OrvellSoundUtils::uDropWaitingSuggestion();
     if (m_session->GetOptions().GetSoundBidsAndPlays()) OrvellSoundUtils::mPlayPlay(card);
 }
 
 void CMainWindow::mSoundOfHint(int call, sCard card) {
-    if (!m_session->GetOptions().GetSoundHints()) return;
-    OrvellSoundUtils::mPlayHint();
-    if (card.suit != NO_SUIT) {
-        OrvellSoundUtils::mPlayPlay(card);
-    } else {
-        OrvellSoundUtils::mPlayBid(call);
-    }
+    if (m_session->GetOptions().GetSoundHints()) OrvellSoundUtils::mPlaySuggestion(call, card);
 }
 
 bool CMainWindow::mStepWaitsForSounds(std::function<void()> then) {
