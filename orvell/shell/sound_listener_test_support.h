@@ -2,7 +2,6 @@
 // it starts and ends it when the event loop next turns.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +15,7 @@
 // Stands in for the audio device: every sound the program asks for, by
 // folder and name, in the order started, whether or not its recording
 // exists. Each sound lasts until the event loop next turns (a timer of no
-// length ends it), or as long as the test gives it; a sound started while
+// length ends it), or, held, until the test ends it; a sound started while
 // another still plays is an overlap.
 class CSoundListener {
 public:
@@ -26,11 +25,10 @@ public:
             m_playing = true;
             heard.emplace_back(folder.GetUTF8(), name.GetUTF8());
             suggestion.push_back(OrvellSoundUtils::uSuggestionPlaying());
-            // The sounds asked for after this one, still waiting behind it.
-            mostWaiting = std::max(mostWaiting, OrvellSoundUtils::uSoundsPending() - 1);
-            if (held) return;
+            // A timer ends only the sound it was set for.
             unsigned const serial = ++m_serial;
-            QTimer::singleShot(milliseconds, &m_clock, [this, serial] {
+            if (held) return;
+            QTimer::singleShot(0, &m_clock, [this, serial] {
                 if (serial == m_serial) EndPlaying();
             });
         });
@@ -63,12 +61,8 @@ public:
     std::vector<bool> suggestion;
     int ended = 0;
     int overlaps = 0;
-    // How long each sound started from now lasts, as a device plays it.
-    int milliseconds = 0;
     // Each sound started from now lasts until EndPlaying.
     bool held = false;
-    // The most sounds that ever waited behind one as it started.
-    int mostWaiting = 0;
 
 private:
     QObject m_clock;

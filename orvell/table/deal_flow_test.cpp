@@ -1324,16 +1324,16 @@ std::vector<std::string> Announced(CSoundListener const& sounds, std::size_t fro
 }
 
 // A deal played as quickly as the person can press Return, with every call
-// and card said and the suggestion at every turn: each word takes its time,
-// far longer than the computer takes to call or play, yet the computer's
-// calls and cards and the tricks that end by themselves wait for the words
-// before them. So no more than two words ever wait behind the one being said
-// (a suggestion's word and its card; the person's call or card, made before
-// the suggestion is said, takes their place): a call or card of the
-// computer's is said as it is made, the person's after at most the word
-// being said, a second or two. Next Deal then drops what was still to be
-// said: what is heard next is the new deal's.
-TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
+// and card said and the suggestion at every turn. Each word lasts until the
+// test ends it, and the test ends one only when the table has nothing to do
+// by itself. The computer's calls and cards and the tricks that end by
+// themselves wait for the words before them, so the computer never gets
+// ahead of what is said: only the person's own call or card, made while the
+// word before it is said, waits for that one word (a second or two). The
+// deal's last words are still said once it is over; Next Deal or Return to
+// Main Menu in the middle of a deal drops what was still to be said: what is
+// heard next is the next deal's.
+TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndADealLeftDropsTheRest) {
     NPreferences& prefs = app->GetPreferences();
     prefs.SetValue(kPrefSoundBidsAndPlaysKey, true);
     prefs.SetValue(kPrefSoundHintsKey, true);
@@ -1342,10 +1342,14 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
     // A singleton played for the person is not said: here the person plays every card.
     prefs.SetValue(kPrefAAutoPlaySingletonsKey, false);
     window->m_trickEndMilliseconds = 0;
-    sounds.milliseconds = 15;
-    ClickPlayBridge(6);
+    sounds.held = true;
+    ClickPlayBridge(5);
     window->m_claimOffered = true;  // all 52 cards are played
+    // The most calls and cards made on the table and not yet being said.
+    int mostBehind = 0;
     ASSERT_TRUE(Wait([&] {
+        int const made = Table().m_numCalls + CardsPlayed();
+        mostBehind = std::max(mostBehind, made - static_cast<int>(Announced(sounds, 0).size()));
         // The person takes each suggestion the moment it shows.
         if (PersonToCall() && window->m_auctionPanel->HasHint()) {
             QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
@@ -1356,50 +1360,77 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndNextDealDropsTheRest) {
                               Qt::LeftButton);
         } else if (window->IsWaitingForClick() && Idle() && Table().m_trick == 13) {
             QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+        } else if (window->m_dealCompletePanel && Idle()) {
+            return true;
+        } else if (Idle() && sounds.Playing()) {
+            sounds.EndPlaying();
         }
-        return window->m_dealCompletePanel && Idle();
+        return false;
     }));
-    ASSERT_TRUE(sounds.PlayOut());
+    EXPECT_LE(mostBehind, 1) << "the table ran ahead of what was said";
     EXPECT_EQ(sounds.overlaps, 0);
-    EXPECT_LE(sounds.mostWaiting, 2) << "the table ran ahead of what was said";
-    // Every call and card was said, in the order made.
+
+    // Every call and card of the deal is said, in the order made.
     std::vector<std::string> made;
     for (int i = 0; i < Table().m_numCalls; ++i) made.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
     for (int k = 0; k < 52; ++k) made.push_back(OrvellSoundUtils::uCardSoundName(Table().mGetPlayArray(k / 4, k % 4)).GetUTF8());
+    // The deal's last card is being said, the congratulation on the contract
+    // made still to come; both are said as the next deal starts, before its
+    // first call.
+    ASSERT_TRUE(sounds.Playing());
+    ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 2);
+    std::size_t const endedAt = sounds.heard.size();
+    long const finished = Table().m_dealNumber;
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(FourCharCode("Deal")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Table().m_numCalls == 0 && Idle(); }));
+    sounds.EndPlaying();
+    ASSERT_GT(sounds.heard.size(), endedAt) << "the deal's last words were dropped";
+    EXPECT_EQ(sounds.heard[endedAt].first, "Sounds/Approvals");
     EXPECT_EQ(Announced(sounds, 0), made);
 
-    // The next deal's sounds last until the test ends them. At the person's
-    // first turn, the suggestion's word is being said with its call still to
-    // come; the person makes the call, then leaves the deal by Next Deal.
-    sounds.held = true;
-    boxes.Answer(kMessageBoxFirstButton);
-    Choose("Deal");
-    ASSERT_TRUE(Wait([&] {
-        if (PersonToCall() && window->m_auctionPanel->HasHint()) return true;
-        if (Idle() && sounds.Playing()) sounds.EndPlaying();  // the computer's calls are heard
-        return false;
-    }));
-    // The call before the turn may still be being said.
-    while (sounds.Playing() && sounds.heard.back().first != "Sounds/Hints") sounds.EndPlaying();
-    ASSERT_TRUE(sounds.Playing());
-    ASSERT_EQ(sounds.heard.back().first, "Sounds/Hints");
-    QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
-    ASSERT_TRUE(Wait([&] { return Idle(); }));
-    ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 2);  // the suggestion's word, and the person's call in place of its call
-    long const left = Table().m_dealNumber;
-    boxes.Answer(kMessageBoxFirstButton);
-    Choose("Deal");
-    EXPECT_EQ(OrvellSoundUtils::uSoundsPending(), 1) << "the words still to be said were kept";
-    std::size_t const leftAt = sounds.heard.size();
-    sounds.held = false;
-    sounds.EndPlaying();
-    ASSERT_TRUE(Wait([&] {
-        return PersonToCall() && Table().m_dealNumber != left && window->m_auctionPanel->HasHint() && sounds.Quiet();
-    }));
-    // What was heard after Next Deal is the new deal's calls, in order.
-    std::vector<std::string> calls;
-    for (int i = 0; i < Table().m_numCalls; ++i) calls.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
-    EXPECT_EQ(Announced(sounds, leftAt), calls);
+    // The person's first turn of a deal other than the one left, the
+    // computer's calls before it heard.
+    auto const toPersonsTurn = [&](long left) {
+        return Wait([&] {
+            if (PersonToCall() && Table().m_dealNumber != left && window->m_auctionPanel->HasHint()) return true;
+            if (Idle() && sounds.Playing()) sounds.EndPlaying();
+            return false;
+        });
+    };
+    // There, the suggestion's word is being said with its call still to come;
+    // the person makes the call, then leaves the deal, by Next Deal and then
+    // by Return to Main Menu: the person's call still to be said is dropped,
+    // and what is heard next is the next deal's.
+    ASSERT_TRUE(toPersonsTurn(finished));
+    for (bool const toMainMenu : {false, true}) {
+        SCOPED_TRACE(toMainMenu ? "Return to Main Menu" : "Next Deal");
+        // The call before the turn may still be being said.
+        while (sounds.Playing() && sounds.heard.back().first != "Sounds/Hints") sounds.EndPlaying();
+        ASSERT_TRUE(sounds.Playing());
+        ASSERT_EQ(sounds.heard.back().first, "Sounds/Hints");
+        QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 2);  // the suggestion's word, and the person's call in place of its call
+        long const left = Table().m_dealNumber;
+        if (toMainMenu) {
+            Choose("RtMM");
+        } else {
+            boxes.Answer(kMessageBoxFirstButton);
+            Choose("Deal");
+        }
+        EXPECT_EQ(OrvellSoundUtils::uSoundsPending(), 1) << "the words still to be said were kept";
+        std::size_t const leftAt = sounds.heard.size();
+        sounds.EndPlaying();
+        if (toMainMenu) ClickPlayBridge(7);
+        ASSERT_TRUE(toPersonsTurn(left));
+        // What was heard after the deal was left is the next deal's calls, in order.
+        std::vector<std::string> calls;
+        for (int i = 0; i < Table().m_numCalls; ++i) {
+            calls.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
+        }
+        EXPECT_EQ(Announced(sounds, leftAt), calls);
+    }
 }
 
 // A deal left by Next Deal, or by Return to Main Menu and Play Bridge again,
@@ -1505,33 +1536,38 @@ TEST_F(DealFlowFixture, ChangePlayTakesTheCardPickedBack) {
 }
 
 // With the suggestion at every turn, the turn Change Play gives back has its
-// suggestion too, as every other turn of the person's has; Return plays it.
+// suggestion too, as every other turn of the person's has, and Return plays
+// it: for South, and for a computer's hand whose card the person changes.
 TEST_F(DealFlowFixture, TheTurnAChangedCardGivesBackHasItsSuggestion) {
     app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
     PlayDealOf(6);
-    for (int i = 0; i < 13; ++i) boxes.Answer(kMessageBoxSecondButton);  // no claims
-    // Into the second trick, to a turn of the person's.
-    for (;;) {
-        ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
-        if (PersonToPlay() && Table().m_trick >= 1) break;
-        ASSERT_TRUE(NextPlayStep());
+    window->m_claimOffered = true;  // no claims
+    ePlayer const computer = Table().m_humanSeats[WEST] ? EAST : WEST;
+    ASSERT_FALSE(Table().m_humanSeats[computer]);
+    for (ePlayer const seat : {SOUTH, computer}) {
+        // Into the second trick, to a turn of the person's.
+        for (;;) {
+            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+            if (PersonToPlay() && Table().m_trick >= 1) break;
+            ASSERT_TRUE(NextPlayStep());
+        }
+        // The seat's card of the first trick is changed.
+        int const place = (seat - Table().m_leaders[0] + 4) % 4;
+        Choose("ChPl");
+        CReviewPlayPanel* review = CReviewPlayPanel::GetExisting();
+        ASSERT_NE(review, nullptr);
+        QTest::mouseClick(review->GetPlayTable(), Qt::LeftButton, {}, review->GetPlayTable()->GetCellRect(0, seat).center());
+        ASSERT_EQ(CardsPlayed(), place);
+        ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; })) << "no suggestion at the turn given back to " << seat;
+        sCard const hint = window->m_hintCard;
+        EXPECT_TRUE(Table().mValidPlay(hint));
+        if (seat == SOUTH) NScreenshot::Save(*window->GetWindow(), "deal-changed-card-suggestion");
+        Type(Qt::Key_Return);
+        ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > place; })) << "Return did not play the suggestion of " << seat;
+        EXPECT_EQ(Table().mGetPlayArray(0, place), hint);
+        EXPECT_FALSE(Session().m_forcePlayPending);
+        EXPECT_EQ(Table().m_humanSeats[seat], seat == SOUTH);
     }
-    // South's card of the first trick is changed.
-    ePlayer const leader = Table().m_leaders[0];
-    int const southsCard = (SOUTH - leader + 4) % 4;
-    Choose("ChPl");
-    CReviewPlayPanel* review = CReviewPlayPanel::GetExisting();
-    ASSERT_NE(review, nullptr);
-    QTest::mouseClick(review->GetPlayTable(), Qt::LeftButton, {}, review->GetPlayTable()->GetCellRect(0, SOUTH).center());
-    ASSERT_EQ(CardsPlayed(), southsCard);
-    ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; })) << "no suggestion at the turn given back";
-    sCard const hint = window->m_hintCard;
-    EXPECT_TRUE(Table().mValidPlay(hint));
-    NScreenshot::Save(*window->GetWindow(), "deal-changed-card-suggestion");
-    Type(Qt::Key_Return);
-    ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > southsCard; }));
-    EXPECT_EQ(Table().mGetPlayArray(0, southsCard), hint);
-    EXPECT_FALSE(Session().m_forcePlayPending);
 }
 
 // Bid Again after the auction and Replay after the play both start the deal
