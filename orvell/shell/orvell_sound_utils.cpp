@@ -38,8 +38,6 @@ struct sSound {
     NString name;
     NString folder;
     NFile file;
-    // A word of a suggestion.
-    bool suggestion = false;
 };
 
 // What runs once the sounds asked for before it are over: the number of
@@ -62,9 +60,6 @@ struct sSoundQueue {
     unsigned long long asked = 0;
     unsigned long long over = 0;
     std::vector<sAfterSounds> after;
-    // The sounds below are asked for as words of a suggestion.
-    bool suggestion = false;
-    bool playingSuggestion = false;
 };
 
 sSoundQueue& Queue() {
@@ -144,7 +139,6 @@ void StartNext() {
         sSound const sound = queue.waiting.front();
         queue.waiting.pop_front();
         queue.playing = true;
-        queue.playingSuggestion = sound.suggestion;
         unsigned const serial = ++queue.serial;
         if (Listener()) {
             // The listener stands in for the audio device and ends the sound itself.
@@ -191,7 +185,7 @@ int PlaySound(NString const& name, NString const& folder) {
         return kSoundNotFound;
     }
     ++Queue().asked;
-    Queue().waiting.push_back(sSound{name, folder, file, Queue().suggestion});
+    Queue().waiting.push_back(sSound{name, folder, file});
     StartNext();
     return file.IsValid() ? 0 : kSoundNotFound;
 }
@@ -220,16 +214,6 @@ void uDropWaitingSounds() {
     sSoundQueue& queue = Queue();
     queue.over += queue.waiting.size();
     queue.waiting.clear();
-    RunThoseAfter();
-}
-
-bool uSuggestionPlaying() { return Queue().playing && Queue().playingSuggestion; }
-
-void uDropWaitingSuggestion() {
-    sSoundQueue& queue = Queue();
-    auto const before = queue.waiting.size();
-    std::erase_if(queue.waiting, [](sSound const& sound) { return sound.suggestion; });
-    queue.over += before - queue.waiting.size();
     RunThoseAfter();
 }
 
@@ -317,17 +301,6 @@ void mPlayPlay(sCard card) {
 void mPlayBid(int call) {
     NString const name = uCallSoundName(call);
     if (!name.IsEmpty()) PlaySound(name, "Sounds/Bids");
-}
-
-void mPlaySuggestion(int call, sCard card) {
-    Queue().suggestion = true;
-    mPlayHint();
-    if (card.suit >= CLUBS && card.suit <= SPADES) {
-        mPlayPlay(card);
-    } else {
-        mPlayBid(call);
-    }
-    Queue().suggestion = false;
 }
 
 }  // namespace OrvellSoundUtils

@@ -73,12 +73,5 @@ void mPlayCongrats();
 void mPlayHint();
 void mPlayPlay(sCard card);
 void mPlayBid(int call);
-// A suggestion said: the hint's word, then the suggested card (when it has a
-// suit) or call. Its words still waiting are dropped once a call or card is
-// made, for the suggestion is then past.
-void mPlaySuggestion(int call, sCard card);
-void uDropWaitingSuggestion();
-// The sound playing is a word of a suggestion.
-bool uSuggestionPlaying();
 
 }  // namespace OrvellSoundUtils

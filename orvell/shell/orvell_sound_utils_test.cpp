@@ -89,8 +89,7 @@ TEST_F(SoundTest, EachSoundWaitsForTheOneBeforeItToEnd) {
 }
 
 // What waits for the sounds asked for before it goes on once they have
-// ended or been dropped, not waiting for those asked for after it; a
-// suggestion's words still waiting are dropped on their own.
+// ended or been dropped, not waiting for those asked for after it.
 TEST_F(SoundTest, AStepWaitsOnlyForTheSoundsAskedForBeforeIt) {
     CSoundListener sounds;
     sounds.held = true;
@@ -99,16 +98,17 @@ TEST_F(SoundTest, AStepWaitsOnlyForTheSoundsAskedForBeforeIt) {
     mPlayBid(DBL);
     auto context = std::make_unique<QObject>();
     uAfterSoundsHeard(context.get(), [&] { ++ran; });
-    mPlaySuggestion(BID(1, SPADES), sCard(NO_SUIT, 0));
+    mPlayHint();
+    mPlayBid(BID(1, SPADES));
     EXPECT_EQ(uSoundsPending(), 4);
     sounds.EndPlaying();  // Pass said; Double starts
     QCoreApplication::processEvents();
     EXPECT_EQ(ran, 0);
-    uDropWaitingSuggestion();
-    EXPECT_EQ(uSoundsPending(), 1);
     sounds.EndPlaying();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 1; }, 2000));
-    EXPECT_EQ(sounds.heard.size(), 2u);  // the suggestion was never said
+    EXPECT_EQ(uSoundsPending(), 2);  // the hint's word and its call still to come
+    sounds.EndPlaying();
+    sounds.EndPlaying();
     // With nothing pending it goes on at the next turn of the loop; dropped
     // sounds count as heard; what belongs to an object gone does not run.
     uAfterSoundsHeard(context.get(), [&] { ++ran; });
@@ -119,6 +119,7 @@ TEST_F(SoundTest, AStepWaitsOnlyForTheSoundsAskedForBeforeIt) {
     uDropWaitingSounds();
     sounds.EndPlaying();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 3; }, 2000));
+    EXPECT_EQ(sounds.heard.size(), 5u);  // the Double dropped was never said
     mPlayBid(PASS);
     uAfterSoundsHeard(context.get(), [&] { ++ran; });
     context.reset();

@@ -24,7 +24,6 @@ public:
             if (m_playing) ++overlaps;
             m_playing = true;
             heard.emplace_back(folder.GetUTF8(), name.GetUTF8());
-            suggestion.push_back(OrvellSoundUtils::uSuggestionPlaying());
             // A timer ends only the sound it was set for.
             unsigned const serial = ++m_serial;
             if (held) return;
@@ -57,8 +56,6 @@ public:
         OrvellSoundUtils::uSoundEnded();
     }
     std::vector<std::pair<std::string, std::string>> heard;
-    // Whether each sound heard was a word of a suggestion.
-    std::vector<bool> suggestion;
     int ended = 0;
     int overlaps = 0;
     // Each sound started from now lasts until EndPlaying.

@@ -1313,12 +1313,14 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
 }
 
 // The calls and cards announced as made, from a place in what was heard on
-// (not those of the suggestions).
+// (not those of the suggestions, each said right after the hint's word; the
+// word before the place had what followed it dropped).
 std::vector<std::string> Announced(CSoundListener const& sounds, std::size_t from) {
     std::vector<std::string> names;
     for (std::size_t i = from; i < sounds.heard.size(); ++i) {
         auto const& [folder, name] = sounds.heard[i];
-        if (!sounds.suggestion[i] && (folder == "Sounds/Bids" || folder == "Sounds/Cards")) names.push_back(name);
+        bool const suggested = i > from && sounds.heard[i - 1].first == "Sounds/Hints";
+        if (!suggested && (folder == "Sounds/Bids" || folder == "Sounds/Cards")) names.push_back(name);
     }
     return names;
 }
@@ -1328,8 +1330,9 @@ std::vector<std::string> Announced(CSoundListener const& sounds, std::size_t fro
 // test ends it, and the test ends one only when the table has nothing to do
 // by itself. The computer's calls and cards and the tricks that end by
 // themselves wait for the words before them, so the computer never gets
-// ahead of what is said: only the person's own call or card, made while the
-// word before it is said, waits for that one word (a second or two). The
+// ahead of what is said: only the person's own call or card, made as the
+// suggestion shows, waits for the word being said and the suggestion's
+// word and its call or card (a second or two). The
 // deal's last words are still said once it is over; Next Deal or Return to
 // Main Menu in the middle of a deal drops what was still to be said: what is
 // heard next is the next deal's.
@@ -1345,11 +1348,14 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndADealLeftDropsTheRest) {
     sounds.held = true;
     ClickPlayBridge(5);
     window->m_claimOffered = true;  // all 52 cards are played
-    // The most calls and cards made on the table and not yet being said.
+    // The most calls and cards made on the table and not yet being said, and
+    // the most sounds ever waiting or being said.
     int mostBehind = 0;
+    int mostPending = 0;
     ASSERT_TRUE(Wait([&] {
         int const made = Table().m_numCalls + CardsPlayed();
         mostBehind = std::max(mostBehind, made - static_cast<int>(Announced(sounds, 0).size()));
+        mostPending = std::max(mostPending, OrvellSoundUtils::uSoundsPending());
         // The person takes each suggestion the moment it shows.
         if (PersonToCall() && window->m_auctionPanel->HasHint()) {
             QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
@@ -1368,6 +1374,7 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndADealLeftDropsTheRest) {
         return false;
     }));
     EXPECT_LE(mostBehind, 1) << "the table ran ahead of what was said";
+    EXPECT_LE(mostPending, 4);
     EXPECT_EQ(sounds.overlaps, 0);
 
     // Every call and card of the deal is said, in the order made.
@@ -1411,7 +1418,7 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndADealLeftDropsTheRest) {
         ASSERT_EQ(sounds.heard.back().first, "Sounds/Hints");
         QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
         ASSERT_TRUE(Wait([&] { return Idle(); }));
-        ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 2);  // the suggestion's word, and the person's call in place of its call
+        ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 3);  // the suggestion's word and call, and the person's call
         long const left = Table().m_dealNumber;
         if (toMainMenu) {
             Choose("RtMM");
@@ -1537,7 +1544,8 @@ TEST_F(DealFlowFixture, ChangePlayTakesTheCardPickedBack) {
 
 // With the suggestion at every turn, the turn Change Play gives back has its
 // suggestion too, as every other turn of the person's has, and Return plays
-// it: for South, and for a computer's hand whose card the person changes.
+// it: for South, and for a computer's hand whose card the person changes,
+// face up meanwhile.
 TEST_F(DealFlowFixture, TheTurnAChangedCardGivesBackHasItsSuggestion) {
     app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
     PlayDealOf(6);
@@ -1561,6 +1569,7 @@ TEST_F(DealFlowFixture, TheTurnAChangedCardGivesBackHasItsSuggestion) {
         ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; })) << "no suggestion at the turn given back to " << seat;
         sCard const hint = window->m_hintCard;
         EXPECT_TRUE(Table().mValidPlay(hint));
+        EXPECT_TRUE(window->GetOrvellView()->IsHandVisible(seat)) << "the hand to change a card of is face down";
         if (seat == SOUTH) NScreenshot::Save(*window->GetWindow(), "deal-changed-card-suggestion");
         Type(Qt::Key_Return);
         ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > place; })) << "Return did not play the suggestion of " << seat;

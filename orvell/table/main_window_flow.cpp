@@ -715,8 +715,6 @@ void CMainWindow::mForcePlayPicked() {
     UpdateAllHands();
     UpdateCenter();
     UpdateTextView();
-    ePlayer const seat = m_session->m_tableSupervisor->m_playerToAct;
-    if (seat >= NORTH && seat <= WEST) SetHandVisible(seat, true);
     int const state = m_session->m_tableState;
     if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) mSuggestCardAtTurn();
 }
@@ -845,17 +843,21 @@ void CMainWindow::mAutoPlay() {
 // ---------------------------------------------------------------- sounds and announcements
 
 void CMainWindow::mSoundOfCall(int call) {
-    OrvellSoundUtils::uDropWaitingSuggestion();
     if (m_session->GetOptions().GetSoundBidsAndPlays()) OrvellSoundUtils::mPlayBid(call);
 }
 
 void CMainWindow::mSoundOfCard(sCard card) {
-    OrvellSoundUtils::uDropWaitingSuggestion();
     if (m_session->GetOptions().GetSoundBidsAndPlays()) OrvellSoundUtils::mPlayPlay(card);
 }
 
 void CMainWindow::mSoundOfHint(int call, sCard card) {
-    if (m_session->GetOptions().GetSoundHints()) OrvellSoundUtils::mPlaySuggestion(call, card);
+    if (!m_session->GetOptions().GetSoundHints()) return;
+    OrvellSoundUtils::mPlayHint();
+    if (card.suit != NO_SUIT) {
+        OrvellSoundUtils::mPlayPlay(card);
+    } else {
+        OrvellSoundUtils::mPlayBid(call);
+    }
 }
 
 bool CMainWindow::mStepWaitsForSounds(std::function<void()> then) {
