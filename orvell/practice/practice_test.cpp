@@ -216,11 +216,14 @@ TEST_F(PracticeTest, APracticeSessionOfThreeDealsIsBidThenEnds) {
             conventional <= REDOUBLE ? Text(8045 + conventional)
                                      : QString::number(BID_LEVEL(conventional)) + Text(9057 + BID_STRAIN(conventional));
         std::vector<QString> const texts = boxes.GetTexts();
-        int verdicts = 0;
-        for (QString const& text : texts) {
-            for (int id : {7701, 7052, 7700, 7050}) verdicts += text.startsWith(Text(id)) ? 1 : 0;
-        }
-        EXPECT_EQ(verdicts, 1) << "deal " << deal;
+        auto verdicts = [&] {
+            int n = 0;
+            for (QString const& text : boxes.GetTexts()) {
+                for (int id : {7701, 7052, 7700, 7050}) n += text.startsWith(Text(id)) ? 1 : 0;
+            }
+            return n;
+        };
+        EXPECT_EQ(verdicts(), 1) << "deal " << deal;
         if (practised.m_nearMiss) {
             bool const avoided = HasText(Text(7052) + " " + name + ".");
             bool const used = std::any_of(texts.begin(), texts.end(), [&](QString const& t) {
@@ -234,6 +237,18 @@ TEST_F(PracticeTest, APracticeSessionOfThreeDealsIsBidThenEnds) {
         }
         EXPECT_TRUE(HasText(Text(7053) + " " + name + ".  " + Text(practised.m_nearMiss ? 7056 : 7055) + " " + shortCall))
             << "deal " << deal;
+        if (deal == 0) {
+            // Bid Again: the same deal from its first call, the program making
+            // the person's calls up to the practised one, which is judged again.
+            boxes.Clear();
+            int const calls = Table().m_numCalls;
+            QTest::mouseClick(window->m_auctionOverPanel->findChild<QAbstractButton*>("Rbid"), Qt::LeftButton);
+            ASSERT_TRUE(Wait([&] { return Table().m_numCalls < calls && Idle(); }));
+            EXPECT_EQ(Table().m_dealNumber, played.back());
+            EXPECT_EQ(BidTheDealAsThePerson(), personCalls);
+            ASSERT_TRUE(window->m_auctionOverPanel);
+            EXPECT_EQ(verdicts(), 1) << "the practised call was not judged again";
+        }
         QAbstractButton* next = window->m_auctionOverPanel->findChild<QAbstractButton*>("SPly");
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->text(), Text(7054));

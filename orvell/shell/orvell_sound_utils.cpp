@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,6 +40,14 @@ struct sSound {
     NFile file;
 };
 
+// What runs once the sounds asked for before it are over: the number of
+// sounds asked for by then, and the function with the object it belongs to.
+struct sAfterSounds {
+    unsigned long long asked;
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+
 // The sounds asked for and not yet started, and whether one is playing.
 struct sSoundQueue {
     std::deque<sSound> waiting;
@@ -46,6 +55,11 @@ struct sSoundQueue {
     // The serial number of the sound playing: a device's late word about an
     // earlier sound ends nothing.
     unsigned serial = 0;
+    // Sounds asked for in the run, and those of them over (ended or dropped):
+    // they end in the order asked.
+    unsigned long long asked = 0;
+    unsigned long long over = 0;
+    std::vector<sAfterSounds> after;
 };
 
 sSoundQueue& Queue() {
@@ -73,11 +87,26 @@ int WaitLimitMilliseconds(NFile const& file) {
 
 void StartNext();
 
+// Those waiting for sounds now over go on, each from the event loop (never
+// from inside the device's word that a sound ended).
+void RunThoseAfter() {
+    sSoundQueue& queue = Queue();
+    std::vector<sAfterSounds> due;
+    std::vector<sAfterSounds> still;
+    for (sAfterSounds& a : queue.after) (a.asked <= queue.over ? due : still).push_back(std::move(a));
+    queue.after = std::move(still);
+    for (sAfterSounds& a : due) {
+        if (a.context) QTimer::singleShot(0, a.context.data(), std::move(a.then));
+    }
+}
+
 void EndSound(unsigned serial) {
     sSoundQueue& queue = Queue();
     if (!queue.playing || serial != queue.serial) return;
     queue.playing = false;
+    ++queue.over;
     StartNext();
+    RunThoseAfter();
 }
 
 // The program's own player: one sound at a time, kept alive while it plays.
@@ -155,6 +184,7 @@ int PlaySound(NString const& name, NString const& folder) {
     if (!Listener() && !file.IsValid()) {
         return kSoundNotFound;
     }
+    ++Queue().asked;
     Queue().waiting.push_back(sSound{name, folder, file});
     StartNext();
     return file.IsValid() ? 0 : kSoundNotFound;
@@ -180,13 +210,29 @@ void uWaitForSounds(int maxMilliseconds) {
 
 void uSoundEnded() { EndSound(Queue().serial); }
 
-void uDropWaitingSounds() { Queue().waiting.clear(); }
+void uDropWaitingSounds() {
+    sSoundQueue& queue = Queue();
+    queue.over += queue.waiting.size();
+    queue.waiting.clear();
+    RunThoseAfter();
+}
+
+void uAfterSoundsHeard(QObject* context, std::function<void()> then) {
+    if (context == nullptr || !then) return;
+    Queue().after.push_back(sAfterSounds{Queue().asked, context, std::move(then)});
+    RunThoseAfter();
+}
 
 void SetPlayer(tPlayer player) { Player() = std::move(player); }
 
 void SetListener(tListener listener) {
     Listener() = std::move(listener);
-    Queue() = sSoundQueue{{}, false, Queue().serial};
+    // The sounds asked for so far are forgotten: whatever waited for them goes on.
+    sSoundQueue& queue = Queue();
+    queue.waiting.clear();
+    queue.playing = false;
+    queue.over = queue.asked;
+    RunThoseAfter();
 }
 
 NString uCardSoundName(sCard const& card) {

@@ -8,12 +8,15 @@
 // Every sound is heard whole and in the order asked for: a sound asked for
 // while another plays waits for it to end. The window does not wait (it would
 // stop drawing and answering while a word is said); the sounds follow one
-// another behind it.
+// another behind it. What must come after a sound (the table's next step)
+// asks to be run once the sounds before it have been heard.
 #pragma once
 
 #include <functional>
 
 #include <QString>
+
+class QObject;
 
 #include "engine/model/card.h"
 #include "kit/nfile.h"
@@ -43,6 +46,10 @@ void uWaitForSounds(int maxMilliseconds);
 void uSoundEnded();
 // The sounds waiting are dropped (the one playing ends as it would).
 void uDropWaitingSounds();
+// Runs then from the event loop once every sound asked for before this call
+// has ended or been dropped (on the next turn of the loop when none is
+// pending); not at all when context has gone first.
+void uAfterSoundsHeard(QObject* context, std::function<void()> then);
 
 // The player behind PlaySound; tests replace it to hear what is played (a
 // replaced player's sound has ended when it returns). Null restores the

@@ -1,5 +1,7 @@
 #include "orvell/shell/orvell_sound_utils.h"
 
+#include <memory>
+
 #include <QDir>
 #include <QFile>
 
@@ -84,6 +86,46 @@ TEST_F(SoundTest, EachSoundWaitsForTheOneBeforeItToEnd) {
     EXPECT_EQ(names[0].rfind("hint-", 0), 0u);
     EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.end()),
               (std::vector<std::string>{"1-S", "Double", "Pass", "1-NT", "Pass"}));
+}
+
+// What waits for the sounds asked for before it goes on once they have
+// ended or been dropped, not waiting for those asked for after it.
+TEST_F(SoundTest, AStepWaitsOnlyForTheSoundsAskedForBeforeIt) {
+    CSoundListener sounds;
+    sounds.held = true;
+    int ran = 0;
+    mPlayBid(PASS);
+    mPlayBid(DBL);
+    auto context = std::make_unique<QObject>();
+    uAfterSoundsHeard(context.get(), [&] { ++ran; });
+    mPlayHint();
+    mPlayBid(BID(1, SPADES));
+    EXPECT_EQ(uSoundsPending(), 4);
+    sounds.EndPlaying();  // Pass said; Double starts
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 0);
+    sounds.EndPlaying();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 1; }, 2000));
+    EXPECT_EQ(uSoundsPending(), 2);  // the hint's word and its call still to come
+    sounds.EndPlaying();
+    sounds.EndPlaying();
+    // With nothing pending it goes on at the next turn of the loop; dropped
+    // sounds count as heard; what belongs to an object gone does not run.
+    uAfterSoundsHeard(context.get(), [&] { ++ran; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 2; }, 2000));
+    mPlayBid(PASS);
+    mPlayBid(DBL);
+    uAfterSoundsHeard(context.get(), [&] { ++ran; });
+    uDropWaitingSounds();
+    sounds.EndPlaying();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 3; }, 2000));
+    EXPECT_EQ(sounds.heard.size(), 5u);  // the Double dropped was never said
+    mPlayBid(PASS);
+    uAfterSoundsHeard(context.get(), [&] { ++ran; });
+    context.reset();
+    sounds.EndPlaying();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, 3);
 }
 
 // The program's own player goes on to the next sound once a recording has

@@ -1399,6 +1399,134 @@ TEST_F(DealFlowFixture, TheComputersSuggestionComesAtEachOfThePersonsTurns) {
     }
 }
 
+// The calls and cards announced as made, from a place in what was heard on
+// (not those of the suggestions, each said right after the hint's word; the
+// word before the place had what followed it dropped).
+std::vector<std::string> Announced(CSoundListener const& sounds, std::size_t from) {
+    std::vector<std::string> names;
+    for (std::size_t i = from; i < sounds.heard.size(); ++i) {
+        auto const& [folder, name] = sounds.heard[i];
+        bool const suggested = i > from && sounds.heard[i - 1].first == "Sounds/Hints";
+        if (!suggested && (folder == "Sounds/Bids" || folder == "Sounds/Cards")) names.push_back(name);
+    }
+    return names;
+}
+
+// A deal played as quickly as the person can press Return, with every call
+// and card said and the suggestion at every turn. Each word lasts until the
+// test ends it, and the test ends one only when the table has nothing to do
+// by itself. The computer's calls and cards and the tricks that end by
+// themselves wait for the words before them, so the computer never gets
+// ahead of what is said: only the person's own call or card, made as the
+// suggestion shows, waits for the word being said and the suggestion's
+// word and its call or card (a second or two). The
+// deal's last words are still said once it is over; Next Deal or Return to
+// Main Menu in the middle of a deal drops what was still to be said: what is
+// heard next is the next deal's.
+TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndADealLeftDropsTheRest) {
+    NPreferences& prefs = app->GetPreferences();
+    prefs.SetValue(kPrefSoundBidsAndPlaysKey, true);
+    prefs.SetValue(kPrefSoundHintsKey, true);
+    prefs.SetValue(kPrefHintDisplayKey, 3u);
+    prefs.SetValue(kPrefPauseAfterTrickKey, false);
+    // A singleton played for the person is not said: here the person plays every card.
+    prefs.SetValue(kPrefAAutoPlaySingletonsKey, false);
+    window->m_trickEndMilliseconds = 0;
+    sounds.held = true;
+    ClickPlayBridge(5);
+    window->m_claimOffered = true;  // all 52 cards are played
+    // The most calls and cards made on the table and not yet being said, and
+    // the most sounds ever waiting or being said.
+    int mostBehind = 0;
+    int mostPending = 0;
+    ASSERT_TRUE(Wait([&] {
+        int const made = Table().m_numCalls + CardsPlayed();
+        mostBehind = std::max(mostBehind, made - static_cast<int>(Announced(sounds, 0).size()));
+        mostPending = std::max(mostPending, OrvellSoundUtils::uSoundsPending());
+        // The person takes each suggestion the moment it shows.
+        if (PersonToCall() && window->m_auctionPanel->HasHint()) {
+            QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+        } else if (PersonToPlay() && window->m_hintShown) {
+            QTest::keyClick(window->GetWindow(), Qt::Key_Return);
+        } else if (window->m_auctionOverPanel && Idle()) {
+            QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                              Qt::LeftButton);
+        } else if (window->IsWaitingForClick() && Idle() && Table().m_trick == 13) {
+            QTest::mouseClick(window->GetClickView(), Qt::LeftButton);
+        } else if (window->m_dealCompletePanel && Idle()) {
+            return true;
+        } else if (Idle() && sounds.Playing()) {
+            sounds.EndPlaying();
+        }
+        return false;
+    }));
+    EXPECT_LE(mostBehind, 1) << "the table ran ahead of what was said";
+    EXPECT_LE(mostPending, 4);
+    EXPECT_EQ(sounds.overlaps, 0);
+
+    // Every call and card of the deal is said, in the order made.
+    std::vector<std::string> made;
+    for (int i = 0; i < Table().m_numCalls; ++i) made.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
+    for (int k = 0; k < 52; ++k) made.push_back(OrvellSoundUtils::uCardSoundName(Table().mGetPlayArray(k / 4, k % 4)).GetUTF8());
+    // The deal's last card is being said, the congratulation on the contract
+    // made still to come; both are said as the next deal starts, before its
+    // first call.
+    ASSERT_TRUE(sounds.Playing());
+    ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 2);
+    std::size_t const endedAt = sounds.heard.size();
+    long const finished = Table().m_dealNumber;
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(FourCharCode("Deal")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Table().m_numCalls == 0 && Idle(); }));
+    sounds.EndPlaying();
+    ASSERT_GT(sounds.heard.size(), endedAt) << "the deal's last words were dropped";
+    EXPECT_EQ(sounds.heard[endedAt].first, "Sounds/Approvals");
+    EXPECT_EQ(Announced(sounds, 0), made);
+
+    // The person's first turn of a deal other than the one left, the
+    // computer's calls before it heard.
+    auto const toPersonsTurn = [&](long left) {
+        return Wait([&] {
+            if (PersonToCall() && Table().m_dealNumber != left && window->m_auctionPanel->HasHint()) return true;
+            if (Idle() && sounds.Playing()) sounds.EndPlaying();
+            return false;
+        });
+    };
+    // There, the suggestion's word is being said with its call still to come;
+    // the person makes the call, then leaves the deal, by Next Deal and then
+    // by Return to Main Menu: the person's call still to be said is dropped,
+    // and what is heard next is the next deal's.
+    ASSERT_TRUE(toPersonsTurn(finished));
+    for (bool const toMainMenu : {false, true}) {
+        SCOPED_TRACE(toMainMenu ? "Return to Main Menu" : "Next Deal");
+        // The call before the turn may still be being said.
+        while (sounds.Playing() && sounds.heard.back().first != "Sounds/Hints") sounds.EndPlaying();
+        ASSERT_TRUE(sounds.Playing());
+        ASSERT_EQ(sounds.heard.back().first, "Sounds/Hints");
+        QTest::keyClick(window->m_auctionPanel, Qt::Key_Return);
+        ASSERT_TRUE(Wait([&] { return Idle(); }));
+        ASSERT_EQ(OrvellSoundUtils::uSoundsPending(), 3);  // the suggestion's word and call, and the person's call
+        long const left = Table().m_dealNumber;
+        if (toMainMenu) {
+            Choose("RtMM");
+        } else {
+            boxes.Answer(kMessageBoxFirstButton);
+            Choose("Deal");
+        }
+        EXPECT_EQ(OrvellSoundUtils::uSoundsPending(), 1) << "the words still to be said were kept";
+        std::size_t const leftAt = sounds.heard.size();
+        sounds.EndPlaying();
+        if (toMainMenu) ClickPlayBridge(7);
+        ASSERT_TRUE(toPersonsTurn(left));
+        // What was heard after the deal was left is the next deal's calls, in order.
+        std::vector<std::string> calls;
+        for (int i = 0; i < Table().m_numCalls; ++i) {
+            calls.push_back(OrvellSoundUtils::uCallSoundName(Table().mGetCallArray(i)).GetUTF8());
+        }
+        EXPECT_EQ(Announced(sounds, leftAt), calls);
+    }
+}
+
 // A deal left by Next Deal, or by Return to Main Menu and Play Bridge again,
 // leaves nothing to the next: a suggestion of its own comes at the new deal's
 // first turn and Return makes it; the hands the person turned up are down
@@ -1499,6 +1627,87 @@ TEST_F(DealFlowFixture, ChangePlayTakesTheCardPickedBack) {
     EXPECT_EQ(CardsPlayed(), 0);
     EXPECT_EQ(Session().m_tableState, START_OF_CARDPLAY);
     EXPECT_EQ(Table().m_numCalls, calls);
+}
+
+// With the suggestion at every turn, the turn Change Play gives back has its
+// suggestion too, as every other turn of the person's has, and Return plays
+// it: for South, and for a computer's hand whose card the person changes,
+// face up meanwhile.
+TEST_F(DealFlowFixture, TheTurnAChangedCardGivesBackHasItsSuggestion) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
+    PlayDealOf(6);
+    window->m_claimOffered = true;  // no claims
+    ePlayer const computer = Table().m_humanSeats[WEST] ? EAST : WEST;
+    ASSERT_FALSE(Table().m_humanSeats[computer]);
+    for (ePlayer const seat : {SOUTH, computer}) {
+        // Into the second trick, to a turn of the person's.
+        for (;;) {
+            ASSERT_TRUE(Wait([&] { return PersonToPlay() || window->IsWaitingForClick(); }));
+            if (PersonToPlay() && Table().m_trick >= 1) break;
+            ASSERT_TRUE(NextPlayStep());
+        }
+        // The seat's card of the first trick is changed.
+        int const place = (seat - Table().m_leaders[0] + 4) % 4;
+        Choose("ChPl");
+        CReviewPlayPanel* review = CReviewPlayPanel::GetExisting();
+        ASSERT_NE(review, nullptr);
+        QTest::mouseClick(review->GetPlayTable(), Qt::LeftButton, {}, review->GetPlayTable()->GetCellRect(0, seat).center());
+        ASSERT_EQ(CardsPlayed(), place);
+        ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; })) << "no suggestion at the turn given back to " << seat;
+        sCard const hint = window->m_hintCard;
+        EXPECT_TRUE(Table().mValidPlay(hint));
+        EXPECT_TRUE(window->GetOrvellView()->IsHandVisible(seat)) << "the hand to change a card of is face down";
+        if (seat == SOUTH) NScreenshot::Save(*window->GetWindow(), "deal-changed-card-suggestion");
+        Type(Qt::Key_Return);
+        ASSERT_TRUE(Wait([&] { return Idle() && CardsPlayed() > place; })) << "Return did not play the suggestion of " << seat;
+        EXPECT_EQ(Table().mGetPlayArray(0, place), hint);
+        EXPECT_FALSE(Session().m_forcePlayPending);
+        EXPECT_EQ(Table().m_humanSeats[seat], seat == SOUTH);
+    }
+}
+
+// Bid Again after the auction and Replay after the play both start the deal
+// over as a deal starts: the start-bidding dialog comes first (with its
+// Specify Contract), then the auction from its first call.
+TEST_F(DealFlowFixture, BidAgainAndReplayOfferTheStartOfTheBiddingAgain) {
+    int asked = 0;
+    bool specifyOffered = true;
+    boxes.SetDialogScript([&](NModalDialog& dialog) {
+        if (dialog.GetDialogName() == QStringLiteral("Start Bidding")) {
+            ++asked;
+            auto const* specify = dynamic_cast<QWidget*>(&dialog)->findChild<QAbstractButton*>(QStringLiteral("specButton"));
+            specifyOffered = specifyOffered && specify != nullptr && specify->isEnabled() && !specify->isHidden();
+        }
+        dialog.EndWithCommand(kCommandOK);
+    });
+    ClickPlayBridge(6);
+    ASSERT_EQ(asked, 1);
+    CDeal const dealt = Table().m_deal;
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(FourCharCode("Rbid")),
+                      Qt::LeftButton);
+    // The dialog first, then the same deal's auction from its first call, at the person's turn.
+    auto startsOver = [&](int dialogs) {
+        EXPECT_TRUE(Wait([&] { return asked == dialogs && PersonToCall(); })) << "no start-bidding dialog";
+        EXPECT_EQ(Table().m_deal, dealt);
+        EXPECT_LT(Table().m_numCalls, 4);
+        EXPECT_FALSE(window->m_auctionOverPanel);
+        EXPECT_FALSE(window->m_dealCompletePanel);
+    };
+    startsOver(2);
+    Bid();
+    ASSERT_TRUE(window->m_auctionOverPanel);
+    window->m_claimOffered = true;
+    QTest::mouseClick(static_cast<CDealPanel*>(window->m_auctionOverPanel.data())->GetButton(TableEvents::kStartPlay),
+                      Qt::LeftButton);
+    while (NextPlayStep()) {
+    }
+    ASSERT_TRUE(window->m_dealCompletePanel);
+    QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(FourCharCode("Rply")),
+                      Qt::LeftButton);
+    startsOver(3);
+    EXPECT_TRUE(specifyOffered);
 }
 
 // At the smallest window, every hand turned up in the auction: the table is

@@ -641,6 +641,10 @@ void CMainWindow::UpdateVisibility() {
         f.permanentHuman = table->m_permanentHumanSeats;
     }
     m_handShown = uHandsShown(f);
+    // A card being changed is picked from the hand on turn, whoever's it is.
+    if (s.m_forcePlayPending && table != nullptr && table->m_playerToAct >= NORTH && table->m_playerToAct <= WEST) {
+        m_handShown[table->m_playerToAct] = true;
+    }
     for (int seat = NORTH; seat <= WEST; ++seat) {
         m_orvellView->SetHandVisible(static_cast<ePlayer>(seat), m_handShown[static_cast<ePlayer>(seat)]);
     }

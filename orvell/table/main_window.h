@@ -438,6 +438,28 @@ public:
     void mSoundOfHint(int call, sCard card);
     // The computer's suggestion is shown at each of a person's turns ("HintDisplay" 3).
     bool mSuggestsEveryTurn() const;
+    // At such a turn of the play (the person's own, or the one a changed card
+    // gives back), the suggestion worked out unless one stands.
+    void mSuggestCardAtTurn();
+    // Return on the marked or suggested card: played for the seat on turn,
+    // for whichever seat while a card is being changed.
+    void mPlayMarkedCard(sCard card);
+    // The table's own next step (the computer's call or card, a trick that
+    // ends by itself) comes once the sounds asked for before it have been
+    // heard, so that what is said keeps up with the table; the window stays
+    // free meanwhile. True when the step waits: then runs once they are
+    // heard, unless the deal has been left by then.
+    bool mStepWaitsForSounds(std::function<void()> then);
+    // mContinueDeal put off until the sounds are heard; true when it waits.
+    bool mDealWaitsForSounds();
+    // A deal left unfinished drops the sounds still waiting, so that what is
+    // heard belongs to the deal on the table (a deal played to its end keeps
+    // its last card and the congratulation); the table's steps waiting for
+    // sounds are forgotten either way.
+    void mLeaveDealSounds();
+    // Counts the deals left; a step waiting for sounds runs only in its own deal.
+    unsigned m_dealsLeft = 0;
+    bool m_continueAfterSounds = false;
     // The announcement of the auction's last call when "ShowAnnouncements"
     // is on: a notrump opening's range, or the kind of call; empty for none.
     QString mAnnouncementOfLastCall() const;

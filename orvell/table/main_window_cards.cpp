@@ -53,8 +53,17 @@ void CMainWindow::BeginWaitingForClick() {
                           : table != nullptr && table->m_trick <= 12 &&
                                 !m_preferences->GetValueBoolean(QString::fromLatin1(kPrefPauseAfterTrickKey));
     if (ends) {
-        QTimer::singleShot(m_trickEndMilliseconds, m_clickView, [this] {
-            if (IsWaitingForClick() && !mTableBusy()) DoUserClicked();
+        int const trick = table != nullptr ? table->m_trick : -1;
+        QTimer::singleShot(m_trickEndMilliseconds, m_clickView, [this, trick] {
+            // The next trick comes once the cards of this one have been said
+            // (unless the person has gone on meanwhile).
+            auto const endTrick = [this, trick] {
+                if (IsWaitingForClick() && !mTableBusy() && m_session->m_tableSupervisor &&
+                    m_session->m_tableSupervisor->m_trick == trick) {
+                    DoUserClicked();
+                }
+            };
+            if (!mStepWaitsForSounds(endTrick)) endTrick();
         });
     }
 }
@@ -188,6 +197,14 @@ void CMainWindow::mPlayCard(sCard card, bool spoken) {
     mContinueDeal();
 }
 
+void CMainWindow::mPlayMarkedCard(sCard card) {
+    if (m_session->m_forcePlayPending) {
+        mPlayForcedCard(m_session->m_tableSupervisor->m_playerToAct, card);
+    } else {
+        mPlayCard(card);
+    }
+}
+
 void CMainWindow::mHintReset() {
     m_hintShown = false;
     m_hintBlink = false;
@@ -243,8 +260,9 @@ int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
         return kCommandHandled;
     }
     ePlayer const seat = table->m_playerToAct;
+    // A card being changed is chosen by the person for whichever seat is on turn.
     bool const cardKeys = (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) && seat != NO_PLAYER &&
-                          table->m_humanSeats[seat];
+                          (table->m_humanSeats[seat] || m_session->m_forcePlayPending);
     if (!cardKeys) return kCommandHandled;
 
     sCardEntryFacts const facts = mCardEntryFacts();
@@ -253,9 +271,9 @@ int CMainWindow::DoEventTextInputUnicodeForKeyEvent(char16_t key) {
     switch (m_cardEntry.mKey(key, facts)) {
         case KEY_SUBMIT:
             if (m_cardEntry.mMarked() && table->mValidPlay(m_cardEntry.mCard())) {
-                mPlayCard(m_cardEntry.mCard());
+                mPlayMarkedCard(m_cardEntry.mCard());
             } else if (m_hintShown && table->mValidPlay(m_hintCard)) {
-                mPlayCard(m_hintCard);
+                mPlayMarkedCard(m_hintCard);
             } else if (m_cardEntry.mMarked() || m_hintShown) {
                 mRefuseCard(m_cardEntry.mMarked() ? m_cardEntry.m_suit : m_hintCard.suit);
             }

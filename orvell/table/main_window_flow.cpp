@@ -160,6 +160,7 @@ void CMainWindow::OnStartDeal() {
     if (m_playThread || m_hintThread) return;
     COrvellState& s = *m_session;
     if (s.m_gameMode == GAME_MODE_NONE) s.m_gameMode = GAME_MODE_PLAY_BRIDGE;
+    mLeaveDealSounds();
     mRestoreSwappedSeat();
     mResetDealData();
     if (!s.mCreateTS()) {
@@ -179,6 +180,11 @@ void CMainWindow::OnStartDeal() {
 
 void CMainWindow::mStartAuction() {
     COrvellState& s = *m_session;
+    // Practice makes the person's calls up to the practised one, in a deal bid again too.
+    if (s.m_gameMode == GAME_MODE_CONVENTIONS_PRACTICE && !s.m_dgResults.empty()) {
+        s.m_convPAutoCalls = s.m_dgResults.back().m_rounds;
+        m_practiceTurn = m_practiceStarted = false;
+    }
     // Bid this deal, deal another, or leave the game.
     tFourCharCode answer = kCommandOK;
     sStartBiddingFacts start;
@@ -275,14 +281,14 @@ void CMainWindow::mContinueDeal() {
             mShowAuctionPanel();
             if (PersonToAct(*table) && !callPicked && mPracticeAutoCall()) return;
             if (!PersonToAct(*table) && !callPicked) {
-                mStartWorker(CV_STEP_FORWARD, false);
+                if (!mDealWaitsForSounds()) mStartWorker(CV_STEP_FORWARD, false);
             } else if (!callPicked && mSuggestsEveryTurn() && !m_auctionPanel->HasHint()) {
                 mStartWorker(CV_HINT_CALL, true);
                 m_hintRequested = true;
             }
             return;
         case COMPUTER_CONDUCTED_AUCTION:
-            mStartWorker(CV_STEP_FORWARD, false);
+            if (!mDealWaitsForSounds()) mStartWorker(CV_STEP_FORWARD, false);
             return;
         case START_OF_CARDPLAY:
         case DURING_CARDPLAY:
@@ -296,7 +302,7 @@ void CMainWindow::mContinueDeal() {
                 return;
             }
             if (!PersonToAct(*table)) {
-                if (!mOfferComputerClaim()) mStartWorker(CV_STEP_FORWARD, false);
+                if (!mDealWaitsForSounds() && !mOfferComputerClaim()) mStartWorker(CV_STEP_FORWARD, false);
                 return;
             }
             // A person's only card of the suit led goes a moment after the card
@@ -304,15 +310,13 @@ void CMainWindow::mContinueDeal() {
             if ((mTakeBackFacts().singletonInSuitLed &&
                  m_preferences->GetValueBoolean(QString::fromLatin1(kPrefAAutoPlaySingletonsKey))) ||
                 (table->m_trick == 12 && s.m_nextCommandVariety == CV_PLAY)) {
+                if (mDealWaitsForSounds()) return;
                 QTimer::singleShot(kSingletonMilliseconds, m_eventReceiver, [this] {
                     if (mCheckForSingleton()) mContinueDeal();
                 });
                 return;
             }
-            if (mSuggestsEveryTurn() && !m_hintShown && s.m_nextCommandVariety == CV_PLAY) {
-                mStartWorker(CV_HINT_PLAY, true);
-                m_hintRequested = true;
-            }
+            if (s.m_nextCommandVariety == CV_PLAY) mSuggestCardAtTurn();
             return;
         case END_OF_CARDPLAY:
             if (IsWaitingForClick() || m_dealCompletePanel) return;
@@ -330,7 +334,11 @@ void CMainWindow::mContinueDeal() {
 void CMainWindow::mMakeCall(int call) {
     COrvellState& s = *m_session;
     if (m_playThread || m_hintThread || s.m_analysisRunning || s.m_tableSupervisor == nullptr) return;
-    if (!s.m_tableSupervisor->mValidCall(call) || mRefusedByStoredAuction(call)) return;
+    if (!s.m_tableSupervisor->mValidCall(call) || mRefusedByStoredAuction(call)) {
+        // The turn stays the person's, and so does its suggestion.
+        mContinueDeal();
+        return;
+    }
     // A changed call is made for the seat on turn, lent to the person for it.
     bool const forced = m_auctionPanel != nullptr && m_auctionPanel->IsCellPicked();
     unsigned const display = m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey));
@@ -540,15 +548,8 @@ void CMainWindow::mAuctionOverChoice(tFourCharCode kind) {
         PostCustomEvent(TableEvents::kStartPlay);
         return;
     }
-    // The deal bid again from its first call.
-    mRestoreSwappedSeat();
-    s.m_handRotation = 0;
-    if (!mStepNow(CV_START_DEAL_OVER)) return;
-    UpdateAllHands();
-    UpdateVisibility();
-    UpdateTextView();
-    mShowAuctionPanel();
-    mContinueDeal();
+    // The deal bid again from its first call, started as a replay of the deal is.
+    PostCustomEvent(TableEvents::kReplayDeal);
 }
 
 void CMainWindow::mLendSeat(ePlayer seat) {
@@ -630,7 +631,8 @@ void CMainWindow::mKillPlayTimer() {}
 void CMainWindow::mAskHint() {
     COrvellState& s = *m_session;
     CTableSupervisor const* table = s.m_tableSupervisor.get();
-    if (table == nullptr || m_playThread || m_hintThread || !PersonToAct(*table)) return;
+    // A card being changed is the person's to choose, for whichever seat.
+    if (table == nullptr || m_playThread || m_hintThread || (!PersonToAct(*table) && !s.m_forcePlayPending)) return;
     int const state = s.m_tableState;
     if (state == START_OF_AUCTION || state == DURING_AUCTION) {
         mStartWorker(CV_HINT_CALL, true);
@@ -714,12 +716,16 @@ void CMainWindow::mForcePlayStart() {
 }
 
 void CMainWindow::mForcePlayPicked() {
-    // The play went back to the card picked: the table as it now stands.
+    // The play went back to the card picked: the table as it now stands, the
+    // hand on turn face up, and the turn given back is the person's, with its
+    // suggestion.
     mHintReset();
     mFinishWaitingForClick();
     UpdateAllHands();
     UpdateCenter();
     UpdateTextView();
+    int const state = m_session->m_tableState;
+    if (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) mSuggestCardAtTurn();
 }
 
 void CMainWindow::mForcePlayCancelled() {
@@ -864,8 +870,41 @@ void CMainWindow::mSoundOfHint(int call, sCard card) {
     }
 }
 
+bool CMainWindow::mStepWaitsForSounds(std::function<void()> then) {
+    if (OrvellSoundUtils::uSoundsPending() == 0) return false;
+    unsigned const deal = m_dealsLeft;
+    OrvellSoundUtils::uAfterSoundsHeard(m_eventReceiver, [this, deal, then = std::move(then)] {
+        if (deal == m_dealsLeft) then();
+    });
+    return true;
+}
+
+bool CMainWindow::mDealWaitsForSounds() {
+    if (m_continueAfterSounds) return true;
+    m_continueAfterSounds = mStepWaitsForSounds([this] {
+        m_continueAfterSounds = false;
+        mContinueDeal();
+    });
+    return m_continueAfterSounds;
+}
+
+void CMainWindow::mLeaveDealSounds() {
+    int const state = m_session->m_tableState;
+    if (m_session->m_tableSupervisor != nullptr && state >= START_OF_AUCTION && state <= DURING_CARDPLAY) {
+        OrvellSoundUtils::uDropWaitingSounds();
+    }
+    ++m_dealsLeft;
+    m_continueAfterSounds = false;
+}
+
 bool CMainWindow::mSuggestsEveryTurn() const {
     return m_preferences->GetValueUInt32(QString::fromLatin1(kPrefHintDisplayKey)) == 3;
+}
+
+void CMainWindow::mSuggestCardAtTurn() {
+    if (!mSuggestsEveryTurn() || m_hintShown || mTableBusy()) return;
+    mStartWorker(CV_HINT_PLAY, true);
+    m_hintRequested = true;
 }
 
 QString CMainWindow::mAnnouncementOfLastCall() const {
@@ -1078,6 +1117,7 @@ bool CMainWindow::IsShowingSheet() const {
 
 void CMainWindow::AbortDeal() {
     DoRequestStopThinking(true);
+    mLeaveDealSounds();
     m_drivingDeal = false;
     mResetDealData();
     mEndGameOfDeals();

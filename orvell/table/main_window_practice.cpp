@@ -175,8 +175,6 @@ bool CMainWindow::mDealOfFoundDeals() {
     s.m_command.m_newDealNumber = CVectorOfDigits();
     if (!mStepNow(CV_NEXT_DEAL_SPECIFIED)) return false;
     if (practice) {
-        s.m_convPAutoCalls = deal.m_rounds;
-        m_practiceTurn = m_practiceStarted = false;
         if (s.m_announceConvention) {
             MessageBox(Text(kNextDealPractises) + QStringLiteral(" ") + Text(kConventionNames + deal.m_dealType) +
                            QStringLiteral("."),

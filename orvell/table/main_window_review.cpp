@@ -283,13 +283,16 @@ void CMainWindow::OnScoreDeal() {
 // ---------------------------------------------------------------- replay and skip
 
 void CMainWindow::OnReplayDeal() {
-    if (m_session->m_tableSupervisor == nullptr || !mStepNow(CV_START_DEAL_OVER)) return;
+    if (m_session->m_tableSupervisor == nullptr || m_worker.joinable()) return;
+    mLeaveDealSounds();
+    if (!mStepNow(CV_START_DEAL_OVER)) return;
     mRestoreSwappedSeat();
     mResetDealData();
     UpdateAllHands();
     UpdateVisibility();
     UpdateTextView();
-    mContinueDeal();
+    // The auction starts as a deal's does: the start-bidding dialog first, where the deal asks for it.
+    mStartAuction();
 }
 
 void CMainWindow::OnNextDeal() {
@@ -316,6 +319,7 @@ void CMainWindow::OnNextDeal() {
     uUndoSeatSwap(s);
     if (m_auctionPanel != nullptr) m_auctionPanel->hide();
     if (s.m_tableSupervisor == nullptr) return;
+    mLeaveDealSounds();
     bool const storedDeal = s.m_pplReplayMode == 5 || s.m_pplReplayMode == 6;
     if (storedDeal && s.m_gameMode != GAME_MODE_CHALLENGES) {
         // A stored deal has no next one: it is left as at its end.

@@ -2,8 +2,8 @@
 // smallest window and a large one, with the computer's suggestion at every
 // turn ("HintDisplay" 3): an auction left by Next Deal while a suggestion and
 // every hand are on show, and the next deal with neither; a trick taken back
-// through Change Play; a challenge deal left by Next Deal for the set's next
-// deal. The table is pictured as the screen shows it.
+// through Change Play, with its suggestion; a challenge deal left by Next
+// Deal for the set's next deal. The table is pictured as the screen shows it.
 #include <functional>
 
 #include <QAbstractButton>
@@ -181,6 +181,10 @@ TEST_P(NextDealRoad, DealsLeftPartWayLeaveNothingToTheNext) {
     ASSERT_TRUE(Wait([&] { return CReviewPlayPanel::GetExisting() == nullptr; }));
     EXPECT_EQ(CardsPlayed(), trick * 4);
     EXPECT_EQ(Table().m_playerToAct, leader);
+    EXPECT_TRUE(view->IsHandVisible(leader));
+    // The turn given back has its suggestion, as every turn has; the hand
+    // stays face up to play from.
+    ASSERT_TRUE(Wait([&] { return Idle() && window->m_hintShown; }));
     EXPECT_TRUE(view->IsHandVisible(leader));
     Snap("trick-taken-back");
     // The leader's card played again, clicked on the table.

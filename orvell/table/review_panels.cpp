@@ -148,8 +148,6 @@ void CReviewPlayPanel::DidHitCallTableCell(int n) {
         if (session.m_lastErrorCode != TS_NO_ERROR || (played() >= before && session.m_tableState == stateBefore)) break;
     }
     m_window.mForcePlayPicked();
-    ePlayer const seat = session.m_tableSupervisor->m_playerToAct;
-    if (seat >= NORTH && seat <= WEST) m_window.SetHandVisible(seat, true);
     m_picked = true;
     CommandClose();
 }

@@ -36,6 +36,8 @@
 #include "orvell/practice/practice_test_support.h"
 #include "orvell/shell/table_command_rules.h"
 #include "orvell/table/orvell_view.h"
+#include "orvell/views/auction_panel.h"
+#include "orvell/views/call_button.h"
 
 namespace {
 
@@ -721,6 +723,46 @@ TEST_F(TournamentTest, AChallengeDealIsMarkedPlayedAndTheNextIsOffered) {
              }}});
     PlayTheDealAsThePerson();
     ASSERT_TRUE(Wait([&] { return Done() && Session().m_gameMode == GAME_MODE_NONE; }));
+}
+
+// With the suggestion at every turn, a call refused in a challenge ("That is
+// not the required bid") leaves the person's turn as it was, its suggestion
+// (the stored call) standing again; Return makes it.
+TEST_F(TournamentTest, ACallRefusedInAChallengeLeavesTheSuggestionStanding) {
+    app->GetPreferences().SetValue(kPrefHintDisplayKey, 3u);
+    Script({{"Tournaments",
+             [](NModalDialog& dialog) {
+                 auto& list = dynamic_cast<CQVList&>(dialog);
+                 list.GetList()->setCurrentRow(0);
+                 list.ProcessCommand(kCommandOK);
+             }},
+            {"List PPL Deals", [](NModalDialog& dialog) {
+                 auto& deals = dynamic_cast<CPplListDeals&>(dialog);
+                 deals.GetList()->setCurrentRow(0);
+                 deals.ProcessCommand(kCommandOK);
+             }}});
+    window->DoEventCommandProcess(NCommand{FourCharCode("LCha")});
+    ASSERT_TRUE(Done());
+    ThinkQuickly();
+    ASSERT_TRUE(Wait([&] { return Idle() && PersonToAct() && window->m_auctionPanel->HasHint(); }));
+    CAuctionPanel* panel = window->m_auctionPanel;
+    int const calls = Table().m_numCalls;
+    ASSERT_GT(Table().m_numSavedCalls, calls);
+    int const stored = Table().mGetCallArray(calls);
+    QAbstractButton* const storedButton = panel->GetButtons()->GetButton(stored == REDOUBLE ? DBL : stored);
+    EXPECT_EQ(panel->GetHintButton(), storedButton);
+    // Another call clicked: refused, and the turn keeps its suggestion.
+    QAbstractButton* other = panel->GetButtons()->GetButton(stored == PASS ? Table().m_lowestLegalBid : PASS);
+    ASSERT_TRUE(other->isEnabled());
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_TRUE(HasText(Text(7002)));
+    ASSERT_TRUE(Wait([&] { return Idle() && panel->HasHint(); })) << "the suggestion is gone after the refusal";
+    EXPECT_EQ(Table().m_numCalls, calls);
+    EXPECT_EQ(panel->GetHintButton(), storedButton);
+    QTest::keyClick(panel, Qt::Key_Return);
+    ASSERT_TRUE(Wait([&] { return Idle() && Table().m_numCalls > calls; }));
+    EXPECT_EQ(Table().mGetCallArray(calls), stored);
+    window->AbortDeal();
 }
 
 // Next Deal in the middle of a challenge deal offers the set's deals again
