@@ -515,7 +515,7 @@ TEST_F(DealFlowFixture, ForwardAndAChangedCard) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Idle()) << "the computer played while the person was changing its card";
     NScreenshot::Save(*window->GetWindow(), "deal-change-play");
-    // Another card of .
+    // Another card the seat may play in place of the one it played.
     sCard choice = original;
     for (int s = CLUBS; s <= SPADES; ++s) {
         for (int rank = ACE; rank >= DEUCE; rank >>= 1) {
