@@ -1440,6 +1440,8 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndADealLeftDropsTheRest) {
     int mostBehind = 0;
     int mostPending = 0;
     ASSERT_TRUE(Wait([&] {
+        // The table is read once the computer's worker has let go of it.
+        if (!Idle()) return false;
         int const made = Table().m_numCalls + CardsPlayed();
         mostBehind = std::max(mostBehind, made - static_cast<int>(Announced(sounds, 0).size()));
         mostPending = std::max(mostPending, OrvellSoundUtils::uSoundsPending());
@@ -1477,7 +1479,7 @@ TEST_F(DealFlowFixture, WhatIsSaidKeepsUpWithTheTableAndADealLeftDropsTheRest) {
     long const finished = Table().m_dealNumber;
     QTest::mouseClick(static_cast<CDealCompleteWindow*>(window->m_dealCompletePanel.data())->GetButton(FourCharCode("Deal")),
                       Qt::LeftButton);
-    ASSERT_TRUE(Wait([&] { return !window->m_dealCompletePanel && Table().m_numCalls == 0 && Idle(); }));
+    ASSERT_TRUE(Wait([&] { return Idle() && !window->m_dealCompletePanel && Table().m_numCalls == 0; }));
     sounds.EndPlaying();
     ASSERT_GT(sounds.heard.size(), endedAt) << "the deal's last words were dropped";
     EXPECT_EQ(sounds.heard[endedAt].first, "Sounds/Approvals");
