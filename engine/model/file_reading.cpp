@@ -43,12 +43,22 @@ eFileRead ReadBounded(tReadSome&& readSome, std::string& text, sFileBounds const
 
 }  // namespace
 
-ePathKind KindOfPath(std::string const& path)
+namespace {
+
+// What the path names, looked at by stat (a link followed) or lstat (the path itself).
+ePathKind KindLookedAt(std::string const& path, int (*look)(const char*, struct stat*))
 {
+    // (An empty path names nothing: the look says ENOENT.)
     struct stat status;
-    if (path.empty() || ::stat(path.c_str(), &status) != 0) return errno == ENOENT ? ePathKind::MISSING : ePathKind::OTHER;
+    if (look(path.c_str(), &status) != 0) return errno == ENOENT ? ePathKind::MISSING : ePathKind::OTHER;
     return S_ISREG(status.st_mode) ? ePathKind::REGULAR_FILE : ePathKind::OTHER;
 }
+
+}  // namespace
+
+ePathKind KindOfPath(std::string const& path) { return KindLookedAt(path, ::stat); }
+
+ePathKind KindOfPathItself(std::string const& path) { return KindLookedAt(path, ::lstat); }
 
 int LookAtPath(std::string const& path, std::string& target, struct stat& status)
 {
@@ -60,13 +70,6 @@ int LookAtPath(std::string const& path, std::string& target, struct stat& status
     target = resolved;
     std::free(resolved);
     return ::lstat(target.c_str(), &status) != 0 ? errno : 0;
-}
-
-ePathKind KindOfPathItself(std::string const& path)
-{
-    struct stat status;
-    if (path.empty() || ::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? ePathKind::MISSING : ePathKind::OTHER;
-    return S_ISREG(status.st_mode) ? ePathKind::REGULAR_FILE : ePathKind::OTHER;
 }
 
 namespace {
